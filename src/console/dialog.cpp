@@ -1,0 +1,1 @@
+#include "console/dialog.hpp"

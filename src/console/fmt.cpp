@@ -1,0 +1,221 @@
+#include "console/fmt.hpp"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vok {
+namespace {
+
+std::string stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
+
+// s right-aligned in w; when longer: asterisks, or s itself when widening.
+std::string fit(const std::string& s, int w, Ovf o) {
+    if (w <= 0) return o == Ovf::widen ? s : std::string();
+    if (static_cast<int>(s.size()) <= w) return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+    return o == Ovf::widen ? s : stars(w);
+}
+
+std::string nonfinite(double x) { return std::isnan(x) ? "NaN" : (x > 0 ? "Inf" : "-Inf"); }
+
+// Removes the zero before the decimal point ("0.5" -> ".5", "-0.5" -> "-.5").
+void drop_lead_zero(std::string& s) {
+    std::size_t p = (!s.empty() && s[0] == '-') ? 1 : 0;
+    if (s.size() > p + 1 && s[p] == '0' && s[p + 1] == '.') s.erase(p, 1);
+}
+
+}  // namespace
+
+std::string fmt_i(long long n, int w, Ovf o) { return fit(std::to_string(n), w, o); }
+
+std::string fmt_f(double x, int w, int d, Ovf o) {
+    if (!std::isfinite(x)) return fit(nonfinite(x), w, o);
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", d < 0 ? 0 : d, x);
+    std::string s(buf);
+    if (d == 0) s += '.';
+    if (static_cast<int>(s.size()) > w && o == Ovf::stars) drop_lead_zero(s);
+    return fit(s, w, o);
+}
+
+std::string fmt_e(double x, int w, int d, Ovf o) {
+    if (!std::isfinite(x)) return fit(nonfinite(x), w, o);
+    if (d < 1) d = 1;
+    std::string mant;
+    int ex = 0;
+    if (x == 0.0) {
+        mant = "0." + std::string(static_cast<std::size_t>(d), '0');
+    } else {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(x));
+        // buf: D.DDDDe+XX -> digits and exponent
+        std::string digits;
+        const char* p = buf;
+        for (; *p && *p != 'e'; ++p)
+            if (*p != '.') digits += *p;
+        ex = std::atoi(p + 1) + 1;
+        mant = "0." + digits;
+    }
+    std::string expo;
+    char eb[16];
+    if (std::abs(ex) <= 99) {
+        std::snprintf(eb, sizeof eb, "E%c%02d", ex < 0 ? '-' : '+', std::abs(ex));
+    } else {
+        std::snprintf(eb, sizeof eb, "%c%03d", ex < 0 ? '-' : '+', std::abs(ex));
+    }
+    expo = eb;
+    std::string s = (std::signbit(x) && x != 0.0 ? "-" : "") + mant + expo;
+    if (static_cast<int>(s.size()) > w && o == Ovf::stars) drop_lead_zero(s);
+    return fit(s, w, o);
+}
+
+std::string fmt_g(double x, int w, int d, Ovf o) {
+    if (!std::isfinite(x)) return fit(nonfinite(x), w, o);
+    if (d < 1) d = 1;
+    double ax = std::fabs(x);
+    int k = 0;  // digits before the decimal point once rounded to d digits
+    bool fixed = false;
+    if (x == 0.0) {
+        fixed = true;
+    } else {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", d - 1, ax);
+        const char* p = buf;
+        while (*p && *p != 'e') ++p;
+        int e10 = std::atoi(p + 1);  // rounded value = m * 10^e10, 1 <= m < 10
+        if (e10 >= -1 && e10 < d) {
+            fixed = true;
+            k = e10 + 1;
+        }
+    }
+    if (!fixed) return fmt_e(x, w, d, o);
+    std::string f = fmt_f(x, w - 4, d - k, o);
+    return f + "    ";
+}
+
+std::string fmt_a(std::string_view s, int w) {
+    if (w <= 0) return std::string();
+    if (static_cast<int>(s.size()) >= w) return std::string(s.substr(0, static_cast<std::size_t>(w)));
+    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + std::string(s);
+}
+
+std::string fmt_l(bool b, int w) { return fmt_a(b ? "T" : "F", w); }
+
+bool parse_int(std::string_view s, int& v) {
+    if (s.empty()) return false;
+    std::size_t p = 0;
+    bool neg = false;
+    if (s[0] == '+' || s[0] == '-') {
+        neg = s[0] == '-';
+        p = 1;
+    }
+    if (p >= s.size()) return false;
+    long long r = 0;
+    for (; p < s.size(); ++p) {
+        char c = s[p];
+        if (c < '0' || c > '9') return false;
+        r = r * 10 + (c - '0');
+        if (r > static_cast<long long>(INT_MAX) + 1) return false;
+    }
+    if (neg) r = -r;
+    if (r < INT_MIN || r > INT_MAX) return false;
+    v = static_cast<int>(r);
+    return true;
+}
+
+bool parse_real(std::string_view s, float& v) {
+    if (s.empty() || s.size() > 200) return false;
+    // Grammar: [sign] (digits [. [digits]] | . digits) [(E|e|D|d) [sign] digits]
+    std::string t;
+    t.reserve(s.size());
+    std::size_t p = 0;
+    if (s[p] == '+' || s[p] == '-') t += s[p++];
+    std::size_t nd = 0;
+    while (p < s.size() && s[p] >= '0' && s[p] <= '9') t += s[p++], ++nd;
+    if (p < s.size() && s[p] == '.') {
+        t += s[p++];
+        while (p < s.size() && s[p] >= '0' && s[p] <= '9') t += s[p++], ++nd;
+    }
+    if (nd == 0) return false;
+    if (p < s.size() && (s[p] == 'E' || s[p] == 'e' || s[p] == 'D' || s[p] == 'd')) {
+        t += 'e';
+        ++p;
+        if (p < s.size() && (s[p] == '+' || s[p] == '-')) t += s[p++];
+        std::size_t ne = 0;
+        while (p < s.size() && s[p] >= '0' && s[p] <= '9') t += s[p++], ++ne;
+        if (ne == 0) return false;
+    }
+    if (p != s.size()) return false;
+    errno = 0;
+    char* end = nullptr;
+    double d = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size()) return false;
+    if (!std::isfinite(d) || std::fabs(d) > 3.4028234663852886e38) return false;
+    v = static_cast<float>(d);
+    return std::isfinite(v);
+}
+
+bool split_fields(std::string_view line, std::vector<Field>& out) {
+    out.clear();
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    std::size_t p = 0, n = line.size();
+    while (true) {
+        while (p < n && blank(line[p])) ++p;
+        if (p >= n) break;
+        if (line[p] == ',') {  // a comma right after a separator: an empty field
+            Field f;
+            f.null = true;
+            out.push_back(std::move(f));
+            ++p;
+            continue;
+        }
+        Field f;
+        if (line[p] == '\'' || line[p] == '"') {
+            char q = line[p++];
+            bool closed = false;
+            while (p < n) {
+                if (line[p] == q) {
+                    if (p + 1 < n && line[p + 1] == q) {  // doubled quote
+                        f.text += q;
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    closed = true;
+                    break;
+                }
+                f.text += line[p++];
+            }
+            if (!closed) return false;
+            f.quoted = true;
+        } else {
+            while (p < n && !blank(line[p]) && line[p] != ',') f.text += line[p++];
+        }
+        out.push_back(std::move(f));
+        while (p < n && blank(line[p])) ++p;
+        if (p < n && line[p] == ',') ++p;  // one comma belongs to the separator
+    }
+    return true;
+}
+
+bool first_field(std::string_view line, Field& f) {
+    std::vector<Field> v;
+    if (!split_fields(line, v) || v.empty()) return false;
+    f = v.front();
+    return true;
+}
+
+std::string quote_text(std::string_view s) {
+    std::string r;
+    r.reserve(s.size() + 2);
+    for (char c : s) {
+        r += c;
+        if (c == '\'') r += '\'';
+    }
+    return r;
+}
+
+}  // namespace vok

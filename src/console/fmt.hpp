@@ -1,0 +1,81 @@
+// Fixed-width number formatting and free-format reading: the one place where
+// field widths are turned into text and answers and file fields into numbers.
+//
+// Formatting follows the classic edit descriptors:
+//   fmt_i(n, w)     Iw    integer right-aligned in w
+//   fmt_f(x, w, d)  Fw.d  fixed, d decimals ("0.500", or ".500" without room)
+//   fmt_e(x, w, d)  Ew.d  0.dddE+xx, d significant digits
+//   fmt_g(x, w, d)  Gw.d  fixed in w-4 plus 4 blanks when 0.1 <= |x| < 10^d
+//                          (after rounding to d digits) or x = 0, else Ew.d
+//   fmt_a(s, w)     Aw    text right-aligned in w, or its first w characters
+//   fmt_l(b, w)     Lw    "T" or "F" right-aligned in w
+// A number that does not fit its field fills it with asterisks (Ovf::stars,
+// for console fields) or widens the field (Ovf::widen, for data files, which
+// never hold asterisks).  Non-finite values print as "NaN", "Inf", "-Inf".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vok {
+
+enum class Ovf { stars, widen };
+
+std::string fmt_i(long long n, int w, Ovf o = Ovf::stars);
+std::string fmt_f(double x, int w, int d, Ovf o = Ovf::stars);
+std::string fmt_e(double x, int w, int d, Ovf o = Ovf::stars);
+std::string fmt_g(double x, int w, int d, Ovf o = Ovf::stars);
+std::string fmt_a(std::string_view s, int w);
+std::string fmt_l(bool b, int w);
+
+// One console line built of items, each preceded by one blank:
+//   put(u, Ln().a("Enter").a(prompt));
+// j() appends without the blank.
+struct Ln {
+    std::string s;
+    Ln& a(std::string_view t) {
+        s += ' ';
+        s += t;
+        return *this;
+    }
+    Ln& j(std::string_view t) {
+        s += t;
+        return *this;
+    }
+    Ln& i(long long n, int w = 12) { return a(fmt_i(n, w)); }
+    Ln& f(double x, int w = 15, int d = 6) { return a(fmt_f(x, w, d)); }
+    Ln& e(double x, int w, int d) { return a(fmt_e(x, w, d)); }
+    Ln& g(double x, int w = 12, int d = 6) { return a(fmt_g(x, w, d)); }
+    Ln& l(bool b, int w = 2) { return a(fmt_l(b, w)); }
+    operator std::string_view() const { return s; }  // NOLINT: lets put() take a Ln
+};
+
+// ---- free-format reading ------------------------------------------------
+// Strict conversions of one whole field.  They fail on empty text, trailing
+// characters, NaN and Inf, and values that overflow (32-bit int, float).
+// Reals accept integers, decimals and E or D exponents ("1.5d3", ".5", "5.").
+bool parse_int(std::string_view s, int& v);
+bool parse_real(std::string_view s, float& v);
+
+// One field of a free-format line.
+struct Field {
+    std::string text;   // the field, quotes removed and doubled quotes undoubled
+    bool quoted = false;
+    bool null = false;  // an empty field between two commas (unreadable as a value)
+};
+
+// Splits a line into fields: blanks, TABs and commas separate (blanks around
+// a comma belong to it); a text in single or double quotes is one field.
+// Nothing else is special: "/" or a repeat count "3*1" is a field that no
+// number conversion accepts.  False when a quote is not closed.
+bool split_fields(std::string_view line, std::vector<Field>& out);
+
+// The first field of a free-format answer, as the dialogs read it: false when
+// the line holds no field.
+bool first_field(std::string_view line, Field& f);
+
+// Doubles every apostrophe: the form a quoted text takes in a written file.
+std::string quote_text(std::string_view s);
+
+}  // namespace vok

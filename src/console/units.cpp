@@ -1,0 +1,206 @@
+#include "console/units.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace vok {
+namespace {
+
+struct Unit {
+    std::FILE* fp = nullptr;   // file or nullptr for a scripted unit
+    std::string path;
+    bool scripted = false;
+    std::string script;        // scripted input
+    std::size_t pos = 0;       // read position in script
+    bool failed = false;       // a write failed
+    bool writing = false;
+    long lines = 0;
+};
+
+std::map<int, Unit>& table() {
+    static std::map<int, Unit> t;
+    return t;
+}
+
+bool g_capture = false;
+std::string g_captured;
+
+bool is_console_out(int unit) { return unit == kUnitConsole || unit == 0; }
+
+// Reads one line from fp into line; false at the end of the file.
+bool read_fp(std::FILE* fp, std::string& line, bool& bad) {
+    line.clear();
+    bad = false;
+    int c;
+    bool any = false;
+    while ((c = std::getc(fp)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        line.push_back(static_cast<char>(c));
+    }
+    if (!any) {
+        bad = std::ferror(fp) != 0;
+        return false;
+    }
+    return true;
+}
+
+bool read_script(Unit& u, std::string& line) {
+    if (u.pos >= u.script.size()) return false;
+    std::size_t e = u.script.find('\n', u.pos);
+    if (e == std::string::npos) e = u.script.size();
+    line.assign(u.script, u.pos, e - u.pos);
+    u.pos = e < u.script.size() ? e + 1 : e;
+    return true;
+}
+
+}  // namespace
+
+bool unit_open(int unit, const std::string& path, OpenMode mode, std::string* why) {
+    unit_close(unit);
+    const char* m = mode == OpenMode::read ? "rb" : mode == OpenMode::write ? "wb" : "ab";
+    errno = 0;
+    std::FILE* fp = path.empty() ? nullptr : std::fopen(path.c_str(), m);
+    if (!fp) {
+        if (why) *why = path.empty() ? "no file name" : std::strerror(errno);
+        return false;
+    }
+    Unit& u = table()[unit];
+    u = Unit{};
+    u.fp = fp;
+    u.path = path;
+    u.writing = mode != OpenMode::read;
+    return true;
+}
+
+bool unit_is_open(int unit) {
+    auto it = table().find(unit);
+    return it != table().end() && (it->second.fp || it->second.scripted);
+}
+
+bool unit_close(int unit) {
+    auto it = table().find(unit);
+    if (it == table().end()) return true;
+    bool ok = !it->second.failed;
+    if (it->second.fp) {
+        if (std::fclose(it->second.fp) != 0) ok = false;
+    }
+    table().erase(it);
+    return ok;
+}
+
+std::string unit_path(int unit) {
+    auto it = table().find(unit);
+    return it == table().end() ? std::string() : it->second.path;
+}
+
+long unit_lines_read(int unit) {
+    auto it = table().find(unit);
+    return it == table().end() ? 0 : it->second.lines;
+}
+
+Rd unit_read(int unit, std::string& line) {
+    line.clear();
+    auto it = table().find(unit);
+    if (it != table().end() && it->second.scripted) {
+        if (!read_script(it->second, line)) return Rd::eof;
+    } else if (it != table().end() && it->second.fp) {
+        bool bad = false;
+        if (!read_fp(it->second.fp, line, bad)) return bad ? Rd::bad : Rd::eof;
+    } else if (unit == kUnitKeyboard) {
+        std::fflush(stdout);
+        bool bad = false;
+        if (!read_fp(stdin, line, bad)) return bad ? Rd::bad : Rd::eof;
+    } else {
+        return Rd::bad;  // nothing is open on this unit
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (it != table().end()) ++it->second.lines;
+    return Rd::ok;
+}
+
+bool unit_rewind(int unit) {
+    auto it = table().find(unit);
+    if (it == table().end()) return false;
+    it->second.lines = 0;
+    if (it->second.scripted) {
+        it->second.pos = 0;
+        return true;
+    }
+    if (!it->second.fp) return false;
+    std::rewind(it->second.fp);
+    return true;
+}
+
+bool unit_write(int unit, std::string_view line) {
+    auto it = table().find(unit);
+    if (it == table().end() || !it->second.fp) {
+        if (!is_console_out(unit)) return false;
+        if (g_capture) {
+            g_captured.append(line);
+            g_captured.push_back('\n');
+            return true;
+        }
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        return !std::ferror(stdout);
+    }
+    Unit& u = it->second;
+    if (u.failed) return false;
+    if (std::fwrite(line.data(), 1, line.size(), u.fp) != line.size() || std::fputc('\n', u.fp) == EOF)
+        u.failed = true;
+    return !u.failed;
+}
+
+bool unit_flush(int unit) {
+    auto it = table().find(unit);
+    if (it == table().end() || !it->second.fp) {
+        if (is_console_out(unit)) std::fflush(stdout);
+        return true;
+    }
+    if (std::fflush(it->second.fp) != 0) it->second.failed = true;
+    return !it->second.failed;
+}
+
+bool unit_ok(int unit) {
+    auto it = table().find(unit);
+    return it == table().end() || !it->second.failed;
+}
+
+void units_close_all() {
+    std::fflush(stdout);
+    while (!table().empty()) unit_close(table().begin()->first);
+}
+
+void units_script(int unit, std::string text) {
+    Unit& u = table()[unit];
+    if (u.fp) std::fclose(u.fp);
+    u = Unit{};
+    u.scripted = true;
+    u.script = std::move(text);
+}
+
+void units_capture(bool on) {
+    std::fflush(stdout);
+    g_capture = on;
+}
+
+std::string units_take_output() {
+    std::string r;
+    r.swap(g_captured);
+    return r;
+}
+
+void units_reset() {
+    for (auto& [n, u] : table())
+        if (u.fp) std::fclose(u.fp);
+    table().clear();
+    g_captured.clear();
+    g_capture = false;
+}
+
+}  // namespace vok

@@ -1,0 +1,90 @@
+#include "console/fmt.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace vok {
+namespace {
+
+TEST(fmt, FixedWidthEditsAsTheClassicDescriptors) {
+    struct Case {
+        std::string got, want;
+    } cases[] = {
+        {fmt_i(42, 5), "   42"},
+        {fmt_i(-7, 2), "-7"},
+        {fmt_i(123456, 4), "****"},
+        {fmt_f(0.5, 6, 3), " 0.500"},
+        {fmt_f(1.0, 6, 3), " 1.000"},
+        {fmt_f(0.5, 4, 3), ".500"},     // no room for the leading zero
+        {fmt_f(-0.5, 5, 3), "-.500"},
+        {fmt_f(1000.0, 7, 2), "1000.00"},
+        {fmt_f(12345.0, 6, 2), "******"},
+        {fmt_f(3.0, 4, 0), "  3."},
+        {fmt_e(12.3456, 12, 6), "0.123456E+02"},
+        {fmt_e(-1.5e10, 12, 6), "-.150000E+11"},
+        {fmt_e(0.0, 10, 3), " 0.000E+00"},
+        {fmt_g(0.0, 12, 6), "0.000000    "},
+        {fmt_g(2.5, 12, 6), " 2.50000    "},
+        {fmt_g(999999.7, 12, 6), "0.100000E+07"},
+        {fmt_g(0.05, 12, 6), "0.500000E-01"},
+        {fmt_g(123456.0, 12, 6), " 123456.    "},
+        {fmt_a("abc", 5), "  abc"},
+        {fmt_a("abcdef", 3), "abc"},
+        {fmt_l(true, 2), " T"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(fmt, WideningNeverWritesAsterisks) {
+    EXPECT_EQ(fmt_i(123456, 4, Ovf::widen), "123456");
+    EXPECT_EQ(fmt_f(1234567.0, 8, 2, Ovf::widen), "1234567.00");
+    EXPECT_EQ(fmt_f(12.5, 8, 2, Ovf::widen), "   12.50");  // fits: byte-identical
+}
+
+TEST(fmt, NonFiniteValuesAreNamed) {
+    EXPECT_EQ(fmt_f(std::nan(""), 6, 2), "   NaN");
+    EXPECT_EQ(fmt_f(-INFINITY, 6, 2), "  -Inf");
+    EXPECT_EQ(fmt_g(INFINITY, 12, 6), "         Inf");
+}
+
+TEST(parse, RejectsNanInfOverflowAndTrailingText) {
+    int i = 0;
+    float x = 0;
+    EXPECT_TRUE(parse_int("-2147483648", i));
+    EXPECT_EQ(i, -2147483648);
+    for (const char* bad : {"", "2147483648", "1.0", "12a", "+", "nan"}) EXPECT_FALSE(parse_int(bad, i)) << bad;
+    for (const char* bad : {"", "nan", "NaN", "inf", "Infinity", "1e39", "1.2.3", "1e", ".", "3*1", "/", "0x10"})
+        EXPECT_FALSE(parse_real(bad, x)) << bad;
+    struct {
+        const char* s;
+        float v;
+    } good[] = {{"5", 5.f}, {"-.5", -0.5f}, {"5.", 5.f}, {"1.5d3", 1500.f}, {"2E-1", 0.2f}, {"+3.25", 3.25f}};
+    for (auto& g : good) {
+        EXPECT_TRUE(parse_real(g.s, x)) << g.s;
+        EXPECT_FLOAT_EQ(x, g.v);
+    }
+}
+
+TEST(parse, SplitsFreeFormFields) {
+    std::vector<Field> f;
+    ASSERT_TRUE(split_fields("  1\t2 , 3,,'it''s a',\"q\" x,", f));
+    ASSERT_EQ(f.size(), 7u);
+    EXPECT_EQ(f[0].text, "1");
+    EXPECT_EQ(f[1].text, "2");
+    EXPECT_EQ(f[2].text, "3");
+    EXPECT_TRUE(f[3].null);
+    EXPECT_EQ(f[4].text, "it's a");
+    EXPECT_TRUE(f[4].quoted);
+    EXPECT_EQ(f[5].text, "q");
+    EXPECT_EQ(f[6].text, "x");
+    EXPECT_FALSE(split_fields("'open", f));
+    ASSERT_TRUE(split_fields(",5", f));
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_TRUE(f[0].null);
+    EXPECT_EQ(quote_text("it's"), "it''s");
+}
+
+}  // namespace
+}  // namespace vok

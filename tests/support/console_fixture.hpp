@@ -1,0 +1,34 @@
+// Test fixture for console dialogs: scripted keyboard, captured console.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/boxes.hpp"
+#include "console/units.hpp"
+
+namespace vok::test {
+
+class ConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        units_reset();
+        iocom = Iocom{};
+        units_capture(true);
+    }
+    void TearDown() override { units_reset(); }
+    // What the keyboard will answer, one line per answer.
+    void keyboard(std::string text) { units_script(kUnitKeyboard, std::move(text)); }
+    // Console output since the last call.
+    std::string out() { return units_take_output(); }
+};
+
+// Number of times needle occurs in hay.
+inline int count(const std::string& hay, const std::string& needle) {
+    int n = 0;
+    for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
+    return n;
+}
+
+}  // namespace vok::test
