@@ -1,0 +1,19 @@
+// Opening a file on a unit through the file-opening dialog.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vok {
+
+// Opens a file on iunit.  status "old": the file must exist (read);
+// "new": a file to write (an existing one is replaced only when the user
+// agrees at the keyboard).  mode 0: dialog (at the keyboard the file name is
+// asked on the console, under a command file it is the next answer); mode 1:
+// open filename as given, and end the run when that fails; other modes: open
+// filename as given.  filename receives the name opened (never cut).
+// Returns true when the unit is open; false when the open failed (the box
+// is printed): the caller takes its failure exit.
+bool opef2(std::string& filename, std::string_view prompt, int iunit, std::string_view status, int mode);
+
+}  // namespace vok
