@@ -9,12 +9,14 @@
 #include "console/banner.hpp"
 #include "console/runinfo.hpp"
 #include "console/stop.hpp"
+#include "text_lines.hpp"
 #include "support/console_fixture.hpp"
 
 namespace vok {
 namespace {
 
 using test::count;
+using test::lines;
 
 // Fixes the clock and the machine through the environment for one test.
 class ClockTest : public test::ConsoleTest {
@@ -33,16 +35,6 @@ protected:
         ConsoleTest::TearDown();
     }
 };
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> v;
-    std::size_t a = 0, b;
-    while ((b = text.find('\n', a)) != std::string::npos) {
-        v.push_back(text.substr(a, b - a));
-        a = b + 1;
-    }
-    return v;
-}
 
 // Characters of a UTF-8 line (the section sign takes two bytes).
 int chars(const std::string& s) {

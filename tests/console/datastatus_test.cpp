@@ -7,22 +7,14 @@
 #include "console/arr.hpp"
 #include "console/datastatus.hpp"
 #include "console/typeselect.hpp"
+#include "text_lines.hpp"
 #include "support/console_fixture.hpp"
 
 namespace vok {
 namespace {
 
 using test::count;
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> v;
-    std::size_t a = 0, b;
-    while ((b = text.find('\n', a)) != std::string::npos) {
-        v.push_back(text.substr(a, b - a));
-        a = b + 1;
-    }
-    return v;
-}
+using test::lines;
 
 // A small fault-like data set: 4 variables (the last of a kind not listed),
 // 3 real, 3 integer and 1 character columns.
