@@ -16,10 +16,14 @@ constexpr RoutineId kCinmax{"cinmax     ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kCrevin{"crevin     ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kLocate2dbox{"locate2dbox", "1.0 ", "12-12-2026"};
 
-void msg(const Ln& l) { put(iocom.lunout, l); }
+void msg(const Ln& l) {
+    put(iocom.lunout, l);
+}
 
 // "name =" with the name trimmed.
-std::string label(std::string_view varname) { return std::string(textlen_view(varname)) + " ="; }
+std::string label(std::string_view varname) {
+    return std::string(textlen_view(varname)) + " =";
+}
 
 // The end of the integer check boxes: where the call came from, then the stop
 // question with quitting advised.
@@ -64,8 +68,8 @@ void cinmax(int ival, int imax, std::string_view routine, std::string_view varna
     integer_check_tail(routine);
 }
 
-void crevin2(std::string_view varname, float& val, float vmin, float vmax, std::string_view routine, int gravity,
-             int& ier) {
+void crevin2(std::string_view varname, float& val, float vmin, float vmax, std::string_view routine,
+             int gravity, int& ier) {
     ier = 0;
     // Written so that a value that is not a number fails: it is reported and
     // reset to the lower bound like a value below it.
@@ -108,7 +112,8 @@ void crevin2(std::string_view varname, float& val, float vmin, float vmax, std::
     }
 }
 
-void locate2dbox(int* iloc, float xmin, float xmax, float ymin, float ymax, const float* x, const float* y, int n) {
+void locate2dbox(int* iloc, float xmin, float xmax, float ymin, float ymax, const float* x, const float* y,
+                 int n) {
     // Codes by row (upper, middle, lower) and column (left, middle, right).
     static constexpr int kCode[3][3] = {{1, 2, 3}, {8, 0, 4}, {7, 6, 5}};
     PauseOnce once;  // a box per failed point, one pause

@@ -22,13 +22,21 @@ std::size_t within(const std::string& text, int n) {
 }
 
 // The text becomes s followed by blanks (its length is kept).
-void set_text(std::string& text, std::string_view s) { text = pad(s, text.size()); }
+void set_text(std::string& text, std::string_view s) {
+    text = pad(s, text.size());
+}
 // The text becomes a single X followed by blanks.
-void set_x(std::string& text) { set_text(text, "X"); }
+void set_x(std::string& text) {
+    set_text(text, "X");
+}
 // The first n characters become 9; the rest of the text is left as it was.
-void fill_nines(std::string& text, int n) { std::fill_n(text.begin(), within(text, n), '9'); }
+void fill_nines(std::string& text, int n) {
+    std::fill_n(text.begin(), within(text, n), '9');
+}
 
-void msg(const Ln& l) { put(iocom.lunout, l); }
+void msg(const Ln& l) {
+    put(iocom.lunout, l);
+}
 
 // Box of a number that does not fit its nmax characters.
 void box_too_long(const RoutineId& id, const Ln& what, int nmax) {
@@ -108,7 +116,9 @@ void intg2char(std::string& text, int& nchar, int nmax, int ival) {
     set_text(text, fmt_i(ival, nchar));
 }
 
-void carinm2(std::string& text, int& nchar, int nmax, int ival) { intg2char(text, nchar, nmax, ival); }
+void carinm2(std::string& text, int& nchar, int nmax, int ival) {
+    intg2char(text, nchar, nmax, ival);
+}
 
 void real2charf1(std::string& text, int& nchar, int ndec, int nmax, float x) {
     int k = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "console/answer.hpp"
@@ -31,19 +32,23 @@ constexpr std::size_t kTextAnswer = 80;    // characters of a text answer that c
 // that keeps failing must not hold a dialog in its retry loop.
 constexpr int kMaxUnreadable = 100;
 
-void dot_line(int unit) { put(unit, Ln().a(std::string(42, '.'))); }
+void dot_line(int unit) {
+    put(unit, Ln().a(std::string(42, '.')));
+}
 void dot_line_l2() {
     if (iocom.lwito(2)) dot_line(iocom.lunout);
 }
 
 // An answer whose first character is a line end or a blank takes the default.
-bool empty_answer(std::string_view a) { return a.empty() || a[0] == ' ' || a[0] == '\n' || a[0] == '\r'; }
+bool empty_answer(std::string_view a) {
+    return a.empty() || a[0] == ' ' || a[0] == '\n' || a[0] == '\r';
+}
 
 // Where a dialog takes its answers from.  The standard input unit goes through
 // read_answer (end of a command file: Ans::again; end of the keyboard: the run
 // ends); any other unit through read_answer_on (its end: Ans::eof).
 class Source {
-public:
+  public:
     static Source standard() { return Source(-1); }
     static Source on(int unit) { return Source(unit); }
     // The caller's units: the standard input unit when iunin is it.
@@ -59,7 +64,7 @@ public:
         return Ans::eof;
     }
 
-private:
+  private:
     explicit Source(int unit) : unit_(unit) {}
     int unit_;
     int unreadable_ = 0;
@@ -123,9 +128,9 @@ void box_unreadable(const RoutineId& id, std::string_view prompt) {
 template <class T>
 struct NumberAsk {
     const RoutineId& id;
-    std::string_view prompt;           // trimmed
-    const T* def;                      // read at every pass (it may be the value itself); nullptr: none
-    const std::string* bounds;         // "lo,hi]" of the interval lines; nullptr: no interval
+    std::string_view prompt;    // trimmed
+    const T* def;               // read at every pass (it may be the value itself); nullptr: none
+    const std::string* bounds;  // "lo,hi]" of the interval lines; nullptr: no interval
     T lo, hi;
     std::function<std::string(T)> def_text;  // the default on its line
     std::function<std::string(T)> val_text;  // the value in the echo and in box B
@@ -166,8 +171,12 @@ void ask_number(T& val, const NumberAsk<T>& q) {
     }
 }
 
-std::string int_part(int v) { return fmt_i(v, 12); }
-std::string real_part(float v) { return fmt_g(v, 12, 6); }
+std::string int_part(int v) {
+    return fmt_i(v, 12);
+}
+std::string real_part(float v) {
+    return fmt_g(v, 12, 6);
+}
 
 std::string int_bounds(int lo, int hi) {
     return fmt_i(lo, integlen(lo)) + "," + fmt_i(hi, integlen(hi)) + "]";
@@ -209,13 +218,52 @@ void ask_int(int& ival, const RoutineId& id, std::string_view prompt, const int*
                            int_part, parse_int});
 }
 
+// The text dialogs: without a default the line is taken as it stands (an
+// empty line gives a blank text); with one, its first 80 characters count and
+// an empty answer takes the default.
+void ask_text(std::string& cval, const RoutineId& id, std::string_view prompt,
+              std::optional<std::string_view> cdef) {
+    prompt = textlen_view(prompt);
+    // Taken on entry: cdef may be a view of cval itself.
+    const std::string dflt = cdef ? pad(*cdef, cval.size()) : std::string();
+    const std::string shown = cdef ? std::string(textlen_view(*cdef)) : std::string();
+    Source src = Source::standard();
+    for (;;) {
+        dot_line_l2();
+        put(iocom.lunout, Ln().a("Enter").a(prompt));
+        if (cdef && iocom.lwito(2)) {
+            put(iocom.lunout, Ln().a("or return for default value"));
+            put(iocom.lunout, Ln().a("Default =").a(shown));
+        }
+        std::string line;
+        Got g = got_of(src.read(line));
+        if (g == Got::again) continue;
+        if (g == Got::bad) {
+            box_unreadable(id, prompt);
+            continue;
+        }
+        if (!cdef) {
+            cval = pad(line, cval.size());
+        } else if (std::string ans = pad(line, kTextAnswer); empty_answer(ans)) {
+            put(iocom.lunout,
+                Ln().a("ichar =").i(static_cast<unsigned char>(ans[0]), 3).a("=> use default value"));
+            cval = dflt;
+        } else {
+            cval = pad(ans, cval.size());
+        }
+        put(iocom.lunout, Ln().a("New value =").a(cval));
+        dot_line_l2();
+        return;
+    }
+}
+
 // ---- yes/no ---------------------------------------------------------------
 
 void help_table(const RoutineId& id, int out) {
     submenuhead(id);
-    for (const char* s : {"   To         type           ", "-----------------------------",
-                          "get help      h or H         ", "answer Yes    y or Y or 1    ",
-                          "answer No     n or N or 0    ", "use default   Carriage Return"})
+    for (const char* s :
+         {"   To         type           ", "-----------------------------", "get help      h or H         ",
+          "answer Yes    y or Y or 1    ", "answer No     n or N or 0    ", "use default   Carriage Return"})
         put(out, Ln().a(s));
     menutail();
 }
@@ -271,8 +319,9 @@ void ask_yes_no(bool& lval, std::string_view prompt, bool ldef, const RoutineId&
 
 void legacy_box(int out, std::string_view prompt) {
     const std::string stars(35, '*');
-    for (std::string_view s : {std::string_view(stars), std::string_view("*              ERROR              *"),
-                               std::string_view(stars), std::string_view("          could not read           ")})
+    for (std::string_view s :
+         {std::string_view(stars), std::string_view("*              ERROR              *"),
+          std::string_view(stars), std::string_view("          could not read           ")})
         put(out, Ln().a(s));
     put(out, Ln().a(pad(prompt, 35)));
     put(out, Ln().a("             RETRYING              "));
@@ -335,72 +384,27 @@ void inintegvindef(int& ival, std::string_view prompt, const int& idef, int ivmi
 
 void inrealdef(float& val, std::string_view prompt, float def, int& ier) {
     ier = 0;
-    ask_number<float>(val, {kInrealdef, textlen_view(prompt), &def, nullptr, 0.f, 0.f, real_part, real_part,
-                            parse_real});
+    ask_number<float>(
+        val, {kInrealdef, textlen_view(prompt), &def, nullptr, 0.f, 0.f, real_part, real_part, parse_real});
 }
 
 void inrealvindef(float& val, std::string_view prompt, const float& def, float vmin, float vmax, int& ier) {
     ier = 0;
     std::string bounds = real_bounds(vmin, vmax);
-    float big = std::fmax(std::fmax(std::fabs(vmin), std::fabs(vmax)), std::fmax(std::fabs(def), std::fabs(val)));
+    float big =
+        std::fmax(std::fmax(std::fabs(vmin), std::fabs(vmax)), std::fmax(std::fabs(def), std::fabs(val)));
     ask_number<float>(val, {kInrealvindef, textlen_view(prompt), &def, &bounds, vmin, vmax,
                             real_default_layout(big), real_part, parse_real});
 }
 
 void inchar1(std::string& cval, std::string_view prompt, int& ier) {
     ier = 0;
-    prompt = textlen_view(prompt);
-    Source src = Source::standard();
-    for (;;) {
-        dot_line_l2();
-        put(iocom.lunout, Ln().a("Enter").a(prompt));
-        std::string line;
-        Got g = got_of(src.read(line));
-        if (g == Got::again) continue;
-        if (g == Got::bad) {
-            box_unreadable(kInchar1, prompt);
-            continue;
-        }
-        cval = pad(line, cval.size());
-        put(iocom.lunout, Ln().a("New value =").a(cval));
-        dot_line_l2();
-        return;
-    }
+    ask_text(cval, kInchar1, prompt, std::nullopt);
 }
 
 void inchardef(std::string& cval, std::string_view prompt, std::string_view cdef, int& ier) {
     ier = 0;
-    prompt = textlen_view(prompt);
-    // Taken on entry: cdef may be a view of cval itself.
-    const std::string dflt = pad(cdef, cval.size());
-    const std::string shown(textlen_view(cdef));
-    Source src = Source::standard();
-    for (;;) {
-        dot_line_l2();
-        put(iocom.lunout, Ln().a("Enter").a(prompt));
-        if (iocom.lwito(2)) {
-            put(iocom.lunout, Ln().a("or return for default value"));
-            put(iocom.lunout, Ln().a("Default =").a(shown));
-        }
-        std::string line;
-        Got g = got_of(src.read(line));
-        if (g == Got::again) continue;
-        if (g == Got::bad) {
-            box_unreadable(kInchardef, prompt);
-            continue;
-        }
-        std::string ans = pad(line, kTextAnswer);
-        if (empty_answer(ans)) {
-            put(iocom.lunout,
-                Ln().a("ichar =").i(static_cast<unsigned char>(ans[0]), 3).a("=> use default value"));
-            cval = dflt;
-        } else {
-            cval = pad(ans, cval.size());
-        }
-        put(iocom.lunout, Ln().a("New value =").a(cval));
-        dot_line_l2();
-        return;
-    }
+    ask_text(cval, kInchardef, prompt, cdef);
 }
 
 void inlogicdef(bool& lval, std::string_view prompt, bool ldef, int& ier) {

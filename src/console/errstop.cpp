@@ -12,8 +12,12 @@
 namespace vok {
 namespace {
 
-void say(std::string_view s) { put(iocom.luneo, Ln().a(s)); }
-void star_line() { say(std::string(43, '*')); }
+void say(std::string_view s) {
+    put(iocom.luneo, Ln().a(s));
+}
+void star_line() {
+    say(std::string(43, '*'));
+}
 
 // Asks a stop or resume question on the error units (the keyboard, even
 // under a command file); the end of that input takes the default.
@@ -25,7 +29,9 @@ bool ask(std::string_view question, bool def) {
 }
 
 // The program ends after an error: closers run, no end-of-run block.
-[[noreturn]] void end_after_error() { stop_run(1, false); }
+[[noreturn]] void end_after_error() {
+    stop_run(1, false);
+}
 
 void twilight_zone() {
     say("ENTERING THE TWILIGHT ZONE OF COMPUTING !");

@@ -12,7 +12,7 @@ namespace {
 using test::count;
 
 class CheckTest : public test::ConsoleTest {
-protected:
+  protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         iocom.lpause = false;
@@ -67,14 +67,11 @@ TEST_F(CheckTest, RealIntervalResetsToTheNearerBound) {
         int ier;
         bool warning;
     } cases[] = {
-        {0.5f, 1, "", 0.5f, 0, false},
-        {0.f, 1, "", 0.f, 0, false},
-        {-2.f, 0, "", 0.f, 1, true},
-        {3.f, 1, "", 1.f, 1, false},
-        {3.f, 2, "\n", 1.f, 1, false},   // resume (default yes)
-        {3.f, 3, "n\n", 1.f, 1, false},  // do not stop
-        {3.f, 7, "n\n", 1.f, 1, false},
-        {kNaN, 1, "", 0.f, 1, false},  // not a number: reported and set to the lower bound
+        {0.5f, 1, "", 0.5f, 0, false},  {0.f, 1, "", 0.f, 0, false},   {-2.f, 0, "", 0.f, 1, true},
+        {3.f, 1, "", 1.f, 1, false},    {3.f, 2, "\n", 1.f, 1, false},  // resume (default yes)
+        {3.f, 3, "n\n", 1.f, 1, false},                                 // do not stop
+        {3.f, 7, "n\n", 1.f, 1, false}, {kNaN, 1, "", 0.f, 1, false},   // not a number: reported and set to
+                                                                        // the lower bound
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.val << " gravity " << c.gravity);
@@ -115,7 +112,7 @@ TEST_F(CheckTest, LocationCodesAroundTheBox) {
         float x, y;
         int code;
     } cases[] = {
-        {5, 2, 0},  {10, 0, 0}, {-1, 6, 1}, {5, 6, 2},  {11, 6, 3}, {11, 2, 4}, {11, -1, 5},
+        {5, 2, 0},  {10, 0, 0},  {-1, 6, 1}, {5, 6, 2}, {11, 6, 3},    {11, 2, 4},    {11, -1, 5},
         {5, -1, 6}, {-1, -1, 7}, {-1, 2, 8}, {0, 5, 0}, {kNaN, 2, -1}, {2, kNaN, -2}, {kNaN, kNaN, -2},
     };
     constexpr int n = sizeof cases / sizeof cases[0];

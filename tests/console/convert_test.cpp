@@ -11,7 +11,7 @@ namespace {
 using test::count;
 
 class ConvertTest : public test::ConsoleTest {
-protected:
+  protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         iocom.lpause = false;
@@ -19,7 +19,9 @@ protected:
 };
 
 const std::string kOld = "abcdefghijklmnopqrst";  // what the text holds before a call
-std::string blanks_to_20(const std::string& s) { return s + std::string(20 - s.size(), ' '); }
+std::string blanks_to_20(const std::string& s) {
+    return s + std::string(20 - s.size(), ' ');
+}
 const float kNaN = std::nanf("");
 const float kInf = INFINITY;
 
@@ -48,7 +50,8 @@ TEST_F(ConvertTest, IntegerToText) {
             EXPECT_EQ(count(o, "subroutine intg2char"), c.box ? 1 : 0);
             if (c.box) {
                 EXPECT_NE(o.find(" with only                     4 digits\n"), std::string::npos) << o;
-                EXPECT_NE(o.find(" ==> fill with 9 and set nchar =                    4\n"), std::string::npos);
+                EXPECT_NE(o.find(" ==> fill with 9 and set nchar =                    4\n"),
+                          std::string::npos);
             }
         }
     }
@@ -63,15 +66,11 @@ TEST_F(ConvertTest, RealSizedToTheNumber) {
         int boxes;
     } cases[] = {
         {9.9996f, 3, 20, blanks_to_20("10.000"), 6, 0},  // rounds into a further digit
-        {9.9991f, 3, 20, blanks_to_20(" 9.999"), 6, 0},
-        {-0.5f, 2, 20, blanks_to_20("-0.50"), 5, 0},
-        {0.f, 2, 20, blanks_to_20("0.00"), 4, 0},
-        {-123.4f, 1, 20, blanks_to_20("-123.4"), 6, 0},
+        {9.9991f, 3, 20, blanks_to_20(" 9.999"), 6, 0},    {-0.5f, 2, 20, blanks_to_20("-0.50"), 5, 0},
+        {0.f, 2, 20, blanks_to_20("0.00"), 4, 0},          {-123.4f, 1, 20, blanks_to_20("-123.4"), 6, 0},
         {123.456f, 3, 6, blanks_to_20(" 123.5"), 6, 0},  // decimals given up
-        {12345.6f, 2, 6, "999999" + kOld.substr(6), 6, 1},
-        {kNaN, 2, 20, blanks_to_20("    NaN"), 7, 1},
-        {kInf, 2, 20, blanks_to_20("    Inf"), 7, 1},
-        {-kInf, 2, 20, blanks_to_20("   -Inf"), 7, 1},
+        {12345.6f, 2, 6, "999999" + kOld.substr(6), 6, 1}, {kNaN, 2, 20, blanks_to_20("    NaN"), 7, 1},
+        {kInf, 2, 20, blanks_to_20("    Inf"), 7, 1},      {-kInf, 2, 20, blanks_to_20("   -Inf"), 7, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.ndec << " " << c.nmax);
@@ -99,7 +98,9 @@ TEST_F(ConvertTest, OlderSizedRealFillsWithX) {
     EXPECT_EQ(nchar, 6);
     std::string o = out();
     EXPECT_EQ(o.substr(0, 58), " ***************************\n *** ERROR in careafmp   ***\n");
-    EXPECT_NE(o.find(" *** with only             6 digits\n *** => fill with X      ***\n"), std::string::npos) << o;
+    EXPECT_NE(o.find(" *** with only             6 digits\n *** => fill with X      ***\n"),
+              std::string::npos)
+        << o;
     EXPECT_EQ(count(o, "HIT RETURN"), 0);
     // A value that is not finite is written as its name, never with a negative length.
     careafmp(t, nchar, 2, 20, kNaN);

@@ -14,7 +14,7 @@ using test::count;
 const std::string kDots = " " + std::string(42, '.') + "\n";
 
 class DialogTest : public test::ConsoleTest {
-protected:
+  protected:
     int ier = -1;
     // Under a command file: answers from unit 15, output level 2 off.
     void command_file(std::string text) {
@@ -35,17 +35,17 @@ TEST_F(DialogTest, IntegerWithDefaultAndInterval) {
     } cases[] = {
         {"7\n", 5, 1, 10, 7, 0, 0},
         {"\n", 5, 1, 10, 5, 0, 0},
-        {" 5\n", 99, 1, 200, 99, 0, 0},   // a leading blank takes the default
-        {"10\n", 5, 1, 10, 10, 0, 0},     // both bounds belong to the interval
+        {" 5\n", 99, 1, 200, 99, 0, 0},  // a leading blank takes the default
+        {"10\n", 5, 1, 10, 10, 0, 0},    // both bounds belong to the interval
         {"1\n", 5, 1, 10, 1, 0, 0},
-        {"3 4\n", 5, 1, 10, 3, 0, 0},     // the first value counts
+        {"3 4\n", 5, 1, 10, 3, 0, 0},  // the first value counts
         {"3,4\n", 5, 1, 10, 3, 0, 0},
         {"abc\n3\n", 5, 1, 10, 3, 1, 0},
         {"1.5\n2\n", 5, 1, 10, 2, 1, 0},
         {"2147483648\n4\n", 5, 1, 10, 4, 1, 0},
-        {"'5'\n6\n", 5, 1, 10, 6, 1, 0},  // a quoted text is not a number
+        {"'5'\n6\n", 5, 1, 10, 6, 1, 0},                 // a quoted text is not a number
         {"000000000000000000015\n", 5, 1, 10, 1, 0, 0},  // only 20 characters count
-        {"\n1\n", 99, 1, 10, 1, 0, 1},    // the default is tested too
+        {"\n1\n", 99, 1, 10, 1, 0, 1},                   // the default is tested too
         {"0\n11\n-3\n4\n", 5, 1, 10, 4, 0, 3},
     };
     for (const auto& c : cases) {
@@ -77,7 +77,9 @@ TEST_F(DialogTest, IntegerDialogLayout) {
     keyboard("5\n\n-3\n");
     inintegvindef(v, "n", 1, -10, 2, ier);
     std::string o = out();
-    EXPECT_NE(o.find(" n =            5\n outside [-10,2]\n ===> HIT RETURN TO CONTINUE\n"), std::string::npos) << o;
+    EXPECT_NE(o.find(" n =            5\n outside [-10,2]\n ===> HIT RETURN TO CONTINUE\n"),
+              std::string::npos)
+        << o;
     EXPECT_NE(o.find("subroutine inintegvind "), std::string::npos);
     EXPECT_EQ(v, -3);
 }
@@ -154,9 +156,8 @@ TEST_F(DialogTest, RealDialogs) {
         float want;
         int unreadable;
     } cases[] = {
-        {"2.5\n", 2.5f, 0},  {"\n", 1.f, 0},         {"1.5d3\n", 1500.f, 0},
-        {"nan\n3\n", 3.f, 1}, {"inf\n3\n", 3.f, 1},    {"1e39\n3\n", 3.f, 1},
-        {"x\n-1\n", -1.f, 1},
+        {"2.5\n", 2.5f, 0},   {"\n", 1.f, 0},        {"1.5d3\n", 1500.f, 0}, {"nan\n3\n", 3.f, 1},
+        {"inf\n3\n", 3.f, 1}, {"1e39\n3\n", 3.f, 1}, {"x\n-1\n", -1.f, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -244,9 +245,9 @@ TEST_F(DialogTest, YesNoAnswers) {
         bool ldef, want;
         int help, incorrect;
     } cases[] = {
-        {"y\n", false, true, 0, 0},     {"yes\n", false, true, 0, 0},  {"Y\n", false, true, 0, 0},
-        {"10\n", false, true, 0, 0},    {"no\n", true, false, 0, 0},   {"0\n", true, false, 0, 0},
-        {"\n", true, true, 0, 0},       {" n\n", true, true, 0, 0},    {"h\nn\n", true, false, 1, 0},
+        {"y\n", false, true, 0, 0},        {"yes\n", false, true, 0, 0},  {"Y\n", false, true, 0, 0},
+        {"10\n", false, true, 0, 0},       {"no\n", true, false, 0, 0},   {"0\n", true, false, 0, 0},
+        {"\n", true, true, 0, 0},          {" n\n", true, true, 0, 0},    {"h\nn\n", true, false, 1, 0},
         {"hello\n1\n", false, true, 1, 0}, {"x\nn\n", true, false, 1, 1},
     };
     for (const auto& c : cases) {
@@ -400,7 +401,8 @@ TEST_F(DialogTest, OlderIntegerWithDefault) {
     std::string o = out();
     EXPECT_EQ(v, 4);
     EXPECT_NE(o.find("subroutine inintegdefn "), std::string::npos);
-    EXPECT_NE(o.find(" could not read your choice\n              RETRYING              \n"), std::string::npos)
+    EXPECT_NE(o.find(" could not read your choice\n              RETRYING              \n"),
+              std::string::npos)
         << o;
     EXPECT_NE(o.find("OUTDATED    errortail0"), std::string::npos);
     EXPECT_EQ(count(o, kDots), 2);  // no new dot line for the retry
