@@ -1,5 +1,6 @@
 #include "console/dialog.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -220,12 +221,14 @@ void ask_int(int& ival, const RoutineId& id, std::string_view prompt, const int*
 
 // The text dialogs: without a default the line is taken as it stands (an
 // empty line gives a blank text); with one, its first 80 characters count and
-// an empty answer takes the default.
+// an empty answer takes the default.  whole (file names): the whole answer
+// counts and cval takes its length, trailing blanks dropped.
 void ask_text(std::string& cval, const RoutineId& id, std::string_view prompt,
-              std::optional<std::string_view> cdef) {
+              std::optional<std::string_view> cdef, bool whole = false) {
     prompt = textlen_view(prompt);
     // Taken on entry: cdef may be a view of cval itself.
-    const std::string dflt = cdef ? pad(*cdef, cval.size()) : std::string();
+    const std::string dflt =
+        !cdef ? std::string() : whole ? std::string(rtrim(*cdef)) : pad(*cdef, cval.size());
     const std::string shown = cdef ? std::string(textlen_view(*cdef)) : std::string();
     Source src = Source::standard();
     for (;;) {
@@ -244,12 +247,13 @@ void ask_text(std::string& cval, const RoutineId& id, std::string_view prompt,
         }
         if (!cdef) {
             cval = pad(line, cval.size());
-        } else if (std::string ans = pad(line, kTextAnswer); empty_answer(ans)) {
+        } else if (std::string ans = pad(line, whole ? std::max(kTextAnswer, line.size()) : kTextAnswer);
+                   empty_answer(ans)) {
             put(iocom.lunout,
                 Ln().a("ichar =").i(static_cast<unsigned char>(ans[0]), 3).a("=> use default value"));
             cval = dflt;
         } else {
-            cval = pad(ans, cval.size());
+            cval = whole ? std::string(rtrim(ans)) : pad(ans, cval.size());
         }
         put(iocom.lunout, Ln().a("New value =").a(cval));
         dot_line_l2();
@@ -405,6 +409,11 @@ void inchar1(std::string& cval, std::string_view prompt, int& ier) {
 void inchardef(std::string& cval, std::string_view prompt, std::string_view cdef, int& ier) {
     ier = 0;
     ask_text(cval, kInchardef, prompt, cdef);
+}
+
+void inchardefname(std::string& name, std::string_view prompt, std::string_view cdef, int& ier) {
+    ier = 0;
+    ask_text(name, kInchardef, prompt, cdef, true);
 }
 
 void inlogicdef(bool& lval, std::string_view prompt, bool ldef, int& ier) {

@@ -31,6 +31,9 @@ void inrealdef(float& val, std::string_view prompt, float def, int& ier);
 void inrealvindef(float& val, std::string_view prompt, const float& def, float vmin, float vmax, int& ier);
 void inchar1(std::string& cval, std::string_view prompt, int& ier);
 void inchardef(std::string& cval, std::string_view prompt, std::string_view cdef, int& ier);
+// inchardef for file names: the whole answer counts and name takes its
+// length, trailing blanks dropped, so that no name is cut.
+void inchardefname(std::string& name, std::string_view prompt, std::string_view cdef, int& ier);
 void inlogicdef(bool& lval, std::string_view prompt, bool ldef, int& ier);
 // The yes/no dialog on the caller's units, at every output level; the end of
 // iunin's input (other than the standard input unit) takes the default.
