@@ -1,6 +1,5 @@
 #include "console/fileopen.hpp"
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -81,11 +80,10 @@ bool opef2(std::string& filename, std::string_view prompt, int iunit, std::strin
         opened = open_with_status(iunit, tried, status_new, replace);
         if (opened) filename = tried;
     } else if (mode == 0) {
-        // Under a command file the name is the next answer, the current name its
-        // default; the text is long enough that no name is cut.
-        std::string answer(std::max<std::size_t>(filename.size(), 4096), ' ');
+        // Under a command file the name is the next answer, the current name its default.
+        std::string answer;
         int ier = 0;
-        inchardef(answer, rtrim(question), filename, ier);
+        inchardefname(answer, rtrim(question), filename, ier);
         filename = std::string(trim(answer));
         tried = filename;
         opened = open_with_status(iunit, tried, status_new, false);
