@@ -18,13 +18,23 @@ constexpr RoutineId kAddh2ad{"addh2ad    ", " 1.1", "18-05-2007"};
 constexpr RoutineId kArrhft2r{"arrhft2r   ", " 1.1", "14-01-2008"};
 constexpr RoutineId kAdaft2r{"adaft2r    ", " 1.1", "14-01-2008"};
 
-bool is_cardinal(char c) { return c == 'N' || c == 'E' || c == 'S' || c == 'W'; }
-bool is_ftype(char c) { return c == 'N' || c == 'I' || c == 'S' || c == 'D'; }
+bool is_cardinal(char c) {
+    return c == 'N' || c == 'E' || c == 'S' || c == 'W';
+}
+bool is_ftype(char c) {
+    return c == 'N' || c == 'I' || c == 'S' || c == 'D';
+}
 
 // Message lines: a text; a label and a value with 2 decimals in 8; a label and a letter.
-void text(std::string_view s) { put(iocom.lunout, Ln().a(s)); }
-void val(std::string_view label, float v) { put(iocom.lunout, Ln().a(label).a(fmt_f(v, 8, 2))); }
-void let(std::string_view label, char c) { put(iocom.lunout, Ln().a(label).a(std::string_view(&c, 1))); }
+void text(std::string_view s) {
+    put(iocom.lunout, Ln().a(s));
+}
+void val(std::string_view label, float v) {
+    put(iocom.lunout, Ln().a(label).a(fmt_f(v, 8, 2)));
+}
+void let(std::string_view label, char c) {
+    put(iocom.lunout, Ln().a(label).a(std::string_view(&c, 1)));
+}
 
 // Reduction into [0, 360).  A tiny negative value rounds to 360 itself in
 // floats; that is the direction 0.
@@ -39,14 +49,20 @@ struct Cell {
     float v;
     char c;
 };
-Cell num(float v) { return {false, v, ' '}; }
-Cell chr(char c) { return {true, 0.0f, c}; }
+Cell num(float v) {
+    return {false, v, ' '};
+}
+Cell chr(char c) {
+    return {true, 0.0f, c};
+}
 struct Row {
     std::string_view label;
     Cell in, out;
 };
 
-std::string cell_text(const Cell& c) { return c.letter ? rjust(std::string_view(&c.c, 1), 6) : fmt_f(c.v, 6, 1); }
+std::string cell_text(const Cell& c) {
+    return c.letter ? rjust(std::string_view(&c.c, 1), 6) : fmt_f(c.v, 6, 1);
+}
 
 // The box that closes a decoder which had to alter its data: titles, a rule,
 // the table of inputs and values used, the rule again.
@@ -97,12 +113,12 @@ Side side(const QuadRule* rules, float s, char c, char& reset) {
 
 // Dip-quadrant letters: the strike turns by 180 when the letter names the side
 // opposite to its A&R dip direction (strike + 90).
-constexpr QuadRule kDipRules[8] = {{"W", "E", 'E'},   {"NW", "ES", ' '}, {"N", "S", 'S'},  {"NE", "SW", ' '},
-                                   {"E", "W", 'W'},   {"ES", "NW", ' '}, {"S", "N", 'N'},  {"SW", "NE", ' '}};
+constexpr QuadRule kDipRules[8] = {{"W", "E", 'E'}, {"NW", "ES", ' '}, {"N", "S", 'S'}, {"NE", "SW", ' '},
+                                   {"E", "W", 'W'}, {"ES", "NW", ' '}, {"S", "N", 'N'}, {"SW", "NE", ' '}};
 // Rake-quadrant letters: the rake is negated when the letter names the end of
 // the strike line that the strike points to.
-constexpr QuadRule kRakeRules[8] = {{"N", "S", 'S'},  {"NE", "SW", ' '}, {"E", "W", 'W'},  {"SE", "NW", ' '},
-                                    {"S", "N", 'N'},  {"WS", "NE", ' '}, {"W", "E", 'E'},  {"NW", "SE", ' '}};
+constexpr QuadRule kRakeRules[8] = {{"N", "S", 'S'}, {"NE", "SW", ' '}, {"E", "W", 'W'}, {"SE", "NW", ' '},
+                                    {"S", "N", 'N'}, {"WS", "NE", ' '}, {"W", "E", 'E'}, {"NW", "SE", ' '}};
 
 }  // namespace
 
@@ -209,7 +225,8 @@ void addh2ad(float& strike, float& dip, int& ier, float strikein, float dipin, c
     }
     if (ier == 1)
         summary(kAddh2ad,
-                {"INCONSISTENT STRIKE & DIP DATA !", "INPUT FILE REQUIRES CORRECTION", "Continuing with altered data:"},
+                {"INCONSISTENT STRIKE & DIP DATA !", "INPUT FILE REQUIRES CORRECTION",
+                 "Continuing with altered data:"},
                 12,
                 {{"strike", num(strikein), num(strike)},
                  {"dip", num(dipin), num(dip)},
@@ -363,8 +380,8 @@ void adaft2r(float& rake, float& dip, int& ier, float strike, float slipaz, char
     rake = r;
     if (ier == 1)
         summary(kAdaft2r,
-                {"INCONSISTENT SLIP DATA !", "CASE 2: SLIP GIVEN BY AZIMUTH", "INPUT FILE REQUIRES CORRECTION",
-                 "Continuing with altered data:"},
+                {"INCONSISTENT SLIP DATA !", "CASE 2: SLIP GIVEN BY AZIMUTH",
+                 "INPUT FILE REQUIRES CORRECTION", "Continuing with altered data:"},
                 13,
                 {{"rake", num(r), num(r)},
                  {"slip azimuth", num(slipaz), num(az)},

@@ -24,8 +24,12 @@ constexpr std::string_view kFaultRepaired = "==> ERROR in fault azimuth conversi
 constexpr std::string_view kRakeRepaired = "==> ERROR in rake conversion";
 constexpr std::string_view kStratRepaired = "==> ERROR in strat azimuth conversion";
 
-void text(std::string_view s) { put(iocom.lunout, Ln().a(s)); }
-void counted(std::string_view s, int v) { put(iocom.lunout, Ln().a(s).i(v, 6)); }
+void text(std::string_view s) {
+    put(iocom.lunout, Ln().a(s));
+}
+void counted(std::string_view s, int v) {
+    put(iocom.lunout, Ln().a(s).i(v, 6));
+}
 
 // What reading one datum gave.
 enum class Got { datum, end, eof, bad };
@@ -99,7 +103,9 @@ struct Faille {
     char dipquad = ' ', rakequad = ' ', ftype = ' ';
 };
 
-char column(const std::string& line, int c) { return field_cols(line, c, c)[0]; }
+char column(const std::string& line, int c) {
+    return field_cols(line, c, c)[0];
+}
 
 // Reads the next faille record: the plane fields always, the slip fields when
 // `slip`.  Lines of blanks are passed over; a strike field of 450 is the end.
@@ -117,7 +123,8 @@ Got read_faille(int unit, bool slip, Faille& f) {
         return Got::bad;
     f.dipquad = column(line, 17);
     if (slip) {
-        if (!parse_int_field(field_cols(line, 21, 22), f.rake) || !parse_int_field(field_cols(line, 29, 31), f.slipaz))
+        if (!parse_int_field(field_cols(line, 21, 22), f.rake) ||
+            !parse_int_field(field_cols(line, 29, 31), f.slipaz))
             return Got::bad;
         f.rakequad = column(line, 26);
         f.ftype = column(line, 35);
@@ -140,7 +147,8 @@ Got read_tab(int unit, bool slip, bool bedding, Tab& t) {
     if (r == Rd::bad) return Got::bad;
     bool ok = real_of(v[0], t.strike) && real_of(v[1], t.dip) && letter_of(v[2], t.dipquad);
     if (!slip) return ok && int_of(v[3], t.id) ? Got::datum : Got::bad;
-    ok = ok && real_of(v[3], t.slip) && letter_of(v[4], t.marker) && letter_of(v[5], t.ftype) && int_of(v[6], t.id);
+    ok = ok && real_of(v[3], t.slip) && letter_of(v[4], t.marker) && letter_of(v[5], t.ftype) &&
+         int_of(v[6], t.id);
     if (bedding) ok = ok && real_of(v[7], t.bstrike) && real_of(v[8], t.bdip) && letter_of(v[9], t.bdipquad);
     return ok ? Got::datum : Got::bad;
 }
@@ -179,7 +187,8 @@ void retfp2ak(float* strike, float* dip, int* id, int nmax, int iunit, int& ier,
     });
 }
 
-void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iunit, int& ier, int& n, int iformat) {
+void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iunit, int& ier, int& n,
+              int iformat) {
     if (!format_ok(kRetfs2ak, iformat, ier, n)) return;
     bool faille = iformat == 1;
     read_data(kRetfs2ak, faille, nmax, ier, n, [&](int i, std::string_view& repaired) {
@@ -213,8 +222,8 @@ void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iun
     });
 }
 
-void remfss02ak(float* strike, float* dip, float* rake, float* bstrike, float* bdip, int* id, int nmax, int iunit,
-                int& ier, int& n) {
+void remfss02ak(float* strike, float* dip, float* rake, float* bstrike, float* bdip, int* id, int nmax,
+                int iunit, int& ier, int& n) {
     read_data(kRemfss02ak, false, nmax, ier, n, [&](int i, std::string_view& repaired) {
         Tab t;
         Got g = read_tab(iunit, true, true, t);

@@ -31,11 +31,12 @@ namespace vok {
 void retfp2ak(float* strike, float* dip, int* id, int nmax, int iunit, int& ier, int& n, int iformat);
 
 // Striated faults: strike, dip, rake and id.
-void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iunit, int& ier, int& n, int iformat);
+void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iunit, int& ier, int& n,
+              int iformat);
 
 // Striated faults with the bedding (tabulated layout only): strike, dip, rake,
 // bedding strike and dip, id.
-void remfss02ak(float* strike, float* dip, float* rake, float* bstrike, float* bdip, int* id, int nmax, int iunit,
-                int& ier, int& n);
+void remfss02ak(float* strike, float* dip, float* rake, float* bstrike, float* bdip, int* id, int nmax,
+                int iunit, int& ier, int& n);
 
 }  // namespace vok

@@ -18,9 +18,13 @@ Rd read_list(int unit, int count, std::vector<Field>& out) {
     return Rd::ok;
 }
 
-bool real_of(const Field& f, float& v) { return !f.null && !f.quoted && parse_real(f.text, v); }
+bool real_of(const Field& f, float& v) {
+    return !f.null && !f.quoted && parse_real(f.text, v);
+}
 
-bool int_of(const Field& f, int& v) { return !f.null && !f.quoted && parse_int(f.text, v); }
+bool int_of(const Field& f, int& v) {
+    return !f.null && !f.quoted && parse_int(f.text, v);
+}
 
 bool letter_of(const Field& f, char& c) {
     if (f.null) return false;

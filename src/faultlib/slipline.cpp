@@ -21,15 +21,25 @@ constexpr float kSteepTol = 0.00005f;
 // A line within this (radians) of horizontal and backward is a dextral slip.
 constexpr float kDextralTol = 0.00005f;
 
-void text(std::string_view s) { put(iocom.lunout, Ln().a(s)); }
+void text(std::string_view s) {
+    put(iocom.lunout, Ln().a(s));
+}
 
 // sdr2ap listing lines: integers in 5 columns, reals in 8 with 3 decimals.
-void ap_int(std::string_view label, int v) { put(iocom.lunout, Ln().a(label).i(v, 5)); }
-void ap_deg(std::string_view label, float v) { put(iocom.lunout, Ln().a(label).f(deg(v), 8, 3)); }
+void ap_int(std::string_view label, int v) {
+    put(iocom.lunout, Ln().a(label).i(v, 5));
+}
+void ap_deg(std::string_view label, float v) {
+    put(iocom.lunout, Ln().a(label).f(deg(v), 8, 3));
+}
 
 // dap2r lines: integers in 5 columns, reals in 10 with 3 decimals.
-void r_int(std::string_view label, int v) { put(iocom.lunout, Ln().a(label).i(v, 5)); }
-void r_deg(std::string_view label, float v) { put(iocom.lunout, Ln().a(label).f(deg(v), 10, 3)); }
+void r_int(std::string_view label, int v) {
+    put(iocom.lunout, Ln().a(label).i(v, 5));
+}
+void r_deg(std::string_view label, float v) {
+    put(iocom.lunout, Ln().a(label).f(deg(v), 10, 3));
+}
 
 enum class Sense { a, b, c, d };
 
@@ -46,9 +56,12 @@ Sense classify(float dt, float pl) {
 float rake_of(Sense s, float r) {
     const float pi = anglerad.pir;
     switch (s) {
-        case Sense::a: return pi - r;
-        case Sense::c: return r == 0.0f ? pi : -(pi + r);
-        default: return r;  // b; d once it has been resolved
+        case Sense::a:
+            return pi - r;
+        case Sense::c:
+            return r == 0.0f ? pi : -(pi + r);
+        default:
+            return r;  // b; d once it has been resolved
     }
 }
 
@@ -191,7 +204,8 @@ void dap2r(float* rake, float* dt, float* plunge, const float* dip, int n, int& 
 
 void tpd2ang(float* ang, const float* dt, const float* plunge, const float* dip, int n) {
     for (int k = 0; k < n; ++k) {
-        float c = std::sin(plunge[k]) * std::cos(dip[k]) - std::sin(dip[k]) * std::cos(plunge[k]) * std::sin(dt[k]);
+        float c =
+            std::sin(plunge[k]) * std::cos(dip[k]) - std::sin(dip[k]) * std::cos(plunge[k]) * std::sin(dt[k]);
         ang[k] = std::fabs(acos_c(c) - anglerad.pi2r);
     }
 }

@@ -20,9 +20,15 @@ constexpr RoutineId kRtpfs2ak{"rtpfs2ak   ", " 1.0", "15-12-2008"};
 constexpr float kOutOfPlane1 = 0.05235988f;
 constexpr float kOutOfPlane2 = 0.17453292f;
 
-void text(std::string_view s) { put(iocom.lunout, Ln().a(s)); }
-void ival(std::string_view label, int v) { put(iocom.lunout, Ln().a(label).i(v, 6)); }
-void rval(std::string_view label, float v) { put(iocom.lunout, Ln().a(label).f(v, 10, 3)); }
+void text(std::string_view s) {
+    put(iocom.lunout, Ln().a(s));
+}
+void ival(std::string_view label, int v) {
+    put(iocom.lunout, Ln().a(label).i(v, 6));
+}
+void rval(std::string_view label, float v) {
+    put(iocom.lunout, Ln().a(label).f(v, 10, 3));
+}
 
 // One record as read, in degrees.
 struct Record {
@@ -34,8 +40,8 @@ Rd read_record(int unit, Record& r) {
     std::vector<Field> v;
     Rd got = read_list(unit, 6, v);
     if (got != Rd::ok) return got;
-    bool ok = real_of(v[0], r.dipdir) && real_of(v[1], r.dip) && real_of(v[2], r.trend) && real_of(v[3], r.plunge) &&
-              int_of(v[4], r.move) && int_of(v[5], r.id);
+    bool ok = real_of(v[0], r.dipdir) && real_of(v[1], r.dip) && real_of(v[2], r.trend) &&
+              real_of(v[3], r.plunge) && int_of(v[4], r.move) && int_of(v[5], r.id);
     return ok ? Rd::ok : Rd::bad;
 }
 
@@ -68,7 +74,8 @@ bool broken_rule(const Record& r, std::string_view& title, std::string_view& rul
 
 }  // namespace
 
-void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, int nmax, int iunit, int iformat) {
+void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, int nmax, int iunit,
+              int iformat) {
     ier = 0;
     if (iformat != 1) {
         errorhead(kRtpfs2ak);

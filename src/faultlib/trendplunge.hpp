@@ -16,6 +16,7 @@ namespace vok {
 // ier: 0 nothing altered; 1 a trend reversed, a line 10 degrees or more out of
 // its plane or a dap2r error; 2 an unreadable record (the data before it are
 // kept) or a format other than 1 (nothing read).  n: number of data stored.
-void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, int nmax, int iunit, int iformat);
+void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, int nmax, int iunit,
+              int iformat);
 
 }  // namespace vok
