@@ -30,9 +30,9 @@ void mtrans(float* a, const float* b);
 inline void mtrans(Mat3& a, const Mat3& b) { mtrans(a.ptr(), b.ptr()); }
 // d = a(1,1) a(2,2) - a(1,2) a(2,1).
 void detm22(float& d, const Mat2& a);
-// a = inverse of b; a may be b.  A determinant of exactly zero is reported
-// in an error box; a is then left unchanged and ier = 1 (the caller skips
-// its work).  Otherwise ier = 0.
+// a = inverse of b; a may be b.  A determinant of exactly zero (or not
+// finite) is reported in an error box; a is then left unchanged and ier = 1
+// (the caller skips its work).  Otherwise ier = 0.
 void minv2d(Mat2& a, const Mat2& b, int& ier);
 // r = [[cos t, -sin t], [sin t, cos t]].
 void matrot2drad(Mat2& r, float t);
