@@ -25,7 +25,9 @@ constexpr RoutineId kNa90{"na90       ", "1.00", "12-12-2026"};
 constexpr RoutineId kNa2pin{"na2pin     ", "1.00", "12-12-2026"};
 constexpr RoutineId kNapin{"napin      ", "1.00", "12-12-2026"};
 
-bool good_period(float m) { return std::isfinite(m) && m > 0.0f; }
+bool good_period(float m) {
+    return std::isfinite(m) && m > 0.0f;
+}
 
 // Remainder of x by m in [0, m) (x finite, m > 0).  fmod is exact, so the
 // only rounding is the final + m of a negative remainder.
@@ -109,8 +111,12 @@ void trigoset() {
     anglerads = Anglerads{};
 }
 
-float rad(float a) { return a * anglerad.degtorad; }
-float deg(float a) { return a * anglerad.radtodeg; }
+float rad(float a) {
+    return a * anglerad.degtorad;
+}
+float deg(float a) {
+    return a * anglerad.radtodeg;
+}
 
 void rad2deg(float* dout, const float* rin, int n) {
     for (int i = 0; i < n; ++i) dout[i] = rin[i] * anglerad.radtodeg;
@@ -157,8 +163,12 @@ void moduri(int* iout, const int* iin, int m, int n) {
     }
 }
 
-float modulr1(float x, float m) { return std::isfinite(x) && good_period(m) ? rem_pos(x, m) : x; }
-float moducr1(float x, float m) { return std::isfinite(x) && good_period(m) ? rem_centred(x, m) : x; }
+float modulr1(float x, float m) {
+    return std::isfinite(x) && good_period(m) ? rem_pos(x, m) : x;
+}
+float moducr1(float x, float m) {
+    return std::isfinite(x) && good_period(m) ? rem_centred(x, m) : x;
+}
 
 void na360(float& a) {
     reduce_one(kNa360, a, [](float x) { return x >= 360.0f || x < 0.0f ? rem_pos(x, 360.0f) : x; });
@@ -219,7 +229,11 @@ float panglerad(float x, float y) {
     return y >= 0.0f ? t + anglerad.pir : t - anglerad.pir;
 }
 
-float acos_c(float x) { return std::acos(x > 1.0f ? 1.0f : (x < -1.0f ? -1.0f : x)); }
-float asin_c(float x) { return std::asin(x > 1.0f ? 1.0f : (x < -1.0f ? -1.0f : x)); }
+float acos_c(float x) {
+    return std::acos(x > 1.0f ? 1.0f : (x < -1.0f ? -1.0f : x));
+}
+float asin_c(float x) {
+    return std::asin(x > 1.0f ? 1.0f : (x < -1.0f ? -1.0f : x));
+}
 
 }  // namespace vok

@@ -101,7 +101,8 @@ void cca2ccbm(float* xo, float* yo, float* zo, const float* xi, const float* yi,
               const Mat3& abmat) {
     for (int i = 0; i < n; ++i) {
         float t[3];
-        for (int k = 1; k <= 3; ++k) t[k - 1] = abmat(k, 1) * xi[i] + abmat(k, 2) * yi[i] + abmat(k, 3) * zi[i];
+        for (int k = 1; k <= 3; ++k)
+            t[k - 1] = abmat(k, 1) * xi[i] + abmat(k, 2) * yi[i] + abmat(k, 3) * zi[i];
         xo[i] = t[0];
         yo[i] = t[1];
         zo[i] = t[2];

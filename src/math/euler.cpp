@@ -29,28 +29,33 @@ constexpr float kPerpExactCos = 1.0e-5f;
 // Below this length the projection of S2 is taken as zero: S2 parallel to S1.
 constexpr float kParallelLen = 1.0e-6f;
 
-int count_of(int n, int ndim) { return n < ndim ? n : ndim; }
+int count_of(int n, int ndim) {
+    return n < ndim ? n : ndim;
+}
 
-// The nine elements of R(theta, phi, psi) = Rz(theta) Rx(phi) Rz(psi).
+// The columns of R(theta, phi, psi) = Rz(theta) Rx(phi) Rz(psi): c[k] is
+// R e(k+1) in North, East, Down components.
 struct Rot {
-    float r11, r21, r31, r12, r22, r32, r13, r23, r33;
+    float c[3][3];
 };
 
 Rot euler_rot(float theta, float phi, float psi) {
     const float c1 = std::cos(theta), s1 = std::sin(theta);
     const float c2 = std::cos(phi), s2 = std::sin(phi);
     const float c3 = std::cos(psi), s3 = std::sin(psi);
-    return {c1 * c3 - s1 * c2 * s3, s1 * c3 + c1 * c2 * s3, s2 * s3,
-            -(c1 * s3 + s1 * c2 * c3), c1 * c2 * c3 - s1 * s3, s2 * c3,
-            s1 * s2, -c1 * s2, c2};
+    return {{{c1 * c3 - s1 * c2 * s3, s1 * c3 + c1 * c2 * s3, s2 * s3},
+             {-(c1 * s3 + s1 * c2 * c3), c1 * c2 * c3 - s1 * s3, s2 * c3},
+             {s1 * s2, -c1 * s2, c2}}};
 }
 
-// Stores the columns ca, cb, cc (each North, East, Down) into frame f.
-void store_cols(float* f, const float* ca, const float* cb, const float* cc) {
-    for (int k = 0; k < 3; ++k) {
-        f[k] = ca[k];
-        f[3 + k] = cb[k];
-        f[6 + k] = cc[k];
+// Frames 1..n of the stack se; frame column k is column order[k] of R.
+void build_frames(float* se, const float* theta, const float* phi, const float* psi, int n, int ndim,
+                  const int (&order)[3]) {
+    const int m = count_of(n, ndim);
+    for (int i = 0; i < m; ++i) {
+        const Rot r = euler_rot(theta[i], phi[i], psi[i]);
+        for (int k = 0; k < 3; ++k)
+            for (int row = 0; row < 3; ++row) se[9 * i + 3 * k + row] = r.c[order[k]][row];
     }
 }
 
@@ -108,28 +113,16 @@ void frame_angles(const RoutineId& id, const char* col, const char* axis, int i,
 }  // namespace
 
 void eu2se123(float* se, const float* theta, const float* phi, const float* psi, int n, int ndim) {
-    const int m = count_of(n, ndim);
-    for (int i = 0; i < m; ++i) {
-        const Rot r = euler_rot(theta[i], phi[i], psi[i]);
-        const float c1[3] = {r.r11, r.r21, r.r31}, c2[3] = {r.r12, r.r22, r.r32}, c3[3] = {r.r13, r.r23, r.r33};
-        store_cols(se + 9 * i, c1, c2, c3);
-    }
+    build_frames(se, theta, phi, psi, n, ndim, {0, 1, 2});
 }
 
 void eu2se231(float* se, const float* theta, const float* phi, const float* psi, int n, int ndim) {
-    const int m = count_of(n, ndim);
-    for (int i = 0; i < m; ++i) {
-        const Rot r = euler_rot(theta[i], phi[i], psi[i]);
-        const float c1[3] = {r.r11, r.r21, r.r31}, c2[3] = {r.r12, r.r22, r.r32}, c3[3] = {r.r13, r.r23, r.r33};
-        store_cols(se + 9 * i, c3, c1, c2);
-    }
+    build_frames(se, theta, phi, psi, n, ndim, {2, 0, 1});
 }
 
 void euler2(float* v, const float* e) {
     const Rot r = euler_rot(e[0], e[1], e[2]);
-    v[0] = r.r11;
-    v[1] = r.r21;
-    v[2] = r.r31;
+    for (int k = 0; k < 3; ++k) v[k] = r.c[0][k];
 }
 
 // Frame 123: the axis column is column 3 (R e3), R e1 is column 1, and the
@@ -154,8 +147,8 @@ void se2312eu(float* theta, float* phi, float* psi, float* se, int n, int ndim) 
     }
 }
 
-void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const float* pl1, float* az2, float* pl2, int n,
-              int ndim) {
+void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const float* pl1, float* az2,
+              float* pl2, int n, int ndim) {
     const Anglerad& k = anglerad;
     const int m = count_of(n, ndim);
     PauseOnce once;

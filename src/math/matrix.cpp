@@ -16,8 +16,12 @@ constexpr RoutineId kMinv2d{"minv2d     ", "1.00", "12-12-2026"};
 constexpr RoutineId kM33corth{"m33corth   ", "1.00", "12-12-2026"};
 
 // Element (i, j) of a column-major 3 x 3 matrix, 1-based.
-inline float& el(float* a, int i, int j) { return a[(i - 1) + 3 * (j - 1)]; }
-inline float el(const float* a, int i, int j) { return a[(i - 1) + 3 * (j - 1)]; }
+inline float& el(float* a, int i, int j) {
+    return a[(i - 1) + 3 * (j - 1)];
+}
+inline float el(const float* a, int i, int j) {
+    return a[(i - 1) + 3 * (j - 1)];
+}
 
 void set9(float* r, float a11, float a12, float a13, float a21, float a22, float a23, float a31, float a32,
           float a33) {
@@ -74,7 +78,9 @@ void mtrans(float* a, const float* b) {
     for (int k = 0; k < 9; ++k) a[k] = t[k];
 }
 
-void detm22(float& d, const Mat2& a) { d = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1); }
+void detm22(float& d, const Mat2& a) {
+    d = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
+}
 
 void minv2d(Mat2& a, const Mat2& b, int& ier) {
     const float det = b(2, 2) * b(1, 1) - b(1, 2) * b(2, 1);
@@ -109,7 +115,9 @@ void matrot2drad(Mat2& r, float t) {
     r(2, 2) = c;
 }
 
-void identity(float* m) { set9(m, 1, 0, 0, 0, 1, 0, 0, 0, 1); }
+void identity(float* m) {
+    set9(m, 1, 0, 0, 0, 1, 0, 0, 0, 1);
+}
 
 void xrot(float* r, float t) {
     const float c = std::cos(t), s = std::sin(t);

@@ -53,7 +53,9 @@ int random_int() {
     return static_cast<int>(wide >> 64) - 32767;
 }
 
-void random_seed(std::uint64_t seed) { gen.seed(seed); }
+void random_seed(std::uint64_t seed) {
+    gen.seed(seed);
+}
 
 float rand(int iseed) {
     if (iseed >= 1) {

@@ -32,8 +32,8 @@ void smatab33(Mat3& aba, int mode) {
             put(u, Ln().a(rule));
             for (int k = 1; k <= 9; ++k) {
                 const int i = (k - 1) / 3 + 1, j = (k - 1) % 3 + 1;
-                const std::string item = "Ab(" + std::to_string(i) + "," + std::to_string(j) + ")....." +
-                                         std::to_string(k);
+                const std::string item =
+                    "Ab(" + std::to_string(i) + "," + std::to_string(j) + ")....." + std::to_string(k);
                 put(u, Ln().a(item).f(aba(i, j), 8, 3));
             }
             put(u, Ln().a(rule));

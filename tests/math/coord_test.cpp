@@ -18,7 +18,7 @@ TEST_F(CoordTest, LongitudeAndLatitudeOfUnitVectors) {
     const float pi = anglerad.pir, h = anglerad.pi2r;
     struct {
         float x, y, z, lon, lat;
-    } cases[] = {{0, 0, 1, 0, h},       {0, 0, -1, 0, -h},    {-1, 0, 0, pi, 0}, {0, -1, 0, -h, 0},
+    } cases[] = {{0, 0, 1, 0, h},        {0, 0, -1, 0, -h},      {-1, 0, 0, pi, 0}, {0, -1, 0, -h, 0},
                  {1.00002f, 0, 0, 0, 0}, {1.00003f, 0, 0, 0, 0}, {0, 1, 0, h, 0}};
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << "," << c.z);
@@ -35,9 +35,10 @@ TEST_F(CoordTest, VectorsOffUnitLengthAreNormalisedAndReported) {
     float lon[4], lat[4];
     cc2lln(lon, lat, x, y, z, 4);
     const std::string o = out();
-    EXPECT_TRUE(has(o, " Expecting unitary V = (Vx,Vy,Vz)\n Loop final   index =      4\n"
-                       " Loop current index =      1\n Vx =   2.0000 Vy =   0.0000 Vz =   0.0000\n"
-                       " ||V|| =   2.0000\n V is not unitary\n ==> Normalizing it to 1\n"))
+    EXPECT_TRUE(has(o,
+                    " Expecting unitary V = (Vx,Vy,Vz)\n Loop final   index =      4\n"
+                    " Loop current index =      1\n Vx =   2.0000 Vy =   0.0000 Vz =   0.0000\n"
+                    " ||V|| =   2.0000\n V is not unitary\n ==> Normalizing it to 1\n"))
         << o;
     // Two zero vectors: (0, 0) and one box for the call.
     EXPECT_EQ(count(o, "WARNING"), 2);
@@ -123,8 +124,12 @@ TEST_F(CoordTest, SmallAndGreatCirclePointCounts) {
         int np;
         float t2;
         int mode, want;
-    } cases[] = {{101, anglerad.pir, 0, 51}, {100, anglerad.pi2r, 0, 25}, {101, anglerad.pir, 1, 101},
-                 {1, anglerad.pir, 0, 2},    {101, 0, 0, 2},               {360, anglerad.pi2pr, 2, 360}};
+    } cases[] = {{101, anglerad.pir, 0, 51},
+                 {100, anglerad.pi2r, 0, 25},
+                 {101, anglerad.pir, 1, 101},
+                 {1, anglerad.pir, 0, 2},
+                 {101, 0, 0, 2},
+                 {360, anglerad.pi2pr, 2, 360}};
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.np << " " << c.t2 << " " << c.mode);
         int np = c.np;

@@ -9,7 +9,7 @@
 namespace vok::test {
 
 class MathTest : public ConsoleTest {
-protected:
+  protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         iocom.lpause = false;
@@ -20,6 +20,8 @@ protected:
     }
 };
 
-inline bool has(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
+inline bool has(const std::string& hay, const std::string& needle) {
+    return hay.find(needle) != std::string::npos;
+}
 
 }  // namespace vok::test

@@ -85,7 +85,12 @@ TEST_F(VectorTest, OutlinesFillOnlyTheirPoints) {
     arrow2d(x, y, np, 7);
     EXPECT_EQ(np, 7);
     expect_points(x, y,
-                  {{0, 0}, {3 / 7.f, 1.5f / 7}, {2.5f / 7, 0.5f / 7}, {1, h}, {1, -h}, {2.5f / 7, -0.5f / 7},
+                  {{0, 0},
+                   {3 / 7.f, 1.5f / 7},
+                   {2.5f / 7, 0.5f / 7},
+                   {1, h},
+                   {1, -h},
+                   {2.5f / 7, -0.5f / 7},
                    {3 / 7.f, -1.5f / 7}},
                   0);
 }
