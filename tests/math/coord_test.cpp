@@ -14,6 +14,11 @@ using test::MathTest;
 
 using CoordTest = MathTest;
 
+void identity_of(Mat3& m) {
+    m.fill(0);
+    m(1, 1) = m(2, 2) = m(3, 3) = 1;
+}
+
 TEST_F(CoordTest, LongitudeAndLatitudeOfUnitVectors) {
     const float pi = anglerad.pir, h = anglerad.pi2r;
     struct {
@@ -96,6 +101,23 @@ TEST_F(CoordTest, FrameChangeThroughAb) {
     EXPECT_EQ(a2b.ab(1, 1), 1.0f);
     EXPECT_EQ(a2b.ab(2, 1), 0.0f);
     EXPECT_TRUE(has(out(), " INITIALIZING Ab matrix: Ab = Identity\n"));
+}
+
+TEST_F(CoordTest, Smatab33MenuEditsTheCallersMatrix) {
+    Mat3 m;
+    identity_of(m);
+    keyboard("5\n2.5\n42\n\n");  // edit Ab(2,2), an unknown item, then the default 99
+    smatab33(m, 0);
+    const std::string o = out();
+    EXPECT_EQ(a2b.ab(2, 2), 2.5f);
+    EXPECT_EQ(m(2, 2), 2.5f);
+    EXPECT_EQ(a2b.ab(1, 1), 1.0f);
+    EXPECT_EQ(count(o, " Ab MATRIX SET UP\n"), 3);
+    EXPECT_TRUE(has(o, " Ab(1,1).....1    1.000\n Ab(1,2).....2    0.000\n")) << o;
+    EXPECT_TRUE(has(o, " Ab(2,2).....5    2.500\n")) << o;
+    EXPECT_TRUE(has(o, " UPDATE & EXIT ........99\n")) << o;
+    EXPECT_TRUE(has(o, " UNKNOWN ANSWER !\n ==> BACK TO MENU WITHOUT ACTION\n")) << o;
+    EXPECT_TRUE(has(o, "aba(2,2)")) << o;
 }
 
 TEST_F(CoordTest, PolarAndLocalFrames) {

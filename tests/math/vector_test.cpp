@@ -1,6 +1,7 @@
 #include "math/vector.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "math_fixture.hpp"
 
@@ -93,6 +94,24 @@ TEST_F(VectorTest, OutlinesFillOnlyTheirPoints) {
                    {2.5f / 7, -0.5f / 7},
                    {3 / 7.f, -1.5f / 7}},
                   0);
+}
+
+// A buffer too small for the outline is reported; when the run goes on
+// nothing has been written.
+TEST_F(VectorTest, OutlineInATooSmallBufferWritesNothing) {
+    float x[6], y[6];
+    for (auto [npmax, routine] : {std::pair{6, "arrow2d"}, std::pair{3, "rectangle1"}}) {
+        SCOPED_TRACE(routine);
+        keyboard("n\n");  // do not stop
+        x[0] = 9;
+        int np = 5;
+        (npmax == 6 ? arrow2d : rectangle1)(x, y, np, npmax);
+        EXPECT_EQ(np, 0);
+        EXPECT_EQ(x[0], 9.0f);
+        const std::string o = out();
+        EXPECT_TRUE(test::has(o, "plot array dimension")) << o;
+        EXPECT_TRUE(test::has(o, routine)) << o;
+    }
 }
 
 }  // namespace
