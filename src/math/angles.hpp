@@ -22,15 +22,15 @@ inline constexpr float kPiStored = 2.0f * kPiHalfStored;
 inline constexpr float kBoundEps = 0.00001f;
 
 struct Anglerad {
-    float pi4r = 0.25f * kPiStored;              // pi/4   (0.78539819)
-    float pi3r = kPiStored / 3.0f;               // pi/3   (1.0471976)
-    float pi2r = 0.5f * kPiStored;               // pi/2   (1.5707964)
-    float pi34r = 0.25f * (3.0f * kPiStored);    // 3 pi/4 (2.3561945)
-    float pir = kPiStored;                       // pi     (3.1415927)
-    float pi32r = 0.5f * (3.0f * kPiStored);     // 3 pi/2 (4.7123890)
-    float pi2pr = 2.0f * kPiStored;              // 2 pi   (6.2831855)
-    float degtorad = kPiStored / 180.0f;         // pi/180 (0.017453292)
-    float radtodeg = 180.0f / kPiStored;         // 180/pi (57.295776)
+    float pi4r = 0.25f * kPiStored;            // pi/4   (0.78539819)
+    float pi3r = kPiStored / 3.0f;             // pi/3   (1.0471976)
+    float pi2r = 0.5f * kPiStored;             // pi/2   (1.5707964)
+    float pi34r = 0.25f * (3.0f * kPiStored);  // 3 pi/4 (2.3561945)
+    float pir = kPiStored;                     // pi     (3.1415927)
+    float pi32r = 0.5f * (3.0f * kPiStored);   // 3 pi/2 (4.7123890)
+    float pi2pr = 2.0f * kPiStored;            // 2 pi   (6.2831855)
+    float degtorad = kPiStored / 180.0f;       // pi/180 (0.017453292)
+    float radtodeg = 180.0f / kPiStored;       // 180/pi (57.295776)
 };
 // Inner bounds: the first seven members of anglerad minus 0.00001.
 struct Angleradi {
