@@ -9,6 +9,7 @@
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
 #include "console/units.hpp"
+#include "faultlib/messages.hpp"
 #include "math/angles.hpp"
 
 namespace vok {
@@ -25,15 +26,9 @@ bool is_ftype(char c) {
     return c == 'N' || c == 'I' || c == 'S' || c == 'D';
 }
 
-// Message lines: a text; a label and a value with 2 decimals in 8; a label and a letter.
-void text(std::string_view s) {
-    put(iocom.lunout, Ln().a(s));
-}
+// Value lines: 2 decimals in 8 columns.
 void val(std::string_view label, float v) {
-    put(iocom.lunout, Ln().a(label).a(fmt_f(v, 8, 2)));
-}
-void let(std::string_view label, char c) {
-    put(iocom.lunout, Ln().a(label).a(std::string_view(&c, 1)));
+    msg_real(label, v, 8, 2);
 }
 
 // Reduction into [0, 360).  A tiny negative value rounds to 360 itself in
@@ -41,6 +36,30 @@ void let(std::string_view label, char c) {
 float reduce360(float a) {
     na360(a);
     return a >= 360.0f ? 0.0f : a;
+}
+
+// Error box of a value outside its range, reset to a fixed value.
+void range_reset(const RoutineId& who, std::string_view title, std::string_view in_label, float in,
+                 std::string_view out_label, float out) {
+    errorhead(who);
+    msg_text(title);
+    val(in_label, in);
+    val(out_label, out);
+    errortail00();
+}
+
+// An azimuth outside [0, 360) is reduced under a warning: the title, the
+// value read and the value taken.
+void azimuth_in_range(float& a, const RoutineId& who, std::string_view title, std::string_view in_label,
+                      std::string_view out_label) {
+    if (a >= 0.0f && a < 360.0f) return;
+    float in = a;
+    a = reduce360(a);
+    warninghead(who);
+    msg_text(title);
+    val(in_label, in);
+    val(out_label, a);
+    warningtail00();
 }
 
 // One row of the summary box: a number or a letter before and after.
@@ -70,14 +89,14 @@ void summary(const RoutineId& id, std::initializer_list<std::string_view> titles
              std::initializer_list<Row> rows) {
     const std::string rule(34, '-');
     auto row = [&](std::string_view label, const std::string& a, const std::string& b) {
-        text("| " + pad(label, width) + " | " + a + " | " + b + " |");
+        msg_text("| " + pad(label, width) + " | " + a + " | " + b + " |");
     };
     errorhead(id);
-    for (std::string_view t : titles) text(t);
-    text(rule);
-    text("| " + rjust("DATA", width) + " | " + rjust("INPUT", 6) + " | " + rjust("NEW", 6) + " |");
+    for (std::string_view t : titles) msg_text(t);
+    msg_text(rule);
+    msg_text("| " + rjust("DATA", width) + " | " + rjust("INPUT", 6) + " | " + rjust("NEW", 6) + " |");
     for (const Row& r : rows) row(r.label, cell_text(r.in), cell_text(r.out));
-    text(rule);
+    msg_text(rule);
     errortail00();
 }
 
@@ -165,22 +184,12 @@ void addh2ad(float& strike, float& dip, int& ier, float strikein, float dipin, c
     dip = dipin;
     char q = dipquad;
 
-    if (strike < 0.0f || strike >= 360.0f) {
-        strike = reduce360(strike);
-        warninghead(kAddh2ad);
-        text("input strike out of [0,360[");
-        val("input strike =", strikein);
-        val("==> strike reset to :", strike);
-        warningtail00();
-    }
+    azimuth_in_range(strike, kAddh2ad, "input strike out of [0,360[",
+                     "input strike =", "==> strike reset to :");
     if (dip < 0.0f || dip > 90.0f) {
         dip = 90.0f;
         ier = 1;
-        errorhead(kAddh2ad);
-        text("input dip out of [0,90]");
-        val("input dip =", dipin);
-        val("==> dip reset to:", dip);
-        errortail00();
+        range_reset(kAddh2ad, "input dip out of [0,90]", "input dip =", dipin, "==> dip reset to:", dip);
     }
     if (!is_cardinal(q)) {
         q = azd2cp0(strike + 90.0f);
@@ -191,15 +200,15 @@ void addh2ad(float& strike, float& dip, int& ier, float strikein, float dipin, c
             ier = 1;
             errorhead(kAddh2ad);
         }
-        text("incorrect dip quadrant");
-        let("input dip quadrant =", dipquad);
+        msg_text("incorrect dip quadrant");
+        msg_letter("input dip quadrant =", dipquad);
         val("dip                =", dip);
         if (vertical) {
             val("strike             =", strike);
-            let(" ==> dip quadrant reset to:", q);
+            msg_letter(" ==> dip quadrant reset to:", q);
             warningtail00();
         } else {
-            let("==> dip quadrant reset to:", q);
+            msg_letter("==> dip quadrant reset to:", q);
             errortail00();
         }
     }
@@ -215,10 +224,10 @@ void addh2ad(float& strike, float& dip, int& ier, float strikein, float dipin, c
             // whose letter replaces the one read.
             ier = 1;
             errorhead(kAddh2ad);
-            text("inconsistent strike & dip quadrant");
+            msg_text("inconsistent strike & dip quadrant");
             val("strike       =", strike);
-            let("dip quadrant =", q);
-            let("==> dip quadrant reset to:", reset);
+            msg_letter("dip quadrant =", q);
+            msg_letter("==> dip quadrant reset to:", reset);
             errortail00();
             q = reset;
             break;
@@ -242,28 +251,25 @@ void arrhft2r(float& rake, int& ier, float strike, float erake, char rakequad, c
     if (r < 0.0f || r > 90.0f) {
         r = 0.0f;
         ier = 1;
-        errorhead(kArrhft2r);
-        text("input rake out of [0,90[");
-        val("input rake =", erake);
-        val("==> input rake reset to:", r);
-        errortail00();
+        range_reset(kArrhft2r, "input rake out of [0,90[", "input rake =", erake,
+                    "==> input rake reset to:", r);
     }
     if (!is_cardinal(q)) {
         // The letter of the strike end is always one that negates the rake.
         q = azd2cp0(strike);
         if (r == 90.0f) {
             warninghead(kArrhft2r);
-            let("input rake hemis =", rakequad);
+            msg_letter("input rake hemis =", rakequad);
             val("rake             =", r);
             val("strike           =", strike);
-            let("==> rake hemis reset to:", q);
+            msg_letter("==> rake hemis reset to:", q);
             warningtail00();
         } else {
             ier = 1;
             errorhead(kArrhft2r);
-            let("input rake hemis =", rakequad);
+            msg_letter("input rake hemis =", rakequad);
             val("rake             =", r);
-            let("==> rake hemis reset to:", q);
+            msg_letter("==> rake hemis reset to:", q);
             r = 90.0f;
             val("==> rake reset to :", r);
             errortail00();
@@ -273,8 +279,8 @@ void arrhft2r(float& rake, int& ier, float strike, float erake, char rakequad, c
         t = r == 0.0f ? 'S' : 'I';
         ier = 1;
         errorhead(kArrhft2r);
-        let("input fault type =", ftype);
-        let("==> fault type reset to:", t);
+        msg_letter("input fault type =", ftype);
+        msg_letter("==> fault type reset to:", t);
         errortail00();
     }
     char reset = ' ';
@@ -288,8 +294,8 @@ void arrhft2r(float& rake, int& ier, float strike, float erake, char rakequad, c
             ier = 1;
             errorhead(kArrhft2r);
             val("strike           =", strike);
-            let("input rake hemis =", q);
-            let("==> rake hemis reset to:", reset);
+            msg_letter("input rake hemis =", q);
+            msg_letter("==> rake hemis reset to:", reset);
             errortail00();
             q = reset;
             break;
@@ -318,20 +324,14 @@ void adaft2r(float& rake, float& dip, int& ier, float strike, float slipaz, char
     float az = slipaz;
     char t = ftype;
 
-    if (az < 0.0f || az >= 360.0f) {
-        az = reduce360(az);
-        warninghead(kAdaft2r);
-        text("input slip azimuth out of [0,360[:");
-        val("input slip azimuth =", slipaz);
-        val("==> slip azimuth reset to :", az);
-        warningtail00();
-    }
+    azimuth_in_range(az, kAdaft2r, "input slip azimuth out of [0,360[:", "input slip azimuth =",
+                     "==> slip azimuth reset to :");
     if (!is_ftype(t)) {
         t = (az == strike || az == reduce360(strike + 180.0f)) ? 'S' : 'I';
         ier = 1;
         errorhead(kAdaft2r);
-        let("input fault type =", ftype);
-        let("==> fault type reset to:", t);
+        msg_letter("input fault type =", ftype);
+        msg_letter("==> fault type reset to:", t);
         errortail00();
     }
     if (dip == 90.0f) {
@@ -339,9 +339,9 @@ void adaft2r(float& rake, float& dip, int& ier, float strike, float slipaz, char
         ier = 1;
         errorhead(kAdaft2r);
         val("fault plane dip =", dipin);
-        text("Cannot define slip by azimuth");
-        text("if plane dip = 90");
-        text("==> THIS DATA NEED BE ENTERED AS RAKE");
+        msg_text("Cannot define slip by azimuth");
+        msg_text("if plane dip = 90");
+        msg_text("==> THIS DATA NEED BE ENTERED AS RAKE");
         val("==> dip reset to:", dip);
         errortail00();
     }
@@ -356,10 +356,10 @@ void adaft2r(float& rake, float& dip, int& ier, float strike, float slipaz, char
         errorhead(kAdaft2r);
         val("input slip azimuth =", slipaz);
         val("fault strike =", strike);
-        let("fault type =", t);
-        text(movement);
-        text(must);
-        let("==> fault type reset to:", to);
+        msg_letter("fault type =", t);
+        msg_text(movement);
+        msg_text(must);
+        msg_letter("==> fault type reset to:", to);
         errortail00();
         t = to;
     };

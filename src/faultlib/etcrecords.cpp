@@ -9,6 +9,7 @@
 #include "console/units.hpp"
 #include "faultlib/etchecopar.hpp"
 #include "faultlib/listread.hpp"
+#include "faultlib/messages.hpp"
 
 namespace vok {
 namespace {
@@ -24,23 +25,12 @@ constexpr std::string_view kFaultRepaired = "==> ERROR in fault azimuth conversi
 constexpr std::string_view kRakeRepaired = "==> ERROR in rake conversion";
 constexpr std::string_view kStratRepaired = "==> ERROR in strat azimuth conversion";
 
-void text(std::string_view s) {
-    put(iocom.lunout, Ln().a(s));
-}
-void counted(std::string_view s, int v) {
-    put(iocom.lunout, Ln().a(s).i(v, 6));
-}
-
 // What reading one datum gave.
 enum class Got { datum, end, eof, bad };
 
 bool format_ok(const RoutineId& who, int iformat, int& ier, int& n) {
     if (iformat == 1 || iformat == 2) return true;
-    errorhead(who);
-    text("incorrect format type");
-    counted("iformat", iformat);
-    text("==> NO ACTION");
-    errortail00();
+    msg_bad_format(who, iformat);
     ier = 2;
     n = 0;
     return false;
@@ -59,9 +49,9 @@ void read_data(const RoutineId& who, bool faille, int nmax, int& ier, int& n, Re
         Got g = read_one(i, repaired);
         if (g == Got::bad) {
             errorhead(who);
-            put(iocom.lunout, Ln().a("when trying to read").i(i, 6).a("th data"));
-            text("Unrecoverable error");
-            text("==> ABORT FILE READING");
+            msg_trying_to_read(i);
+            msg_text("Unrecoverable error");
+            msg_text("==> ABORT FILE READING");
             errortail00();
             ier = 2;
             break;
@@ -69,7 +59,7 @@ void read_data(const RoutineId& who, bool faille, int nmax, int& ier, int& n, Re
         if (g == Got::eof) {
             if (faille) {
                 warninghead(who);
-                text("Reached end of file without 450");
+                msg_text("Reached end of file without 450");
                 warningtail00();
                 ier = 1;
             }
@@ -78,21 +68,18 @@ void read_data(const RoutineId& who, bool faille, int nmax, int& ier, int& n, Re
         if (g == Got::end) break;
         if (!repaired.empty()) {
             errorhead(who);
-            counted("in data number", i);
-            text(repaired);
-            text("==> ERROR has been recovered");
-            text("==> by modifying the data");
-            text("==> INPUT FILE NEEDS CORRECTIONS");
+            msg_int("in data number", i, 6);
+            msg_text(repaired);
+            msg_text("==> ERROR has been recovered");
+            msg_text("==> by modifying the data");
+            msg_text("==> INPUT FILE NEEDS CORRECTIONS");
             errortail00();
             ier = 1;
         }
     }
     if (i > nmax) {
         // The next record is not looked at: it may have been the end.
-        warninghead(who);
-        text("data have not have been fully read");
-        counted("Stopped at max nb of data =", nmax);
-        warningtail00();
+        msg_nmax_reached(who, nmax);
     }
     n = i - 1;
 }

@@ -6,6 +6,7 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/units.hpp"
+#include "faultlib/messages.hpp"
 #include "math/angles.hpp"
 
 namespace vok {
@@ -21,24 +22,13 @@ constexpr float kSteepTol = 0.00005f;
 // A line within this (radians) of horizontal and backward is a dextral slip.
 constexpr float kDextralTol = 0.00005f;
 
-void text(std::string_view s) {
-    put(iocom.lunout, Ln().a(s));
-}
-
-// sdr2ap listing lines: integers in 5 columns, reals in 8 with 3 decimals.
-void ap_int(std::string_view label, int v) {
-    put(iocom.lunout, Ln().a(label).i(v, 5));
-}
+// Listing lines: integers in 5 columns, angles in degrees with 3 decimals,
+// in 8 columns (sdr2ap) or 10 (dap2r).
 void ap_deg(std::string_view label, float v) {
-    put(iocom.lunout, Ln().a(label).f(deg(v), 8, 3));
-}
-
-// dap2r lines: integers in 5 columns, reals in 10 with 3 decimals.
-void r_int(std::string_view label, int v) {
-    put(iocom.lunout, Ln().a(label).i(v, 5));
+    msg_real(label, deg(v), 8, 3);
 }
 void r_deg(std::string_view label, float v) {
-    put(iocom.lunout, Ln().a(label).f(deg(v), 10, 3));
+    msg_real(label, deg(v), 10, 3);
 }
 
 enum class Sense { a, b, c, d };
@@ -85,13 +75,13 @@ float rake_from_plunge(int i, float& dt, float& pl, float dip, int& ier) {
             warninghead(kDap2r);
         else
             errorhead(kDap2r);
-        text("PLUNGE STEEPER THAN DIP:");
-        r_int("index        =", i);
+        msg_text("PLUNGE STEEPER THAN DIP:");
+        msg_int("index        =", i, 5);
         r_deg("trend-strike =", dt);
         r_deg("plunge       =", pl);
         r_deg("dip          =", dip);
         put(iocom.lunout, Ln().a("|sin(plunge)| - |sin(dip)| =").g(d, 15, 7));
-        text("|sin(plunge)| > |sin(dip)|");
+        msg_text("|sin(plunge)| > |sin(dip)|");
         if (pl < 0.0f) {
             pl = -dip;
             ratio = -1.0f;
@@ -99,7 +89,7 @@ float rake_from_plunge(int i, float& dt, float& pl, float dip, int& ier) {
             pl = dip;
             ratio = 1.0f;
         }
-        text("===> RESETTING PLUNGE:");
+        msg_text("===> RESETTING PLUNGE:");
         r_deg("plunge =", pl);
         if (warn) {
             warningtail00();
@@ -116,18 +106,18 @@ float rake_from_plunge(int i, float& dt, float& pl, float dip, int& ier) {
     bool dextral = std::fabs(std::fabs(dt) - pi) <= kDextralTol && std::fabs(pl) <= kDextralTol;
     if (dextral) {
         warninghead(kDap2r);
-        text("CORRECTING DEXTRAL SLIP:");
+        msg_text("CORRECTING DEXTRAL SLIP:");
     } else {
         errorhead(kDap2r);
-        text("CONFLICTING SLIP SENSE:");
+        msg_text("CONFLICTING SLIP SENSE:");
     }
-    text("===> TREND-STRIKE AND PLUNGE");
-    text("   HAVE OPPOSITE SIGNS");
-    r_int("index        =", i);
+    msg_text("===> TREND-STRIKE AND PLUNGE");
+    msg_text("   HAVE OPPOSITE SIGNS");
+    msg_int("index        =", i, 5);
     r_deg("plunge       =", pl);
     r_deg("trend-strike =", dt);
     r_deg("dip          =", dip);
-    text("===> RESETTING TREND:");
+    msg_text("===> RESETTING TREND:");
     if (dextral) {
         dt = pi;
         r_deg("trend-strike =", dt);
@@ -170,13 +160,13 @@ void sdr2ap(float* azim, float* plunge, const float* strike, const float* dip, c
                     submenuhead(kSdr2ap);
                 else
                     errorhead(kSdr2ap);
-                ap_int("index  =", k + 1);
+                msg_int("index  =", k + 1, 5);
                 ap_deg("rake   =", rake[k]);
                 ap_deg("dip    =", dip[k]);
                 ap_deg("plunge =", p);
-                text("Q = cos(Dazim) = cos(rake)/cos(plunge)");
-                put(iocom.lunout, Ln().a("Q =").f(q, 10, 6));
-                text(q > 1.0f ? "==> Q > +1" : "==> Q < -1");
+                msg_text("Q = cos(Dazim) = cos(rake)/cos(plunge)");
+                msg_real("Q =", q, 10, 6);
+                msg_text(q > 1.0f ? "==> Q > +1" : "==> Q < -1");
                 ap_deg("==> Setting Dazim =", dazim);
                 if (note)
                     menutail();

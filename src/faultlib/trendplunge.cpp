@@ -7,6 +7,7 @@
 #include "console/fmt.hpp"
 #include "console/units.hpp"
 #include "faultlib/listread.hpp"
+#include "faultlib/messages.hpp"
 #include "faultlib/slipline.hpp"
 #include "math/angles.hpp"
 
@@ -20,14 +21,12 @@ constexpr RoutineId kRtpfs2ak{"rtpfs2ak   ", " 1.0", "15-12-2008"};
 constexpr float kOutOfPlane1 = 0.05235988f;
 constexpr float kOutOfPlane2 = 0.17453292f;
 
-void text(std::string_view s) {
-    put(iocom.lunout, Ln().a(s));
-}
+// Message lines: integers in 6 columns, reals in 10 with 3 decimals.
 void ival(std::string_view label, int v) {
-    put(iocom.lunout, Ln().a(label).i(v, 6));
+    msg_int(label, v, 6);
 }
 void rval(std::string_view label, float v) {
-    put(iocom.lunout, Ln().a(label).f(v, 10, 3));
+    msg_real(label, v, 10, 3);
 }
 
 // One record as read, in degrees.
@@ -78,11 +77,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
               int iformat) {
     ier = 0;
     if (iformat != 1) {
-        errorhead(kRtpfs2ak);
-        text("incorrect format type");
-        ival("iformat", iformat);
-        text("==> NO ACTION");
-        errortail00();
+        msg_bad_format(kRtpfs2ak, iformat);
         ier = 2;
         n = 0;
         return;
@@ -100,10 +95,10 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
         }
         if (got == Rd::bad) {
             errorhead(kRtpfs2ak);
-            put(iocom.lunout, Ln().a("when trying to read").i(i, 6).a("th data"));
+            msg_trying_to_read(i);
             ival("     in file line #", count + 1);
-            text("Unrecoverable error");
-            text("===> ABORTING FILE READING");
+            msg_text("Unrecoverable error");
+            msg_text("===> ABORTING FILE READING");
             errortail00();
             ier = 2;
             ended = true;
@@ -114,7 +109,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
         std::string_view title, rule;
         if (broken_rule(r, title, rule)) {
             errorhead(kRtpfs2ak);
-            text(title);
+            msg_text(title);
             ival("input line #  =", count);
             ival("input id      =", r.id);
             rval("dip direction =", r.dipdir);
@@ -122,8 +117,8 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
             rval("slip trend    =", r.trend);
             rval("slip plunge   =", r.plunge);
             ival("movement #    =", r.move);
-            text(rule);
-            text("===> SKIPPING DATA");
+            msg_text(rule);
+            msg_text("===> SKIPPING DATA");
             errortail00();
             continue;
         }
@@ -136,12 +131,12 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
         if (dazim < 0.0f) {
             // The trend names the upper end of the line: take the lower one.
             warninghead(kRtpfs2ak);
-            text("UPDIP INPUT SLIP:");
+            msg_text("UPDIP INPUT SLIP:");
             record_lines(i, count, r, strike, trend, plunge);
-            text("Dazim = trend-strike:");
+            msg_text("Dazim = trend-strike:");
             rval("Dazim         =", dazim);
-            text("Dazim SHOULD BE in [0,180]");
-            text("===> TAKING OPPOSITE TREND");
+            msg_text("Dazim SHOULD BE in [0,180]");
+            msg_text("===> TAKING OPPOSITE TREND");
             dazim += 180.0f;
             trend = strike + dazim;
             ier = 1;
@@ -173,24 +168,24 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
                 errorhead(kRtpfs2ak);
             else
                 warninghead(kRtpfs2ak);
-            text("SLIP OUT OF PLANE:");
+            msg_text("SLIP OUT OF PLANE:");
             record_lines(i, count, r, strike, trend, plunge);
-            text("Dazim = trend-strike:");
+            msg_text("Dazim = trend-strike:");
             rval("Dazim         =", dazim);
-            text("A = (slip,plane) angle:");
+            msg_text("A = (slip,plane) angle:");
             rval("A             =", deg(a));
             rval("A threshold 1 =", 3.0f);
             rval("A threshold 2 =", 10.0f);
             if (error) {
-                text("A > threshold2");
-                text("===> DATA NEED VERIFICATION");
-                text("Calculations rely on");
-                text("plunge for dip > 60 deg");
-                text("trend  for dip < 60 deg");
+                msg_text("A > threshold2");
+                msg_text("===> DATA NEED VERIFICATION");
+                msg_text("Calculations rely on");
+                msg_text("plunge for dip > 60 deg");
+                msg_text("trend  for dip < 60 deg");
                 ier = 1;
                 errortail00();
             } else {
-                text("threshold2 > A > threshold1");
+                msg_text("threshold2 > A > threshold1");
                 warningtail00();
             }
         }
@@ -201,10 +196,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
         ++i;
     }
     if (!ended) {
-        warninghead(kRtpfs2ak);
-        text("data have not have been fully read");
-        ival("Stopped at max nb of data =", nmax);
-        warningtail00();
+        msg_nmax_reached(kRtpfs2ak, nmax);
     }
     n = i - 1;
 }

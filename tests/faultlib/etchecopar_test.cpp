@@ -12,6 +12,7 @@ namespace {
 
 using test::ang_diff;
 using test::count;
+using test::has;
 using Etchecopar = test::FaultlibTest;
 
 // Boxes in captured output: each head prints its kind once.

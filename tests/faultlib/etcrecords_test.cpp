@@ -13,6 +13,7 @@ namespace vok {
 namespace {
 
 using test::count;
+using test::has;
 
 constexpr int kUnit = 12;
 

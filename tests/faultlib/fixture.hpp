@@ -1,24 +1,14 @@
-// Fault library tests: captured console, boxes that do not wait, angle
-// constants at their start-up values; helpers in degrees.
+// Fault library tests: the math fixture (captured console, boxes that do not
+// wait, angle constants at their start-up values) and angle differences.
 #pragma once
 
 #include <cmath>
-#include <string>
 
-#include "math/angles.hpp"
-#include "support/console_fixture.hpp"
+#include "math/math_fixture.hpp"
 
 namespace vok::test {
 
-class FaultlibTest : public ConsoleTest {
-  protected:
-    void SetUp() override {
-        ConsoleTest::SetUp();
-        iocom.lpause = false;
-        anglerad = Anglerad{};
-    }
-    bool has(const std::string& o, const std::string& line) { return o.find(line) != std::string::npos; }
-};
+using FaultlibTest = MathTest;
 
 // Difference of two angles in degrees, reduced into [-180, 180].
 inline double ang_diff(double a, double b) {

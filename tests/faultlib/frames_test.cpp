@@ -154,7 +154,7 @@ TEST(fsadr2steff, PBTAxesOfKnownMechanisms) {
         }
         for (int j = 0; j < 3; ++j) EXPECT_TRUE(az[j] > -anglerad.pir - 1e-6f && az[j] <= anglerad.pir);
     }
-    // The vertical left-lateral case exactly as specified (not folded).
+    // The vertical left-lateral case as computed: azimuths not folded.
     float az[3], pl[3];
     fsadr2steff(az, pl, 0.0f, rad(90), 0.0f, 0.0f);
     EXPECT_NEAR(deg(az[0]), -45.0f, 0.01f);

@@ -12,6 +12,7 @@ namespace {
 
 using test::ang_diff;
 using test::count;
+using test::has;
 using SlipLine = test::FaultlibTest;
 
 TEST_F(SlipLine, Sdr2apWorkedValues) {
@@ -75,10 +76,13 @@ TEST_F(SlipLine, Dap2rTrendBranchAndThe60DegreeBoundary) {
     struct {
         float dip, dt, pl, rake;
     } cases[] = {
-        {30, 90, 0, -90},        {30, -90, 0, 90}, {30, 0, 0, 0},
-        {30, 180, 0, -180},      {60, 90, 0, -90},  // exactly 60 takes the trend (the plunge 0 is not looked
-                                                    // at)
-        {30, 190, 0, 168.4916f},                    // 190 is -170 first
+        {30, 90, 0, -90},
+        {30, -90, 0, 90},
+        {30, 0, 0, 0},
+        {30, 180, 0, -180},
+        {60, 90, 0, -90},         // exactly 60 takes the trend (the plunge 0 is not looked
+                                  // at)
+        {30, 190, 0, 168.4916f},  // 190 is -170 first
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dip << " " << c.dt);
