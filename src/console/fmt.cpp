@@ -208,6 +208,25 @@ bool first_field(std::string_view line, Field& f) {
     return true;
 }
 
+std::string field_cols(std::string_view line, int a, int b) {
+    if (a < 1) a = 1;
+    if (b < a) return std::string();
+    std::string r(static_cast<std::size_t>(b - a + 1), ' ');
+    for (int c = a; c <= b && c <= static_cast<int>(line.size()); ++c)
+        r[static_cast<std::size_t>(c - a)] = line[static_cast<std::size_t>(c - 1)];
+    return r;
+}
+
+bool parse_int_field(std::string_view field, int& v) {
+    std::size_t a = field.find_first_not_of(' ');
+    if (a == std::string_view::npos) {
+        v = 0;
+        return true;
+    }
+    std::size_t b = field.find_last_not_of(' ');
+    return parse_int(field.substr(a, b - a + 1), v);
+}
+
 std::string quote_text(std::string_view s) {
     std::string r;
     r.reserve(s.size() + 2);

@@ -75,6 +75,16 @@ bool split_fields(std::string_view line, std::vector<Field>& out);
 // the line holds no field.
 bool first_field(std::string_view line, Field& f);
 
+// ---- fixed-column fields -------------------------------------------------
+// Columns a..b (1-based, inclusive) of a fixed-column record.  Columns past the
+// end of the line read as blanks, so the result always holds b - a + 1
+// characters (none when b < a); a < 1 counts from column 1.
+std::string field_cols(std::string_view line, int a, int b);
+// An integer in a fixed-column field: blanks around it are ignored and an
+// all-blank field reads as 0.  A blank inside the number, a TAB or any other
+// character makes the field unreadable (false, v unchanged).
+bool parse_int_field(std::string_view field, int& v);
+
 // Doubles every apostrophe: the form a quoted text takes in a written file.
 std::string quote_text(std::string_view s);
 

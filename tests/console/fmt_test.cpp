@@ -93,5 +93,22 @@ TEST(parse, SplitsFreeFormFields) {
     EXPECT_EQ(quote_text("it's"), "it''s");
 }
 
+TEST(parse, FixedColumnFieldsArePaddedAndStrict) {
+    EXPECT_EQ(field_cols("  45", 3, 5), "45 ");  // a short line reads as blanks past its end
+    EXPECT_EQ(field_cols("abcdef", 2, 3), "bc");
+    EXPECT_EQ(field_cols("", 70, 72), "   ");
+    EXPECT_EQ(field_cols("abc", 3, 2), "");
+    int v = -1;
+    struct {
+        const char* s;
+        int v;
+    } good[] = {{"   ", 0}, {" 45", 45}, {"45 ", 45}, {"-5 ", -5}, {"+7", 7}};
+    for (auto& g : good) {
+        EXPECT_TRUE(parse_int_field(g.s, v)) << g.s;
+        EXPECT_EQ(v, g.v);
+    }
+    for (const char* bad : {"4 5", "4\t5", "\t45", "a45", "-", "4.5"}) EXPECT_FALSE(parse_int_field(bad, v)) << bad;
+}
+
 }  // namespace
 }  // namespace vok

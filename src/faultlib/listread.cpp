@@ -1,0 +1,35 @@
+#include "faultlib/listread.hpp"
+
+namespace vok {
+
+Rd read_list(int unit, int count, std::vector<Field>& out) {
+    out.clear();
+    std::string line;
+    std::vector<Field> fields;
+    while (static_cast<int>(out.size()) < count) {
+        Rd r = unit_read(unit, line);
+        if (r == Rd::eof) return out.empty() ? Rd::eof : Rd::bad;
+        if (r == Rd::bad || !split_fields(line, fields)) return Rd::bad;
+        for (Field& f : fields) {
+            if (static_cast<int>(out.size()) == count) break;  // the rest of the line is skipped
+            out.push_back(std::move(f));
+        }
+    }
+    return Rd::ok;
+}
+
+bool real_of(const Field& f, float& v) {
+    return !f.null && !f.quoted && parse_real(f.text, v);
+}
+
+bool int_of(const Field& f, int& v) {
+    return !f.null && !f.quoted && parse_int(f.text, v);
+}
+
+bool letter_of(const Field& f, char& c) {
+    if (f.null) return false;
+    c = f.text.empty() ? ' ' : f.text[0];
+    return true;
+}
+
+}  // namespace vok

@@ -1,0 +1,204 @@
+#include "faultlib/trendplunge.hpp"
+
+#include <string_view>
+#include <vector>
+
+#include "console/boxes.hpp"
+#include "console/fmt.hpp"
+#include "console/units.hpp"
+#include "faultlib/listread.hpp"
+#include "faultlib/messages.hpp"
+#include "faultlib/slipline.hpp"
+#include "math/angles.hpp"
+
+namespace vok {
+namespace {
+
+constexpr RoutineId kRtpfs2ak{"rtpfs2ak   ", " 1.0", "15-12-2008"};
+
+// Angle between a slip line and its plane (radians): from 3 degrees a warning,
+// from 10 degrees an error.
+constexpr float kOutOfPlane1 = 0.05235988f;
+constexpr float kOutOfPlane2 = 0.17453292f;
+
+// Message lines: integers in 6 columns, reals in 10 with 3 decimals.
+void ival(std::string_view label, int v) {
+    msg_int(label, v, 6);
+}
+void rval(std::string_view label, float v) {
+    msg_real(label, v, 10, 3);
+}
+
+// One record as read, in degrees.
+struct Record {
+    float dipdir = 0, dip = 0, trend = 0, plunge = 0;
+    int move = 0, id = 0;
+};
+
+Rd read_record(int unit, Record& r) {
+    std::vector<Field> v;
+    Rd got = read_list(unit, 6, v);
+    if (got != Rd::ok) return got;
+    bool ok = real_of(v[0], r.dipdir) && real_of(v[1], r.dip) && real_of(v[2], r.trend) &&
+              real_of(v[3], r.plunge) && int_of(v[4], r.move) && int_of(v[5], r.id);
+    return ok ? Rd::ok : Rd::bad;
+}
+
+// The lines that place a record: stored slot, input record and its values.
+void record_lines(int i, int count, const Record& r, float strike, float trend, float plunge) {
+    ival("stored line # =", i);
+    ival("input line #  =", count);
+    ival("input id      =", r.id);
+    rval("dip direction =", r.dipdir);
+    rval("plane strike  =", strike);
+    rval("plane dip     =", r.dip);
+    rval("slip trend    =", trend);
+    rval("slip plunge   =", plunge);
+    ival("movement #    =", r.move);
+}
+
+// The first rule a record breaks (its title and the rule), or false.
+bool broken_rule(const Record& r, std::string_view& title, std::string_view& rule) {
+    if (r.move < 1 || r.move > 4) {
+        title = "NO MOVEMENT TYPE:", rule = "movement # SHOULD BE in [1,4]";
+    } else if (r.dip < 0.0f || r.dip > 90.0f) {
+        title = "ERRONEOUS PLANE DIP:", rule = "dip SHOULD BE in [0,90]";
+    } else if (r.plunge < 0.0f || r.plunge > r.dip) {
+        title = "ERRONEOUS SLIP PLUNGE:", rule = "plunge SHOULD BE in [0,dip]";
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, int nmax, int iunit,
+              int iformat) {
+    ier = 0;
+    if (iformat != 1) {
+        msg_bad_format(kRtpfs2ak, iformat);
+        ier = 2;
+        n = 0;
+        return;
+    }
+    PauseOnce once;  // a box per datum at most, one pause per file
+    int count = 0;   // records read, skipped ones included
+    int i = 1;       // next slot
+    bool ended = false;
+    while (i <= nmax) {
+        Record r;
+        Rd got = read_record(iunit, r);
+        if (got == Rd::eof) {
+            ended = true;
+            break;
+        }
+        if (got == Rd::bad) {
+            errorhead(kRtpfs2ak);
+            msg_trying_to_read(i);
+            ival("     in file line #", count + 1);
+            msg_text("Unrecoverable error");
+            msg_text("===> ABORTING FILE READING");
+            errortail00();
+            ier = 2;
+            ended = true;
+            break;
+        }
+        ++count;
+
+        std::string_view title, rule;
+        if (broken_rule(r, title, rule)) {
+            errorhead(kRtpfs2ak);
+            msg_text(title);
+            ival("input line #  =", count);
+            ival("input id      =", r.id);
+            rval("dip direction =", r.dipdir);
+            rval("dip angle     =", r.dip);
+            rval("slip trend    =", r.trend);
+            rval("slip plunge   =", r.plunge);
+            ival("movement #    =", r.move);
+            msg_text(rule);
+            msg_text("===> SKIPPING DATA");
+            errortail00();
+            continue;
+        }
+
+        float strike = r.dipdir - 90.0f;
+        float trend = r.trend;
+        float plunge = r.plunge;
+        float dazim = r.trend - strike;
+        moducr(&dazim, &dazim, 360.0f, 1);
+        if (dazim < 0.0f) {
+            // The trend names the upper end of the line: take the lower one.
+            warninghead(kRtpfs2ak);
+            msg_text("UPDIP INPUT SLIP:");
+            record_lines(i, count, r, strike, trend, plunge);
+            msg_text("Dazim = trend-strike:");
+            rval("Dazim         =", dazim);
+            msg_text("Dazim SHOULD BE in [0,180]");
+            msg_text("===> TAKING OPPOSITE TREND");
+            dazim += 180.0f;
+            trend = strike + dazim;
+            ier = 1;
+            rval("slip trend   =", trend);
+            rval("Dazim        =", dazim);
+            warningtail00();
+        }
+        // Movement number: the slip vector is the downward end of the line, or
+        // its upward end (opposite trend, plunge negated).
+        if (r.move == 1 || (r.move == 3 && dazim < 90.0f)) {
+            dazim = dazim == 0.0f ? 180.0f : dazim - 180.0f;
+            plunge = -plunge;
+        } else if (r.move == 4 && dazim > 90.0f) {
+            dazim -= 180.0f;
+            plunge = -plunge;
+        }
+
+        strr[i - 1] = rad(strike);
+        dipr[i - 1] = rad(r.dip);
+        id[i - 1] = r.id;
+        float dt = rad(dazim);
+        float pl = rad(plunge);
+
+        float a = 0.0f;
+        tpd2ang(&a, &dt, &pl, &dipr[i - 1], 1);
+        if (a >= kOutOfPlane1) {
+            bool error = a >= kOutOfPlane2;
+            if (error)
+                errorhead(kRtpfs2ak);
+            else
+                warninghead(kRtpfs2ak);
+            msg_text("SLIP OUT OF PLANE:");
+            record_lines(i, count, r, strike, trend, plunge);
+            msg_text("Dazim = trend-strike:");
+            rval("Dazim         =", dazim);
+            msg_text("A = (slip,plane) angle:");
+            rval("A             =", deg(a));
+            rval("A threshold 1 =", 3.0f);
+            rval("A threshold 2 =", 10.0f);
+            if (error) {
+                msg_text("A > threshold2");
+                msg_text("===> DATA NEED VERIFICATION");
+                msg_text("Calculations rely on");
+                msg_text("plunge for dip > 60 deg");
+                msg_text("trend  for dip < 60 deg");
+                ier = 1;
+                errortail00();
+            } else {
+                msg_text("threshold2 > A > threshold1");
+                warningtail00();
+            }
+        }
+
+        int st = 0;
+        dap2r(&rakr[i - 1], &dt, &pl, &dipr[i - 1], 1, st);
+        if (st == 1) ier = 1;
+        ++i;
+    }
+    if (!ended) {
+        msg_nmax_reached(kRtpfs2ak, nmax);
+    }
+    n = i - 1;
+}
+
+}  // namespace vok
