@@ -22,7 +22,9 @@ constexpr RoutineId kMoutput1{"moutput1   ", "1.0 ", "12-12-2026"};
 
 const std::string kDashes(43, '-');
 
-void line(std::string_view s) { put(iocom.lunout, Ln().a(s)); }
+void line(std::string_view s) {
+    put(iocom.lunout, Ln().a(s));
+}
 
 // A menu answer with default 99.
 int menu_answer() {
@@ -170,8 +172,8 @@ void moutput1(bool& lval, int level, int mode) {
             int nchar = 0;
             intg2char(digit, nchar, 1, level);
             int ier = 0;
-            inlogicdef(lval, "enable level " + digit.substr(0, static_cast<std::size_t>(nchar)) + " output", lval,
-                       ier);
+            inlogicdef(lval, "enable level " + digit.substr(0, static_cast<std::size_t>(nchar)) + " output",
+                       lval, ier);
         } else if (ans == 99) {
             break;
         }

@@ -18,14 +18,18 @@ const std::string kAtLine(43, '@');
 const std::string kRuleLine = "@" + std::string(42, '-');
 const std::string kSection = "\xC2\xA7";  // the section sign, in UTF-8
 
-void line(std::string_view s) { put(iocom.lunout, Ln().a(s)); }
+void line(std::string_view s) {
+    put(iocom.lunout, Ln().a(s));
+}
 
 std::string rep(std::string_view s, int n) {
     std::string r;
     for (int k = 0; k < n; ++k) r += s;
     return r;
 }
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
 
 // A picture: a blank line, the rows, a blank line.  The happy face is set
 // 4 columns in and its rows padded to 40; the others stand after the line's
@@ -35,7 +39,8 @@ void picture(const std::vector<std::string>& rows, int width, bool happy = false
     const std::string lead = happy ? blanks(4) : blanks(1);
     const std::string empty = happy ? blanks(6) : blanks(3);
     put(u, empty);
-    for (const std::string& r : rows) put(u, lead + (width > 0 ? pad(r, static_cast<std::size_t>(width)) : r));
+    for (const std::string& r : rows)
+        put(u, lead + (width > 0 ? pad(r, static_cast<std::size_t>(width)) : r));
     put(u, empty);
 }
 
@@ -84,22 +89,16 @@ void maintail(std::string_view name, std::string_view version, std::string_view)
     put(u, Ln().a("@ Version:").a(version));
     put(u, Ln().a("@ EXECUTION TERMINATED AT:").a(now.view()));
     line(kRuleLine);
-    switch (now[7]) {
-        case '0': happyface(); break;
-        case '1': sator(); break;
-        case '2': carmag33(); break;
-        case '3': endfun1(); break;
-        case '4': tetrakis(); break;
-        case '5': tetratemple1(); break;
-        case '6': tetratemple2(); break;
-        case '7': offsetnf(); break;
-        case '8': offsetrf(); break;
-        case '9': tetrakis(); break;
-        default: endfun1(); break;
-    }
+    // The picture by the units digit of the seconds; any other character: endfun1.
+    static void (*const by_digit[10])() = {happyface,    sator,        carmag33, endfun1,  tetrakis,
+                                           tetratemple1, tetratemple2, offsetnf, offsetrf, tetrakis};
+    const char d = now[7];
+    (d >= '0' && d <= '9' ? by_digit[d - '0'] : endfun1)();
     line(kAtLine);
 }
 
+// The pictures keep one row per line.
+// clang-format off
 void happyface() {
     const std::string r1 = "            &&&&&&&&&&&&            ";
     const std::string r2 = "        &&                &&        ";
@@ -120,14 +119,21 @@ void happyface() {
 }
 
 void sator() {
-    picture({"                 S A T O R", "                 A R E P O", "                 T E N E T",
-             "                 O P E R A", "                 R O T A S"},
+    picture({"                 S A T O R",
+             "                 A R E P O",
+             "                 T E N E T",
+             "                 O P E R A",
+             "                 R O T A S"},
             30);
 }
 
 void carmag33() {
-    picture({"              -------------", "              | 8 | 1 | 6 |", "              |---|---|---|",
-             "              | 3 | 5 | 7 |", "              |---|---|---|", "              | 4 | 9 | 2 |",
+    picture({"              -------------",
+             "              | 8 | 1 | 6 |",
+             "              |---|---|---|",
+             "              | 3 | 5 | 7 |",
+             "              |---|---|---|",
+             "              | 4 | 9 | 2 |",
              "              -------------"},
             30);
 }
@@ -145,17 +151,26 @@ void endfun1() {
 }
 
 void tetrakis() {
-    picture({blanks(28), "                     O      ", "                   O   O    ", "                 O   O   O  ",
-             "               O   O   O   O", blanks(28)},
+    picture({blanks(28),
+             "                     O      ",
+             "                   O   O    ",
+             "                 O   O   O  ",
+             "               O   O   O   O",
+             blanks(28)},
             30);
 }
 
 void tetratemple1() {
     const std::string column = "              | |   | |   | |   ";
-    picture({blanks(32), "                     O          ", "                  O     O       ",
-             "               O     O     O    ", "            O     O     O     O ",
-             "            =================== ", column, column, column, column, column,
-             "           =====================", blanks(32)},
+    picture({blanks(32),
+             "                     O          ",
+             "                  O     O       ",
+             "               O     O     O    ",
+             "            O     O     O     O ",
+             "            =================== ",
+             column, column, column, column, column,
+             "           =====================",
+             blanks(32)},
             35);
 }
 
@@ -189,10 +204,10 @@ void offsetnf() {
              R"(0000\-------------\&&&&&&&&&&&&&\----------)",
              R"(=====\0000000000000\-------------\&&&&&&&&&)",
              R"(######\=============\0000000000000\--------)",
-             rep(s, 7) + "\\" + rep("#", 13) + "\\" + rep("=", 13) + "\\" + rep("0", 7),
-             rep(s, 8) + "\\" + rep(s, 13) + "\\" + rep("#", 13) + "\\" + rep("=", 6),
-             rep(s, 9) + "\\" + rep(s, 13) + "\\" + rep(s, 13) + "\\" + rep("#", 5),
-             rep(s, 10) + "\\" + rep(s, 13) + "\\" + rep(s, 13) + "\\" + rep(s, 4)},
+             rep(s, 7)  + "\\" + rep("#", 13) + "\\" + rep("=", 13) + "\\" + rep("0", 7),
+             rep(s, 8)  + "\\" + rep(s, 13)   + "\\" + rep("#", 13) + "\\" + rep("=", 6),
+             rep(s, 9)  + "\\" + rep(s, 13)   + "\\" + rep(s, 13)   + "\\" + rep("#", 5),
+             rep(s, 10) + "\\" + rep(s, 13)   + "\\" + rep(s, 13)   + "\\" + rep(s, 4)},
             0);
 }
 
@@ -205,10 +220,12 @@ void offsetrf() {
              "=========/0000000000000/-------------/&&&&&",
              "########/=============/0000000000000/------",
              rep(s, 7) + "/" + rep("#", 13) + "/" + rep("=", 13) + "/" + rep("0", 7),
-             rep(s, 6) + "/" + rep(s, 13) + "/" + rep("#", 13) + "/" + rep("=", 8),
-             rep(s, 5) + "/" + rep(s, 13) + "/" + rep(s, 13) + "/" + rep("#", 9),
-             rep(s, 4) + "/" + rep(s, 13) + "/" + rep(s, 13) + "/" + rep(s, 10)},
+             rep(s, 6) + "/" + rep(s, 13)   + "/" + rep("#", 13) + "/" + rep("=", 8),
+             rep(s, 5) + "/" + rep(s, 13)   + "/" + rep(s, 13)   + "/" + rep("#", 9),
+             rep(s, 4) + "/" + rep(s, 13)   + "/" + rep(s, 13)   + "/" + rep(s, 10)},
             0);
 }
+
+// clang-format on
 
 }  // namespace vok

@@ -118,10 +118,10 @@ bool display_menu(int& ilist) {
 }  // namespace
 
 void datastatus4(std::string_view dataname, std::string_view typname, int type_id, std::string_view filename,
-                 std::string_view title, int ndata, int maxdata, const FText<10>* namvar, int nvar, int maxvar,
-                 const int* jtype, const int* jcol, const FText<10>* namcol1, int, int maxrcol,
-                 const FText<10>* namcol2, int, int maxicol, const FText<10>* namcol3, int, int maxccol, int& ilist,
-                 int iunit, int mode) {
+                 std::string_view title, int ndata, int maxdata, const FText<10>* namvar, int nvar,
+                 int maxvar, const int* jtype, const int* jcol, const FText<10>* namcol1, int, int maxrcol,
+                 const FText<10>* namcol2, int, int maxicol, const FText<10>* namcol3, int, int maxccol,
+                 int& ilist, int iunit, int mode) {
     const int u = iocom.lunout;
     if (mode == 4 || mode == 5) {
         submenuhead(kDatastatus);
@@ -142,8 +142,20 @@ void datastatus4(std::string_view dataname, std::string_view typname, int type_i
     } else if (mode == 2 || mode == 3) {
         ilist = g_ilist;
     }
-    const Report r{dataname, typname, filename, title, type_id, ndata, maxdata, namvar, nvar, maxvar, jtype, jcol,
-                   {namcol1, namcol2, namcol3}, {maxrcol, maxicol, maxccol}};
+    const Report r{dataname,
+                   typname,
+                   filename,
+                   title,
+                   type_id,
+                   ndata,
+                   maxdata,
+                   namvar,
+                   nvar,
+                   maxvar,
+                   jtype,
+                   jcol,
+                   {namcol1, namcol2, namcol3},
+                   {maxrcol, maxicol, maxccol}};
     const bool even = mode % 2 == 0;
     for (;;) {
         if (even || ilist >= 1) submenuhead(kDatastatus);
@@ -157,8 +169,8 @@ void datastatus4(std::string_view dataname, std::string_view typname, int type_i
     g_ilist = ilist;
 }
 
-void typestatus1(std::string_view title, std::string_view dataname, std::string_view typname, int id, int index,
-                 int imax, int iunit, int ilevel) {
+void typestatus1(std::string_view title, std::string_view dataname, std::string_view typname, int id,
+                 int index, int imax, int iunit, int ilevel) {
     const int lv = ilevel <= 0 ? 2 : ilevel;  // level 0 and below print as level 2
     if (lv == 1) submenuhead(kTypestatus);
     if (lv >= 2 && lv <= 4) put(iunit, Ln().a(kDashes));

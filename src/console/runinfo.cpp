@@ -37,7 +37,9 @@ std::tm local_now() {
 // n with leading zeros in w digits.
 std::string zeros(int n, int w) {
     std::string s = std::to_string(n);
-    return s.size() < static_cast<std::size_t>(w) ? std::string(static_cast<std::size_t>(w) - s.size(), '0') + s : s;
+    return s.size() < static_cast<std::size_t>(w)
+               ? std::string(static_cast<std::size_t>(w) - s.size(), '0') + s
+               : s;
 }
 
 std::string no_blanks(std::string_view s, std::size_t maxlen) {
@@ -74,7 +76,8 @@ double clock_hz() {
     }
     std::ifstream maxf("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
     float khz = 0;
-    if (std::getline(maxf, ln) && parse_real(trim(ln), khz) && khz > 0) return static_cast<double>(khz) * 1.0e3;
+    if (std::getline(maxf, ln) && parse_real(trim(ln), khz) && khz > 0)
+        return static_cast<double>(khz) * 1.0e3;
     return 0;
 }
 
@@ -161,15 +164,14 @@ void sinfinfo(std::string_view filename, std::string_view title, int& ifile, int
 
 void writeruninfo0(int iunit, int) {
     const Runinfocom& r = runinfocom;
-    std::string sub = r.runsubnam.blank()
-                          ? std::string("subroutine none")
-                          : "subroutine " + std::string(r.runsubnam.trimmed()) + " v" + r.runsubver.str() + " on " +
-                                r.runsubdat.str();
-    put(iunit, Ln().a(rtrim("main program " + std::string(r.runmainnam.trimmed()) + " v" + r.runmainver.str() +
-                            " on " + r.runmaindat.str())));
+    std::string sub = r.runsubnam.blank() ? std::string("subroutine none")
+                                          : "subroutine " + std::string(r.runsubnam.trimmed()) + " v" +
+                                                r.runsubver.str() + " on " + r.runsubdat.str();
+    put(iunit, Ln().a(rtrim("main program " + std::string(r.runmainnam.trimmed()) + " v" +
+                            r.runmainver.str() + " on " + r.runmaindat.str())));
     put(iunit, Ln().a(rtrim(sub)));
-    put(iunit, Ln().a(rtrim("Run on " + std::string(r.runsystem.trimmed()) + " on " + r.rundate.str() + " at " +
-                            r.runtime.str())));
+    put(iunit, Ln().a(rtrim("Run on " + std::string(r.runsystem.trimmed()) + " on " + r.rundate.str() +
+                            " at " + r.runtime.str())));
 }
 
 }  // namespace vok

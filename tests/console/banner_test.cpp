@@ -1,4 +1,6 @@
 // Start-up banner, end-of-run pictures and run information.
+#include "console/banner.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "console/banner.hpp"
 #include "console/runinfo.hpp"
 #include "console/stop.hpp"
-#include "text_lines.hpp"
 #include "support/console_fixture.hpp"
+#include "text_lines.hpp"
 
 namespace vok {
 namespace {
@@ -20,7 +21,7 @@ using test::lines;
 
 // Fixes the clock and the machine through the environment for one test.
 class ClockTest : public test::ConsoleTest {
-protected:
+  protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         setenv("VOK_DATE", "07-03-2010", 1);
@@ -68,8 +69,8 @@ TEST_F(ClockTest, BannerShowsTheRunAndWaitsForOneLine) {
 TEST_F(ClockTest, EndOfRunPictureFollowsTheSecondsDigit) {
     struct Case {
         const char* time;
-        const char* mark;   // a row only that picture has
-        int rows, width;    // rows and line width in characters (leading blanks included)
+        const char* mark;  // a row only that picture has
+        int rows, width;   // rows and line width in characters (leading blanks included)
     } cases[] = {
         {"12:00:40", "            &&&&&&&&&&&&            ", 18, 44},
         {"12:00:41", "S A T O R", 5, 31},

@@ -1,14 +1,15 @@
 // Data-set status reports, type selection and array reordering.
+#include "console/datastatus.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "console/arr.hpp"
-#include "console/datastatus.hpp"
 #include "console/typeselect.hpp"
-#include "text_lines.hpp"
 #include "support/console_fixture.hpp"
+#include "text_lines.hpp"
 
 namespace vok {
 namespace {
@@ -19,12 +20,12 @@ using test::lines;
 // A small fault-like data set: 4 variables (the last of a kind not listed),
 // 3 real, 3 integer and 1 character columns.
 class StatusTest : public test::ConsoleTest {
-protected:
+  protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         int ilist = 0;
-        datastatus4("", "", 0, "", "", 0, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, 0, nullptr, 0, 0, nullptr,
-                    0, 0, ilist, kUnitConsole, 5);
+        datastatus4("", "", 0, "", "", 0, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, 0, nullptr, 0, 0,
+                    nullptr, 0, 0, ilist, kUnitConsole, 5);
         out();
         namvar(1) = "strike";
         namvar(2) = "dip";
@@ -38,8 +39,8 @@ protected:
     }
     std::string report(int& ilist, int mode, int type_id = 100) {
         datastatus4("  FAULT ", "FAULT+SLIP               ", type_id, "  site3.txt  ", "Site 3", 12, 800,
-                    namvar.ptr(), nvar, 11, jtype.ptr(), jcol.ptr(), rcol.ptr(), 3, 3, icol.ptr(), 3, 3, ccol.ptr(),
-                    1, 1, ilist, kUnitConsole, mode);
+                    namvar.ptr(), nvar, 11, jtype.ptr(), jcol.ptr(), rcol.ptr(), 3, 3, icol.ptr(), 3, 3,
+                    ccol.ptr(), 1, 1, ilist, kUnitConsole, mode);
         return out();
     }
     Arr1<FText<10>, 11> namvar;
@@ -65,8 +66,8 @@ TEST_F(StatusTest, ListModesChooseTheTables) {
         int ilist;
         std::size_t nlines;
         bool vars, arrays;
-    } cases[] = {{0, 10, false, false},            // the block alone: no head, no closing line
-                 {1, 4 + 10 + 9 + 3, true, false},     // head and tail, 9 box lines, 3 listed variables
+    } cases[] = {{0, 10, false, false},                 // the block alone: no head, no closing line
+                 {1, 4 + 10 + 9 + 3, true, false},      // head and tail, 9 box lines, 3 listed variables
                  {2, 4 + 10 + 3 * 5 + 5, false, true},  // 3 + 3 + 1 columns on 2 + 2 + 1 lines
                  {3, 4 + 10 + 12 + 20, true, true}};
     for (const Case& c : cases) {
@@ -130,8 +131,8 @@ TEST_F(StatusTest, MenuChangesTheListModeAndItIsKept) {
     EXPECT_NE(o.find(" ===> RESET to last value: ilist =     2\n"), std::string::npos);
 
     ilist = 3;
-    datastatus4("", "", 0, "", "", 0, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, 0, nullptr, 0, 0, nullptr, 0,
-                0, ilist, kUnitConsole, 4);
+    datastatus4("", "", 0, "", "", 0, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, 0, nullptr, 0, 0,
+                nullptr, 0, 0, ilist, kUnitConsole, 4);
     EXPECT_EQ(ilist, 0);
     EXPECT_NE(out().find(" INITIALIZING DATA STATUS DISPLAY\n ilist =     0\n"), std::string::npos);
     ilist = 3;
@@ -145,13 +146,17 @@ TEST(typestatus1, LevelsFrameAndDropLines) {
         int level;
         std::vector<std::string> want;  // first characters of each line
     } cases[] = {
-        {1, {" @@@", " @ subroutine typestatus1", " @==", " SELECTED FAULT DATA TYPE", " ---", " Type name",
-             " Type ID", " Type index", " Maximum", " @@@"}},
-        {2, {" ---", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID", " Type index", " Maximum",
-             " ---"}},
-        {0, {" ---", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID", " Type index", " Maximum",
-             " ---"}},
-        {3, {" ---", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID", " Type index", " Maximum"}},
+        {1,
+         {" @@@", " @ subroutine typestatus1", " @==", " SELECTED FAULT DATA TYPE", " ---", " Type name",
+          " Type ID", " Type index", " Maximum", " @@@"}},
+        {2,
+         {" ---", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID", " Type index", " Maximum",
+          " ---"}},
+        {0,
+         {" ---", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID", " Type index", " Maximum",
+          " ---"}},
+        {3,
+         {" ---", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID", " Type index", " Maximum"}},
         {4, {" ---", " Type name", " Type ID", " Type index", " Maximum"}},
         {5, {" Type name", " Type ID", " Type index", " Maximum"}},
         {6, {" Type name", " Type ID", " Type index"}},
@@ -175,7 +180,7 @@ TEST(typestatus1, LevelsFrameAndDropLines) {
 
 // The fault type table, reduced: position 0 is the empty set.
 class TypeSelectTest : public test::ConsoleTest {
-protected:
+  protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         const char* names[] = {"EMPTY", "FAULT+SLIP", "FAULT", "FOCAL MECHANISM", "TREND PLUNGE"};
