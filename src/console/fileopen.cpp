@@ -23,29 +23,28 @@ bool is_new(std::string_view status) {
     return !s.empty() && (s[0] == 'n' || s[0] == 'N');
 }
 
-// Opens name on iunit with the status: "old" a readable file that exists,
-// "new" a file that does not exist yet (replace: an existing one is
+// True when name is an existing file (a directory is not one).
+bool file_exists(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::exists(name, ec) && !std::filesystem::is_directory(name, ec);
+}
+
+// Opens name on iunit with the status: "old" a file that exists, to read;
+// "new" a file that does not exist yet, to write (replace: an existing one is
 // overwritten, the user agreed).
 bool open_with_status(int iunit, const std::string& name, bool status_new, bool replace) {
-    if (name.empty()) return false;
     std::error_code ec;
-    std::filesystem::path p(name);
-    bool exists = std::filesystem::exists(p, ec);
-    if (std::filesystem::is_directory(p, ec)) return false;
-    if (status_new) {
-        if (exists && !replace) return false;
-        return unit_open(iunit, name, OpenMode::write);
-    }
-    return exists && unit_open(iunit, name, OpenMode::read);
+    if (name.empty() || std::filesystem::is_directory(name, ec)) return false;
+    if (status_new && file_exists(name) && !replace) return false;
+    return unit_open(iunit, name, status_new ? OpenMode::write : OpenMode::read);
 }
 
 // The answer typed at the keyboard for the file chooser: the name without
-// surrounding blanks (and a carriage return); empty when nothing was chosen.
+// surrounding blanks; empty when nothing was chosen.
 std::string choose_at_keyboard(std::string_view question) {
     put(iocom.lunout, Ln().a("Choose").a(rtrim(question)));
     std::string ans;
     if (read_answer(ans) != Ans::ok) return {};
-    if (!ans.empty() && ans.back() == '\r') ans.pop_back();
     return std::string(trim(ans));
 }
 
@@ -72,11 +71,7 @@ bool opef2(std::string& filename, std::string_view prompt, int iunit, std::strin
     bool opened = false;
     if (mode == 0 && iocom.lunin == kUnitKeyboard) {
         tried = choose_at_keyboard(question);
-        bool replace = false;
-        std::error_code ec;
-        if (status_new && !tried.empty() && std::filesystem::exists(tried, ec) &&
-            !std::filesystem::is_directory(tried, ec))
-            replace = replace_agreed(tried);
+        const bool replace = status_new && file_exists(tried) && replace_agreed(tried);
         opened = open_with_status(iunit, tried, status_new, replace);
         if (opened) filename = tried;
     } else if (mode == 0) {
