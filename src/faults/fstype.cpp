@@ -7,8 +7,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
-#include "console/datastatus.hpp"
-#include "console/typeselect.hpp"
+#include "console/typetable.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
 
@@ -49,8 +48,6 @@ void out(const Ln& line) { put(iocom.lunout, line); }
 // table, never past its storage.
 int high_index() { return std::clamp(fsblk1.ntypfs, 0, kHighIndex); }
 
-std::string_view type_name(int index) { return fsblk2.typfsnam(index).view(); }
-
 void fill_table() {
     submenuhead(kFstype);
     out(Ln().a("INITIALIZING FAULT DATA TYPE"));
@@ -62,46 +59,8 @@ void fill_table() {
     }
 }
 
-// Index of id in the table; an unknown id is reported and gives index 0.
-int index_of(int id) {
-    for (int i = 0; i <= high_index(); ++i)
-        if (fsblk1.idtypfs(i) == id) return i;
-    errorhead(kFstype);
-    out(Ln().a("FAULT data id =").i(id, 4));
-    out(Ln().a("NO SUCH DATA TYPE AVALAIBLE"));
-    out(Ln().a("==> RESETTING TO:"));
-    out(Ln().a(" index =").i(0, 4));
-    out(Ln().a(" id    =").i(fsblk1.idtypfs(0), 4));
-    out(Ln().a(" name  =").a(type_name(0)));
-    errortail00();
-    return 0;
-}
-
-// Type selection dialog, from index; returns an index within the table.
-int select_type(int index) {
-    for (;;) {
-        submenuhead(kFstype);
-        const int cur = fsblk1.itypfs;
-        if (iocom.lwito(2))
-            typestatus1("CURRENT", kDataName, type_name(cur), fsblk1.idtypfs(cur), cur, fsblk1.ntypfs,
-                        iocom.lunout, 3);
-        int id = fsblk1.idtypfs(index);
-        typeselect1(index, id, kDataName, fsblk2.typfsnam, fsblk1.idtypfs, high_index(), 25, 0, 0);
-        if (index >= 0 && index <= high_index()) return index;
-        warninghead(kFstype);
-        out(Ln().a("OUT OF BOUNDS TYPE INDEX =").i(index, 4));
-        out(Ln().a("RESET TYPE INDEX         =").i(0, 4));
-        out(Ln().a("==> BACK TO SELECTION"));
-        warningtail00();
-        index = 0;
-    }
-}
-
-// The INITIAL / FINAL lines of the refusal boxes.
-void initial_final(int initial, int final) {
-    out(Ln().a("INITIAL DATA TYPE =").a(type_name(initial)));
-    out(Ln().a("FINAL   DATA TYPE =").a(type_name(final)));
-}
+// The type table as the shared look-up and dialog see it.
+TypeTable table() { return {kFstype, kDataName, fsblk2.typfsnam.ptr(0), fsblk1.idtypfs.ptr(0), high_index()}; }
 
 void set_var(int v, std::string_view name, int kind, int col) {
     fsblk2.varfsnam(v) = name;
@@ -243,13 +202,7 @@ void set_type(int index, int mode) {
     const int id = b.idtypfs(index);
     if (index == old && mode != 4 && mode != 5 && id != kIdNone) return;
     if (id == kIdRotated) {
-        warninghead(kFstype);
-        out(Ln().a("DATA TYPE SETTING:"));
-        initial_final(old, index);
-        out(Ln().a("CANNOT SET THIS TYPE"));
-        out(Ln().a("===> NO ACTION"));
-        out(Ln().a("===> KEEP INITIAL DATA TYPE"));
-        warningtail00();
+        type_setting_refused(table(), old, index);
         // Mode 4 has already made type 0 current over the earlier layout:
         // leave the empty set its own layout rather than a stale one.
         if (mode == 4) layout_none();
@@ -289,11 +242,7 @@ void extend_type(int index) {
         extend_to_rotated();
         return;
     }
-    errorhead(kFstype);
-    out(Ln().a("DATA EXTENSION FAILURE:"));
-    initial_final(old, index);
-    out(Ln().a("===> NO ACTION"));
-    errortail00();
+    type_extension_failed(table(), old, index);
 }
 
 }  // namespace
@@ -306,7 +255,7 @@ void fstype(int& id, int mode) {
     case 1:
     case 10:
     case 11:
-        index = index_of(id);
+        index = type_index(table(), id, " ");
         break;
     case 2:
     case 3:
@@ -320,7 +269,7 @@ void fstype(int& id, int mode) {
         id = b.idtypfs(std::clamp(b.itypfs, 0, high_index()));
         return;
     }
-    if (mode % 2 == 0) index = select_type(index);
+    if (mode % 2 == 0) index = type_select(table(), index, b.itypfs);
     if (mode >= 10)
         extend_type(index);
     else

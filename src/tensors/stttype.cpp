@@ -7,8 +7,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
-#include "console/datastatus.hpp"
-#include "console/typeselect.hpp"
+#include "console/typetable.hpp"
 #include "console/units.hpp"
 #include "tensors/blocks.hpp"
 
@@ -58,8 +57,6 @@ void out(const Ln& line) { put(iocom.lunout, line); }
 // table, never past its storage.
 int high_index() { return std::clamp(sttblk1.ntypstt, 0, kHighIndex); }
 
-std::string_view type_name(int index) { return sttblk2.typsttnam(index).view(); }
-
 void fill_table() {
     submenuhead(kStttype);
     out(Ln().a("INITIALIZING STRESS TENSOR DATA TYPE"));
@@ -70,46 +67,8 @@ void fill_table() {
     }
 }
 
-// Index of id in the table; an unknown id is reported and gives index 0.
-int index_of(int id) {
-    for (int i = 0; i <= high_index(); ++i)
-        if (sttblk1.idtypstt(i) == id) return i;
-    errorhead(kStttype);
-    out(Ln().a("STRESS TENSOR data id =").i(id, 4));
-    out(Ln().a("NO SUCH DATA TYPE AVALAIBLE"));
-    out(Ln().a("==> RESETTING TO:"));
-    out(Ln().a("    index =").i(0, 4));
-    out(Ln().a("    id    =").i(sttblk1.idtypstt(0), 4));
-    out(Ln().a("    name  =").a(type_name(0)));
-    errortail00();
-    return 0;
-}
-
-// Type selection dialog, from index; returns an index within the table.
-int select_type(int index) {
-    for (;;) {
-        submenuhead(kStttype);
-        if (iocom.lwito(2))
-            typestatus1("CURRENT", kDataName, type_name(index), sttblk1.idtypstt(index), index, sttblk1.ntypstt,
-                        iocom.lunout, 3);
-        int id = sttblk1.idtypstt(index);
-        typeselect1(index, id, kDataName, sttblk2.typsttnam, sttblk1.idtypstt, high_index(), 25, 0,
-                    0);
-        if (index >= 0 && index <= high_index()) return index;
-        warninghead(kStttype);
-        out(Ln().a("OUT OF BOUNDS TYPE INDEX =").i(index, 4));
-        out(Ln().a("RESET TYPE INDEX         =").i(0, 4));
-        out(Ln().a("==> BACK TO SELECTION"));
-        warningtail00();
-        index = 0;
-    }
-}
-
-// The INITIAL / FINAL lines of the refusal boxes.
-void initial_final(int initial, int final) {
-    out(Ln().a("INITIAL DATA TYPE =").a(type_name(initial)));
-    out(Ln().a("FINAL   DATA TYPE =").a(type_name(final)));
-}
+// The type table as the shared look-up and dialog see it.
+TypeTable table() { return {kStttype, kDataName, sttblk2.typsttnam.ptr(0), sttblk1.idtypstt.ptr(0), high_index()}; }
 
 void set_var(int v, std::string_view name, int kind, int col) {
     sttblk2.varsttnam(v) = name;
@@ -212,13 +171,7 @@ void set_type(int index, int mode) {
     const int id = b.idtypstt(index);
     if (index == initial && mode != 4 && mode != 5 && id != kIdNone) return;
     if (id != kIdNone && !is_base(id)) {
-        warninghead(kStttype);
-        out(Ln().a("DATA TYPE SETTING:"));
-        initial_final(initial, index);
-        out(Ln().a("CANNOT SET THIS TYPE"));
-        out(Ln().a("===> NO ACTION"));
-        out(Ln().a("===> KEEP INITIAL DATA TYPE"));
-        warningtail00();
+        type_setting_refused(table(), initial, index);
         return;
     }
     if (index != initial) empty_set();
@@ -236,11 +189,7 @@ void extend_type(int index) {
     const int initial = b.itypstt;
     const int base = b.idtypstt(initial);
     if (!is_base(base) || b.idtypstt(index) != base + kShSvStep) {
-        errorhead(kStttype);
-        out(Ln().a("DATA EXTENSION FAILURE:"));
-        initial_final(initial, index);
-        out(Ln().a("===> NO ACTION"));
-        errortail00();
+        type_extension_failed(table(), initial, index);
         return;
     }
     const int n = b.nvarstt;
@@ -268,7 +217,7 @@ void stttype(int& id, int mode) {
     case 1:
     case 10:
     case 11:
-        index = index_of(id);
+        index = type_index(table(), id, "    ");
         break;
     case 2:
     case 3:
@@ -282,10 +231,10 @@ void stttype(int& id, int mode) {
         break;
     }
     if (mode >= 0 && mode <= 5) {
-        if (mode % 2 == 0) index = select_type(index);
+        if (mode % 2 == 0) index = type_select(table(), index, kTypeShowSelected);
         set_type(index, mode);
     } else if (mode == 10 || mode == 11) {
-        if (mode == 10) index = select_type(index);
+        if (mode == 10) index = type_select(table(), index, kTypeShowSelected);
         extend_type(index);
     }
     id = b.idtypstt(std::clamp(b.itypstt, 0, high_index()));
