@@ -12,9 +12,13 @@
 namespace vok {
 namespace {
 
-void out(const Ln& line) { put(iocom.lunout, line); }
+void out(const Ln& line) {
+    put(iocom.lunout, line);
+}
 
-std::string_view name_of(const TypeTable& t, int index) { return t.names[index].view(); }
+std::string_view name_of(const TypeTable& t, int index) {
+    return t.names[index].view();
+}
 
 void initial_final(const TypeTable& t, int initial, int final) {
     out(Ln().a("INITIAL DATA TYPE =").a(name_of(t, initial)));

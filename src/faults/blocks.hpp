@@ -51,57 +51,57 @@ constexpr int kLenFsLabel = 21;  // label of a datum
 // Numbers of the fault-slip data set.  Default values are the zeroed start-up
 // storage; fstype(id, 5) then fills the type table and lays out type 0.
 struct Fsblk1 {
-    Arr2<float, kMaxFs, kMaxRColFs> rfs{};             // real data columns; row = datum
-    Arr4<float, 3, 3, kMaxFs, kMaxPlanFs> egfs{};      // fault frame of each datum and plane
-    Arr1<int, kMaxPlanFs> ivazi{};                     // variable of the strike of plane 1, 2
-    Arr1<int, kMaxPlanFs> ivdip{};                     // variable of the dip of plane 1, 2
-    Arr1<int, kMaxPlanFs> ivrak{};                     // variable of the rake of plane 1, 2 (none without slip)
-    int ividfs = 0;                                    // variable of the datum id
-    Arr1<int, 3> ivccfs{};                             // variables of x, y, z (entries 1..nccfs valid)
-    int ivazst = 0;                                    // variable of the bedding strike
-    int ivdipst = 0;                                   // variable of the bedding dip
-    int ivrkrg = 0;                                    // variable of the rake range (half width)
-    int ivlabfs = 0;                                   // variable of the label
-    Arr1<int, 8> isymbfs{};                            // plot symbol codes (set by the symbol settings)
-    int nmultfs = 0;                                   // planes per datum: 0, 1 or 2
-    int iplanfs = 0;                                   // active plane, 1..nmultfs (0 with type 0)
-    int nccfs = 0;                                     // coordinate variables: 0, 1 or 3
-    int nrfscolnam = 0;                                // real column names found by the last column-file read
-    int nifscolnam = 0;                                // integer column names (stays 0)
-    int ncfscolnam = 0;                                // character column names (stays 0)
-    int nfs = 0;                                       // data held, 0..kMaxFs
-    int nvarfs = 0;                                    // variables of the current type, 0..kMaxVarFs
-    int nrcolfs = 0;                                   // real variables of the current type
-    int nicolfs = 0;                                   // integer variables (0 or 1)
-    int nccolfs = 0;                                   // character variables (0 or 1)
-    int ntypfs = 0;                                    // highest index of the type table (10 once filled)
-    int itypfs = 0;                                    // index of the current type, 0..ntypfs
-    Arr1<int, kMaxTypFs + 1, 0> idtypfs{};             // type id of each table index
-    int nfmtfs = 0;                                    // entries in use in fmtfsnam
-    Arr2<int, kMaxFs, kMaxIColFs> ifs{};               // integer data columns: 1 the datum id
-    Arr1<int, kMaxVarFs> jfsacol{};                    // array column of each variable
-    Arr1<int, kMaxVarFs> jfsfcol{};                    // file column of each variable in a column file
-    Arr1<int, kMaxVarFs> ivafstype{};                  // kind of each variable: 1 real, 2 integer, 3 character
-    int ifmtfs = 0;                                    // input format chosen in the reading menu
-    int ifmtfsw = 0;                                   // output format chosen in the writing menu
-    Arr1<bool, 4> lfsflag{};                           // data carry: 1 slip, 2 planes, 3 bedding, 4 rake range
+    Arr2<float, kMaxFs, kMaxRColFs> rfs{};         // real data columns; row = datum
+    Arr4<float, 3, 3, kMaxFs, kMaxPlanFs> egfs{};  // fault frame of each datum and plane
+    Arr1<int, kMaxPlanFs> ivazi{};                 // variable of the strike of plane 1, 2
+    Arr1<int, kMaxPlanFs> ivdip{};                 // variable of the dip of plane 1, 2
+    Arr1<int, kMaxPlanFs> ivrak{};                 // variable of the rake of plane 1, 2 (none without slip)
+    int ividfs = 0;                                // variable of the datum id
+    Arr1<int, 3> ivccfs{};                         // variables of x, y, z (entries 1..nccfs valid)
+    int ivazst = 0;                                // variable of the bedding strike
+    int ivdipst = 0;                               // variable of the bedding dip
+    int ivrkrg = 0;                                // variable of the rake range (half width)
+    int ivlabfs = 0;                               // variable of the label
+    Arr1<int, 8> isymbfs{};                        // plot symbol codes (set by the symbol settings)
+    int nmultfs = 0;                               // planes per datum: 0, 1 or 2
+    int iplanfs = 0;                               // active plane, 1..nmultfs (0 with type 0)
+    int nccfs = 0;                                 // coordinate variables: 0, 1 or 3
+    int nrfscolnam = 0;                            // real column names found by the last column-file read
+    int nifscolnam = 0;                            // integer column names (stays 0)
+    int ncfscolnam = 0;                            // character column names (stays 0)
+    int nfs = 0;                                   // data held, 0..kMaxFs
+    int nvarfs = 0;                                // variables of the current type, 0..kMaxVarFs
+    int nrcolfs = 0;                               // real variables of the current type
+    int nicolfs = 0;                               // integer variables (0 or 1)
+    int nccolfs = 0;                               // character variables (0 or 1)
+    int ntypfs = 0;                                // highest index of the type table (10 once filled)
+    int itypfs = 0;                                // index of the current type, 0..ntypfs
+    Arr1<int, kMaxTypFs + 1, 0> idtypfs{};         // type id of each table index
+    int nfmtfs = 0;                                // entries in use in fmtfsnam
+    Arr2<int, kMaxFs, kMaxIColFs> ifs{};           // integer data columns: 1 the datum id
+    Arr1<int, kMaxVarFs> jfsacol{};                // array column of each variable
+    Arr1<int, kMaxVarFs> jfsfcol{};                // file column of each variable in a column file
+    Arr1<int, kMaxVarFs> ivafstype{};              // kind of each variable: 1 real, 2 integer, 3 character
+    int ifmtfs = 0;                                // input format chosen in the reading menu
+    int ifmtfsw = 0;                               // output format chosen in the writing menu
+    Arr1<bool, 4> lfsflag{};                       // data carry: 1 slip, 2 planes, 3 bedding, 4 rake range
 };
 extern Fsblk1 fsblk1;
 
 // Texts of the fault-slip data set.
 struct Fsblk2 {
-    FText<80> titlefs;                                  // title; "none" after a type change
+    FText<80> titlefs;  // title; "none" after a type change
     // Name of the file the data came from; "none" after a type change.  Kept
     // whole (a path is never cut); status blocks and listings cut what they show.
     std::string filefs;
-    Arr1<FText<25>, kMaxPlanFs> fsfsnam{};              // name of each plane set
-    Arr2<FText<kLenFsLabel>, kMaxFs, kMaxCColFs> cfs{}; // character data column: label of each datum
-    Arr1<FText<25>, kMaxTypFs + 1, 0> typfsnam{};       // type name of each table index
-    Arr1<FText<30>, kMaxFmtFs> fmtfsnam{};              // formats of the reading or writing menu that ran last
-    Arr1<FText<10>, kMaxVarFs> varfsnam{};              // name of each variable
-    Arr1<FText<10>, kMaxRColFs> rfscolnam{};            // name of each real array column
-    Arr1<FText<10>, kMaxIColFs> ifscolnam{};            // name of each integer array column
-    Arr1<FText<10>, kMaxCColFs> cfscolnam{};            // name of the character array column
+    Arr1<FText<25>, kMaxPlanFs> fsfsnam{};               // name of each plane set
+    Arr2<FText<kLenFsLabel>, kMaxFs, kMaxCColFs> cfs{};  // character data column: label of each datum
+    Arr1<FText<25>, kMaxTypFs + 1, 0> typfsnam{};        // type name of each table index
+    Arr1<FText<30>, kMaxFmtFs> fmtfsnam{};    // formats of the reading or writing menu that ran last
+    Arr1<FText<10>, kMaxVarFs> varfsnam{};    // name of each variable
+    Arr1<FText<10>, kMaxRColFs> rfscolnam{};  // name of each real array column
+    Arr1<FText<10>, kMaxIColFs> ifscolnam{};  // name of each integer array column
+    Arr1<FText<10>, kMaxCColFs> cfscolnam{};  // name of the character array column
 };
 extern Fsblk2 fsblk2;
 

@@ -27,26 +27,25 @@ struct TypeEntry {
 };
 // The type table, by index 0..10.
 constexpr TypeEntry kTypes[] = {
-    {0, "FAULT(NONE YET)"},
-    {100, "FAULT+SLIP"},
-    {110, "FAULT+SLIP+RAKE.RANGE"},
-    {150, "FAULT+SLIP+STRATI"},
-    {200, "(ORIG+ROT)(FS)+STRATI"},
-    {300, "FPS: FAULT PLANE SOLUTION"},
-    {313, "FPS+3D coord"},
-    {320, "CPS: CONJUGATE PLANES+SLIP"},
-    {323, "CPS+3D coord"},
-    {400, "FAULT PLANE"},
+    {0, "FAULT(NONE YET)"},         {100, "FAULT+SLIP"},
+    {110, "FAULT+SLIP+RAKE.RANGE"}, {150, "FAULT+SLIP+STRATI"},
+    {200, "(ORIG+ROT)(FS)+STRATI"}, {300, "FPS: FAULT PLANE SOLUTION"},
+    {313, "FPS+3D coord"},          {320, "CPS: CONJUGATE PLANES+SLIP"},
+    {323, "CPS+3D coord"},          {400, "FAULT PLANE"},
     {411, "FAULT PLANE+1D coord"},
 };
 constexpr int kHighIndex = static_cast<int>(std::size(kTypes)) - 1;
 static_assert(kHighIndex == 10 && kHighIndex < kMaxTypFs);
 
-void out(const Ln& line) { put(iocom.lunout, line); }
+void out(const Ln& line) {
+    put(iocom.lunout, line);
+}
 
 // Highest index that look-ups and the dialog may use: the filled part of the
 // table, never past its storage.
-int high_index() { return std::clamp(fsblk1.ntypfs, 0, kHighIndex); }
+int high_index() {
+    return std::clamp(fsblk1.ntypfs, 0, kHighIndex);
+}
 
 void fill_table() {
     submenuhead(kFstype);
@@ -60,7 +59,9 @@ void fill_table() {
 }
 
 // The type table as the shared look-up and dialog see it.
-TypeTable table() { return {kFstype, kDataName, fsblk2.typfsnam.ptr(0), fsblk1.idtypfs.ptr(0), high_index()}; }
+TypeTable table() {
+    return {kFstype, kDataName, fsblk2.typfsnam.ptr(0), fsblk1.idtypfs.ptr(0), high_index()};
+}
 
 void set_var(int v, std::string_view name, int kind, int col) {
     fsblk2.varfsnam(v) = name;
@@ -125,34 +126,34 @@ void layout_one_plane(int id) {
         fsblk2.varfsnam(3) = "rake";
     }
     switch (id) {
-    case 100:
-        b.nrcolfs = 3;
-        break;
-    case 110:
-        b.nrcolfs = 4;
-        b.ivrkrg = 4;
-        fsblk2.varfsnam(4) = "rake_range/2";
-        b.lfsflag(4) = true;
-        break;
-    case 150:
-        b.nrcolfs = 5;
-        b.ivazst = 4;
-        b.ivdipst = 5;
-        fsblk2.varfsnam(4) = "strike_strati";
-        fsblk2.varfsnam(5) = "dip_strati";
-        b.lfsflag(3) = true;
-        break;
-    case 400:
-        b.nrcolfs = 2;
-        b.lfsflag(1) = false;
-        break;
-    default:  // 411: the single coordinate is the depth, whatever its name says
-        b.nrcolfs = 3;
-        b.nccfs = 1;
-        b.ivccfs(1) = 3;
-        fsblk2.varfsnam(3) = "X Coordinate";
-        b.lfsflag(1) = false;
-        break;
+        case 100:
+            b.nrcolfs = 3;
+            break;
+        case 110:
+            b.nrcolfs = 4;
+            b.ivrkrg = 4;
+            fsblk2.varfsnam(4) = "rake_range/2";
+            b.lfsflag(4) = true;
+            break;
+        case 150:
+            b.nrcolfs = 5;
+            b.ivazst = 4;
+            b.ivdipst = 5;
+            fsblk2.varfsnam(4) = "strike_strati";
+            fsblk2.varfsnam(5) = "dip_strati";
+            b.lfsflag(3) = true;
+            break;
+        case 400:
+            b.nrcolfs = 2;
+            b.lfsflag(1) = false;
+            break;
+        default:  // 411: the single coordinate is the depth, whatever its name says
+            b.nrcolfs = 3;
+            b.nccfs = 1;
+            b.ivccfs(1) = 3;
+            fsblk2.varfsnam(3) = "X Coordinate";
+            b.lfsflag(1) = false;
+            break;
     }
     fsblk2.fsfsnam(1) = b.lfsflag(1) ? "input fault & slip data" : "input fault data";
     finish_layout("fault id", false);
@@ -251,23 +252,23 @@ void fstype(int& id, int mode) {
     Fsblk1& b = fsblk1;
     int index = 0;
     switch (mode) {
-    case 0:
-    case 1:
-    case 10:
-    case 11:
-        index = type_index(table(), id, " ");
-        break;
-    case 2:
-    case 3:
-        index = std::clamp(b.itypfs, 0, high_index());
-        break;
-    case 4:
-    case 5:
-        fill_table();
-        break;
-    default:
-        id = b.idtypfs(std::clamp(b.itypfs, 0, high_index()));
-        return;
+        case 0:
+        case 1:
+        case 10:
+        case 11:
+            index = type_index(table(), id, " ");
+            break;
+        case 2:
+        case 3:
+            index = std::clamp(b.itypfs, 0, high_index());
+            break;
+        case 4:
+        case 5:
+            fill_table();
+            break;
+        default:
+            id = b.idtypfs(std::clamp(b.itypfs, 0, high_index()));
+            return;
     }
     if (mode % 2 == 0) index = type_select(table(), index, b.itypfs);
     if (mode >= 10)

@@ -47,48 +47,48 @@ constexpr int kLenSttLabel = 25;  // label of a tensor
 // start-up storage; stttype(id, 5) then fills the type table and lays out
 // type 0.
 struct Sttblk1 {
-    Arr2<float, kMaxStt, kMaxRColStt> rstt{};    // real data columns; row = tensor slot
-    Arr3<float, 3, 3, kMaxStt> sgstt{};          // stress frame of each tensor
-    int ivtheta = 0;                             // variable of the Euler angle theta
-    int ivphi = 0;                               // variable of phi
-    int ivpsi = 0;                               // variable of psi
-    Arr1<int, 3> ivazstt{};                      // variables of the azimuths of S1, S2, S3
-    Arr1<int, 3> ivplstt{};                      // variables of the plunges of S1, S2, S3
-    int ivr0 = 0;                                // variable of r0
-    int ivftm = 0;                               // variable of the misfit ftm
-    Arr1<int, 3> ivccstt{};                      // variables of x, y, z (entries 1..nccstt valid)
-    int ivlabstt = 0;                            // variable of the label
-    Arr1<int, 6> isymbstt{};                     // stereonet symbols: S1, S2, S3 lower and upper hemisphere
-    int ivazsh = 0;                              // variable of AzShmax (while lsttflag(3))
-    int ivisv = 0;                               // variable of iSv (while lsttflag(3))
-    int ivvql = 0;                               // variable of Vquality (while lsttflag(3))
-    int ividstt = 0;                             // variable of the tensor id
-    int nccstt = 0;                              // coordinates of the current type: 0, 2 or 3
-    int nrsttcolnam = 0;                         // real column names held in rsttcolnam
-    int nisttcolnam = 0;                         // integer column names (stays 0)
-    int ncsttcolnam = 0;                         // character column names (stays 0)
-    int nstt = 0;                                // tensors held, 0..kMaxStt
-    int nvarstt = 0;                             // variables of the current type, 0..19
-    int nrcolstt = 0;                            // real variables (columns in use in rstt)
-    int nicolstt = 0;                            // integer variables (columns in use in istt)
-    int nccolstt = 0;                            // character variables (columns in use in cstt)
-    int ntypstt = 0;                             // highest type index (12 once filled)
-    Arr1<int, kMaxTypStt + 1, 0> idtypstt{};     // type id of each table index
-    int itypstt = 0;                             // index of the current type, 0..ntypstt
-    int nfmtstt = 0;                             // entries in use in fmtsttnam
-    Arr2<int, kMaxStt, kMaxIColStt> istt{};      // integer data columns: 1 id, 2 iSv, 3 Vquality
-    Arr1<int, kMaxVarStt> jsttacol{};            // array column of each variable
-    Arr1<int, kMaxVarStt> jsttfcol{};            // file column of each variable in a column file
-    Arr1<int, kMaxVarStt> ivastttype{};          // kind of each variable: 1 real, 2 integer, 3 character
-    int ifmtstt = 0;                             // input format chosen in the reading menu
-    int ifmtsttw = 0;                            // output layout chosen in the writing menu
-    Arr1<bool, 3> lsttflag{};                    // 1 stress axes, 2 r0, 3 Sh/Sv variables present
+    Arr2<float, kMaxStt, kMaxRColStt> rstt{};  // real data columns; row = tensor slot
+    Arr3<float, 3, 3, kMaxStt> sgstt{};        // stress frame of each tensor
+    int ivtheta = 0;                           // variable of the Euler angle theta
+    int ivphi = 0;                             // variable of phi
+    int ivpsi = 0;                             // variable of psi
+    Arr1<int, 3> ivazstt{};                    // variables of the azimuths of S1, S2, S3
+    Arr1<int, 3> ivplstt{};                    // variables of the plunges of S1, S2, S3
+    int ivr0 = 0;                              // variable of r0
+    int ivftm = 0;                             // variable of the misfit ftm
+    Arr1<int, 3> ivccstt{};                    // variables of x, y, z (entries 1..nccstt valid)
+    int ivlabstt = 0;                          // variable of the label
+    Arr1<int, 6> isymbstt{};                   // stereonet symbols: S1, S2, S3 lower and upper hemisphere
+    int ivazsh = 0;                            // variable of AzShmax (while lsttflag(3))
+    int ivisv = 0;                             // variable of iSv (while lsttflag(3))
+    int ivvql = 0;                             // variable of Vquality (while lsttflag(3))
+    int ividstt = 0;                           // variable of the tensor id
+    int nccstt = 0;                            // coordinates of the current type: 0, 2 or 3
+    int nrsttcolnam = 0;                       // real column names held in rsttcolnam
+    int nisttcolnam = 0;                       // integer column names (stays 0)
+    int ncsttcolnam = 0;                       // character column names (stays 0)
+    int nstt = 0;                              // tensors held, 0..kMaxStt
+    int nvarstt = 0;                           // variables of the current type, 0..19
+    int nrcolstt = 0;                          // real variables (columns in use in rstt)
+    int nicolstt = 0;                          // integer variables (columns in use in istt)
+    int nccolstt = 0;                          // character variables (columns in use in cstt)
+    int ntypstt = 0;                           // highest type index (12 once filled)
+    Arr1<int, kMaxTypStt + 1, 0> idtypstt{};   // type id of each table index
+    int itypstt = 0;                           // index of the current type, 0..ntypstt
+    int nfmtstt = 0;                           // entries in use in fmtsttnam
+    Arr2<int, kMaxStt, kMaxIColStt> istt{};    // integer data columns: 1 id, 2 iSv, 3 Vquality
+    Arr1<int, kMaxVarStt> jsttacol{};          // array column of each variable
+    Arr1<int, kMaxVarStt> jsttfcol{};          // file column of each variable in a column file
+    Arr1<int, kMaxVarStt> ivastttype{};        // kind of each variable: 1 real, 2 integer, 3 character
+    int ifmtstt = 0;                           // input format chosen in the reading menu
+    int ifmtsttw = 0;                          // output layout chosen in the writing menu
+    Arr1<bool, 3> lsttflag{};                  // 1 stress axes, 2 r0, 3 Sh/Sv variables present
 };
 extern Sttblk1 sttblk1;
 
 // Texts of the stress tensor data set.
 struct Sttblk2 {
-    FText<80> titlestt;                                       // title ("none" when empty)
+    FText<80> titlestt;  // title ("none" when empty)
     // Name of the file the set was read from or its producer's name ("none"
     // when empty).  Kept whole (a path is never cut); status blocks and
     // listings cut what they show.

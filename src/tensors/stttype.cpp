@@ -51,11 +51,15 @@ bool is_base(int id) {
                        [id](const TypeEntry& t) { return t.id == id && t.kind == Kind::base; });
 }
 
-void out(const Ln& line) { put(iocom.lunout, line); }
+void out(const Ln& line) {
+    put(iocom.lunout, line);
+}
 
 // Highest index that look-ups and the dialog may use: the filled part of the
 // table, never past its storage.
-int high_index() { return std::clamp(sttblk1.ntypstt, 0, kHighIndex); }
+int high_index() {
+    return std::clamp(sttblk1.ntypstt, 0, kHighIndex);
+}
 
 void fill_table() {
     submenuhead(kStttype);
@@ -68,7 +72,9 @@ void fill_table() {
 }
 
 // The type table as the shared look-up and dialog see it.
-TypeTable table() { return {kStttype, kDataName, sttblk2.typsttnam.ptr(0), sttblk1.idtypstt.ptr(0), high_index()}; }
+TypeTable table() {
+    return {kStttype, kDataName, sttblk2.typsttnam.ptr(0), sttblk1.idtypstt.ptr(0), high_index()};
+}
 
 void set_var(int v, std::string_view name, int kind, int col) {
     sttblk2.varsttnam(v) = name;
@@ -213,22 +219,22 @@ void stttype(int& id, int mode) {
     Sttblk1& b = sttblk1;
     int index = 0;
     switch (mode) {
-    case 0:
-    case 1:
-    case 10:
-    case 11:
-        index = type_index(table(), id, "    ");
-        break;
-    case 2:
-    case 3:
-        index = std::clamp(b.itypstt, 0, high_index());
-        break;
-    case 4:
-    case 5:
-        fill_table();
-        break;
-    default:
-        break;
+        case 0:
+        case 1:
+        case 10:
+        case 11:
+            index = type_index(table(), id, "    ");
+            break;
+        case 2:
+        case 3:
+            index = std::clamp(b.itypstt, 0, high_index());
+            break;
+        case 4:
+        case 5:
+            fill_table();
+            break;
+        default:
+            break;
     }
     if (mode >= 0 && mode <= 5) {
         if (mode % 2 == 0) index = type_select(table(), index, kTypeShowSelected);

@@ -11,7 +11,7 @@ namespace {
 using test::count;
 
 class FstypeTest : public test::ConsoleTest {
-protected:
+  protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         fsblk1 = Fsblk1{};
@@ -35,7 +35,9 @@ protected:
         }
     }
     static int current_id() { return fsblk1.idtypfs(fsblk1.itypfs); }
-    static bool has(const std::string& o, const std::string& line) { return o.find(line + "\n") != std::string::npos; }
+    static bool has(const std::string& o, const std::string& line) {
+        return o.find(line + "\n") != std::string::npos;
+    }
 };
 
 constexpr int kSettable[] = {0, 100, 110, 150, 300, 313, 320, 323, 400, 411};
@@ -259,10 +261,9 @@ TEST_F(FstypeTest, SettingTheRotatedTypeIsRefused) {
     EXPECT_EQ(fsblk1.nfs, 12);
     EXPECT_EQ(fsblk2.filefs, "/some/long/path/to/faults.txt");
     const std::string o = out();
-    for (const char* line :
-         {" DATA TYPE SETTING:", " INITIAL DATA TYPE = FAULT+SLIP+STRATI        ",
-          " FINAL   DATA TYPE = (ORIG+ROT)(FS)+STRATI    ", " CANNOT SET THIS TYPE", " ===> NO ACTION",
-          " ===> KEEP INITIAL DATA TYPE"}) {
+    for (const char* line : {" DATA TYPE SETTING:", " INITIAL DATA TYPE = FAULT+SLIP+STRATI        ",
+                             " FINAL   DATA TYPE = (ORIG+ROT)(FS)+STRATI    ", " CANNOT SET THIS TYPE",
+                             " ===> NO ACTION", " ===> KEEP INITIAL DATA TYPE"}) {
         EXPECT_TRUE(has(o, line)) << line << "\n" << o;
     }
     EXPECT_EQ(count(o, "WARNING"), 1);
