@@ -118,6 +118,45 @@ struct Arr3 {
     void fill(const T& x) { v.fill(x); }
 };
 
+template <class T, int N1, int N2, int N3, int N4>
+struct Arr4 {
+    static_assert(N1 > 0 && N2 > 0 && N3 > 0 && N4 > 0);
+    std::array<T, static_cast<std::size_t>(N1) * N2 * N3 * N4> v{};
+
+    static constexpr int dim1() { return N1; }
+    static constexpr int dim2() { return N2; }
+    static constexpr int dim3() { return N3; }
+    static constexpr int dim4() { return N4; }
+    static constexpr bool valid(int i, int j, int k, int l) {
+        return i >= 1 && i <= N1 && j >= 1 && j <= N2 && k >= 1 && k <= N3 && l >= 1 && l <= N4;
+    }
+    static constexpr std::size_t off(int i, int j, int k, int l) {
+        return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(j - 1) * N1 +
+               static_cast<std::size_t>(k - 1) * N1 * N2 + static_cast<std::size_t>(l - 1) * N1 * N2 * N3;
+    }
+
+    T& operator()(int i, int j, int k, int l) {
+        assert(valid(i, j, k, l));
+        return v[off(i, j, k, l)];
+    }
+    const T& operator()(int i, int j, int k, int l) const {
+        assert(valid(i, j, k, l));
+        return v[off(i, j, k, l)];
+    }
+    T& at(int i, int j, int k, int l) {
+        if (!valid(i, j, k, l)) throw std::out_of_range("Arr4 index");
+        return v[off(i, j, k, l)];
+    }
+    const T& at(int i, int j, int k, int l) const {
+        if (!valid(i, j, k, l)) throw std::out_of_range("Arr4 index");
+        return v[off(i, j, k, l)];
+    }
+    // Address of element (i, j, k, l): ptr(1, 1, k, l) starts the 3 x 3 frame k of set l.
+    T* ptr(int i = 1, int j = 1, int k = 1, int l = 1) { return v.data() + off(i, j, k, l); }
+    const T* ptr(int i = 1, int j = 1, int k = 1, int l = 1) const { return v.data() + off(i, j, k, l); }
+    void fill(const T& x) { v.fill(x); }
+};
+
 // A 3 x 3 matrix: columns are unit vectors in North, East, Down components.
 using Mat3 = Arr2<float, 3, 3>;
 
