@@ -77,8 +77,8 @@ extern Readrealsetup readrealsetup;
 // give up.  Requires maxcol >= 1.
 void readreal6(int& ier, std::string& title, std::string& filename, std::string_view prompt, int iunit,
                int& nlindisp, int& iskip, int& ititle, int& iheader, int* jcol, int* jfcol, ColName* namvar,
-               int& nvar, int maxvar, float* rdat, ColName* namrcol, int& nlin, int& ncol, int maxlin, int maxcol,
-               int imodcor, int inter);
+               int& nvar, int maxvar, float* rdat, ColName* namrcol, int& nlin, int& ncol, int maxlin,
+               int maxcol, int imodcor, int inter);
 
 // Header set-up dialog: lines to show (0 to 999), lines to skip before the
 // data (0 to 999), line of the title and line of the column names (0 = none,
@@ -95,7 +95,8 @@ void sfheader1(int& ier, int& nlindisp, int& iskip, int& ititle, int& iheader, s
 // (header to skip, title, column names, data), and rewinds the file.  The
 // file ending within those lines is an error (ier 1) only when it holds fewer
 // than iskip lines; a line that cannot be read is one.
-void showfhead1(int& ier, std::string_view filename, int iunit, int nlindisp, int iskip, int ititle, int iheader);
+void showfhead1(int& ier, std::string_view filename, int iunit, int nlindisp, int iskip, int ititle,
+                int iheader);
 
 // Reads the title from line ititle of the file open on iunit (its first
 // free-format value; a longer title is cut to title.size()), rewinds the
@@ -124,8 +125,8 @@ void getfnamcol(int& ier, FileColName* namfcol, int maxfcol, int n, std::string_
 // highest array column used.  ier 1 when the title (even modes) or the
 // column names of the open file could not be read.  The correspondence is
 // stored in readrealsetup on leaving.
-void scol2var2(int& ier, int* jcol, int* jfcol, ColName* namvar, int& nvar, int maxvar, ColName* namrcol, int& ncol,
-               int maxcol, std::string_view filename, int iunit, int imodcor, int inter);
+void scol2var2(int& ier, int* jcol, int* jfcol, ColName* namvar, int& nvar, int maxvar, ColName* namrcol,
+               int& ncol, int maxcol, std::string_view filename, int iunit, int imodcor, int inter);
 
 // Reads the data records of the file open on iunit into rdat (maxlin lines,
 // maxcol columns, column-major) as readrealsetup says: iskip header lines,

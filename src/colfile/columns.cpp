@@ -25,7 +25,9 @@ constexpr int kMaxVar = kMaxFileCol - 1;
 const std::string kDashes(43, '-');
 
 // A name in 10 characters: blank-padded on the right or cut.
-std::string name10(std::string_view s) { return pad(s, 10); }
+std::string name10(std::string_view s) {
+    return pad(s, 10);
+}
 
 // Array column names: "Nodata." and the number, then the name of the file
 // column of each variable stored there (the later variable wins).
@@ -157,8 +159,9 @@ void modify(int k, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, Run1<C
 
 }  // namespace
 
-void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar, int maxvar, ColName* namrcol_p,
-               int& ncol, int maxcol, std::string_view filename, int iunit, int imodcor, int inter) {
+void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar, int maxvar,
+               ColName* namrcol_p, int& ncol, int maxcol, std::string_view filename, int iunit, int imodcor,
+               int inter) {
     Readrealsetup& b = readrealsetup;
     Run1<int> jcol{jcol_p, maxvar};
     Run1<int> jfcol{jfcol_p, maxvar};
@@ -278,7 +281,8 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
         name_array_columns(namrcol, jcol, jfcol, nvar, maxcol);
         if (!even) break;
 
-        show({limit, nvar, maxcol, ncol, b.nfcolmax, ilist, imodcor}, jcol, jfcol, namvar, namrcol, filename, title);
+        show({limit, nvar, maxcol, ncol, b.nfcolmax, ilist, imodcor}, jcol, jfcol, namvar, namrcol, filename,
+             title);
         int ans = 0;
         inintegdef(ans, "your choice", 99, st);
         if (ans == 200 && imodcor == 4) {

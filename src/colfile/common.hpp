@@ -30,19 +30,28 @@ struct Grid1 {
     int nc;
     float& operator()(int i, int j) const {
         assert(i >= 1 && i <= nl && j >= 1 && j <= nc);
-        return p[static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(nl)];
+        return p[static_cast<std::size_t>(i - 1) +
+                 static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(nl)];
     }
 };
 
 // Message lines go to the standard output unit (box heads and tails to the
 // error output unit, through the box routines).
-inline void say(std::string_view text) { put(iocom.lunout, Ln().a(text)); }
-inline void say(const Ln& line) { put(iocom.lunout, line); }
+inline void say(std::string_view text) {
+    put(iocom.lunout, Ln().a(text));
+}
+inline void say(const Ln& line) {
+    put(iocom.lunout, line);
+}
 // " label nnn": a label and an integer right-aligned in w characters.
-inline Ln pair(std::string_view label, int n, int w = 3) { return Ln().a(label).i(n, w); }
+inline Ln pair(std::string_view label, int n, int w = 3) {
+    return Ln().a(label).i(n, w);
+}
 
 // A default name: a stem and a number with no blanks ("File.col.7").
-inline std::string numbered(std::string_view stem, int n) { return std::string(stem) + std::to_string(n); }
+inline std::string numbered(std::string_view stem, int n) {
+    return std::string(stem) + std::to_string(n);
+}
 
 // " input file <name> <what>", the name from its first to last non-blank.
 inline void say_file(std::string_view lead, std::string_view filename, std::string_view what) {
@@ -62,6 +71,8 @@ inline int skip_lines(int iunit, int n) {
 }
 
 // True when a line holds only blanks and TABs.
-inline bool blank_line(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+inline bool blank_line(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
 
 }  // namespace vok::colfile

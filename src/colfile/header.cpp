@@ -97,12 +97,14 @@ void show_line(std::string_view line) {
     std::size_t last = s.find_last_not_of(' ');
     std::size_t len = last == std::string::npos ? kShowWidth : last + 1;
     s.resize(kShowWidth, ' ');
-    for (std::size_t p = 0; p < len; p += kPiece) say(std::string_view(s).substr(p, std::min<std::size_t>(kPiece, len - p)));
+    for (std::size_t p = 0; p < len; p += kPiece)
+        say(std::string_view(s).substr(p, std::min<std::size_t>(kPiece, len - p)));
 }
 
 }  // namespace
 
-void showfhead1(int& ier, std::string_view filename, int iunit, int nlindisp, int iskip, int ititle, int iheader) {
+void showfhead1(int& ier, std::string_view filename, int iunit, int nlindisp, int iskip, int ititle,
+                int iheader) {
     ier = 0;
     submenuhead(kShowfhead1);
     say("         DISPLAYING FILE HEADER            ");
@@ -192,7 +194,8 @@ void sfheader1(int& ier, int& nlindisp, int& iskip, int& ititle, int& iheader, s
             if (ans == 99) break;
             switch (ans) {
                 case 100:
-                    inintegvindef(nlindisp, "Number of header lines to display", nlindisp, 0, kMaxHeaderLine, st);
+                    inintegvindef(nlindisp, "Number of header lines to display", nlindisp, 0, kMaxHeaderLine,
+                                  st);
                     break;
                 case 110:
                     inintegvindef(iskip, "Number of dataless lines to skip", iskip, 0, kMaxHeaderLine, st);

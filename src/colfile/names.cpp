@@ -19,14 +19,30 @@ namespace {
 constexpr RoutineId kGetftitle1{"getftitle1 ", " 1.3", "15-01-2008"};
 constexpr RoutineId kGetfnamcol{"getfnamcol ", "1.00", "28-09-98  "};
 
-// Reads one line of the file and splits its first n free-format values.
-// False when the line cannot be read (the end of the file included), a quote
-// among those values is not closed, or one of them is an empty field.
-bool read_texts(int iunit, std::size_t n, std::vector<Field>& fields) {
+// Reads line nb of the file from its start (the lines before it as whole
+// lines) and splits its first n free-format values.  Returns 0 when read; 2
+// when a line before it could not be read; 1 when it could not be read (the
+// end of the file included), a quote among those values is not closed, or
+// one of them is an empty field.  at: the number of the line that failed.
+int read_header_line(int iunit, int nb, std::size_t n, std::vector<Field>& fields, int& at) {
+    at = skip_lines(iunit, nb);
+    if (at != 0) return 2;
+    at = nb;
     std::string line;
-    if (unit_read(iunit, line) != Rd::ok) return false;
-    if (!split_fields(line, fields, n)) return false;
-    return std::none_of(fields.begin(), fields.end(), [](const Field& f) { return f.null; });
+    if (unit_read(iunit, line) != Rd::ok || !split_fields(line, fields, n)) return 1;
+    return std::any_of(fields.begin(), fields.end(), [](const Field& f) { return f.null; }) ? 1 : 0;
+}
+
+// The warning of a title left at its default.
+void title_warning(std::string_view filename, int ititle, std::string_view why, std::string_view title,
+                   std::string_view file_state) {
+    warninghead(kGetftitle1);
+    say_file("Input file name  :", filename, "");
+    say(pair("Title line nb =", ititle));
+    say(why);
+    say(Ln().a("Title set to default:").a(textlen_view(title)));
+    say_file("INPUT FILE", filename, file_state);
+    warningtail00();
 }
 
 void list_names(Run1<FileColName> namfcol, int n) {
@@ -40,30 +56,17 @@ void getftitle1(int& ier, std::string& title, std::string_view filename, int iun
     ier = 0;
     title = pad("Untitled", len);
     if (ititle < 1) {
-        warninghead(kGetftitle1);
-        say_file("Input file name  :", filename, "");
-        say(pair("Title line nb =", ititle));
-        say("==> NOT ATTEMPTING TO READ TITLE");
-        say(Ln().a("Title set to default:").a(textlen_view(title)));
-        say_file("INPUT FILE", filename, "UNTOUCHED");
-        warningtail00();
+        title_warning(filename, ititle, "==> NOT ATTEMPTING TO READ TITLE", title, "UNTOUCHED");
         return;
     }
 
-    std::string_view msg;
-    int at = skip_lines(iunit, ititle);
     std::vector<Field> fields;
-    if (at != 0) {
-        msg = "READING ERROR WHILE SKIPPING";
-        ier = 2;
-    } else if (!read_texts(iunit, 1, fields)) {
-        msg = "WHILE TRYING TO READ TITLE IN";
-        at = ititle;
-        ier = 1;
-    }
+    int at = 0;
+    ier = read_header_line(iunit, ititle, 1, fields, at);
     if (ier != 0) {
         errorhead(kGetftitle1);
-        say(pair(msg, at).a("th LINE"));
+        say(pair(ier == 2 ? "READING ERROR WHILE SKIPPING" : "WHILE TRYING TO READ TITLE IN", at)
+                .a("th LINE"));
         unit_rewind(iunit);
         say("==> COULD NOT READ TITLE");
         say_file("IN INPUT FILE:", filename, "");
@@ -75,13 +78,7 @@ void getftitle1(int& ier, std::string& title, std::string_view filename, int iun
     unit_rewind(iunit);
 
     if (fields.empty()) {  // the title line holds no value: the title is missing
-        warninghead(kGetftitle1);
-        say_file("Input file name  :", filename, "");
-        say(pair("Title line nb =", ititle));
-        say("==> NO TITLE ON THIS LINE");
-        say(Ln().a("Title set to default:").a(textlen_view(title)));
-        say_file("INPUT FILE", filename, "IS REWOUND");
-        warningtail00();
+        title_warning(filename, ititle, "==> NO TITLE ON THIS LINE", title, "IS REWOUND");
         return;
     }
     title = pad(fields.front().text, len);
@@ -110,21 +107,13 @@ void getfnamcol(int& ier, FileColName* namfcol_p, int maxfcol, int n, std::strin
         return;
     }
 
-    std::string_view msg;
-    int at = skip_lines(iunit, iheader);
     std::vector<Field> fields;
-    if (at != 0) {
-        msg = "WHILE SKIPPING";
-        ier = 2;
-    } else if (!read_texts(iunit, static_cast<std::size_t>(n), fields)) {
-        msg = "WHILE TRYING TO READ HEADERS IN";
-        at = iheader;
-        ier = 1;
-    }
+    int at = 0;
+    ier = read_header_line(iunit, iheader, static_cast<std::size_t>(n), fields, at);
     unit_rewind(iunit);
     if (ier != 0) {
         errorhead(kGetfnamcol);
-        say(pair(msg, at).a("th LINE"));
+        say(pair(ier == 2 ? "WHILE SKIPPING" : "WHILE TRYING TO READ HEADERS IN", at).a("th LINE"));
         say_file("IN FILE:", filename, "");
         say_file("INPUT FILE", filename, "IS REWOUND");
         errortail00();

@@ -71,8 +71,8 @@ std::string parse_record(std::string_view line, int nfc, std::vector<Field>& fie
 
 }  // namespace
 
-void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int maxcol, std::string_view filename,
-              int iunit, int mode) {
+void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int maxcol,
+              std::string_view filename, int iunit, int mode) {
     Readrealsetup& b = readrealsetup;
     const int nvar = std::clamp(b.nvarread, 0, kMaxFileCol);
     ier = 0;
