@@ -31,12 +31,7 @@ void pausing_tail(char closing) {
     bool pause = iocom.lpause && !(g_pause_scopes > 0 && g_paused_in_scope);
     if (pause) {
         if (g_pause_scopes > 0) g_paused_in_scope = true;
-        std::string ans;
-        for (int tries = 0; tries < 1000; ++tries) {
-            line(iocom.luneo, iocom.lcomfop ? "===> HIT RETURN TO RESUME COMMANDS" : "===> HIT RETURN TO CONTINUE");
-            Rd r = unit_read(iocom.luneri, ans);
-            if (r != Rd::bad) break;  // a line, or the end of the input (taken as Return)
-        }
+        wait_return();
     }
     line(iocom.luneo, rep(closing, 43));
 }
@@ -98,6 +93,17 @@ void warninghead(std::string_view name, std::string_view, std::string_view) {
     line(u, framed("///", name_field(name)));
     line(u, framed("///", "              WARNING              "));
     line(u, rep('/', 43));
+}
+
+void wait_return() {
+    // A unit that keeps failing is given up after this many tries, so that a
+    // broken keyboard cannot hold the program in this loop.
+    constexpr int kMaxTries = 1000;
+    std::string ans;
+    for (int tries = 0; tries < kMaxTries; ++tries) {
+        line(iocom.luneo, iocom.lcomfop ? "===> HIT RETURN TO RESUME COMMANDS" : "===> HIT RETURN TO CONTINUE");
+        if (unit_read(iocom.luneri, ans) != Rd::bad) return;  // a line, or the end of the input (taken as Return)
+    }
 }
 
 void errortail00() { pausing_tail('*'); }

@@ -45,6 +45,10 @@ void warningtail00();
 // Older tails: an hourglass marked OUTDATED, then the tail above.
 void errortail0(int unused);
 void warningtail0(int unused);
+// The pause of the tails: asks for Return on luneo ("===> HIT RETURN TO
+// RESUME COMMANDS" while a command file runs) and reads one line from luneri.
+// A line that cannot be read asks again; the end of the input counts as Return.
+void wait_return();
 
 // Menu heads (3 lines) and tail, on lunout, at every output level.
 void submenuhead(std::string_view name, std::string_view version, std::string_view date);

@@ -30,6 +30,13 @@ TEST(fmt, FixedWidthEditsAsTheClassicDescriptors) {
         {fmt_g(999999.7, 12, 6), "0.100000E+07"},
         {fmt_g(0.05, 12, 6), "0.500000E-01"},
         {fmt_g(123456.0, 12, 6), " 123456.    "},
+        {fmt_g(-1234567.0, 12, 6), "-.123457E+07"},  // no room for the leading 0
+        {fmt_g(0.1f, 12, 6), "0.100000    "},
+        {fmt_g(9.9999996, 12, 6), " 10.0000    "},  // rounds into a further digit
+        {fmt_g(-2.5, 12, 6), "-2.50000    "},
+        {fmt_g(1.0, 20, 1), "              1.    "},
+        {fmt_g(1000.0, 20, 1), "             0.1E+04"},
+        {fmt_g(0.5, 20, 1), "             0.5    "},
         {fmt_a("abc", 5), "  abc"},
         {fmt_a("abcdef", 3), "abc"},
         {fmt_l(true, 2), " T"},
