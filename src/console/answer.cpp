@@ -1,5 +1,6 @@
 #include "console/answer.hpp"
 
+#include "console/altsio.hpp"
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/stop.hpp"
@@ -12,15 +13,15 @@ constexpr RoutineId kId{"read_answer", "1.00", "12-12-2026"};
 }
 
 void command_file_ended() {
+    // The box is closed before the file: its Return still comes from the keyboard.
+    std::string name = unit_path(iocom.lunin);
     warninghead(kId);
     put(iocom.lunout, Ln().a("END OF COMMAND FILE REACHED"));
-    put(iocom.lunout, Ln().a("Command file").a(unit_path(iocom.lunin)).a("closed"));
+    put(iocom.lunout, Ln().a("Command file:").a(name));
     put(iocom.lunout, Ln().a("==> STANDARD INPUT BACK TO KEYBOARD"));
-    unit_close(iocom.lunin);
-    iocom.lunin = kUnitKeyboard;
-    iocom.lcomfop = false;
-    iocom.lwito(2) = true;
     warningtail00();
+    iocom.lcomfop = true;  // the standard input is a file: leave it as a command file is left
+    endaltsi(iocom.lunin, name, 0);
 }
 
 Ans read_answer(std::string& line) {

@@ -1,0 +1,182 @@
+#include "console/altsio.hpp"
+
+#include <string>
+
+#include "console/boxes.hpp"
+#include "console/convert.hpp"
+#include "console/dialog.hpp"
+#include "console/fileopen.hpp"
+#include "console/fmt.hpp"
+#include "console/stop.hpp"
+#include "console/units.hpp"
+
+namespace vok {
+
+namespace {
+
+constexpr RoutineId kAltsio{"altsio     ", "1.0 ", "12-12-2026"};
+constexpr RoutineId kBeginaltsi{"beginaltsi ", "1.0 ", "12-12-2026"};
+constexpr RoutineId kEndaltsi{"endaltsi   ", "1.0 ", "12-12-2026"};
+constexpr RoutineId kMoutputn{"moutputn   ", "1.0 ", "12-12-2026"};
+constexpr RoutineId kMoutput1{"moutput1   ", "1.0 ", "12-12-2026"};
+
+const std::string kDashes(43, '-');
+
+void line(std::string_view s) { put(iocom.lunout, Ln().a(s)); }
+
+// A menu answer with default 99.
+int menu_answer() {
+    int ans = 99, ier = 0;
+    inintegdef(ans, "your choice", ans, ier);
+    return ans;
+}
+
+}  // namespace
+
+void altsio(int iunit, std::string& filename, int& irep, int mode) {
+    for (;;) {
+        submenuhead(kAltsio);
+        line(kDashes);
+        line("ALTERNATE STANDARD INPUT");
+        line(kDashes);
+        line("START COMMAND FILE ..............5001");
+        line("EXIT COMMAND FILE AND CONTINUE...5002");
+        line("EXIT COMMAND FILE AND QUIT ......5003");
+        line("EXIT THIS SUBROUTINE ..............99");
+        menutail();
+        irep = 99;
+        int ier = 0;
+        inintegdef(irep, "your choice", irep, ier);
+        switch (irep) {
+            case 5001:
+                beginaltsi(iunit, filename, mode);
+                return;
+            case 5002:
+            case 5003:
+                endaltsi(iunit, filename, mode);
+                if (irep == 5003) irep = 9999;
+                return;
+            case 99:
+                return;
+            default:
+                if (mode == 1) {
+                    errorhead(kAltsio);
+                    put(iocom.lunout, Ln().a("Unknown answer irep =").i(irep, 6));
+                    line("===> STOPPING EXECUTION");
+                    errortail00();
+                    stop_run(1, false);
+                }
+        }
+    }
+}
+
+bool beginaltsi(int iunit, std::string& filename, int mode) {
+    if (iocom.lcomfop) {
+        warninghead(kBeginaltsi);
+        line("COMMAND FILE ALREADY OPEN");
+        line("==> NO ACTION");
+        warningtail00();
+        return false;
+    }
+    if (iocom.lwito(1)) submenuhead(kBeginaltsi);
+    if (!opef2(filename, "alternate standard input", iunit, "old", mode)) {
+        if (iocom.lwito(1)) menutail();
+        return false;
+    }
+    iocom.lunin = iunit;
+    iocom.lcomfop = true;
+    iocom.lwito(2) = false;
+    if (iocom.lwito(1)) {
+        line("Standard input redirected from");
+        put(iocom.lunout, Ln().a("   Command file:").a(textlen_view(filename)));
+        line("Response to error or warning");
+        line("   remains from keyboard");
+        line("Level 2 standard output disabled");
+        menutail();
+    }
+    return true;
+}
+
+void endaltsi(int iunit, std::string_view filename, int) {
+    if (!iocom.lcomfop) {
+        warninghead(kEndaltsi);
+        line("NO OPEN COMMAND FILE");
+        line("==> NO ACTION");
+        warningtail00();
+        return;
+    }
+    if (iocom.lwito(1)) submenuhead(kEndaltsi);
+    unit_close(iunit);
+    iocom.lunin = kUnitKeyboard;
+    iocom.lcomfop = false;
+    iocom.lwito(2) = true;
+    if (iocom.lwito(1)) {
+        put(iocom.lunout, Ln().a("Command file").a(textlen_view(filename)).a("closed"));
+        line("Standard input redirected from keyboard");
+        line("Level 2 standard output enabled");
+    }
+}
+
+void moutputn(int) {
+    for (;;) {
+        submenuhead(kMoutputn);
+        line(kDashes);
+        line("STANDARD OUTPUT CONTROLS");
+        line(kDashes);
+        line("|level|enabled|" + std::string(11, '.') + "command");
+        for (int i = 1; i <= 3; ++i)
+            line("|  " + fmt_i(i, 1) + "  |   " + fmt_l(iocom.lwito(i), 1) + "   |" + std::string(16, '.') +
+                 fmt_i(i, 2));
+        line(kDashes);
+        line("EXIT THIS SUBROUTINE ..........99");
+        line(kDashes);
+        int ans = menu_answer();
+        menutail();
+        if (ans >= 1 && ans <= 3) {
+            bool lval = iocom.lwito(ans);
+            moutput1(lval, ans, 2);
+        } else if (ans == 99) {
+            return;
+        }
+    }
+}
+
+void moutput1(bool& lval, int level, int mode) {
+    if (level < 1 || level > 3) {
+        errorhead(kMoutput1);
+        put(iocom.lunout, Ln().a("output level =").i(level, 4));
+        line("level min    = 1");
+        put(iocom.lunout, Ln().a("level max    = ").i(3, 4));
+        line("OUT OF RANGE");
+        line("===> EXITING WITHOUT ACTION");
+        errortail00();
+        return;
+    }
+    if (mode == 2 || mode == 3) lval = iocom.lwito(level);
+    while (mode % 2 == 0) {
+        submenuhead(kMoutput1);
+        line(kDashes);
+        line("STANDARD OUTPUT CONTROLS");
+        line(std::string(30, '-'));
+        put(iocom.lunout, Ln().a("Output level =").i(level, 4));
+        put(iocom.lunout, Ln().a("Enabled      =").l(lval, 1));
+        line(kDashes);
+        line("Modify set up .............10");
+        line("SET & EXIT ................99");
+        int ans = menu_answer();
+        menutail();
+        if (ans == 10) {
+            std::string digit(1, ' ');
+            int nchar = 0;
+            intg2char(digit, nchar, 1, level);
+            int ier = 0;
+            inlogicdef(lval, "enable level " + digit.substr(0, static_cast<std::size_t>(nchar)) + " output", lval,
+                       ier);
+        } else if (ans == 99) {
+            break;
+        }
+    }
+    iocom.lwito(level) = lval;
+}
+
+}  // namespace vok

@@ -1,0 +1,214 @@
+#include "console/banner.hpp"
+
+#include <string>
+#include <vector>
+
+#include "console/answer.hpp"
+#include "console/boxes.hpp"
+#include "console/fmt.hpp"
+#include "console/ftext.hpp"
+#include "console/runinfo.hpp"
+#include "console/units.hpp"
+
+namespace vok {
+
+namespace {
+
+const std::string kAtLine(43, '@');
+const std::string kRuleLine = "@" + std::string(42, '-');
+const std::string kSection = "\xC2\xA7";  // the section sign, in UTF-8
+
+void line(std::string_view s) { put(iocom.lunout, Ln().a(s)); }
+
+std::string rep(std::string_view s, int n) {
+    std::string r;
+    for (int k = 0; k < n; ++k) r += s;
+    return r;
+}
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// A picture: a blank line, the rows, a blank line.  The happy face is set
+// 4 columns in and its rows padded to 40; the others stand after the line's
+// leading blank, their rows padded to `width` characters.
+void picture(const std::vector<std::string>& rows, int width, bool happy = false) {
+    const int u = iocom.lunout;
+    const std::string lead = happy ? blanks(4) : blanks(1);
+    const std::string empty = happy ? blanks(6) : blanks(3);
+    put(u, empty);
+    for (const std::string& r : rows) put(u, lead + (width > 0 ? pad(r, static_cast<std::size_t>(width)) : r));
+    put(u, empty);
+}
+
+}  // namespace
+
+void progheadbc(std::string_view name, std::string_view version, std::string_view date) {
+    FText<10> today;
+    FText<8> now;
+    std::string sys;
+    c10date(today);
+    c8time(now);
+    hostname(sys);
+    const int u = iocom.lunout;
+    line(kAtLine);
+    line("@");
+    put(u, Ln().a("@       MAIN PROGRAM:").a(textlen_view(name)));
+    put(u, Ln().a("@            Version:").a(version));
+    put(u, Ln().a("@               Date:").a(date));
+    line("@");
+    line(kRuleLine);
+    put(u, Ln().a("@ Running on:").a(today.view()).a("at:").a(now.view()));
+    put(u, Ln().a("@ On system:").a(textlen_view(sys)));
+    line(kRuleLine);
+    line("@");
+    line("@ vok: fault-slip data and stress tensors");
+    line("@");
+    line("@ Written by the vok development team");
+    line("@");
+    line("@ Contact: the vok development team,");
+    line("@          through the project's issue tracker");
+    line("@");
+    line("@ Report of any problem is appreciated ");
+    line(kRuleLine);
+    line("@         HIT RETURN TO CONTINUE");
+    line(kAtLine);
+    std::string ignored;
+    (void)read_answer(ignored);
+}
+
+void maintail(std::string_view name, std::string_view version, std::string_view) {
+    FText<8> now;
+    c8time(now);
+    const int u = iocom.lunout;
+    line(kAtLine);
+    put(u, Ln().a("@ PROGRAM").a(textlen_view(name)));
+    put(u, Ln().a("@ Version:").a(version));
+    put(u, Ln().a("@ EXECUTION TERMINATED AT:").a(now.view()));
+    line(kRuleLine);
+    switch (now[7]) {
+        case '0': happyface(); break;
+        case '1': sator(); break;
+        case '2': carmag33(); break;
+        case '3': endfun1(); break;
+        case '4': tetrakis(); break;
+        case '5': tetratemple1(); break;
+        case '6': tetratemple2(); break;
+        case '7': offsetnf(); break;
+        case '8': offsetrf(); break;
+        case '9': tetrakis(); break;
+        default: endfun1(); break;
+    }
+    line(kAtLine);
+}
+
+void happyface() {
+    const std::string r1 = "            &&&&&&&&&&&&            ";
+    const std::string r2 = "        &&                &&        ";
+    const std::string r3 = "     &&                      &&     ";
+    const std::string r4 = "   &&                          &&   ";
+    const std::string cheek = "&&                                &&";
+    picture({r1, r2, r3, r4,
+             "  &&                            &&  ",
+             " &&                              && ",
+             " &        &&&          &&&        & ",
+             "&&        &&&          &&&        &&",
+             cheek, cheek, cheek,
+             " &     &&                  &&     & ",
+             " &&      &&&            &&&      && ",
+             "  &&        &&&&&&&&&&&&        &&  ",
+             r4, r3, r2, r1},
+            40, true);
+}
+
+void sator() {
+    picture({"                 S A T O R", "                 A R E P O", "                 T E N E T",
+             "                 O P E R A", "                 R O T A S"},
+            30);
+}
+
+void carmag33() {
+    picture({"              -------------", "              | 8 | 1 | 6 |", "              |---|---|---|",
+             "              | 3 | 5 | 7 |", "              |---|---|---|", "              | 4 | 9 | 2 |",
+             "              -------------"},
+            30);
+}
+
+void endfun1() {
+    picture({R"(                \|/ ____ \|/    -     -     )",
+             R"(       \|/       @~/ ,. \~@   o' \,=./ `o   )",
+             R"(      (o -)     /_( \__/ )_\     (o o)      )",
+             R"(|-oo0--(_)--0oo----\--U-/----oo0--(_)--0oo-|)",
+             R"(|                                          |)",
+             R"(|            THAT'S ALL FOLKS !            |)",
+             R"(|                                          |)",
+             R"(|------------------------------------------|)"},
+            0);
+}
+
+void tetrakis() {
+    picture({blanks(28), "                     O      ", "                   O   O    ", "                 O   O   O  ",
+             "               O   O   O   O", blanks(28)},
+            30);
+}
+
+void tetratemple1() {
+    const std::string column = "              | |   | |   | |   ";
+    picture({blanks(32), "                     O          ", "                  O     O       ",
+             "               O     O     O    ", "            O     O     O     O ",
+             "            =================== ", column, column, column, column, column,
+             "           =====================", blanks(32)},
+            35);
+}
+
+void tetratemple2() {
+    picture({blanks(36),
+             "                         O          ",
+             "                      O /   O       ",
+             "                   O   /       O    ",
+             "                O     /           O ",
+             "               /     O           / /",
+             "              /   O     O       / / ",
+             "             / O     O     O   / /  ",
+             "            O     O     O     O /   ",
+             "            ===================/    ",
+             "              | |   | |   | | ||    ",
+             "              | |   | |   | | ||===/",
+             "              | |   | |   | |     / ",
+             "             /| |   | |   | |    /  ",
+             "            / | |   | |   | |   /   ",
+             "           /===================/    ",
+             "           =====================    ",
+             blanks(36)},
+            0);
+}
+
+void offsetnf() {
+    const std::string& s = kSection;
+    picture({"-+" + blanks(41),
+             R"(&&\-------------+)" + blanks(26),
+             R"(---\&&&&&&&&&&&&&\-------------+)" + blanks(11),
+             R"(0000\-------------\&&&&&&&&&&&&&\----------)",
+             R"(=====\0000000000000\-------------\&&&&&&&&&)",
+             R"(######\=============\0000000000000\--------)",
+             rep(s, 7) + "\\" + rep("#", 13) + "\\" + rep("=", 13) + "\\" + rep("0", 7),
+             rep(s, 8) + "\\" + rep(s, 13) + "\\" + rep("#", 13) + "\\" + rep("=", 6),
+             rep(s, 9) + "\\" + rep(s, 13) + "\\" + rep(s, 13) + "\\" + rep("#", 5),
+             rep(s, 10) + "\\" + rep(s, 13) + "\\" + rep(s, 13) + "\\" + rep(s, 4)},
+            0);
+}
+
+void offsetrf() {
+    const std::string& s = kSection;
+    picture({rep("-", 13) + "+" + blanks(29),
+             rep("&", 12) + "/" + rep("-", 13) + "+" + blanks(16),
+             rep("-", 11) + "/" + rep("&", 13) + "/" + rep("-", 13) + "+" + blanks(3),
+             "0000000000/-------------/&&&&&&&&&&&&&/----",
+             "=========/0000000000000/-------------/&&&&&",
+             "########/=============/0000000000000/------",
+             rep(s, 7) + "/" + rep("#", 13) + "/" + rep("=", 13) + "/" + rep("0", 7),
+             rep(s, 6) + "/" + rep(s, 13) + "/" + rep("#", 13) + "/" + rep("=", 8),
+             rep(s, 5) + "/" + rep(s, 13) + "/" + rep(s, 13) + "/" + rep("#", 9),
+             rep(s, 4) + "/" + rep(s, 13) + "/" + rep(s, 13) + "/" + rep(s, 10)},
+            0);
+}
+
+}  // namespace vok

@@ -1,0 +1,113 @@
+#include "console/fileopen.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "console/answer.hpp"
+#include "console/boxes.hpp"
+#include "console/dialog.hpp"
+#include "console/fmt.hpp"
+#include "console/ftext.hpp"
+#include "console/stop.hpp"
+#include "console/units.hpp"
+
+namespace vok {
+
+namespace {
+
+constexpr RoutineId kOpef2{"opef2      ", "1.0 ", "12-12-2026"};
+
+bool is_new(std::string_view status) {
+    std::string_view s = trim(status);
+    return !s.empty() && (s[0] == 'n' || s[0] == 'N');
+}
+
+// Opens name on iunit with the status: "old" a readable file that exists,
+// "new" a file that does not exist yet (replace: an existing one is
+// overwritten, the user agreed).
+bool open_with_status(int iunit, const std::string& name, bool status_new, bool replace) {
+    if (name.empty()) return false;
+    std::error_code ec;
+    std::filesystem::path p(name);
+    bool exists = std::filesystem::exists(p, ec);
+    if (std::filesystem::is_directory(p, ec)) return false;
+    if (status_new) {
+        if (exists && !replace) return false;
+        return unit_open(iunit, name, OpenMode::write);
+    }
+    return exists && unit_open(iunit, name, OpenMode::read);
+}
+
+// The answer typed at the keyboard for the file chooser: the name without
+// surrounding blanks (and a carriage return); empty when nothing was chosen.
+std::string choose_at_keyboard(std::string_view question) {
+    put(iocom.lunout, Ln().a("Choose").a(rtrim(question)));
+    std::string ans;
+    if (read_answer(ans) != Ans::ok) return {};
+    if (!ans.empty() && ans.back() == '\r') ans.pop_back();
+    return std::string(trim(ans));
+}
+
+// An existing file chosen for writing: replace it?  Default no.
+bool replace_agreed(const std::string& name) {
+    put(iocom.lunout, Ln().a("FILE ALREADY EXISTS:").a(name));
+    bool yes = false;
+    int ier = 0;
+    inlogicdef(yes, "replace it", false, ier);
+    return yes;
+}
+
+}  // namespace
+
+bool opef2(std::string& filename, std::string_view prompt, int iunit, std::string_view status, int mode) {
+    std::string_view what = textlen_view(prompt);
+    submenuhead(kOpef2);
+    put(iocom.lunout, Ln().a("OPENING").a(what).a("FILE"));
+    menutail();
+    const std::string question = pad(std::string(what) + " file name", 40);
+    const bool status_new = is_new(status);
+
+    std::string tried;  // the name the open was tried with
+    bool opened = false;
+    if (mode == 0 && iocom.lunin == kUnitKeyboard) {
+        tried = choose_at_keyboard(question);
+        bool replace = false;
+        std::error_code ec;
+        if (status_new && !tried.empty() && std::filesystem::exists(tried, ec) &&
+            !std::filesystem::is_directory(tried, ec))
+            replace = replace_agreed(tried);
+        opened = open_with_status(iunit, tried, status_new, replace);
+        if (opened) filename = tried;
+    } else if (mode == 0) {
+        // Under a command file the name is the next answer, the current name its
+        // default; the text is long enough that no name is cut.
+        std::string answer(std::max<std::size_t>(filename.size(), 4096), ' ');
+        int ier = 0;
+        inchardef(answer, rtrim(question), filename, ier);
+        filename = std::string(trim(answer));
+        tried = filename;
+        opened = open_with_status(iunit, tried, status_new, false);
+    } else {
+        tried = std::string(trim(filename));
+        opened = open_with_status(iunit, tried, status_new, false);
+    }
+    if (opened) return true;
+
+    if (mode == 1) {
+        errorhead(kOpef2);
+        put(iocom.lunout, Ln().a("COULD NOT OPEN FILE").a(tried));
+        put(iocom.lunout, Ln().a("for unit =").i(iunit, 4));
+        put(iocom.lunout, Ln().a("===> STOPPING EXECUTION"));
+        errortail00();
+        stop_run(1, false);
+    }
+    warninghead(kOpef2);
+    put(iocom.lunout, Ln().a("COULD NOT OPEN FILE").a(tried));
+    put(iocom.lunout, Ln().a("===> NO ACTION"));
+    warningtail00();
+    return false;
+}
+
+}  // namespace vok
