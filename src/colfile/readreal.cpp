@@ -74,6 +74,8 @@ void readreal6(int& ier, std::string& title, std::string& filename, std::string_
     }
     if (inter < 0 || inter > 5) cinvin(inter, 0, 5, kReadreal6.name, "inter", st);
     const bool even = inter % 2 == 0;
+    // A bad mode is reported once, here; the reading follows its parity.
+    if (inter < 0 || inter > 5) inter = even ? 0 : 1;
 
     // What the caller gets only from a successful reading.
     std::string title_s(title.size(), ' ');

@@ -278,6 +278,17 @@ TEST_F(Readreal6, StoredSetUpServesTheNextReadingInModesTwoAndThree) {
     EXPECT_EQ(second.namrcol(1), "rake");
 }
 
+TEST_F(Readreal6, BadModeIsReportedOnceAndReadsByItsParity) {
+    Caller<800> c(fixture("good.txt"));
+    keyboard("n\n\n");  // do not stop; Return after the warning
+    c.read(7);
+    std::string o = out();
+    EXPECT_EQ(c.ier, 0) << o;
+    EXPECT_EQ(c.nlin, 3);
+    EXPECT_EQ(count(o, "outside ["), 1);
+    EXPECT_EQ(count(o, "DISPLAYING FILE HEADER"), 0);  // odd: no dialogs
+}
+
 TEST_F(Readreal6, FailedOpenLeavesAtOnce) {
     Caller<800> c;
     keyboard("\n");  // an empty name is a failed open
