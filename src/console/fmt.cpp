@@ -158,11 +158,11 @@ bool parse_real(std::string_view s, float& v) {
     return std::isfinite(v);
 }
 
-bool split_fields(std::string_view line, std::vector<Field>& out) {
+bool split_fields(std::string_view line, std::vector<Field>& out, std::size_t limit) {
     out.clear();
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     std::size_t p = 0, n = line.size();
-    while (true) {
+    while (out.size() < limit) {
         while (p < n && blank(line[p])) ++p;
         if (p >= n) break;
         if (line[p] == ',') {  // a comma right after a separator: an empty field

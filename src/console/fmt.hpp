@@ -14,6 +14,8 @@
 // never hold asterisks).  Non-finite values print as "NaN", "Inf", "-Inf".
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,8 +70,11 @@ struct Field {
 // Splits a line into fields: blanks, TABs and commas separate (blanks around
 // a comma belong to it); a text in single or double quotes is one field.
 // Nothing else is special: "/" or a repeat count "3*1" is a field that no
-// number conversion accepts.  False when a quote is not closed.
-bool split_fields(std::string_view line, std::vector<Field>& out);
+// number conversion accepts.  False when a quote is not closed.  With a
+// limit, splitting stops once out holds that many fields: the rest of the
+// line is not looked at (a reader that needs the first n values of a line
+// ignores what follows them, texts with stray quotes included).
+bool split_fields(std::string_view line, std::vector<Field>& out, std::size_t limit = SIZE_MAX);
 
 // The first field of a free-format answer, as the dialogs read it: false when
 // the line holds no field.

@@ -90,6 +90,12 @@ TEST(parse, SplitsFreeFormFields) {
     ASSERT_TRUE(split_fields(",5", f));
     ASSERT_EQ(f.size(), 2u);
     EXPECT_TRUE(f[0].null);
+    ASSERT_TRUE(split_fields("1 2 'open", f, 2));  // what follows the limit is not looked at
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[1].text, "2");
+    ASSERT_TRUE(split_fields(",, 3", f, 1));
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_TRUE(f[0].null);
     EXPECT_EQ(quote_text("it's"), "it''s");
 }
 

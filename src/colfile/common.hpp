@@ -1,0 +1,78 @@
+// Pieces shared by the routines of the column-file reader: 1-based views of
+// the caller's arrays, message lines, default names and whole-line reading.
+#pragma once
+
+#include <cassert>
+#include <string>
+#include <string_view>
+
+#include "console/boxes.hpp"
+#include "console/fmt.hpp"
+#include "console/units.hpp"
+
+namespace vok::colfile {
+
+// 1-based view of a caller's run of n values, the first at p.
+template <class T>
+struct Run1 {
+    T* p;
+    int n;
+    T& operator()(int i) const {
+        assert(i >= 1 && i <= n);
+        return p[i - 1];
+    }
+};
+
+// 1-based view of a caller's column-major array of nl lines and nc columns.
+struct Grid1 {
+    float* p;
+    int nl;
+    int nc;
+    float& operator()(int i, int j) const {
+        assert(i >= 1 && i <= nl && j >= 1 && j <= nc);
+        return p[static_cast<std::size_t>(i - 1) +
+                 static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(nl)];
+    }
+};
+
+// Message lines go to the standard output unit (box heads and tails to the
+// error output unit, through the box routines).
+inline void say(std::string_view text) {
+    put(iocom.lunout, Ln().a(text));
+}
+inline void say(const Ln& line) {
+    put(iocom.lunout, line);
+}
+// " label nnn": a label and an integer right-aligned in w characters.
+inline Ln pair(std::string_view label, int n, int w = 3) {
+    return Ln().a(label).i(n, w);
+}
+
+// A default name: a stem and a number with no blanks ("File.col.7").
+inline std::string numbered(std::string_view stem, int n) {
+    return std::string(stem) + std::to_string(n);
+}
+
+// " input file <name> <what>", the name from its first to last non-blank.
+inline void say_file(std::string_view lead, std::string_view filename, std::string_view what) {
+    Ln l;
+    l.a(lead).a(textlen_view(filename));
+    if (!what.empty()) l.a(what);
+    say(l);
+}
+
+// Reads lines 1 to n - 1 of the file (from its start) as whole lines.  Returns
+// 0 when all were read, otherwise the number of the line that failed.
+inline int skip_lines(int iunit, int n) {
+    std::string line;
+    for (int i = 1; i < n; ++i)
+        if (unit_read(iunit, line) != Rd::ok) return i;
+    return 0;
+}
+
+// True when a line holds only blanks and TABs.
+inline bool blank_line(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+}  // namespace vok::colfile

@@ -1,0 +1,225 @@
+// Header set-up of a column data file: the dialog for the lines to show, to
+// skip, of the title and of the column names, and the display of the first
+// lines of the file with the role each would have.
+#include <algorithm>
+#include <string>
+
+#include "colfile/colfile.hpp"
+#include "colfile/common.hpp"
+#include "console/check.hpp"
+#include "console/dialog.hpp"
+
+namespace vok {
+
+using colfile::pair;
+using colfile::say;
+using colfile::say_file;
+
+namespace {
+
+constexpr RoutineId kSfheader1{"sfheader1  ", "2.00", "29-09-98  "};
+constexpr RoutineId kShowfhead1{"showfhead1 ", "3.00", "29-09-98  "};
+
+constexpr int kShowWidth = 400;  // characters of a line the display shows
+constexpr int kPiece = 100;      // characters per display line
+
+const std::string kDashes(43, '-');
+
+// Resets value to reset with a warning box: " name = value rel bound" and
+// " ===> RESET name = reset".
+void reset_value(std::string_view name, int& value, std::string_view rel, int bound, int reset) {
+    warninghead(kSfheader1);
+    say(pair(std::string(name) + " =", value).a(rel).i(bound, 3));
+    value = reset;
+    say(pair("===> RESET " + std::string(name) + " =", value));
+    warningtail00();
+}
+
+// Lines to show or to skip must lie in [0, 999] (the menu shows them in 3 characters).
+void check_count(std::string_view name, int& value) {
+    if (value < 0) reset_value(name, value, "< min =", 0, 0);
+    if (value > kMaxHeaderLine) reset_value(name, value, "> max =", kMaxHeaderLine, kMaxHeaderLine);
+}
+
+// The title and column-name lines must lie within the lines skipped; 0 means none.
+void check_line(std::string_view name, int& value, int iskip) {
+    if (value > iskip) reset_value(name, value, "> iskip =", iskip, 0);
+    if (value < 0) reset_value(name, value, "< min =", 0, 0);
+}
+
+void check_lines(int& ititle, int& iheader, int iskip) {
+    check_line("ititle", ititle, iskip);
+    check_line("iheader", iheader, iskip);
+}
+
+void help() {
+    submenuhead(kSfheader1);
+    say("          ACCEPTABLE FILE FORMAT           ");
+    say(kDashes);
+    say("Default file header");
+    say(Ln().a("line nb").a("content"));
+    say(kDashes);
+    say(Ln().a("1").a("  'Title of the data set'"));
+    say(Ln().a("2").a("  'header1'   'header2'   'header3'"));
+    say(Ln().a("3").a("      65.3           5         6.3"));
+    say(kDashes);
+    say("line nb for title  = 0 => do not read title");
+    say("line nb for header = 0 => do not read header");
+    say(kDashes);
+    say("numerical data are read in");
+    say("  free format");
+    say("  => they can be separated by tabs or spaces");
+    say("");
+    say("character strings are read in");
+    say("  free format");
+    say("  => they must be enclosed within quotes");
+    say("     as above. If not, do not read them.");
+    menutail();
+}
+
+void menu(int nlindisp, int iskip, int ititle, int iheader) {
+    submenuhead(kSfheader1);
+    say("            FILE HEADER SET UP             ");
+    say(kDashes);
+    say(pair("nb of lines to display in dialog.100", nlindisp));
+    say(pair("nb of header lines without data .110", iskip));
+    say(pair("line nb to read title ...........120", ititle));
+    say(pair("line nb to read column header....130", iheader));
+    say("HELP ............................900");
+    say("SET UP IS OK, EXIT AND PROCEED ...99");
+    menutail();
+}
+
+// Shows one line of the file: up to its last non-blank character, at most
+// 400 characters, in pieces of 100; an all-blank line as four blank pieces.
+void show_line(std::string_view line) {
+    std::string s(line.substr(0, std::min<std::size_t>(line.size(), kShowWidth)));
+    std::size_t last = s.find_last_not_of(' ');
+    std::size_t len = last == std::string::npos ? kShowWidth : last + 1;
+    s.resize(kShowWidth, ' ');
+    for (std::size_t p = 0; p < len; p += kPiece)
+        say(std::string_view(s).substr(p, std::min<std::size_t>(kPiece, len - p)));
+}
+
+}  // namespace
+
+void showfhead1(int& ier, std::string_view filename, int iunit, int nlindisp, int iskip, int ititle,
+                int iheader) {
+    ier = 0;
+    submenuhead(kShowfhead1);
+    say("         DISPLAYING FILE HEADER            ");
+    say_file("OF FILE:", filename, "");
+    say(kDashes);
+    std::string line;
+    for (int i = 1; i <= nlindisp; ++i) {
+        if (i <= iskip) {
+            if (i != ititle && i != iheader) say(pair("==>Line nb:", i).a("= Header to skip =========="));
+            if (i == ititle) say(pair("==>Line nb:", i).a("= Header: Title ==========="));
+            if (i == iheader) say(pair("==>Line nb:", i).a("= Header: Column names ===="));
+        } else {
+            say(pair("==>Line nb:", i).a("= Data ===================="));
+        }
+        Rd r = unit_read(iunit, line);
+        if (r == Rd::bad) {
+            errorhead(kShowfhead1);
+            say(pair("WHILE READING", i).a("th LINE"));
+            say_file("IN FILE:", filename, "");
+            unit_rewind(iunit);
+            say_file("==> FILE", filename, "IS REWOUND");
+            ier = 1;
+            errortail00();
+            return;
+        }
+        if (r == Rd::eof) {
+            if (i <= iskip) {  // fewer lines than the header lines to skip: the file cannot be read
+                warninghead(kShowfhead1);
+                say("REACHED END OF FILE");
+                say_file("IN FILE:", filename, "");
+                say(pair("WHILE READING", i).a("th LINE"));
+                unit_rewind(iunit);
+                say_file("==> FILE", filename, "IS REWOUND");
+                ier = 1;
+                warningtail00();
+                return;
+            }
+            say(pair("==> END OF FILE AFTER LINE", i - 1));  // a short file is no error here
+            break;
+        }
+        show_line(line);
+    }
+    say(std::string(43, '='));
+    unit_rewind(iunit);
+    say_file("==> FILE", filename, "IS REWOUND");
+    menutail();
+}
+
+void sfheader1(int& ier, int& nlindisp, int& iskip, int& ititle, int& iheader, std::string_view filename,
+               int iunit, int inter) {
+    Readrealsetup& b = readrealsetup;
+    if (inter == 2 || inter == 3) {
+        nlindisp = b.nlindisp;
+        iskip = b.iskip;
+        ititle = b.ititle;
+        iheader = b.iheader;
+    } else if (inter == 4 || inter == 5) {
+        submenuhead(kSfheader1);
+        say("INITIALIZING INPUT FILE HEADER");
+        nlindisp = 3;
+        iskip = 2;
+        ititle = 1;
+        iheader = 2;
+    } else if (inter < 0 || inter > 5) {
+        int st = 0;
+        cinvin(inter, 0, 5, kSfheader1.name, "inter", st);
+    }
+    ier = 0;
+
+    check_count("nlindisp", nlindisp);
+    check_count("iskip", iskip);
+    check_lines(ititle, iheader, iskip);
+
+    if (inter % 2 == 0) {
+        while (true) {
+            if (unit_is_open(iunit)) {
+                showfhead1(ier, filename, iunit, nlindisp, iskip, ititle, iheader);
+            } else {
+                warninghead(kSfheader1);
+                say_file("Input file", filename, "is not opened");
+                say("======> cannot display header");
+                warningtail00();
+            }
+            menu(nlindisp, iskip, ititle, iheader);
+            int ans = 0, st = 0;
+            inintegdef(ans, "your choice", 99, st);
+            if (ans == 99) break;
+            switch (ans) {
+                case 100:
+                    inintegvindef(nlindisp, "Number of header lines to display", nlindisp, 0, kMaxHeaderLine,
+                                  st);
+                    break;
+                case 110:
+                    inintegvindef(iskip, "Number of dataless lines to skip", iskip, 0, kMaxHeaderLine, st);
+                    check_lines(ititle, iheader, iskip);
+                    break;
+                case 120:
+                    inintegvindef(ititle, "line number to read title from", ititle, 0, iskip, st);
+                    break;
+                case 130:
+                    inintegvindef(iheader, "line number to read column headers from", iheader, 0, iskip, st);
+                    break;
+                case 900:
+                    help();
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+
+    b.nlindisp = nlindisp;
+    b.iskip = iskip;
+    b.ititle = ititle;
+    b.iheader = iheader;
+}
+
+}  // namespace vok

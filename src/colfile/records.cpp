@@ -1,0 +1,181 @@
+// Reading the data records of a column data file into the caller's array.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "colfile/colfile.hpp"
+#include "colfile/common.hpp"
+
+namespace vok {
+
+using colfile::Grid1;
+using colfile::pair;
+using colfile::say;
+using colfile::say_file;
+
+namespace {
+
+constexpr RoutineId kGetfreal{"getfreal   ", " 5.2", "15-01-2008"};
+
+// Columns of the stored correspondence that the caller's array cannot take
+// are lowered (or raised to 1) with an error box.  Returns true when one was.
+bool check_columns(int nvar, int maxcol) {
+    Readrealsetup& b = readrealsetup;
+    bool changed = false;
+    PauseOnce once;  // one pause for all the variables
+    for (int j = 1; j <= nvar; ++j) {
+        int& jc = b.jcola(j);
+        if (jc < 1 || jc > maxcol) {
+            errorhead(kGetfreal);
+            say(pair("         variable nb   =", j));
+            say(pair("array col nb to fill   =", jc));
+            say(jc > maxcol ? pair("max array col nb       =", maxcol) : pair("min array col nb       =", 1));
+            jc = jc > maxcol ? maxcol : 1;
+            say(pair("==> RESET array col nb =", jc));
+            say("==> NEED TO GO BACK TO SETTINGS");
+            say("==> AND READ THE FILE AGAIN");
+            errortail00();
+            changed = true;
+        }
+        int& jf = b.jfcola(j);
+        if (jf < 1 || jf > kMaxFileCol) {
+            errorhead(kGetfreal);
+            say(pair("         variable nb   =", j));
+            say(pair("file col nb to read    =", jf));
+            jf = 1;
+            say(pair("==> RESET file col nb  =", jf));
+            say("==> NEED TO GO BACK TO SETTINGS");
+            say("==> AND READ THE FILE AGAIN");
+            errortail00();
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// Why a data line is not a record: empty when it is one.  On success the
+// values of file columns 1 to nfc are in rr.
+std::string parse_record(std::string_view line, int nfc, std::vector<Field>& fields) {
+    Readrealsetup& b = readrealsetup;
+    if (!split_fields(line, fields, static_cast<std::size_t>(nfc)))
+        return Ln().a("==> a quote is not closed").s;
+    const int found = static_cast<int>(fields.size());
+    if (found < nfc) return pair("==> values on the line:", found).a("needed:").i(nfc, 3).s;
+    for (int k = 1; k <= nfc; ++k) {
+        const Field& f = fields[static_cast<std::size_t>(k - 1)];
+        if (f.null || f.quoted || !parse_real(f.text, b.rr(k)))
+            return pair("==> file col nb", k).a("is not a number:").a(f.null ? "(empty)" : f.text).s;
+    }
+    return {};
+}
+
+}  // namespace
+
+void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int maxcol,
+              std::string_view filename, int iunit, int mode) {
+    Readrealsetup& b = readrealsetup;
+    const int nvar = std::clamp(b.nvarread, 0, kMaxFileCol);
+    ier = 0;
+    ncol = 0;
+
+    // 1. Array and file columns.
+    if (check_columns(nvar, maxcol)) ier = 2;
+    int nfc = std::clamp(b.nfcolmax, 0, kMaxFileCol);
+    for (int j = 1; j <= nvar; ++j) {
+        ncol = std::max(ncol, b.jcola(j));
+        nfc = std::max(nfc, b.jfcola(j));
+    }
+
+    // 2. The title, for the report; the file goes back to its start.
+    std::string title = pad("", 50);
+    int st = 0;
+    getftitle1(st, title, filename, iunit, b.ititle, 0);
+    unit_rewind(iunit);
+
+    // On failure: the box, the file rewound and left open, nothing stored.
+    auto fail = [&](int i, std::string_view what, int fileline, std::string_view why) {
+        errorhead(kGetfreal);
+        say(pair("WHILE READING", i).a(what));
+        if (fileline > 0) say(pair("line nb in file =", fileline, 5));
+        if (!why.empty()) say(Ln().j(why));
+        say_file("IN FILE:", filename, "");
+        ier = 1;
+        unit_rewind(iunit);
+        say_file("input file", filename, "rewound");
+        errortail00();
+    };
+
+    // 3. Header lines.
+    std::string line;
+    for (int i = 1; i <= b.iskip; ++i) {
+        if (unit_read(iunit, line) != Rd::ok) {
+            fail(i, "th HEADER LINE", 0, "");
+            return;
+        }
+    }
+
+    // 4. Records, one per line, into scratch: the caller's array changes only on success.
+    std::vector<float> vals;
+    std::vector<Field> fields;
+    int n = 0;
+    int fileline = std::max(b.iskip, 0);
+    while (n < maxlin) {
+        Rd r = unit_read(iunit, line);
+        if (r == Rd::eof) break;
+        ++fileline;
+        if (r == Rd::bad) {
+            fail(n + 1, "th DATA LINE", fileline, Ln().a("==> the line could not be read").s);
+            return;
+        }
+        if (colfile::blank_line(line)) {
+            say(pair("Blank line nb", fileline, 5).a("skipped"));
+            continue;
+        }
+        std::string why = parse_record(line, nfc, fields);
+        if (!why.empty()) {
+            fail(n + 1, "th DATA LINE", fileline, why);
+            return;
+        }
+        ++n;
+        for (int j = 1; j <= nvar; ++j) vals.push_back(b.rr(b.jfcola(j)));
+    }
+
+    // 5. Array full: warn only when data remain.
+    if (n == maxlin) {
+        while (unit_read(iunit, line) == Rd::ok) {
+            if (colfile::blank_line(line)) continue;
+            warninghead(kGetfreal);
+            say("The array size has been reached");
+            say("==> the data may not have been fully read");
+            warningtail00();
+            break;
+        }
+    }
+
+    // 6. Normal end.
+    Grid1 rdat{rdat_p, maxlin, maxcol};
+    auto v = vals.begin();
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= nvar; ++j) rdat(i, b.jcola(j)) = *v++;
+    nlin = n;
+    unit_close(iunit);
+    submenuhead(kGetfreal);
+    if (mode % 2 != 0) {
+        say(pair("Stored", nvar).a("variables and").i(nlin, 3).a("lines"));
+    } else {
+        say_file("Input file name:", filename, "");
+        say(Ln().a("Title:").a(textlen_view(title)));
+        say("    Number of variable status");
+        say(pair("Could read up to:", kMaxFileCol));
+        say(pair("Actually read   :", nvar));
+        say("        Array status             ");
+        say(pair("Could read up to:", maxlin, 5).a("lines"));
+        say(pair("Actually read   :", nlin, 5).a("lines"));
+        say(pair("Can use up to   :", maxcol).a("columns"));
+        say(pair("Actually used   :", ncol).a("columns"));
+    }
+    say_file("input file", filename, "closed");
+    menutail();
+}
+
+}  // namespace vok
