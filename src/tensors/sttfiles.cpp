@@ -14,25 +14,12 @@ namespace vok {
 
 namespace {
 
-// Variables of a column file by type id: the leading variables of the
-// layout, all real, each from the file column of its own number.
+// Variables of a column file of a base type: the leading variables of its
+// layout, all real, each from the file column of its own number: theta,
+// phi, psi, r0 (Euler types) or the six axis angles and r0 (axis types),
+// then the id % 10 coordinates.
 int column_vars(int id) {
-    switch (id) {
-        case 200:
-            return 4;  // theta, phi, psi, r0
-        case 202:
-            return 6;  // + x, y
-        case 203:
-            return 7;  // + x, y, z
-        case 250:
-            return 7;  // a1, p1, a2, p2, a3, p3, r0
-        case 252:
-            return 9;  // + x, y
-        case 253:
-            return 10;  // + x, y, z
-        default:
-            return 0;
-    }
+    return (id < 250 ? 4 : 7) + id % 10;
 }
 
 bool blank_line(std::string_view line) {
@@ -44,11 +31,13 @@ std::string parse_values(std::string_view line, int need, float* v) {
     std::vector<Field> f;
     if (!split_fields(line, f, static_cast<std::size_t>(need))) return "==> a quote is not closed";
     const int found = static_cast<int>(f.size());
-    if (found < need) return Ln().j("==> values on the line:").i(found, 3).a("needed:").i(need, 3).s;
+    if (found < need)
+        return "==> values on the line: " + std::to_string(found) + " needed: " + std::to_string(need);
     for (int k = 0; k < need; ++k) {
         const Field& x = f[static_cast<std::size_t>(k)];
         if (x.null || x.quoted || !parse_real(x.text, v[k]))
-            return Ln().j("==> value nb").i(k + 1, 3).a("is not a number:").a(x.null ? "(empty)" : x.text).s;
+            return "==> value nb " + std::to_string(k + 1) +
+                   " is not a number: " + (x.null ? "(empty)" : x.text);
     }
     return {};
 }
@@ -59,7 +48,6 @@ bool sttread_columns(const std::string& prompt) {
     Sttblk1& b = sttblk1;
     Sttblk2& t = sttblk2;
     int nvar = column_vars(b.idtypstt(b.itypstt));
-    if (nvar == 0) return false;
     for (int v = 1; v <= nvar; ++v) b.jsttfcol(v) = v;
     Sttreadset& s = sttreadset;
     std::string title = t.titlestt.str();

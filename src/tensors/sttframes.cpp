@@ -23,6 +23,11 @@ constexpr RoutineId kAp132sg{"ap132sg    ", "1.0 ", "12-12-2026"};
 constexpr float kNormLow = 0.9f;
 constexpr float kNormHigh = 1.1f;
 
+// A column whose horizontal part is below this length (within 0.2 seconds
+// of arc of the vertical) gets azimuth 0: the azimuth of a vertical axis
+// would otherwise come from the rounding of its zero components.
+constexpr float kVerticalHoriz = 1.0e-6f;
+
 // The range i1..i2 clipped to the slots of the set.
 bool clip(int& i1, int& i2) {
     i1 = std::max(i1, 1);
@@ -110,7 +115,7 @@ void sg2ap2(int i1, int i2) {
         modulr(az, az, period, n);
         // A tiny negative azimuth rounds to the period itself: it is North.
         for (int j = 0; j < n; ++j)
-            if (az[j] >= period) az[j] = 0.0f;
+            if (az[j] >= period || x[j] * x[j] + y[j] * y[j] < kVerticalHoriz * kVerticalHoriz) az[j] = 0.0f;
     }
 }
 

@@ -34,7 +34,8 @@ void ap2sg2(int i1, int i2);
 void ap132sg(int i1, int i2);
 
 // Azimuths and plunges of S1, S2, S3 from the frames: azimuths in
-// [0, 2 pi), plunges in [-pi/2, pi/2] with the sign of the Down component.
+// [0, 2 pi), plunges in [-pi/2, pi/2] with the sign of the Down component;
+// a vertical axis (within 0.2 seconds of arc) has azimuth 0.
 // A column not of unit length is taken normalised (warned beyond 1e-4).
 void sg2ap2(int i1, int i2);
 

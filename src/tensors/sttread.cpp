@@ -196,7 +196,7 @@ void direct_read_error(const SttReadResult& r) {
     errorhead(kSttread);
     say(pad("WHILE READING DATA NUMBER " + std::to_string(r.record), 35));
     if (r.line > 0) say(Ln().a("line nb in file =").i(r.line, 6));
-    if (!r.why.empty()) say(Ln().j(r.why));
+    if (!r.why.empty()) say(r.why);
     unit_close(kSttUnit);
     say(Ln().a("Input file").a(file_name()).a("has been closed"));
     errortail00();
