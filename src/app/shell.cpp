@@ -15,6 +15,7 @@
 #include "faults/fstype.hpp"
 #include "math/angles.hpp"
 #include "tensors/blocks.hpp"
+#include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
 #include "tensors/stttype.hpp"
 
@@ -28,16 +29,36 @@ constexpr RoutineId kVok{"vok        ", "1.0 ", "12-12-2026"};
 
 // ---- conditions of the menu lines ---------------------------------------
 // (some serve commands still to come)
-int fault_type_id() { return fsblk1.idtypfs.at(fsblk1.itypfs); }
-int tensor_type_id() { return sttblk1.idtypstt.at(sttblk1.itypstt); }
-[[maybe_unused]] bool faults_typed() { return fault_type_id() != 0; }
-[[maybe_unused]] bool faults_150() { return fault_type_id() == 150; }
-bool faults_slip() { return fsblk1.lfsflag(1); }
-bool tensors_typed() { return tensor_type_id() != 0; }
-[[maybe_unused]] bool tensor_axes() { return sttblk1.lsttflag(1); }
-[[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
-[[maybe_unused]] bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
-[[maybe_unused]] bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
+int fault_type_id() {
+    return fsblk1.idtypfs.at(fsblk1.itypfs);
+}
+int tensor_type_id() {
+    return sttblk1.idtypstt.at(sttblk1.itypstt);
+}
+[[maybe_unused]] bool faults_typed() {
+    return fault_type_id() != 0;
+}
+[[maybe_unused]] bool faults_150() {
+    return fault_type_id() == 150;
+}
+bool faults_slip() {
+    return fsblk1.lfsflag(1);
+}
+bool tensors_typed() {
+    return tensor_type_id() != 0;
+}
+[[maybe_unused]] bool tensor_axes() {
+    return sttblk1.lsttflag(1);
+}
+[[maybe_unused]] bool slip_and_r0() {
+    return faults_slip() && sttblk1.lsttflag(2);
+}
+[[maybe_unused]] bool slip_and_tensors() {
+    return faults_slip() && tensors_typed();
+}
+[[maybe_unused]] bool located() {
+    return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2;
+}
 
 // ---- commands ------------------------------------------------------------
 void fault_status_full() {
@@ -48,7 +69,12 @@ void tensor_status_full() {
     int ilist = 3;
     stt_status(ilist, iocom.lunout, 0);
 }
-void output_levels() { moutputn(0); }
+void output_levels() {
+    moutputn(0);
+}
+void tensor_read() {
+    sttread0(0);
+}
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -72,6 +98,7 @@ const Command kCommands[] = {
     // fault data
     {110, "Full data status", nullptr, Step::data, fault_status_full},
     // tensor data
+    {200, "Read data from file", nullptr, Step::data, tensor_read},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
@@ -137,15 +164,17 @@ void startup_handlers() {
     // fault symbols (sfs), fault reading (fsread0), random generation
     // (fsrangene), fault writing (fswrite0), fault display (fsdisplay)
     stttype(id, 5);  // tensor data type
-    // tensor symbols (sstt), tensor reading (sttread0), tensor writing
-    // (sttwrite0), Sh/Sv (stt2shv), tensor display (sttdisplay), result-table
-    // slots (sfsxstt), Mohr frame (srepmohr), plot layout (svokplot), axis
-    // catalogue (svokaxis), histogram numbers (svokhst), stereonet projection
-    // (sspro), map projection (sprojll2), triangle projection (sfrohproj),
-    // triangle frame (sfrohrep, mode 9), location map (fsxsttmap), optimal
-    // planes (stt2cps), optimal stresses (fs2steff), inversion parameters
-    // (sfsinv4), random search (sttransearch), optimisation (sttoptim),
-    // analysis (fsxsttanalyse), result file (fsxsttwrite), beach balls (fpsbchbll)
+    // tensor symbols (sstt)
+    sttread0(5);  // tensor reading
+    // tensor writing (sttwrite0), Sh/Sv (stt2shv), tensor display
+    // (sttdisplay), result-table slots (sfsxstt), Mohr frame (srepmohr), plot
+    // layout (svokplot), axis catalogue (svokaxis), histogram numbers
+    // (svokhst), stereonet projection (sspro), map projection (sprojll2),
+    // triangle projection (sfrohproj), triangle frame (sfrohrep, mode 9),
+    // location map (fsxsttmap), optimal planes (stt2cps), optimal stresses
+    // (fs2steff), inversion parameters (sfsinv4), random search
+    // (sttransearch), optimisation (sttoptim), analysis (fsxsttanalyse),
+    // result file (fsxsttwrite), beach balls (fpsbchbll)
 }
 
 // Plot step of a pass: closing before a quit.  The plot window does not
