@@ -29,36 +29,16 @@ constexpr RoutineId kVok{"vok        ", "1.0 ", "12-12-2026"};
 
 // ---- conditions of the menu lines ---------------------------------------
 // (some serve commands still to come)
-int fault_type_id() {
-    return fsblk1.idtypfs.at(fsblk1.itypfs);
-}
-int tensor_type_id() {
-    return sttblk1.idtypstt.at(sttblk1.itypstt);
-}
-[[maybe_unused]] bool faults_typed() {
-    return fault_type_id() != 0;
-}
-[[maybe_unused]] bool faults_150() {
-    return fault_type_id() == 150;
-}
-bool faults_slip() {
-    return fsblk1.lfsflag(1);
-}
-bool tensors_typed() {
-    return tensor_type_id() != 0;
-}
-[[maybe_unused]] bool tensor_axes() {
-    return sttblk1.lsttflag(1);
-}
-[[maybe_unused]] bool slip_and_r0() {
-    return faults_slip() && sttblk1.lsttflag(2);
-}
-[[maybe_unused]] bool slip_and_tensors() {
-    return faults_slip() && tensors_typed();
-}
-[[maybe_unused]] bool located() {
-    return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2;
-}
+int fault_type_id() { return fsblk1.idtypfs.at(fsblk1.itypfs); }
+int tensor_type_id() { return sttblk1.idtypstt.at(sttblk1.itypstt); }
+[[maybe_unused]] bool faults_typed() { return fault_type_id() != 0; }
+[[maybe_unused]] bool faults_150() { return fault_type_id() == 150; }
+bool faults_slip() { return fsblk1.lfsflag(1); }
+bool tensors_typed() { return tensor_type_id() != 0; }
+[[maybe_unused]] bool tensor_axes() { return sttblk1.lsttflag(1); }
+[[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
+[[maybe_unused]] bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
+[[maybe_unused]] bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
 
 // ---- commands ------------------------------------------------------------
 void fault_status_full() {
@@ -69,12 +49,8 @@ void tensor_status_full() {
     int ilist = 3;
     stt_status(ilist, iocom.lunout, 0);
 }
-void output_levels() {
-    moutputn(0);
-}
-void tensor_read() {
-    sttread0(0);
-}
+void output_levels() { moutputn(0); }
+void tensor_read() { sttread0(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
