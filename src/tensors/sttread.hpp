@@ -1,5 +1,5 @@
 // Reading stress tensor files: the reading command (main menu 200) and the
-// pieces its reading paths share.
+// steps its reading paths share.
 //
 // The command chooses a readable type (200, 202, 203, 250, 252, 253) and
 // one of its formats, sets the type (which empties the set when it changes)
