@@ -25,14 +25,14 @@ constexpr int kColSlipPl = 11;
 
 // Lines of one block: writing stops at the first line that fails.
 class Lines {
-public:
+  public:
     explicit Lines(int unit) : unit_(unit) {}
     void operator()(std::string_view line) {
         if (ok_) ok_ = unit_write(unit_, line);
     }
     bool ok() const { return ok_; }
 
-private:
+  private:
     int unit_;
     bool ok_ = true;
 };

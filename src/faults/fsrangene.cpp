@@ -1,4 +1,6 @@
 // Synthetic fault data generation (main menu 120).
+#include "faults/fsrangene.hpp"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -12,7 +14,6 @@
 #include "console/units.hpp"
 #include "faultlib/frames.hpp"
 #include "faults/blocks.hpp"
-#include "faults/fsrangene.hpp"
 #include "faults/fsstatus.hpp"
 #include "faults/fstype.hpp"
 #include "math/angles.hpp"
@@ -22,10 +23,10 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kFsrangene{"fsrangene  ", " 1.0", "12-06-2007"};
-constexpr int kNgen = 3;                   // generable types
+constexpr int kNgen = 3;  // generable types
 constexpr int kGenIds[kNgen] = {100, 300, 400};
-constexpr int kIdPlaneOnly = 400;          // no slip: the rake goes to a work column
-constexpr int kWorkCol = 10;               // real work column of the generation
+constexpr int kIdPlaneOnly = 400;  // no slip: the rake goes to a work column
+constexpr int kWorkCol = 10;       // real work column of the generation
 const std::string kDashes43(43, '-');
 const std::string kDashes35(35, '-');
 
@@ -39,7 +40,9 @@ struct GenState {
 };
 GenState st;
 
-void out(std::string_view line) { put(iocom.lunout, line); }
+void out(std::string_view line) {
+    put(iocom.lunout, line);
+}
 
 // Table index of type id (index 1 when the table does not hold it).
 int type_index(int id) {
@@ -66,8 +69,8 @@ void show_menu() {
     out(Ln().a(kDashes43));
     int ilist = 0;
     fs_status(ilist, iocom.lunout, 1);
-    typestatus1("NEW GENERATED", "FAULT", fsblk2.typfsnam(st.idxgen).view(), fsblk1.idtypfs(st.idxgen), st.idxgen,
-                fsblk1.ntypfs, iocom.lunout, 3);
+    typestatus1("NEW GENERATED", "FAULT", fsblk2.typfsnam(st.idxgen).view(), fsblk1.idtypfs(st.idxgen),
+                st.idxgen, fsblk1.ntypfs, iocom.lunout, 3);
     out(Ln().a(kDashes35));
     out(Ln().a("Can generate at most").i(kMaxFs, 6).a("data"));
     out(Ln().a("Initial index =").i(st.igen1, 6));

@@ -41,22 +41,26 @@ constexpr OutFormat kFormats[] = {
     {100, "Etchecopar's faille", "_fs_ef.txt", fs_write_etc_faille},
     {150, "A&R:strike,dip,rake+strike,dip", "", nullptr},
     {200, "A&R:2x(strk,dp,rk),strk,dp,id", "_fs_ars.txt", fs_write_ars},
-    {300, "A&R:2x(strk,dp,rk),id,label", "_fps_adri.txt", [](int u) { return fs_write_two_planes(u, false); }},
+    {300, "A&R:2x(strk,dp,rk),id,label", "_fps_adri.txt",
+     [](int u) { return fs_write_two_planes(u, false); }},
     {313, "A&R:2x(strk,dp,rk),x,y,z,id,label", "_fps_acc.txt",
      [](int u) { return fs_write_two_planes(u, true); }},
-    {320, "A&R:2x(strk,dp,rk),id,label", "_cps_adri.txt", [](int u) { return fs_write_two_planes(u, false); }},
+    {320, "A&R:2x(strk,dp,rk),id,label", "_cps_adri.txt",
+     [](int u) { return fs_write_two_planes(u, false); }},
     {323, "A&R:2x(strk,dp,rk),x,y,z,id,label", "_cps_acc.txt",
      [](int u) { return fs_write_two_planes(u, true); }},
 };
 
 // The output file: open on kUnitFsOut while `open`, under the name `name`.
 struct OutputState {
-    bool open = false;                      // lfsoutop
-    std::string name{kDefaultName};         // fsoutnam, never cut
+    bool open = false;               // lfsoutop
+    std::string name{kDefaultName};  // fsoutnam, never cut
 };
 OutputState os;
 
-void out(std::string_view line) { put(iocom.lunout, line); }
+void out(std::string_view line) {
+    put(iocom.lunout, line);
+}
 
 // A file name in a field of 30 characters, whole when longer.
 std::string name30(const std::string& s) {
@@ -222,8 +226,9 @@ void fswrite0(int mode) {
     if (offer_formats(current_id()) == 0) {
         warninghead(kFswrite);
         type_lines();
-        box_lines({"CANNOT WRITE THIS DATA TYPE", "====> VERIFY DATA TYPE", "OUTPUT FILE HAS NOT BEEN WRITTEN",
-                   "====> DATA ARE UNSAVED", "====> EXITING WITHOUT SAVING DATA"});
+        box_lines({"CANNOT WRITE THIS DATA TYPE", "====> VERIFY DATA TYPE",
+                   "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED",
+                   "====> EXITING WITHOUT SAVING DATA"});
         warningtail00();
         exit_path();
         return;

@@ -66,7 +66,7 @@ class FsLayoutsTest : public test::FaultsTest {
 // Each layout against a file written by hand from the layout rules: field
 // widths, TABs, leading blanks, quotes, widened fields (ids of 1000, a
 // coordinate of a million), rounding (359.96 -> 360.0 and 360), Etchecopar
-// letters and the faille columns.
+// letters and the faille columns; and a failed write is reported.
 TEST_F(FsLayoutsTest, EveryLayoutMatchesItsExpectedFile) {
     struct Case {
         const char* file;
@@ -97,6 +97,7 @@ TEST_F(FsLayoutsTest, EveryLayoutMatchesItsExpectedFile) {
         SCOPED_TRACE(c.file);
         c.data();
         EXPECT_EQ(write(c.writer), fixture(c.file));
+        EXPECT_FALSE(c.writer(kUnit)) << "a unit that takes no line";
     }
 }
 
@@ -130,15 +131,6 @@ TEST_F(FsLayoutsTest, EmptySetsWriteTheirHeadersOnly) {
     set_type(300);
     EXPECT_EQ(write([](int u) { return fs_write_two_planes(u, false); }),
               " 'none'\n 'strike_1'\t'dip_1'\t'rake_1'\t'strike_2'\t'dip_2'\t'rake_2'\t'fps id'\t'label'\n");
-}
-
-// A unit that cannot take the lines: every writer says so.
-TEST_F(FsLayoutsTest, WriteErrorsAreReported) {
-    set_two(313);
-    const std::function<bool(int)> writers[] = {
-        [](int u) { return fs_write_adr(u, false); }, fs_write_ars, fs_write_etc_tab, fs_write_etc_faille,
-        [](int u) { return fs_write_two_planes(u, true); }};
-    for (const auto& w : writers) EXPECT_FALSE(w(kUnit)) << "nothing is open on the unit";
 }
 
 }  // namespace
