@@ -11,8 +11,10 @@
 #include "console/stop.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsrangene.hpp"
 #include "faults/fsstatus.hpp"
 #include "faults/fstype.hpp"
+#include "faults/fswrite.hpp"
 #include "math/angles.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttstatus.hpp"
@@ -30,7 +32,7 @@ constexpr RoutineId kVok{"vok        ", "1.0 ", "12-12-2026"};
 // (some serve commands still to come)
 int fault_type_id() { return fsblk1.idtypfs.at(fsblk1.itypfs); }
 int tensor_type_id() { return sttblk1.idtypstt.at(sttblk1.itypstt); }
-[[maybe_unused]] bool faults_typed() { return fault_type_id() != 0; }
+bool faults_typed() { return fault_type_id() != 0; }
 [[maybe_unused]] bool faults_150() { return fault_type_id() == 150; }
 bool faults_slip() { return fsblk1.lfsflag(1); }
 bool tensors_typed() { return tensor_type_id() != 0; }
@@ -49,6 +51,8 @@ void tensor_status_full() {
     stt_status(ilist, iocom.lunout, 0);
 }
 void output_levels() { moutputn(0); }
+void fault_write() { fswrite0(0); }
+void fault_generate() { fsrangene(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -70,7 +74,9 @@ const Command kCommands[] = {
     // plot parameters: 10 scale and layout, 11 stereo projection, 12 histogram,
     // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
     // fault data
+    {101, "Write data to file", faults_typed, Step::data, fault_write},
     {110, "Full data status", nullptr, Step::data, fault_status_full},
+    {120, "Generate random ", nullptr, Step::data, fault_generate},
     // tensor data
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
     // analysis: 300, 310
@@ -134,8 +140,10 @@ void print_menu_body() {
 void startup_handlers() {
     int id = 0;
     fstype(id, 5);  // fault data type
-    // fault symbols (sfs), fault reading (fsread0), random generation
-    // (fsrangene), fault writing (fswrite0), fault display (fsdisplay)
+    // fault symbols (sfs), fault reading (fsread0)
+    fsrangene(5);  // random generation
+    fswrite0(5);   // fault writing
+    // fault display (fsdisplay)
     stttype(id, 5);  // tensor data type
     // tensor symbols (sstt), tensor reading (sttread0), tensor writing
     // (sttwrite0), Sh/Sv (stt2shv), tensor display (sttdisplay), result-table
