@@ -263,13 +263,6 @@ void fsread0(int mode) {
     }
 }
 
-std::string fs_plot_prefix() {
-    std::string_view name = trim(fsblk2.filefs);
-    const std::size_t slash = name.find_last_of('/');
-    if (slash != std::string_view::npos && slash + 1 < name.size()) name.remove_prefix(slash + 1);
-    return pad(name, 4);
-}
-
 bool fsread_open(const std::string& prompt) {
     return opef2(fsblk2.filefs, prompt, kUnitFsRead, "old", 0);
 }

@@ -71,11 +71,6 @@ using FsReader = FsPathResult (*)(const std::string& prompt, FsHeaderSetup& hdr)
 // (type 0).
 void fsread0(int mode);
 
-// The plot file prefix the main program derives from the last file read:
-// the first 4 characters of the file name (its directories left out), blank
-// padded.  "none" for the empty set.
-std::string fs_plot_prefix();
-
 // ---- reading paths ---------------------------------------------------------
 // Column files (formats 1 of every type, 2 of 300 and 313): fscolumns.cpp.
 FsPathResult fsread_columns(const std::string& prompt, FsHeaderSetup& hdr);

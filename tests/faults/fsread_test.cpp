@@ -157,7 +157,6 @@ TEST_F(FsreadTest, ReducesAnglesAsReadThenConvertsThemOnly) {
                      " Creating ID number\n"),
               std::string::npos)
         << o;
-    EXPECT_EQ(fs_plot_prefix(), "t100");
 }
 
 TEST_F(FsreadTest, PlaneOnlyDataGetFramesWithRakeZero) {
@@ -211,7 +210,6 @@ TEST_F(FsreadTest, AFailedOrCancelledReadEmptiesTheSet) {
         EXPECT_EQ(current_id(), 0);
         EXPECT_EQ(fsblk1.nfs, 0);
         EXPECT_EQ(fsblk2.filefs, "none");
-        EXPECT_EQ(fs_plot_prefix(), "none");
         fsblk1.ifmtfs = 1;
     }
 }
@@ -323,17 +321,6 @@ TEST_F(FsreadTest, CompletionOfRadiansAndOfAnEmptyRead) {
     EXPECT_LT(fsblk1.rfs(1, 1), anglerad.pi2pr);
     EXPECT_GE(fsblk1.rfs(1, 1), 0.f);
     out();
-}
-
-TEST(fs_plot_prefix, FirstFourCharactersOfTheFileName) {
-    struct Case {
-        const char* file;
-        const char* prefix;
-    } cases[] = {{"data_set.txt", "data"}, {"ab", "ab  "}, {"/tmp/x/faults.txt", "faul"}, {"none", "none"}};
-    for (const Case& c : cases) {
-        fsblk2.filefs = c.file;
-        EXPECT_EQ(fs_plot_prefix(), c.prefix) << c.file;
-    }
 }
 
 }  // namespace
