@@ -12,7 +12,7 @@
 #include "faults/fstype.hpp"
 #include "math/angles.hpp"
 #include "math/euler.hpp"
-#include "support/console_fixture.hpp"
+#include "faults_fixture.hpp"
 
 namespace vok {
 namespace {
@@ -46,17 +46,11 @@ float value(int i, int v) {
     return is_coordinate(v) ? x : deg(x);
 }
 
-class FsreadTest : public test::ConsoleTest {
+class FsreadTest : public test::FaultSetTest {
   protected:
     void SetUp() override {
-        ConsoleTest::SetUp();
-        iocom.lpause = false;
-        anglerad = Anglerad{};
-        fsblk1 = Fsblk1{};
-        fsblk2 = Fsblk2{};
+        FaultSetTest::SetUp();
         fiocom = Fiocom{};
-        int id = 0;
-        fstype(id, 5);
         fsread0(5);
         out();
     }
@@ -66,7 +60,6 @@ class FsreadTest : public test::ConsoleTest {
         fsread0(0);
         return out();
     }
-    static int current_id() { return fsblk1.idtypfs(fsblk1.itypfs); }
 };
 
 TEST_F(FsreadTest, StartUpSetsTheFirstFormat) {

@@ -5,24 +5,15 @@
 
 #include "faults/blocks.hpp"
 #include "faults/fstype.hpp"
-#include "support/console_fixture.hpp"
+#include "faults_fixture.hpp"
 
 namespace vok {
 namespace {
 
 using test::count;
 
-class SimultfsTest : public test::ConsoleTest {
+class SimultfsTest : public test::FaultSetTest {
   protected:
-    void SetUp() override {
-        ConsoleTest::SetUp();
-        iocom.lpause = false;
-        fsblk1 = Fsblk1{};
-        fsblk2 = Fsblk2{};
-        int id = 0;
-        fstype(id, 5);
-        out();
-    }
     static void set_type(int id) { fstype(id, 1); }
 };
 

@@ -11,7 +11,7 @@
 #include "faults/fscomplete.hpp"
 #include "faults/fstype.hpp"
 #include "math/angles.hpp"
-#include "support/console_fixture.hpp"
+#include "faults_fixture.hpp"
 
 namespace vok {
 namespace {
@@ -26,18 +26,8 @@ float angle_diff(float a, float b) {
     return d;
 }
 
-class StratrotateTest : public test::ConsoleTest {
+class StratrotateTest : public test::FaultSetTest {
   protected:
-    void SetUp() override {
-        ConsoleTest::SetUp();
-        iocom.lpause = false;
-        anglerad = Anglerad{};
-        fsblk1 = Fsblk1{};
-        fsblk2 = Fsblk2{};
-        int id = 0;
-        fstype(id, 5);
-        out();
-    }
     // A set of type 150 read from degrees: strike, dip, rake, bedding strike and dip.
     static void load(std::initializer_list<std::array<float, 5>> data) {
         int id = 150;
