@@ -12,7 +12,7 @@
 #include "faults/fstype.hpp"
 #include "math/angles.hpp"
 #include "math/euler.hpp"
-#include "faults_fixture.hpp"
+#include "reading_fixture.hpp"
 
 namespace vok {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "faults/blocks.hpp"
 #include "faults/fstype.hpp"
-#include "faults_fixture.hpp"
+#include "reading_fixture.hpp"
 
 namespace vok {
 namespace {

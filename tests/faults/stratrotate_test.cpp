@@ -11,7 +11,7 @@
 #include "faults/fscomplete.hpp"
 #include "faults/fstype.hpp"
 #include "math/angles.hpp"
-#include "faults_fixture.hpp"
+#include "reading_fixture.hpp"
 
 namespace vok {
 namespace {
