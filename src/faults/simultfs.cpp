@@ -65,7 +65,8 @@ void plane_table(int iplan, bool inline_table) {
     say("index name                      active?");
     const int rows = nmult < kMaxPlanFs ? nmult : kMaxPlanFs;
     for (int p = 1; p <= rows; ++p)
-        put(iocom.lunout, "  " + fmt_i(p, 2) + "   " + fsblk2.fsfsnam(p).str() + (p == iplan ? " YES" : " NO "));
+        put(iocom.lunout,
+            "  " + fmt_i(p, 2) + "   " + fsblk2.fsfsnam(p).str() + (p == iplan ? " YES" : " NO "));
     say(kDashes43);
 }
 

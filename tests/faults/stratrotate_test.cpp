@@ -49,8 +49,10 @@ TEST_F(StratrotateTest, BackTiltsTheWorkedCases) {
         float rstrike, rdip, rrake;
         float tol;
     } cases[] = {
-        {0, 60, -90, 0, 30, -90, 0.01f},    {0, 20, -90, 180, 10, 90, 0.01f},
-        {180, 80, -90, 0, 70, 90, 0.01f},   {0, 60, 180, 0, 30, 180, 0.01f},
+        {0, 60, -90, 0, 30, -90, 0.01f},
+        {0, 20, -90, 180, 10, 90, 0.01f},
+        {180, 80, -90, 0, 70, 90, 0.01f},
+        {0, 60, 180, 0, 30, 180, 0.01f},
         {90, 60, -90, 106.1f, 64.34f, -56.31f, 0.05f},
     };
     int id = 150;
@@ -94,8 +96,9 @@ TEST_F(StratrotateTest, BackTiltsTheWorkedCases) {
     const Fsblk1 after = fsblk1;
     fs_rotate_command(kMain);
     const std::string o2 = out();
-    EXPECT_NE(o2.find(" DATA TYPE = (ORIG+ROT)(FS)+STRATI    \n CANNOT ROTATE THIS DATA TYPE\n ===> NO ACTION\n"),
-              std::string::npos)
+    EXPECT_NE(
+        o2.find(" DATA TYPE = (ORIG+ROT)(FS)+STRATI    \n CANNOT ROTATE THIS DATA TYPE\n ===> NO ACTION\n"),
+        std::string::npos)
         << o2;
     EXPECT_NE(o2.find("subroutine vok"), std::string::npos);
     EXPECT_EQ(fsblk1.rfs(1, 6), after.rfs(1, 6));
@@ -136,7 +139,8 @@ TEST_F(StratrotateTest, OtherTypesAreRefused) {
     out();
     fs_rotate_command(kMain);
     const std::string o = out();
-    EXPECT_NE(o.find(" DATA TYPE = FAULT+SLIP               \n CANNOT ROTATE THIS DATA TYPE\n"), std::string::npos)
+    EXPECT_NE(o.find(" DATA TYPE = FAULT+SLIP               \n CANNOT ROTATE THIS DATA TYPE\n"),
+              std::string::npos)
         << o;
     EXPECT_EQ(fsblk1.idtypfs(fsblk1.itypfs), 100);
 }
