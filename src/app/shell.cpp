@@ -12,9 +12,11 @@
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsrangene.hpp"
+#include "faults/fsread.hpp"
 #include "faults/fsstatus.hpp"
 #include "faults/fstype.hpp"
 #include "faults/fswrite.hpp"
+#include "faults/stratrotate.hpp"
 #include "math/angles.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttstatus.hpp"
@@ -33,7 +35,7 @@ constexpr RoutineId kVok{"vok        ", "1.0 ", "12-12-2026"};
 int fault_type_id() { return fsblk1.idtypfs.at(fsblk1.itypfs); }
 int tensor_type_id() { return sttblk1.idtypstt.at(sttblk1.itypstt); }
 bool faults_typed() { return fault_type_id() != 0; }
-[[maybe_unused]] bool faults_150() { return fault_type_id() == 150; }
+bool faults_150() { return fault_type_id() == 150; }
 bool faults_slip() { return fsblk1.lfsflag(1); }
 bool tensors_typed() { return tensor_type_id() != 0; }
 [[maybe_unused]] bool tensor_axes() { return sttblk1.lsttflag(1); }
@@ -42,6 +44,13 @@ bool tensors_typed() { return tensor_type_id() != 0; }
 [[maybe_unused]] bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
 
 // ---- commands ------------------------------------------------------------
+// Reading faults; the plot names follow the file the set now holds, whatever
+// the command did.
+void fault_read() {
+    fsread0(0);
+    plot_names_from(fsblk2.filefs);
+}
+void fault_rotate() { fs_rotate_command(kVok); }
 void fault_status_full() {
     int ilist = 3;
     fs_status(ilist, iocom.lunout, 0);
@@ -74,9 +83,11 @@ const Command kCommands[] = {
     // plot parameters: 10 scale and layout, 11 stereo projection, 12 histogram,
     // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
     // fault data
+    {100, "Read data from file", nullptr, Step::data, fault_read},
     {101, "Write data to file", faults_typed, Step::data, fault_write},
     {110, "Full data status", nullptr, Step::data, fault_status_full},
     {120, "Generate random ", nullptr, Step::data, fault_generate},
+    {130, "Rotate data", faults_150, Step::data, fault_rotate},
     // tensor data
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
     // analysis: 300, 310
@@ -140,7 +151,8 @@ void print_menu_body() {
 void startup_handlers() {
     int id = 0;
     fstype(id, 5);  // fault data type
-    // fault symbols (sfs), fault reading (fsread0)
+    // fault symbols (sfs)
+    fsread0(5);    // fault reading
     fsrangene(5);  // random generation
     fswrite0(5);   // fault writing
     // fault display (fsdisplay)
