@@ -11,8 +11,12 @@
 #include "console/stop.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsrangene.hpp"
+#include "faults/fsread.hpp"
 #include "faults/fsstatus.hpp"
 #include "faults/fstype.hpp"
+#include "faults/fswrite.hpp"
+#include "faults/stratrotate.hpp"
 #include "math/angles.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
@@ -31,8 +35,8 @@ constexpr RoutineId kVok{"vok        ", "1.0 ", "12-12-2026"};
 // (some serve commands still to come)
 int fault_type_id() { return fsblk1.idtypfs.at(fsblk1.itypfs); }
 int tensor_type_id() { return sttblk1.idtypstt.at(sttblk1.itypstt); }
-[[maybe_unused]] bool faults_typed() { return fault_type_id() != 0; }
-[[maybe_unused]] bool faults_150() { return fault_type_id() == 150; }
+bool faults_typed() { return fault_type_id() != 0; }
+bool faults_150() { return fault_type_id() == 150; }
 bool faults_slip() { return fsblk1.lfsflag(1); }
 bool tensors_typed() { return tensor_type_id() != 0; }
 [[maybe_unused]] bool tensor_axes() { return sttblk1.lsttflag(1); }
@@ -41,6 +45,13 @@ bool tensors_typed() { return tensor_type_id() != 0; }
 [[maybe_unused]] bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
 
 // ---- commands ------------------------------------------------------------
+// Reading faults; the plot names follow the file the set now holds, whatever
+// the command did.
+void fault_read() {
+    fsread0(0);
+    plot_names_from(fsblk2.filefs);
+}
+void fault_rotate() { fs_rotate_command(kVok); }
 void fault_status_full() {
     int ilist = 3;
     fs_status(ilist, iocom.lunout, 0);
@@ -50,6 +61,8 @@ void tensor_status_full() {
     stt_status(ilist, iocom.lunout, 0);
 }
 void output_levels() { moutputn(0); }
+void fault_write() { fswrite0(0); }
+void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
@@ -72,7 +85,11 @@ const Command kCommands[] = {
     // plot parameters: 10 scale and layout, 11 stereo projection, 12 histogram,
     // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
     // fault data
+    {100, "Read data from file", nullptr, Step::data, fault_read},
+    {101, "Write data to file", faults_typed, Step::data, fault_write},
     {110, "Full data status", nullptr, Step::data, fault_status_full},
+    {120, "Generate random ", nullptr, Step::data, fault_generate},
+    {130, "Rotate data", faults_150, Step::data, fault_rotate},
     // tensor data
     {200, "Read data from file", nullptr, Step::data, tensor_read},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
@@ -137,8 +154,11 @@ void print_menu_body() {
 void startup_handlers() {
     int id = 0;
     fstype(id, 5);  // fault data type
-    // fault symbols (sfs), fault reading (fsread0), random generation
-    // (fsrangene), fault writing (fswrite0), fault display (fsdisplay)
+    // fault symbols (sfs)
+    fsread0(5);    // fault reading
+    fsrangene(5);  // random generation
+    fswrite0(5);   // fault writing
+    // fault display (fsdisplay)
     stttype(id, 5);  // tensor data type
     // tensor symbols (sstt)
     sttread0(5);  // tensor reading
