@@ -113,7 +113,12 @@ SttReadResult sttread_ptonly(bool coords) {
         for (int k = 0; k < need; ++k) b.rstt(i, cols[k]) = v[k];
         r.nread = i;
     }
-    r.end = SttReadEnd::limit;
+    // The arrays are full: warn only when the file holds more records.
+    while (unit_read(kSttUnit, line) == Rd::ok)
+        if (!blank_line(line)) {
+            r.end = SttReadEnd::limit;
+            break;
+        }
     return r;
 }
 
