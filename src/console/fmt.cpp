@@ -1,5 +1,6 @@
 #include "console/fmt.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -225,6 +226,62 @@ bool parse_int_field(std::string_view field, int& v) {
     }
     std::size_t b = field.find_last_not_of(' ');
     return parse_int(field.substr(a, b - a + 1), v);
+}
+
+bool parse_real_field(std::string_view field, int d, float& v) {
+    std::size_t a = field.find_first_not_of(' ');
+    if (a == std::string_view::npos) {
+        v = 0.0f;
+        return true;
+    }
+    std::size_t b = field.find_last_not_of(' ');
+    std::string_view s = field.substr(a, b - a + 1);
+    std::string t;
+    std::size_t p = 0;
+    if (s[0] == '+' || s[0] == '-') t += s[p++];
+    std::string digits;
+    bool point = false;
+    for (; p < s.size(); ++p) {
+        const char c = s[p];
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            digits += c;
+        } else {
+            return false;
+        }
+    }
+    if (digits.empty() || digits == ".") return false;
+    if (!point) {
+        // The last d digits are the decimals.
+        const std::size_t nd = digits.size();
+        const std::size_t dd = static_cast<std::size_t>(std::max(d, 0));
+        if (nd <= dd)
+            digits = "0." + std::string(dd - nd, '0') + digits;
+        else
+            digits.insert(nd - dd, ".");
+    }
+    t += digits;
+    return parse_real(t, v);
+}
+
+int FixedRecord::integer(int a, int b) {
+    int v = 0;
+    if (!parse_int_field(field_cols(line_, a, b), v)) {
+        ok_ = false;
+        v = 0;
+    }
+    return v;
+}
+
+float FixedRecord::real(int a, int b, int d) {
+    float v = 0.0f;
+    if (!parse_real_field(field_cols(line_, a, b), d, v)) {
+        ok_ = false;
+        v = 0.0f;
+    }
+    return v;
 }
 
 std::string quote_text(std::string_view s) {

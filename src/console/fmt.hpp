@@ -89,6 +89,35 @@ std::string field_cols(std::string_view line, int a, int b);
 // all-blank field reads as 0.  A blank inside the number, a TAB or any other
 // character makes the field unreadable (false, v unchanged).
 bool parse_int_field(std::string_view field, int& v);
+// A real in a fixed-column field with d implied decimals: an optionally
+// signed number with or without a decimal point; without one, its last d
+// digits are the decimals ("4550" with d = 2 reads 45.5, "45" with d = 0
+// reads 45); with one it reads as written.  Blanks around the number are
+// ignored and an all-blank field reads as 0.  A blank inside the number, a
+// TAB, an exponent, a second point, a lone sign or point, any other character
+// and a value beyond the float range make the field unreadable (false, v
+// unchanged).  d below 0 counts as 0.
+bool parse_real_field(std::string_view field, int d, float& v);
+
+// One fixed-column record decoded field by field, each taken from its columns
+// of the line (field_cols: a short line reads as blanks past its end):
+//   FixedRecord r(line);
+//   float lat = r.real(30, 35, 2);
+//   int year = r.integer(1, 4);
+//   if (!r.ok()) ...   // some numeric field could not be read
+// A field that cannot be read gives 0 and leaves ok() false for good.
+class FixedRecord {
+  public:
+    explicit FixedRecord(std::string_view line) : line_(line) {}
+    std::string text(int a, int b) const { return field_cols(line_, a, b); }
+    int integer(int a, int b);
+    float real(int a, int b, int d);
+    bool ok() const { return ok_; }
+
+  private:
+    std::string_view line_;
+    bool ok_ = true;
+};
 
 // Doubles every apostrophe: the form a quoted text takes in a written file.
 std::string quote_text(std::string_view s);

@@ -116,5 +116,44 @@ TEST(parse, FixedColumnFieldsArePaddedAndStrict) {
     for (const char* bad : {"4 5", "4\t5", "\t45", "a45", "-", "4.5"}) EXPECT_FALSE(parse_int_field(bad, v)) << bad;
 }
 
+TEST(parse, RealFieldsTakeImpliedDecimals) {
+    struct {
+        const char* s;
+        int d;
+        float v;
+    } good[] = {
+        {"     4550", 2, 45.5f}, {"45.5     ", 2, 45.5f}, {" 455", 1, 45.5f}, {" 45", 0, 45.f},
+        {"    ", 2, 0.f},      {"-3752", 2, -37.52f},   {"+5", 3, 0.005f},   {"-.5", 2, -0.5f},
+        {"7.", 2, 7.f},        {"12", -1, 12.f},        {"0", 2, 0.f},       {"1234", 5, 0.01234f},
+    };
+    for (auto& g : good) {
+        SCOPED_TRACE(g.s);
+        float v = -1.f;
+        EXPECT_TRUE(parse_real_field(g.s, g.d, v));
+        EXPECT_FLOAT_EQ(v, g.v);
+    }
+    for (const char* bad : {"4 5", "4\t5", "a45", "-", ".", "+.", "1.2.3", "1e5", "1.5E3", "4,5", "nan", "inf"}) {
+        float v = -1.f;
+        EXPECT_FALSE(parse_real_field(bad, 2, v)) << bad;
+        EXPECT_EQ(v, -1.f) << bad;
+    }
+    float v = 0.f;
+    EXPECT_FALSE(parse_real_field(std::string(60, '9'), 0, v));  // beyond the float range
+}
+
+TEST(parse, FixedRecordReadsFieldsAndRemembersAFailure) {
+    FixedRecord r("2005 03  4550xy");
+    EXPECT_EQ(r.integer(1, 4), 2005);
+    EXPECT_EQ(r.integer(6, 7), 3);
+    EXPECT_FLOAT_EQ(r.real(8, 13, 2), 45.5f);
+    EXPECT_FLOAT_EQ(r.real(30, 40, 1), 0.f);  // past the end of the line: blank
+    EXPECT_EQ(r.text(14, 17), "xy  ");
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.integer(13, 15), 0);  // "0xy"
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.integer(1, 4), 2005);
+    EXPECT_FALSE(r.ok());
+}
+
 }  // namespace
 }  // namespace vok
