@@ -6,11 +6,9 @@
 #include <string_view>
 
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
-#include "console/fileopen.hpp"
+#include "console/dataout.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
-#include "console/stop.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fslayouts.hpp"
@@ -21,8 +19,6 @@ namespace {
 
 constexpr RoutineId kFswrite{"fswrite    ", " 8.4", "12-05-2010"};
 constexpr std::string_view kDefaultName = "vok.fs.dat";
-constexpr int kAnsWrite = 0;
-constexpr int kAnsExit = 99;
 const std::string kDashes(43, '-');
 
 // One output format of a data type: its menu name, file-name suffix and
@@ -51,20 +47,19 @@ constexpr OutFormat kFormats[] = {
      [](int u) { return fs_write_two_planes(u, true); }},
 };
 
-// The output file: open on kUnitFsOut while `open`, under the name `name`.
-struct OutputState {
-    bool open = false;               // lfsoutop
-    std::string name{kDefaultName};  // fsoutnam, never cut
-};
-OutputState os;
+void close_at_exit();
+
+// The output file: open on kUnitFsOut while `open`, under the name `name`
+// (lfsoutop, fsoutnam).
+DataOutput os{kFswrite, kUnitFsOut, "fault data output", kDefaultName, 30, close_at_exit};
+
+// The orderly end of the run closes a file left open.
+void close_at_exit() {
+    dataout_close_quietly(os);
+}
 
 void out(std::string_view line) {
     put(iocom.lunout, line);
-}
-
-// A file name in a field of 30 characters, whole when longer.
-std::string name30(const std::string& s) {
-    return s.size() < 30 ? pad(s, 30) : s;
 }
 
 int current_index() {
@@ -102,46 +97,12 @@ void box_lines(std::initializer_list<std::string_view> lines) {
     for (std::string_view l : lines) out(Ln().a(l));
 }
 
-// A file that could not be opened, written or closed; `leaving`: the command ends.
-void unsaved_box(std::string_view what, bool leaving) {
-    errorhead(kFswrite);
-    out(Ln().a(what));
-    out(Ln().a("OUTPUT FILE NAME =").a(name30(os.name)));
-    box_lines({"OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED"});
-    if (leaving) out(Ln().a("====> EXITING WITHOUT SAVING DATA"));
-    errortail00();
-}
-
-// Closes the output file and says so: "output file <name> closed" (framed by
-// a head and tail unless inside another frame), or the error box.
-void close_output(bool framed) {
-    const bool ok = unit_close(kUnitFsOut);
-    os.open = false;
-    if (!ok) {
-        unsaved_box("ERROR WHILE CLOSING OUTPUT FILE", false);
-        return;
-    }
-    if (framed) submenuhead(kFswrite);
-    out(Ln().a("output file").a(textlen_view(os.name)).a("closed"));
-    if (framed) menutail();
-}
-
-// The orderly end of the run closes a file left open.
-void close_at_exit() {
-    if (os.open) unit_close(kUnitFsOut);
-    os.open = false;
-}
-
-void exit_path() {
-    if (os.open) close_output(true);
-}
-
 void show_menu() {
     submenuhead(kFswrite);
     out(Ln().a(kDashes));
     out(Ln().a("FAULT DATA OUTPUT"));
     out(Ln().a(kDashes));
-    out(Ln().a("Output file name    :").a(name30(os.name)));
+    out(Ln().a("Output file name    :").a(dataout_name_field(os)));
     int ilist = 0;
     fs_status(ilist, iocom.lunout, 1);
     out(Ln().a(kDashes));
@@ -155,8 +116,6 @@ void show_menu() {
     out(Ln().a("SET UP IS OK ==> WRITE TO FILE....0"));
     menutail();
 }
-
-enum class Wrote { block, refused, failed };
 
 // Menu answer 0: one block in the current format, to the open file or to a
 // new one.
@@ -172,37 +131,8 @@ Wrote write_block() {
         warningtail00();
         return Wrote::refused;
     }
-    if (os.open) {
-        warninghead(kFswrite);
-        out(Ln().a("output file").a(textlen_view(os.name)).a("is already opened"));
-        out(Ln().a("==>  data will be appended to it"));
-        warningtail00();
-    } else {
-        os.name = std::string(trim(fsblk2.filefs)) + std::string(f->suffix);
-        if (!opef2(os.name, "fault data output", kUnitFsOut, "new", 0)) {
-            unsaved_box("COULD NOT OPEN OUTPUT FILE", true);
-            return Wrote::failed;
-        }
-        os.open = true;
-        at_orderly_exit(close_at_exit);
-    }
-    if (!f->write(kUnitFsOut) || !unit_flush(kUnitFsOut)) {
-        unit_close(kUnitFsOut);
-        os.open = false;
-        unsaved_box("ERROR WHILE WRITING OUTPUT FILE", true);
-        return Wrote::failed;
-    }
-    submenuhead(kFswrite);
-    out(Ln().a("OUTPUT FILE NAME =").a(name30(os.name)));
-    out(Ln().a("WRITING COMPLETED"));
-    out(Ln().a("NUMBER OF SAVED DATA =").i(fsblk1.nfs, 6));
-    out(Ln().a(kDashes));
-    bool close = true;
-    int ier = 0;
-    inlogicdef(close, "close output file", true, ier);
-    if (close) close_output(false);
-    menutail();
-    return Wrote::block;
+    const std::string proposed = std::string(trim(fsblk2.filefs)) + std::string(f->suffix);
+    return dataout_write(os, proposed, f->write, fsblk1.nfs) ? Wrote::block : Wrote::failed;
 }
 
 }  // namespace
@@ -230,31 +160,11 @@ void fswrite0(int mode) {
                    "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED",
                    "====> EXITING WITHOUT SAVING DATA"});
         warningtail00();
-        exit_path();
+        dataout_leave(os);
         return;
     }
     if (fsblk1.ifmtfsw < 1 || fsblk1.ifmtfsw > fsblk1.nfmtfs) fsblk1.ifmtfsw = 1;
-    if (!os.open) os.name = std::string(kDefaultName);
-    int answer = kAnsWrite;
-    while (true) {
-        show_menu();
-        int ans = 0, ier = 0;
-        inintegdef(ans, "command", answer, ier);
-        if (ans == kAnsExit) break;
-        answer = kAnsWrite;
-        if (ans >= 1 && ans <= fsblk1.nfmtfs) {
-            fsblk1.ifmtfsw = ans;
-        } else if (ans != kAnsWrite) {
-            warninghead(kFswrite);
-            box_lines({"UNKNOWN ANSWER !", "==> BACK TO MENU WITHOUT ACTION"});
-            warningtail00();
-        } else {
-            const Wrote w = write_block();
-            if (w == Wrote::failed) return;
-            if (w == Wrote::block) answer = kAnsExit;
-        }
-    }
-    exit_path();
+    dataout_menu(os, fsblk1.nfmtfs, fsblk1.ifmtfsw, show_menu, write_block);
 }
 
 }  // namespace vok

@@ -1,0 +1,129 @@
+// The output file of a data writing command and its menu loop.
+#include "console/dataout.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "console/dialog.hpp"
+#include "console/fileopen.hpp"
+#include "console/fmt.hpp"
+#include "console/ftext.hpp"
+#include "console/stop.hpp"
+#include "console/units.hpp"
+
+namespace vok {
+namespace {
+
+constexpr int kAnsWrite = 0;
+constexpr int kAnsExit = 99;
+
+void say(std::string_view text) {
+    put(iocom.lunout, Ln().a(text));
+}
+void say(const Ln& line) {
+    put(iocom.lunout, line);
+}
+
+// A file that could not be opened, written or closed; `leaving`: the command ends.
+void unsaved_box(const DataOutput& o, std::string_view what, bool leaving) {
+    errorhead(o.who);
+    say(what);
+    say(Ln().a("OUTPUT FILE NAME =").a(dataout_name_field(o)));
+    say("OUTPUT FILE HAS NOT BEEN WRITTEN");
+    say("====> DATA ARE UNSAVED");
+    if (leaving) say("====> EXITING WITHOUT SAVING DATA");
+    errortail00();
+}
+
+// Closes the file and says so: "output file <name> closed" (framed by a head
+// and tail unless inside another frame), or the error box.
+void close_output(DataOutput& o, bool framed) {
+    const bool ok = unit_close(o.unit);
+    o.open = false;
+    if (!ok) {
+        unsaved_box(o, "ERROR WHILE CLOSING OUTPUT FILE", false);
+        return;
+    }
+    if (framed) submenuhead(o.who);
+    say(Ln().a("output file").a(textlen_view(o.name)).a("closed"));
+    if (framed) menutail();
+}
+
+}  // namespace
+
+std::string dataout_name_field(const DataOutput& o) {
+    const std::size_t w = o.name_width > 0 ? static_cast<std::size_t>(o.name_width) : 0;
+    return o.name.size() < w ? pad(o.name, w) : o.name;
+}
+
+void dataout_close_quietly(DataOutput& o) {
+    if (o.open) unit_close(o.unit);
+    o.open = false;
+}
+
+void dataout_leave(DataOutput& o) {
+    if (o.open) close_output(o, true);
+}
+
+bool dataout_write(DataOutput& o, const std::string& proposed, const std::function<bool(int unit)>& write,
+                   int ndata) {
+    if (o.open) {
+        warninghead(o.who);
+        say(Ln().a("output file").a(textlen_view(o.name)).a("is already opened"));
+        say("==>  data will be appended to it");
+        warningtail00();
+    } else {
+        o.name = proposed;
+        if (!opef2(o.name, o.prompt, o.unit, "new", 0)) {
+            unsaved_box(o, "COULD NOT OPEN OUTPUT FILE", true);
+            return false;
+        }
+        o.open = true;
+        if (o.at_exit != nullptr) at_orderly_exit(o.at_exit);
+    }
+    if (!write(o.unit) || !unit_flush(o.unit)) {
+        unit_close(o.unit);
+        o.open = false;
+        unsaved_box(o, "ERROR WHILE WRITING OUTPUT FILE", true);
+        return false;
+    }
+    submenuhead(o.who);
+    say(Ln().a("OUTPUT FILE NAME =").a(dataout_name_field(o)));
+    say("WRITING COMPLETED");
+    say(Ln().a("NUMBER OF SAVED DATA =").i(ndata, 6));
+    say(std::string(43, '-'));
+    bool close = true;
+    int ier = 0;
+    inlogicdef(close, "close output file", true, ier);
+    if (close) close_output(o, false);
+    menutail();
+    return true;
+}
+
+void dataout_menu(DataOutput& o, int nfmt, int& ifmt, const std::function<void()>& show,
+                  const std::function<Wrote()>& write) {
+    if (!o.open) o.name = std::string(o.default_name);
+    int answer = kAnsWrite;
+    for (;;) {
+        show();
+        int ans = 0, ier = 0;
+        inintegdef(ans, "command", answer, ier);
+        if (ans == kAnsExit) break;
+        answer = kAnsWrite;
+        if (ans >= 1 && ans <= nfmt) {
+            ifmt = ans;
+        } else if (ans != kAnsWrite) {
+            warninghead(o.who);
+            say("UNKNOWN ANSWER !");
+            say("==> BACK TO MENU WITHOUT ACTION");
+            warningtail00();
+        } else {
+            const Wrote w = write();
+            if (w == Wrote::failed) return;
+            if (w == Wrote::block) answer = kAnsExit;
+        }
+    }
+    dataout_leave(o);
+}
+
+}  // namespace vok
