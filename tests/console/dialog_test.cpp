@@ -16,13 +16,6 @@ const std::string kDots = " " + std::string(42, '.') + "\n";
 class DialogTest : public test::ConsoleTest {
   protected:
     int ier = -1;
-    // Under a command file: answers from unit 15, output level 2 off.
-    void command_file(std::string text) {
-        units_script(kUnitCommandFile, std::move(text));
-        iocom.lunin = kUnitCommandFile;
-        iocom.lcomfop = true;
-        iocom.lwito(2) = false;
-    }
 };
 
 TEST_F(DialogTest, IntegerWithDefaultAndInterval) {

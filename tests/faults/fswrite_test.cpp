@@ -39,13 +39,6 @@ class FswriteTest : public test::FaultsTest {
         }
         fsblk1.nfs = 2;
     }
-    // Answers from a command file (output level 1), as a command file gives them.
-    static void command_file(std::string answers) {
-        iocom.lunin = kUnitCommandFile;
-        iocom.lcomfop = true;
-        iocom.lwito(2) = false;
-        units_script(kUnitCommandFile, std::move(answers));
-    }
     std::string run() {
         fswrite0(0);
         return out();

@@ -11,7 +11,7 @@
 namespace vok::test {
 
 class ConsoleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         units_reset();
         iocom = Iocom{};
@@ -22,12 +22,21 @@ protected:
     void keyboard(std::string text) { units_script(kUnitKeyboard, std::move(text)); }
     // Console output since the last call.
     std::string out() { return units_take_output(); }
+    // Answers read from a command file (unit 15), with output level 2 off as
+    // a running command file leaves it.
+    static void command_file(std::string answers) {
+        units_script(kUnitCommandFile, std::move(answers));
+        iocom.lunin = kUnitCommandFile;
+        iocom.lcomfop = true;
+        iocom.lwito(2) = false;
+    }
 };
 
 // Number of times needle occurs in hay.
 inline int count(const std::string& hay, const std::string& needle) {
     int n = 0;
-    for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
+    for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size()))
+        ++n;
     return n;
 }
 
