@@ -46,12 +46,15 @@ EventsRead read_events(int unit, int nlines, int maxev,
         r.nread = i;
     }
     // The arrays are full: it is a limit only when the file holds more.
-    while (unit_read(unit, text) == Rd::ok)
-        if (!blank_line(text)) {
-            r.end = EventsEnd::limit;
-            break;
-        }
+    if (nonblank_line_follows(unit)) r.end = EventsEnd::limit;
     return r;
+}
+
+bool nonblank_line_follows(int unit) {
+    std::string text;
+    while (unit_read(unit, text) == Rd::ok)
+        if (!blank_line(text)) return true;
+    return false;
 }
 
 int cmt_event_lines(CmtLayout f) {

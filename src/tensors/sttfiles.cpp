@@ -6,6 +6,7 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/units.hpp"
+#include "faultlib/catalogue.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/sttread.hpp"
@@ -114,11 +115,7 @@ SttReadResult sttread_ptonly(bool coords) {
         r.nread = i;
     }
     // The arrays are full: warn only when the file holds more records.
-    while (unit_read(kSttUnit, line) == Rd::ok)
-        if (!blank_line(line)) {
-            r.end = SttReadEnd::limit;
-            break;
-        }
+    if (nonblank_line_follows(kSttUnit)) r.end = SttReadEnd::limit;
     return r;
 }
 
