@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "colfile/colfile.hpp"
@@ -32,6 +34,27 @@ class TensorTest : public ConsoleTest {
     // Lays out type id (no dialog).
     static void set_type(int id) { stttype(id, 1); }
 };
+
+constexpr float kRad2Deg = 57.29578f;
+
+// True when o holds the whole line `line`.
+inline bool has(const std::string& o, const std::string& line) {
+    return o.find(line + "\n") != std::string::npos;
+}
+
+// Writes text to a file of that name in the test scratch folder; its path.
+inline std::string temp_file(const std::string& name, const std::string& text) {
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+inline std::string read_file(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 // Path of a fixture file of the tensor tests.
 inline std::string fixture(const std::string& name) {

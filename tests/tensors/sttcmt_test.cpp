@@ -17,10 +17,11 @@ namespace {
 
 using test::count;
 using test::fixture;
+using test::has;
+using test::kRad2Deg;
 using test::line_angle;
+using test::temp_file;
 using test::TensorTest;
-
-constexpr float kRad2Deg = 57.29578f;
 
 // One event as the catalogue prints it, read word by word (not by columns).
 struct Event {
@@ -66,16 +67,8 @@ class Sttcmt : public TensorTest {
         sttread0(0);
         return out();
     }
-    static bool has(const std::string& o, const std::string& line) {
-        return o.find(line + "\n") != std::string::npos;
-    }
     static float deg(int i, int iv) { return sttblk1.rstt(i, sttblk1.jsttacol(iv)) * kRad2Deg; }
     static float raw(int i, int iv) { return sttblk1.rstt(i, sttblk1.jsttacol(iv)); }
-    static std::string temp_file(const std::string& name, const std::string& text) {
-        const std::string path = testing::TempDir() + name;
-        std::ofstream(path) << text;
-        return path;
-    }
     static std::string head(const std::string& path, int nlines) {
         std::ifstream in(path);
         std::string r;

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "math/euler.hpp"
@@ -18,10 +17,11 @@ namespace {
 
 using test::count;
 using test::fixture;
+using test::has;
+using test::kRad2Deg;
 using test::line_angle;
+using test::temp_file;
 using test::TensorTest;
-
-constexpr float kRad2Deg = 57.29578f;
 
 class Sttread : public TensorTest {
   protected:
@@ -44,14 +44,6 @@ class Sttread : public TensorTest {
     static float deg(int i, int iv) { return sttblk1.rstt(i, sttblk1.jsttacol(iv)) * kRad2Deg; }
     static float az(int i, int k) { return deg(i, sttblk1.ivazstt(k)); }
     static float pl(int i, int k) { return deg(i, sttblk1.ivplstt(k)); }
-    static bool has(const std::string& o, const std::string& line) {
-        return o.find(line + "\n") != std::string::npos;
-    }
-    static std::string temp_file(const std::string& name, const std::string& text) {
-        const std::string path = testing::TempDir() + name;
-        std::ofstream(path) << text;
-        return path;
-    }
 
     // Every tensor in the stored form: Euler angles in their ranges, S1 and
     // S3 pointing down, azimuths in [0, 360), S2 plunging with the sign of
