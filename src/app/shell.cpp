@@ -21,6 +21,7 @@
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
+#include "tensors/sttwrite.hpp"
 #include "tensors/stttype.hpp"
 
 namespace vok {
@@ -64,6 +65,7 @@ void output_levels() { moutputn(0); }
 void fault_write() { fswrite0(0); }
 void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
+void tensor_write() { sttwrite0(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -92,6 +94,7 @@ const Command kCommands[] = {
     {130, "Rotate data", faults_150, Step::data, fault_rotate},
     // tensor data
     {200, "Read data from file", nullptr, Step::data, tensor_read},
+    {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
@@ -161,8 +164,9 @@ void startup_handlers() {
     // fault display (fsdisplay)
     stttype(id, 5);  // tensor data type
     // tensor symbols (sstt)
-    sttread0(5);  // tensor reading
-    // tensor writing (sttwrite0), Sh/Sv (stt2shv), tensor display
+    sttread0(5);   // tensor reading
+    sttwrite0(5);  // tensor writing
+    // Sh/Sv (stt2shv), tensor display
     // (sttdisplay), result-table slots (sfsxstt), Mohr frame (srepmohr), plot
     // layout (svokplot), axis catalogue (svokaxis), histogram numbers
     // (svokhst), stereonet projection (sspro), map projection (sprojll2),
