@@ -118,53 +118,48 @@ std::string origin_label(int year, int month, int day, int hour, int minute, flo
            two_digits(minute) + ":" + fmt_f(sec, 4, 1);
 }
 
-// ---- CMT dek: four lines per event ---------------------------------------
-//   line 1: label 10-28, latitude 30-35 (2 implied decimals), longitude 37-43
-//           (2), depth 45-49 (1);
-//   line 4: strike, dip, rake of plane 1 in 50-53, 54-56, 58-61 and of
-//           plane 2 in 62-65, 66-68, 70-73 (whole degrees).
-// Lines 2 and 3 are not read.  Without coordinates (type 300) only the label
-// is taken from line 1.
-bool store_dek(const FpsCols& c, int i, int k, std::string_view line) {
+// ---- CMT dek and ndk ------------------------------------------------------
+// Columns a..b of a field and its implied decimals.
+struct Cols {
+    int a, b, d;
+};
+
+// Where a CMT layout holds its fields: the label and the hypocentre on line
+// 1, both nodal planes (strike, dip, rake of plane 1, then of plane 2, whole
+// degrees) on the last line of the event.  The other lines are not read.
+struct CmtLayout {
+    int nlines;
+    Cols label, lat, lon, depth;
+    Cols plane[6];
+};
+
+// dek: four lines; the label is 19 characters (stored with two blanks).
+constexpr CmtLayout kDek{
+    4,           {10, 28, 0}, {30, 35, 2},
+    {37, 43, 2}, {45, 49, 1}, {{50, 53, 0}, {54, 56, 0}, {58, 61, 0}, {62, 65, 0}, {66, 68, 0}, {70, 73, 0}}};
+// ndk: five lines; the label is the date and time of the reference event.
+constexpr CmtLayout kNdk{
+    5,           {6, 26, 0},  {27, 33, 2},
+    {34, 41, 2}, {42, 47, 1}, {{57, 60, 0}, {61, 63, 0}, {64, 68, 0}, {69, 72, 0}, {73, 75, 0}, {76, 80, 0}}};
+
+// Line k of a CMT event i.  Without coordinates (type 300) the hypocentre is
+// not decoded, so that line 1 may hold anything.
+bool store_cmt(const CmtLayout& lay, const FpsCols& c, int i, int k, std::string_view line) {
     FixedRecord rec(line);
     if (k == 1) {
-        fsblk2.cfs(i, c.lab) = rec.text(10, 28);
+        fsblk2.cfs(i, c.lab) = rec.text(lay.label.a, lay.label.b);
         if (!c.coords()) return true;
-        const float lat = rec.real(30, 35, 2);
-        const float lon = rec.real(37, 43, 2);
-        const float depth = rec.real(45, 49, 1);
+        const float lat = rec.real(lay.lat.a, lay.lat.b, lay.lat.d);
+        const float lon = rec.real(lay.lon.a, lay.lon.b, lay.lon.d);
+        const float depth = rec.real(lay.depth.a, lay.depth.b, lay.depth.d);
         if (!rec.ok()) return false;
         store_hypocentre(c, i, lon, lat, depth);
-    } else if (k == 4) {
-        const float s1 = rec.real(50, 53, 0), d1 = rec.real(54, 56, 0), r1 = rec.real(58, 61, 0);
-        const float s2 = rec.real(62, 65, 0), d2 = rec.real(66, 68, 0), r2 = rec.real(70, 73, 0);
+    } else if (k == lay.nlines) {
+        float v[6];
+        for (int f = 0; f < 6; ++f) v[f] = rec.real(lay.plane[f].a, lay.plane[f].b, lay.plane[f].d);
         if (!rec.ok()) return false;
-        store_plane(c, i, 1, s1, d1, r1);
-        store_plane(c, i, 2, s2, d2, r2);
-    }
-    return true;
-}
-
-// ---- CMT ndk: five lines per event ---------------------------------------
-//   line 1: date and time 6-26 (the label), latitude 27-33 (2 implied
-//           decimals), longitude 34-41 (2), depth 42-47 (1);
-//   line 5: strike, dip, rake of plane 1 in 57-60, 61-63, 64-68 and of
-//           plane 2 in 69-72, 73-75, 76-80 (whole degrees).
-bool store_ndk(const FpsCols& c, int i, int k, std::string_view line) {
-    FixedRecord rec(line);
-    if (k == 1) {
-        fsblk2.cfs(i, c.lab) = rec.text(6, 26);
-        const float lat = rec.real(27, 33, 2);
-        const float lon = rec.real(34, 41, 2);
-        const float depth = rec.real(42, 47, 1);
-        if (!rec.ok()) return false;
-        if (c.coords()) store_hypocentre(c, i, lon, lat, depth);
-    } else if (k == 5) {
-        const float s1 = rec.real(57, 60, 0), d1 = rec.real(61, 63, 0), r1 = rec.real(64, 68, 0);
-        const float s2 = rec.real(69, 72, 0), d2 = rec.real(73, 75, 0), r2 = rec.real(76, 80, 0);
-        if (!rec.ok()) return false;
-        store_plane(c, i, 1, s1, d1, r1);
-        store_plane(c, i, 2, s2, d2, r2);
+        store_plane(c, i, 1, v[0], v[1], v[2]);
+        store_plane(c, i, 2, v[3], v[4], v[5]);
     }
     return true;
 }
@@ -285,8 +280,11 @@ bool store_hash(const FpsCols& c, int i, int, std::string_view line) {
 }  // namespace
 
 FsPathResult fsread_cmt(const std::string& prompt, FsHeaderSetup&) {
-    if (fsblk1.ifmtfs == 4) return read_catalogue(prompt, 5, false, store_ndk);
-    return read_catalogue(prompt, 4, false, store_dek);
+    const CmtLayout& lay = fsblk1.ifmtfs == 4 ? kNdk : kDek;
+    return read_catalogue(prompt, lay.nlines, false,
+                          [&lay](const FpsCols& c, int i, int k, std::string_view line) {
+                              return store_cmt(lay, c, i, k, line);
+                          });
 }
 
 FsPathResult fsread_fpfit(const std::string& prompt, FsHeaderSetup&) {

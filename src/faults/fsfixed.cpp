@@ -136,6 +136,7 @@ FsPathResult fsread_etchecopar(const std::string& prompt, FsHeaderSetup& hdr) {
     float* dip = b.rfs.col(jdip);
     int* ids = b.ifs.col(jid);
     int n = 0;
+    PauseOnce once;  // the decoder's boxes and the verdict on them: one pause
     if (id == 400) {
         retfp2ak(strike, dip, ids, kMaxFs, kUnitFsRead, ier, n, iformat);
     } else if (id == 150) {
