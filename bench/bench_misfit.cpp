@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "console/units.hpp"
+#include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
-#include "misfit/reference.hpp"
-#include "math/angles.hpp"
 #include "misfit/random_sets.hpp"
+#include "misfit/reference.hpp"
 #include "misfit/sttonfs.hpp"
 
 namespace vok {
@@ -107,12 +107,24 @@ void reference(benchmark::State& state, float pc) {
     count(state, 1);
 }
 
-void Mode1OnePlane100(benchmark::State& s) { evaluate(s, 1, 1, 100.0f, 1); }
-void Mode1OnePlane50(benchmark::State& s) { evaluate(s, 1, 1, 50.0f, 1); }
-void Mode4TwoPlanes100(benchmark::State& s) { evaluate(s, 2, 1, 100.0f, 4); }
-void PlainMode1OnePlane100(benchmark::State& s) { plain(s); }
-void ReferenceMode1OnePlane100(benchmark::State& s) { reference(s, 100.0f); }
-void ReferenceMode1OnePlane50(benchmark::State& s) { reference(s, 50.0f); }
+void Mode1OnePlane100(benchmark::State& s) {
+    evaluate(s, 1, 1, 100.0f, 1);
+}
+void Mode1OnePlane50(benchmark::State& s) {
+    evaluate(s, 1, 1, 50.0f, 1);
+}
+void Mode4TwoPlanes100(benchmark::State& s) {
+    evaluate(s, 2, 1, 100.0f, 4);
+}
+void PlainMode1OnePlane100(benchmark::State& s) {
+    plain(s);
+}
+void ReferenceMode1OnePlane100(benchmark::State& s) {
+    reference(s, 100.0f);
+}
+void ReferenceMode1OnePlane50(benchmark::State& s) {
+    reference(s, 50.0f);
+}
 
 BENCHMARK(Mode1OnePlane100)->Unit(benchmark::kMillisecond);
 BENCHMARK(Mode1OnePlane50)->Unit(benchmark::kMillisecond);

@@ -88,8 +88,8 @@ std::string_view short_of(const std::string_view (&t)[N], int k) {
 // The set-up names from the stored values.
 void build_names() {
     Fsinvblk& b = fsinvblk;
-    b.namdaterr2inv =
-        std::string(textlen_view(short_of(kFpShort, b.ifp2inva))) + " " + std::string(short_of(kFtmShort, b.iftm2inva));
+    b.namdaterr2inv = std::string(textlen_view(short_of(kFpShort, b.ifp2inva))) + " " +
+                      std::string(short_of(kFtmShort, b.iftm2inva));
     std::string pct(3, ' ');
     int n = 0;
     intg2char(pct, n, 3, std::isfinite(b.pcdat2exp) ? static_cast<int>(b.pcdat2exp) : 0);

@@ -27,16 +27,16 @@ constexpr int kMaxPlaneChoice = 4;  // highest plane choice with a misfit rule
 
 // Default values are the zeroed start-up storage; sfsinv4(..., 5) fills it.
 struct Fsinvblk {
-    float pcdat2exp = 0.0f;           // percentage of data to explain, 0..100
-    int nbdat2exp = 0;                // number of data to explain
-    int ifp2inva = 0;                 // plane choice, 1..4
-    int iftmg2inva = 0;               // global error switch, 1 or 2
-    int iftm2inva = 0;                // data error type, 1..3
-    Arr1<FText<21>, 5> namfp2inv{};   // names of the plane choices
-    Arr1<FText<21>, 2> namftmg2inv{}; // names of the global error switch values
-    Arr1<FText<21>, 3> namftm2inv{};  // names of the data error types
-    FText<23> namsetup2inv;           // name of the whole set-up ("100% Avg P1 rake diff")
-    FText<16> namdaterr2inv;          // name of the data-error set-up ("P1 rake diff")
+    float pcdat2exp = 0.0f;            // percentage of data to explain, 0..100
+    int nbdat2exp = 0;                 // number of data to explain
+    int ifp2inva = 0;                  // plane choice, 1..4
+    int iftmg2inva = 0;                // global error switch, 1 or 2
+    int iftm2inva = 0;                 // data error type, 1..3
+    Arr1<FText<21>, 5> namfp2inv{};    // names of the plane choices
+    Arr1<FText<21>, 2> namftmg2inv{};  // names of the global error switch values
+    Arr1<FText<21>, 3> namftm2inv{};   // names of the data error types
+    FText<23> namsetup2inv;            // name of the whole set-up ("100% Avg P1 rake diff")
+    FText<16> namdaterr2inv;           // name of the data-error set-up ("P1 rake diff")
 };
 extern Fsinvblk fsinvblk;
 

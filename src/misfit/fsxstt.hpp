@@ -41,21 +41,21 @@ constexpr int kNSlotFsxStt = 11;
 
 // What the last evaluation of one tensor slot was made from.
 struct FsxsttStamp {
-    int mode = 0;                // highest mode evaluated from these inputs; 0 never evaluated
-    std::uint32_t fsgen = 0;     // generation of the fault data (Fsxsttblk::fsgen)
-    int ifp = 0;                 // plane choice used for the per-datum misfit
-    int iftm = 0;                // data error type used for the per-datum misfit
-    Arr1<float, 10> tensor{};    // stress frame (9 values, column by column) and r0
+    int mode = 0;              // highest mode evaluated from these inputs; 0 never evaluated
+    std::uint32_t fsgen = 0;   // generation of the fault data (Fsxsttblk::fsgen)
+    int ifp = 0;               // plane choice used for the per-datum misfit
+    int iftm = 0;              // data error type used for the per-datum misfit
+    Arr1<float, 10> tensor{};  // stress frame (9 values, column by column) and r0
 };
 
 struct Fsxsttblk {
     Arr3<float, kMaxFs, kMaxStt, kNSlotFsxStt> rfsxstt{};  // (datum, tensor, slot)
-    Arr1<int, 2> kdrake{};    // slot of the shear/slip angle, plane 1 and 2
-    Arr1<int, 2> kr0match{};  // slot of the matching r0
-    int kftm = 0;             // slot of the per-datum misfit
-    Arr1<int, 2> ktau{};      // slot of the shear stress
-    Arr1<int, 2> ksign{};     // slot of the normal stress
-    Arr1<int, 2> kprake{};    // slot of the predicted rake
+    Arr1<int, 2> kdrake{};                                 // slot of the shear/slip angle, plane 1 and 2
+    Arr1<int, 2> kr0match{};                               // slot of the matching r0
+    int kftm = 0;                                          // slot of the per-datum misfit
+    Arr1<int, 2> ktau{};                                   // slot of the shear stress
+    Arr1<int, 2> ksign{};                                  // slot of the normal stress
+    Arr1<int, 2> kprake{};                                 // slot of the predicted rake
     // Generation of the fault data: the misfit evaluation adds 1 each time it
     // finds the fault frames, rakes or rake ranges it reads changed since its
     // previous look.

@@ -136,23 +136,6 @@ VOK_INLINE PlaneFlags plane_loop(const FaultSoA& f, int p, const TensorAxes& a, 
     return {nbad > 0, nwide > 0};
 }
 
-VOK_CLONES PlaneFlags plane_mode1(const FaultSoA& f, int p, const TensorAxes& a, const PlaneSlots& o, float rd,
-                                  float dr, float per) {
-    return plane_loop<1>(f, p, a, o, rd, dr, per);
-}
-VOK_CLONES PlaneFlags plane_mode2(const FaultSoA& f, int p, const TensorAxes& a, const PlaneSlots& o, float rd,
-                                  float dr, float per) {
-    return plane_loop<2>(f, p, a, o, rd, dr, per);
-}
-VOK_CLONES PlaneFlags plane_mode3(const FaultSoA& f, int p, const TensorAxes& a, const PlaneSlots& o, float rd,
-                                  float dr, float per) {
-    return plane_loop<3>(f, p, a, o, rd, dr, per);
-}
-VOK_CLONES PlaneFlags plane_mode4(const FaultSoA& f, int p, const TensorAxes& a, const PlaneSlots& o, float rd,
-                                  float dr, float per) {
-    return plane_loop<4>(f, p, a, o, rd, dr, per);
-}
-
 // Keys whose integer order is the order of the values, those that are not
 // numbers last: the bits of a float, with the magnitude bits of negative
 // values flipped.
@@ -174,7 +157,8 @@ VOK_INLINE int count_le(const std::int32_t* __restrict key, int n, std::int32_t 
 }
 
 // Sum of the x whose key is at most t, in the lane order of sum_floats.
-VOK_INLINE float sum_le(const float* __restrict x, const std::int32_t* __restrict key, int n, std::int32_t t) {
+VOK_INLINE float sum_le(const float* __restrict x, const std::int32_t* __restrict key, int n,
+                        std::int32_t t) {
     float acc[kLanes] = {};
     int i = 0;
     for (; i + kLanes <= n; i += kLanes)
@@ -208,17 +192,17 @@ float acos_fast(float x) {
     return acos_poly(x);
 }
 
-PlaneFlags resolve_plane(const FaultSoA& f, int p, const TensorAxes& a, int mode, const PlaneSlots& out,
-                         float radtodeg, float degtorad, float period) {
+VOK_CLONES PlaneFlags resolve_plane(const FaultSoA& f, int p, const TensorAxes& a, int mode,
+                                    const PlaneSlots& out, float radtodeg, float degtorad, float period) {
     switch (mode) {
         case 2:
-            return plane_mode2(f, p, a, out, radtodeg, degtorad, period);
+            return plane_loop<2>(f, p, a, out, radtodeg, degtorad, period);
         case 3:
-            return plane_mode3(f, p, a, out, radtodeg, degtorad, period);
+            return plane_loop<3>(f, p, a, out, radtodeg, degtorad, period);
         case 4:
-            return plane_mode4(f, p, a, out, radtodeg, degtorad, period);
+            return plane_loop<4>(f, p, a, out, radtodeg, degtorad, period);
         default:
-            return plane_mode1(f, p, a, out, radtodeg, degtorad, period);
+            return plane_loop<1>(f, p, a, out, radtodeg, degtorad, period);
     }
 }
 

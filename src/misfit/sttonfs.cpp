@@ -33,10 +33,10 @@ FaultSoA g_fs;
 
 // Array columns of one call.
 struct Columns {
-    int r0 = 0;              // rstt column of r0
-    int ftm = 0;             // rstt column of the global misfit
-    int rake[2] = {0, 0};    // rfs column of the rake of plane 1, 2
-    int rkrg = 0;            // rfs column of the rake range (0: none)
+    int r0 = 0;            // rstt column of r0
+    int ftm = 0;           // rstt column of the global misfit
+    int rake[2] = {0, 0};  // rfs column of the rake of plane 1, 2
+    int rkrg = 0;          // rfs column of the rake range (0: none)
 };
 
 enum class Entry { ok, no_slip, no_r0, no_data, tensor_range, plane_choice, error_type, columns };
@@ -125,7 +125,7 @@ void report_entry(Entry e, int i1, int i2, const Columns& col) {
         case Entry::tensor_range:
             line(Ln().a("first tensor #  =").i(i1, 6));
             line(Ln().a("last tensor #   =").i(i2, 6));
-            line(Ln().a("TENSOR # OUTSIDE [").i(1, 1).a(",").i(kMaxStt, 4).a("]"));
+            line("TENSOR # OUTSIDE [1, " + std::to_string(kMaxStt) + "]");
             break;
         case Entry::plane_choice:
             line(Ln().a("ifp2inva      =").i(fsinvblk.ifp2inva, 4));
@@ -140,7 +140,7 @@ void report_entry(Entry e, int i1, int i2, const Columns& col) {
             line(Ln().a("r0 column        =").i(col.r0, 4));
             line(Ln().a("misfit column    =").i(col.ftm, 4));
             for (int p = 1; p <= std::clamp(fb.nmultfs, 0, 2); ++p)
-                line(Ln().a("rake column").i(p, 1).a("    =").i(col.rake[p - 1], 4));
+                line(Ln().a(p == 1 ? "rake column 1    =" : "rake column 2    =").i(col.rake[p - 1], 4));
             if (fb.lfsflag(4)) line(Ln().a("rake range column =").i(col.rkrg, 4));
             line(Ln().a("result slots set =").a(slots_set() ? "T" : "F"));
             line("DATA COLUMNS NOT SET UP");
@@ -259,10 +259,12 @@ void report_rake_range() {
     warninghead(kSttonfs);
     line("inversion parameters:");
     line(Ln().a("iftm2inva   =").i(t, 4));
-    line(Ln().a("ftm type    =").a(fsinvblk.namftm2inv.valid(t) ? fsinvblk.namftm2inv(t).str() : std::string(21, ' ')));
+    line(Ln().a("ftm type    =")
+             .a(fsinvblk.namftm2inv.valid(t) ? fsinvblk.namftm2inv(t).str() : std::string(21, ' ')));
     line("with fault data:");
     line(Ln().a("Rake range  =").a(fb.lfsflag(4) ? "T" : "F"));
-    line(Ln().a("Data name   =").a(fsblk2.typfsnam.valid(fb.itypfs) ? fsblk2.typfsnam(fb.itypfs).str() : std::string(25, ' ')));
+    line(Ln().a("Data name   =")
+             .a(fsblk2.typfsnam.valid(fb.itypfs) ? fsblk2.typfsnam(fb.itypfs).str() : std::string(25, ' ')));
     line(Ln().a("Data ID     =").i(fb.idtypfs.valid(fb.itypfs) ? fb.idtypfs(fb.itypfs) : 0, 4));
     line("==>INCORRECT DATA TYPE");
     line("==>USING STANDARD RAKE ERROR INSTEAD");
@@ -339,7 +341,8 @@ void sttonfs2(int i1, int i2, int mode) {
         if (bad != 0) report_cosines(t, ax, p1, p2, bad);
         // Predicted rakes the loop could not reduce (far out or not finite).
         for (int p = p1; p <= p2; ++p)
-            if ((unreduced & (1u << p)) != 0) moducr(x.ptr(1, t, xb.kprake(p)), x.ptr(1, t, xb.kprake(p)), period, nfs);
+            if ((unreduced & (1u << p)) != 0)
+                moducr(x.ptr(1, t, xb.kprake(p)), x.ptr(1, t, xb.kprake(p)), period, nfs);
 
         if (t == i1 && ib.iftm2inva == 3 && !rake_range) report_rake_range();
         float* ftm = x.ptr(1, t, xb.kftm);
