@@ -145,7 +145,10 @@ void sdr2ap(float* azim, float* plunge, const float* strike, const float* dip, c
         float p = -asin_c(std::sin(dip[k]) * sr);
         float cp = std::cos(p);
         float az = 0.0f;
-        if (cp != 0.0f) {
+        // A vertical slip has no azimuth.  cos(p) cannot be negative for p in
+        // [-pi/2, pi/2]; it is only where asin returns pi/2 rounded up in
+        // single precision, for a slip that is vertical: treat it as such.
+        if (cp > 0.0f) {
             float q = std::cos(rake[k]) / cp;
             float dazim;
             if (std::fabs(q) <= 1.0f) {

@@ -42,7 +42,7 @@ TEST_F(SlipLine, Sdr2apWorkedValues) {
     EXPECT_EQ(out(), "");
 }
 
-TEST_F(SlipLine, Sdr2apRoundingBeyondOneIsNotedThenAnError) {
+TEST_F(SlipLine, Sdr2apRoundingBeyondOneIsNotedAndVerticalSlipIsQuiet) {
     // On a vertical plane cos(plunge) comes from asin and loses digits: Q can
     // exceed 1 by a few units of the last place.  That is a note, and the
     // azimuth stays within 0.2 degree of the strike (acos near 1 magnifies
@@ -59,17 +59,17 @@ TEST_F(SlipLine, Sdr2apRoundingBeyondOneIsNotedThenAnError) {
     EXPECT_TRUE(has(o, "\n ==> Q > +1\n ==> Setting Dazim =    0.000\n")) << o;
     for (int k = 0; k < n; ++k) EXPECT_NEAR(deg(az[k]), 40.0f, 0.2f);
 
-    // rake 89.99 on a vertical plane: sin(rake) rounds to 1, cos(plunge) to
-    // -4.4e-8, Q is far below -1: an error box; Dazim falls back to -180.
+    // Regression: rake 89.99 on a vertical plane rounds to a vertical slip
+    // whose cos(plunge) comes out as -4.4e-8; that gave Q far below -1, an
+    // error box and an azimuth turned by 180 degrees.  A vertical slip takes
+    // azimuth 0, quietly.
     float s1 = rad(40), d1 = rad(90), r1 = rad(89.99f), az1, pl1;
     sdr2ap(&az1, &pl1, &s1, &d1, &r1, 1);
     o = out();
-    EXPECT_EQ(count(o, "ERROR"), 1);
-    for (const char* line :
-         {" index  =     1\n", " rake   =   89.990\n", " dip    =   90.000\n", " plunge =  -90.000\n",
-          " Q = cos(Dazim) = cos(rake)/cos(plunge)\n", " ==> Q < -1\n", " ==> Setting Dazim = -180.000\n"})
-        EXPECT_TRUE(has(o, line)) << line << o;
-    EXPECT_NEAR(deg(az1), 220.0f, 0.01f);
+    EXPECT_EQ(count(o, "ERROR"), 0) << o;
+    EXPECT_EQ(count(o, "sdr2ap"), 0) << o;
+    EXPECT_NEAR(deg(pl1), -90.0f, 0.01f);
+    EXPECT_EQ(az1, 0.0f);
 }
 
 TEST_F(SlipLine, Dap2rTrendBranchAndThe60DegreeBoundary) {

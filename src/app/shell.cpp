@@ -1,0 +1,246 @@
+#include "app/shell.hpp"
+
+#include <string_view>
+
+#include "console/altsio.hpp"
+#include "console/banner.hpp"
+#include "console/boxes.hpp"
+#include "console/dialog.hpp"
+#include "console/fmt.hpp"
+#include "console/runinfo.hpp"
+#include "console/stop.hpp"
+#include "console/units.hpp"
+#include "faults/blocks.hpp"
+#include "faults/fsrangene.hpp"
+#include "faults/fsread.hpp"
+#include "faults/fsstatus.hpp"
+#include "faults/fstype.hpp"
+#include "faults/fswrite.hpp"
+#include "faults/stratrotate.hpp"
+#include "math/angles.hpp"
+#include "tensors/blocks.hpp"
+#include "tensors/sttread.hpp"
+#include "tensors/sttstatus.hpp"
+#include "tensors/stttype.hpp"
+
+namespace vok {
+
+Shell shell;
+
+namespace {
+
+constexpr RoutineId kVok{"vok        ", "1.0 ", "12-12-2026"};
+
+// ---- conditions of the menu lines ---------------------------------------
+// (some serve commands still to come)
+int fault_type_id() { return fsblk1.idtypfs.at(fsblk1.itypfs); }
+int tensor_type_id() { return sttblk1.idtypstt.at(sttblk1.itypstt); }
+bool faults_typed() { return fault_type_id() != 0; }
+bool faults_150() { return fault_type_id() == 150; }
+bool faults_slip() { return fsblk1.lfsflag(1); }
+bool tensors_typed() { return tensor_type_id() != 0; }
+[[maybe_unused]] bool tensor_axes() { return sttblk1.lsttflag(1); }
+[[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
+[[maybe_unused]] bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
+[[maybe_unused]] bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
+
+// ---- commands ------------------------------------------------------------
+// Reading faults; the plot names follow the file the set now holds, whatever
+// the command did.
+void fault_read() {
+    fsread0(0);
+    plot_names_from(fsblk2.filefs);
+}
+void fault_rotate() { fs_rotate_command(kVok); }
+void fault_status_full() {
+    int ilist = 3;
+    fs_status(ilist, iocom.lunout, 0);
+}
+void tensor_status_full() {
+    int ilist = 3;
+    stt_status(ilist, iocom.lunout, 0);
+}
+void output_levels() { moutputn(0); }
+void fault_write() { fswrite0(0); }
+void fault_generate() { fsrangene(0); }
+void tensor_read() { sttread0(0); }
+
+// When in the pass a command runs: its settings menu first, then the plot
+// open/close step, then the data and analysis commands.
+enum class Step { settings, data };
+
+// One main-menu command: the menu line (label filled with dots up to its
+// number) and what runs it.  A command whose line is hidden still runs.
+struct Command {
+    int code;
+    const char* label;
+    bool (*shown)();  // nullptr: always shown
+    Step step;
+    void (*run)();
+};
+
+// The commands, in the order of the menu.  Lines between them (rules, titles,
+// status blocks) are printed by print_menu_body at the codes named there.
+const Command kCommands[] = {
+    // plot parameters: 10 scale and layout, 11 stereo projection, 12 histogram,
+    // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
+    // fault data
+    {100, "Read data from file", nullptr, Step::data, fault_read},
+    {101, "Write data to file", faults_typed, Step::data, fault_write},
+    {110, "Full data status", nullptr, Step::data, fault_status_full},
+    {120, "Generate random ", nullptr, Step::data, fault_generate},
+    {130, "Rotate data", faults_150, Step::data, fault_rotate},
+    // tensor data
+    {200, "Read data from file", nullptr, Step::data, tensor_read},
+    {210, "Full data status", nullptr, Step::data, tensor_status_full},
+    // analysis: 300, 310
+    {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
+    {5100, "Output level control ", nullptr, Step::settings, output_levels},
+    {999, "QUIT", nullptr, Step::data, nullptr},
+    {9999, "FAST QUIT", nullptr, Step::data, nullptr},
+};
+
+const Command* find_command(int code) {
+    for (const auto& c : kCommands)
+        if (c.code == code) return &c;
+    return nullptr;
+}
+
+std::string menu_line(const Command& c) {
+    std::string num = std::to_string(c.code);
+    std::string s(c.label);
+    std::size_t width = 29 - num.size();
+    if (s.size() < width) s.append(width - s.size(), '.');
+    return s + num;
+}
+
+void print_command(int code) {
+    const Command* c = find_command(code);
+    if (c && (!c->shown || c->shown())) put(iocom.lunout, Ln().a(menu_line(*c)));
+}
+
+void print_commands(int from, int to) {
+    for (const auto& c : kCommands)
+        if (c.code >= from && c.code <= to) print_command(c.code);
+}
+
+void print_menu_body() {
+    const int u = iocom.lunout;
+    const std::string dash43(43, '-'), dash29(29, '-');
+    put(u, Ln().a(dash43));
+    put(u, Ln().a("PLOT PARAMETERS"));
+    put(u, Ln().a(dash43));
+    put(u, Ln().a("Plot file prefix :").a(shell.plotpref.view()));
+    put(u, Ln().a("plot file name :").a(trim(shell.plotfile)));
+    print_commands(10, 30);
+    int ilist = 0;
+    fs_status(ilist, u, 1);
+    put(u, Ln().a(dash29));
+    print_commands(100, 190);
+    ilist = 0;
+    stt_status(ilist, u, 1);
+    put(u, Ln().a(dash29));
+    print_commands(200, 290);
+    put(u, Ln().a(dash43));
+    print_commands(300, 310);
+    print_commands(5000, 5100);
+    print_command(999);
+    print_command(9999);
+    menutail();
+}
+
+// Mode-5 calls of every command handler and settings routine, in their
+// fixed order: each sets its defaults without a dialog.
+void startup_handlers() {
+    int id = 0;
+    fstype(id, 5);  // fault data type
+    // fault symbols (sfs)
+    fsread0(5);    // fault reading
+    fsrangene(5);  // random generation
+    fswrite0(5);   // fault writing
+    // fault display (fsdisplay)
+    stttype(id, 5);  // tensor data type
+    // tensor symbols (sstt)
+    sttread0(5);  // tensor reading
+    // tensor writing (sttwrite0), Sh/Sv (stt2shv), tensor display
+    // (sttdisplay), result-table slots (sfsxstt), Mohr frame (srepmohr), plot
+    // layout (svokplot), axis catalogue (svokaxis), histogram numbers
+    // (svokhst), stereonet projection (sspro), map projection (sprojll2),
+    // triangle projection (sfrohproj), triangle frame (sfrohrep, mode 9),
+    // location map (fsxsttmap), optimal planes (stt2cps), optimal stresses
+    // (fs2steff), inversion parameters (sfsinv4), random search
+    // (sttransearch), optimisation (sttoptim), analysis (fsxsttanalyse),
+    // result file (fsxsttwrite), beach balls (fpsbchbll)
+}
+
+// Plot step of a pass: closing before a quit.  The plot window does not
+// exist yet in this program: nothing to close.
+void plot_step(int) {}
+
+// Runs the main menu until the user quits.
+void main_loop() {
+    for (;;) {
+        mainmenuhead(kVok);
+        if (iocom.lwito(2)) print_menu_body();
+        int choice = 0, ier = 0;
+        ininteg1(choice, "your choice", ier);
+        const Command* c = find_command(choice);
+        if (c && c->step == Step::settings) {
+            if (choice == 5000)
+                altsio(shell.comunit, shell.comfile, choice, 0);
+            else if (c->run)
+                c->run();
+        }
+        plot_step(choice);
+        if (choice == 9999) return;
+        if (choice == 999) {
+            int answer = 0;
+            inintegdef(answer, "999 to confirm quit", choice, ier);
+            if (answer == 999) return;
+            continue;
+        }
+        c = find_command(choice);
+        if (c && c->step == Step::data && c->run) c->run();
+    }
+}
+
+}  // namespace
+
+void plot_names_from(const std::string& datafile) {
+    std::string base = datafile;
+    std::size_t slash = base.find_last_of('/');
+    if (slash != std::string::npos) base = base.substr(slash + 1);
+    std::string pref = pad(base, 4);
+    for (char& ch : pref)
+        if (ch == ' ') ch = '_';
+    shell.plotpref = pref;
+    shell.plotfile = pref + ".vok.ps";
+}
+
+int vok_main() {
+    int status = 0;
+    bool end_block = true;
+    try {
+        initsio();
+        progheadbc(kVok.name, kVok.version, kVok.date);
+        smaininfo(kVok.name, kVok.version, kVok.date, 0);
+        trigoset();
+        shell = Shell{};
+        startup_handlers();
+        main_loop();
+    } catch (const RunStop& s) {
+        status = s.status;
+        end_block = s.end_block;
+    }
+    run_orderly_exit();
+    if (end_block) {
+        try {
+            maintail(kVok.name, kVok.version, kVok.date);
+        } catch (const RunStop&) {
+        }
+    }
+    unit_flush(kUnitConsole);
+    return status;
+}
+
+}  // namespace vok

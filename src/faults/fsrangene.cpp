@@ -1,0 +1,215 @@
+// Synthetic fault data generation (main menu 120).
+#include "faults/fsrangene.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "console/boxes.hpp"
+#include "console/datastatus.hpp"
+#include "console/dialog.hpp"
+#include "console/fmt.hpp"
+#include "console/runinfo.hpp"
+#include "console/typeselect.hpp"
+#include "console/units.hpp"
+#include "faultlib/frames.hpp"
+#include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
+#include "faults/fstype.hpp"
+#include "math/angles.hpp"
+#include "math/euler.hpp"
+
+namespace vok {
+namespace {
+
+constexpr RoutineId kFsrangene{"fsrangene  ", " 1.0", "12-06-2007"};
+constexpr int kNgen = 3;  // generable types
+constexpr int kGenIds[kNgen] = {100, 300, 400};
+constexpr int kIdPlaneOnly = 400;  // no slip: the rake goes to a work column
+constexpr int kWorkCol = 10;       // real work column of the generation
+const std::string kDashes43(43, '-');
+const std::string kDashes35(35, '-');
+
+// Settings kept for the whole run (set by the start-up call).
+struct GenState {
+    int igen1 = 1;                     // first datum filled
+    int igen2 = 100;                   // last datum filled: the number of data
+    std::array<int, kNgen> idxtype{};  // table indices of kGenIds
+    int idgen = kGenIds[0];            // type to generate
+    int idxgen = 0;                    // its table index
+};
+GenState st;
+
+void out(std::string_view line) {
+    put(iocom.lunout, line);
+}
+
+// Table index of type id (index 1 when the table does not hold it).
+int type_index(int id) {
+    int index = 0, ier = 0;
+    ival2ind1(index, id, fsblk1.idtypfs.ptr(0), 0, std::clamp(fsblk1.ntypfs, 0, kMaxTypFs), ier);
+    return index;
+}
+
+void set_defaults() {
+    submenuhead(kFsrangene);
+    out(Ln().a("INITIALIZING FAULT RANDOM GENERATION"));
+    st = GenState{};
+    st.igen2 = std::min(100, kMaxFs);
+    for (int k = 0; k < kNgen; ++k) st.idxtype[k] = type_index(kGenIds[k]);
+    st.idgen = kGenIds[0];
+    st.idxgen = st.idxtype[0];
+}
+
+void show_menu() {
+    submenuhead(kFsrangene);
+    if (!iocom.lwito(2)) return;
+    out(Ln().a(kDashes43));
+    out(Ln().a("SYNTHETIC FAULT DATA GENERATION"));
+    out(Ln().a(kDashes43));
+    int ilist = 0;
+    fs_status(ilist, iocom.lunout, 1);
+    typestatus1("NEW GENERATED", "FAULT", fsblk2.typfsnam(st.idxgen).view(), fsblk1.idtypfs(st.idxgen),
+                st.idxgen, fsblk1.ntypfs, iocom.lunout, 3);
+    out(Ln().a(kDashes35));
+    out(Ln().a("Can generate at most").i(kMaxFs, 6).a("data"));
+    out(Ln().a("Initial index =").i(st.igen1, 6));
+    out(Ln().a("Final   index =").i(st.igen2, 6));
+    out(Ln().a(kDashes35));
+    out(Ln().a("Number of data to generate ......10").i(st.igen2, 6));
+    out(Ln().a("Set data type to generate .......20"));
+    out(Ln().a(kDashes43));
+    out(Ln().a("GENERATE SYNTHETIC DATA ........100"));
+    out(Ln().a("EXIT.............................99"));
+    menutail();
+}
+
+void warn(std::initializer_list<std::string_view> lines) {
+    warninghead(kFsrangene);
+    for (std::string_view l : lines) out(Ln().a(l));
+    warningtail00();
+}
+
+// Item 20: the type to generate, by its id.
+void choose_type() {
+    out(Ln().a(kDashes43));
+    out(Ln().a("TYPE OF DATA TO GENERATE"));
+    out(Ln().a(kDashes43));
+    out(Ln().a("Data type...................Command"));
+    for (int k = 0; k < kNgen; ++k) {
+        const int idx = st.idxtype[k];
+        out(Ln().a(fsblk2.typfsnam(idx).view()).j(".......").j(fmt_i(fsblk1.idtypfs(idx), 3)));
+    }
+    out(Ln().a(kDashes43));
+    int ans = 0, ier = 0;
+    ininteg1(ans, "your choice", ier);
+    if (std::find(std::begin(kGenIds), std::end(kGenIds), ans) == std::end(kGenIds)) {
+        warn({"WRONG TYPE ==> NO ACTION"});
+        return;
+    }
+    st.idgen = ans;
+    st.idxgen = type_index(ans);
+}
+
+// Item 100: replaces the set by data igen1..igen2 of type idgen.
+void generate() {
+    int id = st.idgen;
+    fstype(id, 1);
+    Fsblk1& b = fsblk1;
+    Fsblk2& t = fsblk2;
+    t.filefs = "None_Generated";
+    t.titlefs = "Synthetic";
+
+    const int np = std::clamp(b.nmultfs, 1, kMaxPlanFs);
+    const bool slip = b.idtypfs(b.itypfs) != kIdPlaneOnly;
+    int jazi[kMaxPlanFs + 1], jdip[kMaxPlanFs + 1], jrak[kMaxPlanFs + 1];
+    for (int p = 1; p <= np; ++p) {
+        jazi[p] = b.jfsacol(b.ivazi(p));
+        jdip[p] = b.jfsacol(b.ivdip(p));
+        jrak[p] = slip ? b.jfsacol(b.ivrak(p)) : kWorkCol;
+    }
+    t.ifscolnam(b.jfsacol(b.ividfs)) = "ID";
+    if (np == 1) {
+        t.rfscolnam(jazi[1]) = "Strike";
+        t.rfscolnam(jdip[1]) = "Dip";
+        if (slip) t.rfscolnam(jrak[1]) = "Rake";
+    } else {
+        static constexpr std::string_view kNames[2][3] = {{"Strike_1", "Dip_1", "Rake_1"},
+                                                          {"Strike_2", "Dip_2", "Rake_2"}};
+        for (int p = 1; p <= np; ++p) {
+            t.rfscolnam(jazi[p]) = kNames[p - 1][0];
+            t.rfscolnam(jdip[p]) = kNames[p - 1][1];
+            t.rfscolnam(jrak[p]) = kNames[p - 1][2];
+        }
+    }
+    out(Ln().a("Generating data"));
+
+    const int i1 = std::max(st.igen1, 1);
+    const int i2 = std::clamp(st.igen2, i1, kMaxFs);
+    const int n = i2 - i1 + 1;
+    const int ndim = kMaxFs + 1 - i1;
+    fsrand3(b.rfs.col(jazi[1]), b.rfs.col(jdip[1]), b.rfs.col(jrak[1]), kMaxFs, i1, i2);
+    b.nfs = i2;
+    for (int i = i1; i <= i2; ++i) {
+        b.ifs(i, b.jfsacol(b.ividfs)) = i;
+        t.cfs(i, 1) = "";  // no label left over from an earlier set
+    }
+
+    // Frames of plane 1: Rz(strike) Rx(dip) Rz(-rake); a plane without slip
+    // gets the frame of rake 0, so no frame of an earlier set remains.
+    static std::array<float, kMaxFs> zeros{};
+    const float* psi = zeros.data();
+    if (slip) {
+        for (int i = i1; i <= i2; ++i) b.rfs(i, kWorkCol) = -b.rfs(i, jrak[1]);
+        psi = b.rfs.ptr(i1, kWorkCol);
+    }
+    PauseOnce pause;
+    eu2se123(b.egfs.ptr(1, 1, i1, 1), b.rfs.ptr(i1, jazi[1]), b.rfs.ptr(i1, jdip[1]), psi, n, ndim);
+    if (slip && np >= 2) {
+        out(Ln().a("Computing 2nd nodal plane"));
+        p1eg2p2(b.egfs.ptr(1, 1, i1, 2), b.egfs.ptr(1, 1, i1, 1), n, ndim);
+        float* azi2 = b.rfs.ptr(i1, jazi[2]);
+        float* rak2 = b.rfs.ptr(i1, jrak[2]);
+        se1232eu(azi2, b.rfs.ptr(i1, jdip[2]), rak2, b.egfs.ptr(1, 1, i1, 2), n, ndim);
+        for (int k = 0; k < n; ++k) rak2[k] = -rak2[k];
+        float full = 360.0f;
+        deg2rad(&full, &full, 1);
+        modulr(azi2, azi2, full, n);
+        moducr(rak2, rak2, full, n);
+    }
+    int ifile = 1;
+    sinfinfo(t.filefs, t.titlefs.view(), ifile, 0);
+}
+
+}  // namespace
+
+void fsrangene(int mode) {
+    if (mode == 4 || mode == 5) {
+        set_defaults();
+        return;
+    }
+    while (true) {
+        show_menu();
+        int ans = 0, ier = 0;
+        ininteg1(ans, "your choice", ier);
+        switch (ans) {
+            case 10: {
+                const int def = st.igen2;
+                inintegvindef(st.igen2, "nb of data to generate", def, 1, kMaxFs, ier);
+                break;
+            }
+            case 20:
+                choose_type();
+                break;
+            case 99:
+                return;
+            case 100:
+                generate();
+                break;
+            default:
+                warn({"UNKNOWN ANSWER !", "==> BACK TO MENU WITHOUT ACTION"});
+        }
+    }
+}
+
+}  // namespace vok

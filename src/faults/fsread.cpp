@@ -1,0 +1,277 @@
+// Main command 100: the fault-slip reading menu, its format table, the
+// dispatch to the reading paths, the read summary and the failure exits.
+#include "faults/fsread.hpp"
+
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "console/boxes.hpp"
+#include "console/datastatus.hpp"
+#include "console/dialog.hpp"
+#include "console/fileopen.hpp"
+#include "console/fmt.hpp"
+#include "console/ftext.hpp"
+#include "console/typeselect.hpp"
+#include "console/units.hpp"
+#include "faults/blocks.hpp"
+#include "faults/fscomplete.hpp"
+#include "faults/fstype.hpp"
+
+namespace vok {
+namespace {
+
+constexpr std::string_view kDataName = "FAULT";
+constexpr std::string_view kDashes35 = "-----------------------------------";
+constexpr std::string_view kDashes43 = "-------------------------------------------";
+constexpr std::string_view kSpaced43 = "- - - - - - - - - - - - - - - - - - - - - -";
+constexpr int kPromptLen = 35;
+constexpr int kFirstId = 100;  // type offered when the set is empty
+
+// One readable format: the type it belongs to, its name (stored in 30
+// characters), its reader (none: "not yet available"), and whether the
+// column reader reports the read (the other paths get the read summary).
+struct FormatRow {
+    int id;
+    std::string_view name;
+    FsReader read;
+    bool columns;
+};
+
+// The formats of each readable type, in the order of their format index.
+constexpr FormatRow kFormats[] = {
+    {100, "A&R: strike,dip,rake", fsread_columns, true},
+    {100, "not yet available", nullptr, false},
+    {100, "Tabulated modified Etchecopar", fsread_etchecopar, false},
+    {100, "Etchecopar's faille", fsread_etchecopar, false},
+    {100, "Dip_dir,Trend,Plunge", fsread_etchecopar, false},
+    {110, "A&R: strike,dip,rake,rake_error/2", fsread_columns, true},
+    {150, "A&R: strike,dip,rake,strike,dip", fsread_columns, true},
+    {150, "not yet available", nullptr, false},
+    {150, "Tabulated modified Etchecopar", fsread_etchecopar, false},
+    {300, "A&R:2x(strike,dip,rake)", fsread_columns, true},
+    {300, "A&R:1x(strike,dip,rake)", fsread_columns, true},
+    {300, "A&R:CMT_dek", fsread_cmt, false},
+    {313, "A&R:2x(strike,dip,rake),x,y,z", fsread_columns, true},
+    {313, "A&R:1x(strike,dip,rake),x,y,z", fsread_columns, true},
+    {313, "A&R:CMT_dek", fsread_cmt, false},
+    {313, "A&R:CMT_ndk", fsread_cmt, false},
+    {313, "FPFIT_Y2K_NCSN", fsread_fpfit, false},
+    {313, "HASH", fsread_hash, false},
+    {320, "A&R:2x(strike,dip,rake)", fsread_columns, true},
+    {323, "A&R:2x(strike,dip,rake),x,y,z", fsread_columns, true},
+    {400, "A&R: strike,dip", fsread_columns, true},
+    {400, "dip, dip direction", fsread_dipdir, true},
+    {400, "Tabulated modified Etchecopar", fsread_etchecopar, false},
+    {400, "Etchecopar's faille", fsread_etchecopar, false},
+    {411, "A&R: strike,dip,z", fsread_columns, true},
+    {411, "dip, dip direction, z", fsread_dipdir, true},
+    {411, "Geoframe: z,dip,dip-dir", fsread_geoframe, false},
+};
+
+// The formats of type id: the first row and their count (0: not readable).
+struct Formats {
+    const FormatRow* first = nullptr;
+    int n = 0;
+};
+
+Formats formats_of(int id) {
+    Formats f;
+    for (const FormatRow& row : kFormats) {
+        if (row.id != id) continue;
+        if (f.n == 0) f.first = &row;
+        ++f.n;
+    }
+    return f;
+}
+
+// The type the menu offers (table index and id); the data set keeps its own.
+struct Chosen {
+    int index = 0;
+    int id = 0;
+};
+
+void say(std::string_view text) {
+    put(iocom.lunout, Ln().a(text));
+}
+
+void type_status(std::string_view title, int index) {
+    typestatus1(title, kDataName, fsblk2.typfsnam(index).view(), fsblk1.idtypfs(index), index, fsblk1.ntypfs,
+                iocom.lunout, 3);
+}
+
+void select_type(Chosen& c) {
+    typeselect1(c.index, c.id, kDataName, fsblk2.typfsnam, fsblk1.idtypfs, fsblk1.ntypfs, 25, 1, 0);
+}
+
+// Makes the chosen type readable and lists its formats.  An unreadable type
+// is reported and the type menu shown once; false when the user leaves it
+// with a type that still cannot be read (back to the main menu).
+bool take_formats(Chosen& c) {
+    Fsblk1& b = fsblk1;
+    Formats f = formats_of(c.id);
+    if (f.n == 0) {
+        warninghead(kFsread);
+        type_status("CANNOT READ", c.index);
+        say("===> CHANGE DATA TYPE TO READ");
+        warningtail00();
+        select_type(c);
+        f = formats_of(c.id);
+        if (f.n == 0) return false;
+    }
+    b.nfmtfs = f.n;
+    for (int i = 1; i <= f.n; ++i) fsblk2.fmtfsnam(i) = f.first[i - 1].name;
+    if (b.ifmtfs < 1 || b.ifmtfs > b.nfmtfs) b.ifmtfs = 1;
+    return true;
+}
+
+void show_menu(const Chosen& c) {
+    const Fsblk1& b = fsblk1;
+    submenuhead(kFsread);
+    if (!iocom.lwito(2)) return;
+    type_status("CURRENTLY LOADED", b.itypfs);
+    put(iocom.lunout, Ln().a("Currently stored").a(fmt_i(b.nfs, 6)).a("data"));
+    type_status("READY TO READ", c.index);
+    put(iocom.lunout, Ln().a("Can read at most").a(fmt_i(kMaxFs, 6)).a("data"));
+    say(kDashes35);
+    say("Change .....................Command");
+    say("Data type ......................100");
+    say(kDashes43);
+    say("READY TO READ FAULT DATA FORMAT");
+    say(kDashes43);
+    put(iocom.lunout, Ln().a("Format name  :").a(fsblk2.fmtfsnam(b.ifmtfs).view()));
+    put(iocom.lunout, Ln().a("Format index :").a(fmt_i(b.ifmtfs, 6)));
+    say(kDashes35);
+    say("Change format for ..........Command");
+    for (int i = 1; i <= b.nfmtfs; ++i) say(fsblk2.fmtfsnam(i).str() + "..." + fmt_i(i, 2));
+    say(kDashes43);
+    say("TYPE+FORMAT OK => READ FILE ...1000");
+    say("EXIT ............................99");
+    menutail();
+}
+
+void unknown_answer() {
+    warninghead(kFsread);
+    say("UNKNOWN ANSWER !");
+    say("==> BACK TO MENU WITHOUT ACTION");
+    warningtail00();
+}
+
+// Whatever was read is dropped: the set becomes type 0.
+void reset_to_none() {
+    int id = 0;
+    fstype(id, 1);
+    warninghead(kFsread);
+    say("INPUT FILE HAS NOT BEEN READ");
+    say("====> DATA RESET TO NONE");
+    warningtail00();
+}
+
+void format_failure() {
+    const Fsblk1& b = fsblk1;
+    warninghead(kFsread);
+    type_status("CANNOT READ", b.itypfs);
+    put(iocom.lunout, Ln().a("format    =").a(fsblk2.fmtfsnam(b.ifmtfs).view()));
+    say("WITH THIS FORMAT");
+    warningtail00();
+}
+
+// A fixed-format file that could not be read: report, close.
+void read_failure(std::string_view message) {
+    errorhead(kFsread);
+    say(rtrim(pad(message, kFsMsgLen)));
+    unit_close(kUnitFsRead);
+    put(iocom.lunout, Ln().a("Input file").a(trim(fsblk2.filefs)).a("has been closed"));
+    errortail00();
+}
+
+// Closes a fixed-format file and reports what was read.
+void read_summary() {
+    unit_close(kUnitFsRead);
+    submenuhead(kFsread);
+    put(iocom.lunout, Ln().a("Input file").a(trim(fsblk2.filefs)).a("is closed"));
+    put(iocom.lunout, Ln().a("Title =").a(fsblk2.titlefs.trimmed()));
+    put(iocom.lunout, Ln().a("Could read up to:").a(fmt_i(kMaxFs, 6)).a("DATA"));
+    put(iocom.lunout, Ln().a("Actually read   :").a(fmt_i(fsblk1.nfs, 6)).a("DATA"));
+    say(kSpaced43);
+}
+
+// Command 1000: set the chosen type, read the file with the path of the
+// chosen format, complete the data or empty the set.
+void read_file(const Chosen& c) {
+    Fsblk1& b = fsblk1;
+    int id = c.id;
+    fstype(id, 1);
+    std::string prompt = std::string(fsblk2.typfsnam(b.itypfs).trimmed()) + " data input";
+    if (prompt.size() > static_cast<std::size_t>(kPromptLen)) prompt.resize(kPromptLen);
+
+    const Formats f = formats_of(b.idtypfs(b.itypfs));
+    const FormatRow* row = b.ifmtfs >= 1 && b.ifmtfs <= f.n ? &f.first[b.ifmtfs - 1] : nullptr;
+    FsHeaderSetup hdr;
+    const FsPathResult r = row && row->read ? row->read(prompt, hdr) : FsPathResult{};
+    switch (r.status) {
+        case FsPath::read:
+            if (!row->columns) read_summary();
+            fs_complete(r.sw);
+            return;
+        case FsPath::failed:
+            read_failure(r.message);
+            break;
+        case FsPath::cancelled:
+            unit_close(kUnitFsRead);
+            break;
+        case FsPath::no_reader:
+            format_failure();
+            break;
+    }
+    reset_to_none();
+}
+
+}  // namespace
+
+void fsread0(int mode) {
+    Fsblk1& b = fsblk1;
+    if (mode == 4 || mode == 5) {
+        submenuhead(kFsread);
+        say("INITIALIZING FAULT DATA INPUT");
+        b.nfmtfs = 1;
+        b.ifmtfs = 1;
+        return;
+    }
+    Chosen c{b.itypfs, b.idtypfs(b.itypfs)};
+    if (c.id == 0) {
+        c.id = kFirstId;
+        typeselect1(c.index, c.id, kDataName, fsblk2.typfsnam, b.idtypfs, b.ntypfs, 25, 1, 1);
+        b.ifmtfs = 1;
+    }
+    if (!take_formats(c)) return;
+    while (true) {
+        show_menu(c);
+        int ans = 0, ier = 0;
+        ininteg1(ans, "command", ier);
+        if (ans == 99) return;
+        if (ans >= 1 && ans <= b.nfmtfs) {
+            b.ifmtfs = ans;
+        } else if (ans == 100) {
+            select_type(c);
+            if (!take_formats(c)) return;
+        } else if (ans == 1000) {
+            read_file(c);
+        } else {
+            unknown_answer();
+        }
+    }
+}
+
+bool fsread_open(const std::string& prompt) {
+    return opef2(fsblk2.filefs, prompt, kUnitFsRead, "old", 0);
+}
+
+void fsread_array_full(std::string_view second_line) {
+    warninghead(kFsread);
+    say("reached array size");
+    say(second_line);
+    warningtail00();
+}
+
+}  // namespace vok

@@ -1,0 +1,115 @@
+// The active plane of the fault-slip set: its table, its menu and the check
+// of a plane number given by a caller.
+#include "faults/simultfs.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "console/boxes.hpp"
+#include "console/dialog.hpp"
+#include "console/fmt.hpp"
+#include "console/units.hpp"
+#include "faults/blocks.hpp"
+
+namespace vok {
+namespace {
+
+constexpr RoutineId kSimultfs{"simultfs   ", " 1.3", "27-02-2009"};
+constexpr std::string_view kDashes43 = "-------------------------------------------";
+
+void say(std::string_view text) {
+    put(iocom.lunout, Ln().a(text));
+}
+
+// "label" followed by n in 3 characters.
+void say_n(std::string_view label, int n) {
+    put(iocom.lunout, Ln().a(label).a(fmt_i(n, 3)));
+}
+
+// A plane number from a caller, brought to the nearest of 1 and nmultfs.
+void check_plane(int& iplan) {
+    const int nmult = fsblk1.nmultfs;
+    if (iplan <= nmult && iplan >= 1) return;
+    warninghead(kSimultfs);
+    say_n("trying to set active plane =", iplan);
+    if (iplan > nmult) {
+        say_n("max =", nmult);
+        iplan = nmult;
+    } else {
+        say("min = 1");
+        iplan = 1;
+    }
+    say_n("===> RESET active plane =", iplan);
+    warningtail00();
+}
+
+// The plane table: count, names and which plane is active.
+void plane_table(int iplan, bool inline_table) {
+    const int nmult = fsblk1.nmultfs;
+    if (inline_table)
+        say(kDashes43);
+    else
+        submenuhead(kSimultfs);
+    if (nmult == 1) {
+        say("SINGLE FAULT PLANE PER DATA");
+    } else if (nmult == 2) {
+        say("DOUBLE FAULT PLANE PER DATA");
+    } else {
+        warninghead(kSimultfs);
+        say("UNEXPECTED NB OF FAULT PLANE PER DATA");
+        say_n("number of planes =", nmult);
+        warningtail00();
+    }
+    say(kDashes43);
+    say_n("nb of available planes:", nmult);
+    say("index name                      active?");
+    const int rows = nmult < kMaxPlanFs ? nmult : kMaxPlanFs;
+    for (int p = 1; p <= rows; ++p)
+        put(iocom.lunout,
+            "  " + fmt_i(p, 2) + "   " + fsblk2.fsfsnam(p).str() + (p == iplan ? " YES" : " NO "));
+    say(kDashes43);
+}
+
+void no_plane_to_choose() {
+    warninghead(kSimultfs);
+    say("NO FAULT PLANE TO CHOOSE");
+    say("==> BACK TO MENU WITHOUT ACTION");
+    warningtail00();
+}
+
+}  // namespace
+
+void simultfs(int& iplan, int mode) {
+    Fsblk1& b = fsblk1;
+    if (mode == 2 || mode == 3 || mode == 10) {
+        iplan = b.iplanfs;
+    } else if (mode == 4 || mode == 5) {
+        iplan = 1;
+        submenuhead(kSimultfs);
+        say_n("INITIALIZING ACTIVE PLANE TO:", iplan);
+        menutail();
+    } else {
+        check_plane(iplan);
+    }
+    if (mode % 2 == 0) {
+        while (true) {
+            plane_table(iplan, mode == 10);
+            if (mode == 10) return;
+            say("CHANGE ACTIVE PLANE ..........100");
+            say("EXIT ..........................99");
+            menutail();
+            int ans = 0, ier = 0;
+            inintegdef(ans, "your choice", 99, ier);
+            if (ans == 99) break;
+            if (ans != 100) continue;
+            if (b.nmultfs < 1) {
+                no_plane_to_choose();
+                continue;
+            }
+            inintegvindef(iplan, "index of active plane", iplan, 1, b.nmultfs, ier);
+        }
+    }
+    b.iplanfs = iplan;
+}
+
+}  // namespace vok
