@@ -2,6 +2,7 @@
 // menu, the listing and the set-up names.
 #include "misfit/fsinv.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -269,8 +270,8 @@ void listing(int unit) {
 
 int data_to_explain(int nfs, float pc, float eps) {
     const float x = static_cast<float>(nfs) * pc / 100.0f + eps;
-    if (!(x >= 0.0f)) return 0;
-    return x < static_cast<float>(kMaxFs + 1) ? static_cast<int>(x) : kMaxFs + 1;
+    if (!(x >= 0.0f)) return 0;  // also a percentage that is not a number
+    return static_cast<int>(std::min(x, 1.0e9f));
 }
 
 void sfsinv4(float& pc, int& iglob, int& ifp2inva, int& iftm2inva, int iunit, int mode) {

@@ -19,6 +19,13 @@ namespace vok {
 #else
 #define VOK_CLONES
 #endif
+// The outputs never overlap the fault columns: without this the plane loop
+// has more arrays than the compiler checks for overlap at run time.
+#if defined(__GNUC__) && !defined(__clang__)
+#define VOK_NO_OVERLAP _Pragma("GCC ivdep")
+#else
+#define VOK_NO_OVERLAP
+#endif
 #define VOK_INLINE inline __attribute__((always_inline))
 
 namespace {
@@ -89,7 +96,7 @@ VOK_INLINE PlaneFlags plane_loop(const FaultSoA& f, int p, const TensorAxes& a, 
     const float half = period / 2.0f;
     const float wide = 1.25f * period;
     int nbad = 0, nwide = 0;
-#pragma GCC ivdep
+    VOK_NO_OVERLAP
     for (int i = 0; i < n; ++i) {
         const Row r1 = row(s1, c, i);
         const Row r2 = row(s2, c, i);
