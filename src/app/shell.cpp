@@ -18,7 +18,10 @@
 #include "faults/fswrite.hpp"
 #include "faults/stratrotate.hpp"
 #include "math/angles.hpp"
+#include "misfit/fsinv.hpp"
+#include "misfit/fsxstt.hpp"
 #include "tensors/blocks.hpp"
+#include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
 #include "tensors/stttype.hpp"
 
@@ -62,6 +65,7 @@ void tensor_status_full() {
 void output_levels() { moutputn(0); }
 void fault_write() { fswrite0(0); }
 void fault_generate() { fsrangene(0); }
+void tensor_read() { sttread0(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -89,6 +93,7 @@ const Command kCommands[] = {
     {120, "Generate random ", nullptr, Step::data, fault_generate},
     {130, "Rotate data", faults_150, Step::data, fault_rotate},
     // tensor data
+    {200, "Read data from file", nullptr, Step::data, tensor_read},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
@@ -157,15 +162,20 @@ void startup_handlers() {
     fswrite0(5);   // fault writing
     // fault display (fsdisplay)
     stttype(id, 5);  // tensor data type
-    // tensor symbols (sstt), tensor reading (sttread0), tensor writing
-    // (sttwrite0), Sh/Sv (stt2shv), tensor display (sttdisplay), result-table
-    // slots (sfsxstt), Mohr frame (srepmohr), plot layout (svokplot), axis
-    // catalogue (svokaxis), histogram numbers (svokhst), stereonet projection
-    // (sspro), map projection (sprojll2), triangle projection (sfrohproj),
-    // triangle frame (sfrohrep, mode 9), location map (fsxsttmap), optimal
-    // planes (stt2cps), optimal stresses (fs2steff), inversion parameters
-    // (sfsinv4), random search (sttransearch), optimisation (sttoptim),
-    // analysis (fsxsttanalyse), result file (fsxsttwrite), beach balls (fpsbchbll)
+    // tensor symbols (sstt)
+    sttread0(5);  // tensor reading
+    // tensor writing (sttwrite0), Sh/Sv (stt2shv), tensor display (sttdisplay)
+    sfsxstt(5);  // result-table slots
+    // Mohr frame (srepmohr), plot layout (svokplot), axis catalogue
+    // (svokaxis), histogram numbers (svokhst), stereonet projection (sspro),
+    // map projection (sprojll2), triangle projection (sfrohproj), triangle
+    // frame (sfrohrep, mode 9), location map (fsxsttmap), optimal planes
+    // (stt2cps), optimal stresses (fs2steff)
+    float pc = 0.0f;
+    int iglob = 0, ifp = 0, iftm = 0;
+    sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
+    // random search (sttransearch), optimisation (sttoptim), analysis
+    // (fsxsttanalyse), result file (fsxsttwrite), beach balls (fpsbchbll)
 }
 
 // Plot step of a pass: closing before a quit.  The plot window does not

@@ -103,4 +103,11 @@ struct Sttblk2 {
 };
 extern Sttblk2 sttblk2;
 
+// Array column of variable iv of the current type: jsttacol(iv) when iv is
+// a laid-out variable (1..nvarstt) of the given kind (1 real, 2 integer,
+// 3 character) and the column lies inside the array of that kind (rstt,
+// istt, cstt); 0 otherwise, so that a stale or missing variable index is
+// never used to address the data.
+int stt_col(int iv, int kind);
+
 }  // namespace vok

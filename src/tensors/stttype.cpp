@@ -170,6 +170,23 @@ void layout_base(int id) {
     b.nvarstt = b.nrcolstt + b.nicolstt + b.nccolstt;
 }
 
+// Clears the variable and column tables above the counts of the layout
+// just made, so that nothing of an earlier type shows through them.
+void clear_above_counts() {
+    Sttblk1& b = sttblk1;
+    Sttblk2& t = sttblk2;
+    for (int v = b.nvarstt + 1; v <= kMaxVarStt; ++v) {
+        t.varsttnam(v) = "";
+        b.ivastttype(v) = 0;
+        b.jsttacol(v) = 0;
+        b.jsttfcol(v) = 0;
+    }
+    for (int j = b.nrcolstt + 1; j <= kMaxRColStt; ++j) t.rsttcolnam(j) = "";
+    for (int j = b.nicolstt + 1; j <= kMaxIColStt; ++j) t.isttcolnam(j) = "";
+    for (int j = b.nccolstt + 1; j <= kMaxCColStt; ++j) t.csttcolnam(j) = "";
+    b.nrsttcolnam = std::min(b.nrsttcolnam, b.nrcolstt);
+}
+
 // Makes the type at index current, emptying the set when it changes.
 void set_type(int index, int mode) {
     Sttblk1& b = sttblk1;
@@ -186,6 +203,7 @@ void set_type(int index, int mode) {
         layout_none();
     else
         layout_base(id);
+    clear_above_counts();
 }
 
 // Adds AzShmax (next real column), iSv and Vquality (next two integer

@@ -28,6 +28,9 @@ namespace vok {
 // Setting another type empties the set (nstt 0, title and file name "none");
 // the data columns, frames, ids and labels keep their stale contents beyond
 // the count.  Setting type 0 always empties the set and removes its layout.
+// Laying out a type clears the variable tables (names, kinds, array and file
+// columns) above nvarstt and the column names above the counts of their
+// arrays, so nothing of an earlier type shows through.
 // An extended type cannot be set, and asking for it leaves the set as it
 // was.  An id the table does not hold is reported and type 0 is taken in its
 // place.

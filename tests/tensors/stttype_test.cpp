@@ -199,6 +199,28 @@ TEST_F(StttypeTest, ExtensionKeepsTheTensorsAndAddsShSv) {
     }
 }
 
+// A new layout leaves nothing of a larger earlier one above its counts.
+TEST_F(StttypeTest, LayoutClearsTheTablesAboveItsCounts) {
+    set(253);
+    set(263, 11);  // 19 variables, 15 real and 3 integer columns
+    for (int j = 1; j <= kMaxRColStt; ++j) sttblk2.rsttcolnam(j) = "col" + std::to_string(j);
+    sttblk2.isttcolnam(3) = "vql";
+    sttblk1.nrsttcolnam = 15;
+    for (int id : {200, 0}) {
+        SCOPED_TRACE(id);
+        set(id);
+        const Sttblk1& b = sttblk1;
+        for (int v = b.nvarstt + 1; v <= kMaxVarStt; ++v) {
+            EXPECT_EQ(name(v), "") << v;
+            EXPECT_EQ(b.ivastttype(v) + b.jsttacol(v) + b.jsttfcol(v), 0) << v;
+        }
+        for (int j = b.nrcolstt + 1; j <= kMaxRColStt; ++j) EXPECT_TRUE(sttblk2.rsttcolnam(j).blank()) << j;
+        EXPECT_TRUE(sttblk2.isttcolnam(3).blank());
+        EXPECT_EQ(b.nrsttcolnam, b.nrcolstt);
+    }
+    EXPECT_EQ(sttblk2.rsttcolnam(11), "");  // type 0 holds no column at all
+}
+
 TEST_F(StttypeTest, BackToTheBaseTypeDropsTheExtension) {
     set(200);
     set(210, 11);

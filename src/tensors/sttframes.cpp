@@ -1,0 +1,122 @@
+// Axis frames of the tensor set: frames from azimuths and plunges and back.
+#include "tensors/sttframes.hpp"
+
+#include <algorithm>
+
+#include "console/boxes.hpp"
+#include "console/fmt.hpp"
+#include "console/units.hpp"
+#include "math/angles.hpp"
+#include "math/coord.hpp"
+#include "math/matrix.hpp"
+#include "math/vector.hpp"
+#include "tensors/blocks.hpp"
+
+namespace vok {
+
+namespace {
+
+constexpr RoutineId kAp132sg{"ap132sg    ", "1.0 ", "12-12-2026"};
+
+// Band of |S3 x S1| (the sine of the angle between S1 and S3) taken as
+// perpendicular enough: about 65 to 90 degrees.
+constexpr float kNormLow = 0.9f;
+constexpr float kNormHigh = 1.1f;
+
+// A column whose horizontal part is below this length (within 0.2 seconds
+// of arc of the vertical) gets azimuth 0: the azimuth of a vertical axis
+// would otherwise come from the rounding of its zero components.
+constexpr float kVerticalHoriz = 1.0e-6f;
+
+// The range i1..i2 clipped to the slots of the set.
+bool clip(int& i1, int& i2) {
+    i1 = std::max(i1, 1);
+    i2 = std::min(i2, kMaxStt);
+    return i1 <= i2;
+}
+
+// Column k of frame i from azimuth a and plunge p.
+void set_axis(int i, int k, float a, float p) {
+    Arr3<float, 3, 3, kMaxStt>& sg = sttblk1.sgstt;
+    ll2ccn(&sg(1, k, i), &sg(2, k, i), &sg(3, k, i), &a, &p, 1);
+}
+
+}  // namespace
+
+bool stt_axis_cols(SttAxisCols& c) {
+    bool ok = true;
+    for (int k = 1; k <= 3; ++k) {
+        c.jazs(k) = stt_col(sttblk1.ivazstt(k), 1);
+        c.jpls(k) = stt_col(sttblk1.ivplstt(k), 1);
+        ok = ok && c.jazs(k) != 0 && c.jpls(k) != 0;
+    }
+    return ok;
+}
+
+void ap2sg2(int i1, int i2) {
+    SttAxisCols c;
+    if (!stt_axis_cols(c) || !clip(i1, i2)) return;
+    const Arr2<float, kMaxStt, kMaxRColStt>& r = sttblk1.rstt;
+    for (int i = i1; i <= i2; ++i)
+        for (int k = 1; k <= 3; ++k) set_axis(i, k, r(i, c.jazs(k)), r(i, c.jpls(k)));
+}
+
+void ap132sg(int i1, int i2) {
+    SttAxisCols c;
+    if (!stt_axis_cols(c) || !clip(i1, i2)) return;
+    const Arr2<float, kMaxStt, kMaxRColStt>& r = sttblk1.rstt;
+    Arr3<float, 3, 3, kMaxStt>& sg = sttblk1.sgstt;
+    const int u = iocom.lunout;
+    PauseOnce once;
+    for (int i = i1; i <= i2; ++i) {
+        set_axis(i, 1, r(i, c.jazs(1)), r(i, c.jpls(1)));
+        set_axis(i, 3, r(i, c.jazs(3)), r(i, c.jpls(3)));
+        float* s2 = &sg(1, 2, i);
+        vecprod3d(s2, &sg(1, 3, i), &sg(1, 1, i), 1);
+        float n = 0.0f;
+        vecnorm(&n, s2, 3, 1);
+        if (n < kNormLow || n > kNormHigh) {
+            errorhead(kAp132sg);
+            put(u, Ln().a("S2 = S3 x S1"));
+            put(u, Ln().a("index =").i(i, 6));
+            put(u, Ln().a("||S2|| =").f(n, 10, 5));
+            put(u, Ln().a("=> S3 & S1 ARE NOT PERPENDICULAR"));
+            if (n == 0.0f) {
+                put(u, Ln().a("=> S3 // S1 OR S1 = 0 OR S3 = 0 ?"));
+                put(u, Ln().a("=> RESETTING SG = I"));
+                identity(&sg(1, 1, i));
+                errortail00();
+                continue;
+            }
+            put(u, Ln().a("=> CORRECTING S2 = S2/||S2||"));
+            errortail00();
+        }
+        for (int j = 0; j < 3; ++j) s2[j] /= n;
+    }
+}
+
+void sg2ap2(int i1, int i2) {
+    SttAxisCols c;
+    if (!stt_axis_cols(c) || !clip(i1, i2)) return;
+    Arr2<float, kMaxStt, kMaxRColStt>& r = sttblk1.rstt;
+    const Arr3<float, 3, 3, kMaxStt>& sg = sttblk1.sgstt;
+    const int n = i2 - i1 + 1;
+    float x[kMaxStt], y[kMaxStt], z[kMaxStt];
+    PauseOnce once;
+    for (int k = 1; k <= 3; ++k) {
+        for (int i = i1; i <= i2; ++i) {
+            x[i - i1] = sg(1, k, i);
+            y[i - i1] = sg(2, k, i);
+            z[i - i1] = sg(3, k, i);
+        }
+        float* az = &r(i1, c.jazs(k));
+        cc2lln(az, &r(i1, c.jpls(k)), x, y, z, n);
+        const float period = rad(360.0f);
+        modulr(az, az, period, n);
+        // A tiny negative azimuth rounds to the period itself: it is North.
+        for (int j = 0; j < n; ++j)
+            if (az[j] >= period || x[j] * x[j] + y[j] * y[j] < kVerticalHoriz * kVerticalHoriz) az[j] = 0.0f;
+    }
+}
+
+}  // namespace vok

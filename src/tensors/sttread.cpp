@@ -1,0 +1,296 @@
+// The tensor reading command (main menu 200): type and format choice, the
+// dispatch to the reading paths, and the steps that the paths share.
+#include "tensors/sttread.hpp"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "console/boxes.hpp"
+#include "console/datastatus.hpp"
+#include "console/dialog.hpp"
+#include "console/fileopen.hpp"
+#include "console/fmt.hpp"
+#include "console/typeselect.hpp"
+#include "console/units.hpp"
+#include "tensors/blocks.hpp"
+#include "tensors/sttframes.hpp"
+#include "tensors/stttype.hpp"
+
+namespace vok {
+
+Sttreadset sttreadset;
+
+namespace {
+
+constexpr std::string_view kDataName = "STRESS TENSOR";
+
+const std::string kDash35(35, '-');
+const std::string kDash43(43, '-');
+constexpr std::string_view kSpacedDashes = "- - - - - - - - - - - - - - - - - - - - - -";
+
+// The formats of each readable type, by format index.  Format 1 is the
+// column file; the others are read line by line.
+struct TypeFormats {
+    int id;
+    int nfmt;
+    std::string_view name[4];
+};
+constexpr TypeFormats kFormats[] = {
+    {200, 1, {"theta,phi,psi,r0"}},
+    {202, 1, {"theta,phi,psi,r0,x,y"}},
+    {203, 1, {"theta,phi,psi,r0,x,y,z"}},
+    {250, 2, {"a1,p1,a2,p2,a3,p3,r0", "a1,p1,a3,p3: P,T only"}},
+    {252, 1, {"a1,p1,a2,p2,a3,p3,r0,x,y"}},
+    {253, 4, {"a1,p1,a2,p2,a3,p3,r0,x,y,z", "CMT-ndk", "CMT-dek", "a1,p1,a3,p3,x,y,z: P,T only"}},
+};
+
+// How format ifmt of type id is read.
+enum class Path { columns, ptonly, cmt };
+Path path_of(int id, int ifmt) {
+    if (ifmt <= 1) return Path::columns;
+    if ((id == 250 && ifmt == 2) || (id == 253 && ifmt == 4)) return Path::ptonly;
+    return Path::cmt;
+}
+
+const TypeFormats* formats_of(int id) {
+    for (const TypeFormats& t : kFormats)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+void say(std::string_view text) {
+    put(iocom.lunout, Ln().a(text));
+}
+void say(const Ln& line) {
+    put(iocom.lunout, line);
+}
+
+// The type chosen for the next read: an index of the type table and its id.
+struct Chosen {
+    int index = 0;
+    int id = 0;
+};
+
+std::string_view type_name(int index) {
+    return sttblk2.typsttnam(std::clamp(index, 0, kMaxTypStt)).view();
+}
+
+void type_status(std::string_view title, int index, int id) {
+    typestatus1(title, kDataName, type_name(index), id, index, sttblk1.ntypstt, iocom.lunout, 3);
+}
+
+void select_type(Chosen& c) {
+    typeselect1(c.index, c.id, kDataName, sttblk2.typsttnam, sttblk1.idtypstt, sttblk1.ntypstt, 25, 1, 0);
+}
+
+// Until a readable type is chosen: the warning and the type selection.
+// Leaves the format list of the chosen type in nfmtstt, fmtsttnam.
+void check_type(Chosen& c) {
+    const TypeFormats* f = nullptr;
+    while ((f = formats_of(c.id)) == nullptr) {
+        warninghead(kSttread);
+        type_status("CANNOT READ", c.index, c.id);
+        if (sttblk1.lsttflag(3)) {
+            say("CANNOT DEAL WITH Sv, Sh INPUT");
+            say("=> USE SAME DATA FILE");
+            say("=> BUT DO NOT READ Sv, Sh");
+        } else {
+            say("===> VERIFY DATA TYPE");
+        }
+        warningtail00();
+        select_type(c);
+    }
+    sttblk1.nfmtstt = f->nfmt;
+    for (int i = 1; i <= f->nfmt; ++i) sttblk2.fmtsttnam(i) = f->name[i - 1];
+    if (sttblk1.ifmtstt < 1 || sttblk1.ifmtstt > sttblk1.nfmtstt) sttblk1.ifmtstt = 1;
+}
+
+void show_menu(const Chosen& c) {
+    const Sttblk1& b = sttblk1;
+    submenuhead(kSttread);
+    if (!iocom.lwito(2)) return;
+    type_status("CURRENTLY LOADED", b.itypstt, b.idtypstt(std::clamp(b.itypstt, 0, kMaxTypStt)));
+    say(Ln().a("Currently stored").i(b.nstt, 6).a("data"));
+    type_status("READY TO READ", c.index, c.id);
+    say(Ln().a("Can read at most").i(kMaxStt, 6).a("data lines"));
+    say(kDash35);
+    say("Change .....................Command");
+    say("Data type ......................100");
+    say(kDash43);
+    say("READY TO READ STRESS TENSOR DATA FORMAT");
+    say(kDash43);
+    say(Ln().a("Format name  :").a(sttblk2.fmtsttnam(b.ifmtstt).view()));
+    say(Ln().a("Format index :").i(b.ifmtstt, 6));
+    say(kDash35);
+    say("Change format for ..........Command");
+    for (int i = 1; i <= b.nfmtstt; ++i) say(sttblk2.fmtsttnam(i).str() + "..." + fmt_i(i, 2));
+    if (c.id == 253 && path_of(c.id, b.ifmtstt) == Path::cmt) {
+        say(kDash43);
+        say(Ln().a("Arbitrary value for r0 .........200").a(trim(fmt_g(sttreadset.r0arb, 10, 3))));
+    }
+    say(kDash43);
+    say("TYPE+FORMAT OK => READ FILE ...1000");
+    say("EXIT ............................99");
+    menutail();
+}
+
+// After a failed read: type 0, an empty set.
+void reset_set() {
+    int id = 0;
+    stttype(id, 1);
+    warninghead(kSttread);
+    say("INPUT FILE HAS NOT BEEN READ");
+    say("====> DATA RESET TO NONE");
+    warningtail00();
+}
+
+std::string_view file_name() {
+    return trim(sttblk2.filestt);
+}
+
+// The names of the columns that a direct-read format fills.
+void name_direct_columns(int id) {
+    Sttblk1& b = sttblk1;
+    Sttblk2& t = sttblk2;
+    SttAxisCols ax;
+    stt_axis_cols(ax);
+    constexpr std::string_view kAz[] = {"s1_azm", "s2_azm", "s3_azm"};
+    constexpr std::string_view kPl[] = {"s1_plg", "s2_plg", "s3_plg"};
+    for (int k = 1; k <= 3; ++k) {
+        if (ax.jazs(k) != 0) t.rsttcolnam(ax.jazs(k)) = kAz[k - 1];
+        if (ax.jpls(k) != 0) t.rsttcolnam(ax.jpls(k)) = kPl[k - 1];
+    }
+    if (const int j = stt_col(b.ivr0, 1)) t.rsttcolnam(j) = "r0_set";
+    constexpr std::string_view kCc[] = {"Longitude", "Latitude", "Depth (km)"};
+    for (int k = 1; k <= std::min(b.nccstt, 3); ++k)
+        if (const int j = stt_col(b.ivccstt(k), 1)) t.rsttcolnam(j) = kCc[k - 1];
+    if (const int j = stt_col(b.ivlabstt, 3)) t.csttcolnam(j) = id == 253 ? "CMT_ID" : "label_generated";
+}
+
+// The end of a direct read that kept nread tensors: r0 (and labels), the
+// reading summary.  Opens the frame that the completion closes.
+void end_direct_read(int nread, bool ptonly) {
+    Sttblk1& b = sttblk1;
+    b.nstt = std::clamp(nread, 0, kMaxStt);
+    submenuhead(kSttread);
+    say("Generating r0");
+    if (const int j = stt_col(b.ivr0, 1))
+        for (int i = 1; i <= b.nstt; ++i) b.rstt(i, j) = sttreadset.r0arb;
+    if (ptonly) {
+        say("Generating labels");
+        if (const int j = stt_col(b.ivlabstt, 3))
+            for (int i = 1; i <= b.nstt; ++i) sttblk2.cstt(i, j) = "Generated label";
+    }
+    say(kSpacedDashes);
+    unit_close(kSttUnit);
+    say(Ln().a("Input file").a(file_name()).a("is closed"));
+    say(Ln().a("Title =").a(sttblk2.titlestt.trimmed()));
+    say(Ln().a("Could read up to:").i(kMaxStt, 6).a("DATA"));
+    say(Ln().a("Actually read   :").i(b.nstt, 6).a("DATA"));
+    say(kSpacedDashes);
+}
+
+// The error block of a direct read; the caller resets the set.
+void direct_read_error(const SttReadResult& r) {
+    errorhead(kSttread);
+    say(pad("WHILE READING DATA NUMBER " + std::to_string(r.record), 35));
+    if (r.line > 0) say(Ln().a("line nb in file =").i(r.line, 6));
+    if (!r.why.empty()) say(r.why);
+    unit_close(kSttUnit);
+    say(Ln().a("Input file").a(file_name()).a("has been closed"));
+    errortail00();
+}
+
+void limit_warning() {
+    warninghead(kSttread);
+    say("reached array size");
+    say("=> data may not have been fully read");
+    warningtail00();
+}
+
+// Ids 1..nstt for every path.
+void generate_ids() {
+    Sttblk1& b = sttblk1;
+    say("Generating ID#");
+    const int j = stt_col(b.ividstt, 2);
+    if (j == 0) return;
+    sttblk2.isttcolnam(j) = "ID_generated";
+    for (int k = 1; k <= b.nstt; ++k) b.istt(k, j) = k;
+}
+
+// Command 1000: sets the chosen type, reads the file and completes the set.
+// False when the read failed (the set is then reset).
+bool read_file(const Chosen& c) {
+    Sttblk1& b = sttblk1;
+    int id = c.id;
+    stttype(id, 1);
+    const std::string prompt = std::string(trim(type_name(b.itypstt))) + " data input";
+    const int ifmt = b.ifmtstt;
+    const Path path = path_of(id, ifmt);
+
+    if (path == Path::columns) {
+        if (!sttread_columns(prompt)) return false;
+    } else {
+        if (!opef2(sttblk2.filestt, prompt, kSttUnit, "old", 0)) return false;
+        name_direct_columns(id);
+        const SttReadResult r = path == Path::cmt ? sttread_cmt(ifmt) : sttread_ptonly(id == 253);
+        if (r.end == SttReadEnd::error) {
+            direct_read_error(r);
+            return false;
+        }
+        if (r.end == SttReadEnd::limit) limit_warning();
+        end_direct_read(r.nread, path == Path::ptonly);
+    }
+    generate_ids();
+    sttcomplete(ifmt);
+    return true;
+}
+
+}  // namespace
+
+void sttread0(int mode) {
+    Sttblk1& b = sttblk1;
+    if (mode == 4 || mode == 5) {
+        submenuhead(kSttread);
+        say("INITIALIZING STRESS TENSOR DATA INPUT");
+        b.nfmtstt = 1;
+        b.ifmtstt = 1;
+        sttreadset = Sttreadset{};
+        return;
+    }
+
+    Chosen c;
+    c.id = b.idtypstt(std::clamp(b.itypstt, 0, kMaxTypStt));
+    if (c.id == 0) {
+        c.id = 200;
+        b.ifmtstt = 1;
+    }
+    typeselect1(c.index, c.id, kDataName, sttblk2.typsttnam, b.idtypstt, b.ntypstt, 25, 1, 1);
+    check_type(c);
+
+    for (;;) {
+        show_menu(c);
+        int ans = 0, ier = 0;
+        ininteg1(ans, "command", ier);
+        if (ans == 99) return;
+        if (ans >= 1 && ans <= b.nfmtstt) {
+            b.ifmtstt = ans;
+        } else if (ans == 100) {
+            select_type(c);
+            check_type(c);
+        } else if (ans == 200) {
+            inrealvindef(sttreadset.r0arb, "arbitrary r0 value", sttreadset.r0arb, 0.0f, 1.0f, ier);
+        } else if (ans != 1000) {
+            warninghead(kSttread);
+            say("UNKNOWN ANSWER !");
+            say("==> BACK TO MENU WITHOUT ACTION");
+            warningtail00();
+        } else {
+            PauseOnce once;  // the boxes of one read pause at most once
+            if (!read_file(c)) reset_set();
+        }
+    }
+}
+
+}  // namespace vok

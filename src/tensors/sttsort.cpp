@@ -1,0 +1,66 @@
+// Sort of the tensor set by misfit.
+#include "tensors/sttsort.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/typeselect.hpp"
+#include "math/sort.hpp"
+#include "tensors/blocks.hpp"
+#include "tensors/sttframes.hpp"
+
+namespace vok {
+
+namespace {
+
+constexpr int kRankCol = 4;   // istt work column: the rank index
+constexpr int kWorkCol = 16;  // rstt work column: the values being moved
+
+bool same_misfit(float a, float b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// Puts the slots of equal misfit of the rank index p (1..n) in slot order.
+void stable_ties(const float* ftm, int* p, int n) {
+    int a = 0;
+    while (a < n) {
+        int b = a + 1;
+        while (b < n && same_misfit(ftm[p[b] - 1], ftm[p[a] - 1])) ++b;
+        std::sort(p + a, p + b);
+        a = b;
+    }
+}
+
+}  // namespace
+
+void sttsort(int nkeep, int n) {
+    Sttblk1& b = sttblk1;
+    if (nkeep < 1 || nkeep > n || n > kMaxStt) return;
+    SttAxisCols ax;
+    if (!stt_axis_cols(ax)) return;
+    // The eleven columns of a tensor, in the order they are moved.
+    const int cols[] = {stt_col(b.ivtheta, 1),
+                        stt_col(b.ivphi, 1),
+                        stt_col(b.ivpsi, 1),
+                        stt_col(b.ivr0, 1),
+                        stt_col(b.ivftm, 1),
+                        ax.jazs(1),
+                        ax.jpls(1),
+                        ax.jazs(2),
+                        ax.jpls(2),
+                        ax.jazs(3),
+                        ax.jpls(3)};
+    if (std::find(std::begin(cols), std::end(cols), 0) != std::end(cols)) return;
+    const int jftm = cols[4];
+
+    int* p = b.istt.col(kRankCol);
+    float* work = b.rstt.col(kWorkCol);
+    const float* ftm = b.rstt.col(jftm);
+    ranind(n, ftm, p);
+    stable_ties(ftm, p, n);
+
+    for (int j : cols) orderline(b.rstt.col(j), work, p, kMaxStt, 1, nkeep, 1);
+    ordercol(b.sgstt.ptr(), work, p, 9, kMaxStt, 9, nkeep);
+}
+
+}  // namespace vok
