@@ -18,6 +18,8 @@
 #include "faults/fswrite.hpp"
 #include "faults/stratrotate.hpp"
 #include "math/angles.hpp"
+#include "misfit/fsinv.hpp"
+#include "misfit/fsxstt.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
@@ -166,15 +168,18 @@ void startup_handlers() {
     // tensor symbols (sstt)
     sttread0(5);   // tensor reading
     sttwrite0(5);  // tensor writing
-    // Sh/Sv (stt2shv), tensor display
-    // (sttdisplay), result-table slots (sfsxstt), Mohr frame (srepmohr), plot
-    // layout (svokplot), axis catalogue (svokaxis), histogram numbers
-    // (svokhst), stereonet projection (sspro), map projection (sprojll2),
-    // triangle projection (sfrohproj), triangle frame (sfrohrep, mode 9),
-    // location map (fsxsttmap), optimal planes (stt2cps), optimal stresses
-    // (fs2steff), inversion parameters (sfsinv4), random search
-    // (sttransearch), optimisation (sttoptim), analysis (fsxsttanalyse),
-    // result file (fsxsttwrite), beach balls (fpsbchbll)
+    // Sh/Sv (stt2shv), tensor display (sttdisplay)
+    sfsxstt(5);  // result-table slots
+    // Mohr frame (srepmohr), plot layout (svokplot), axis catalogue
+    // (svokaxis), histogram numbers (svokhst), stereonet projection (sspro),
+    // map projection (sprojll2), triangle projection (sfrohproj), triangle
+    // frame (sfrohrep, mode 9), location map (fsxsttmap), optimal planes
+    // (stt2cps), optimal stresses (fs2steff)
+    float pc = 0.0f;
+    int iglob = 0, ifp = 0, iftm = 0;
+    sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
+    // random search (sttransearch), optimisation (sttoptim), analysis
+    // (fsxsttanalyse), result file (fsxsttwrite), beach balls (fpsbchbll)
 }
 
 // Plot step of a pass: closing before a quit.  The plot window does not

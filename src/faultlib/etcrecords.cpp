@@ -39,8 +39,20 @@ bool format_ok(const RoutineId& who, int iformat, int& ier, int& n) {
 // The loop shared by the readers.  read_one(i, repaired) reads and decodes
 // datum i into the arrays and names in `repaired` the correction line of a
 // datum that a decoder had to alter (empty when none).
+// After nmax data: whether the file still holds a datum (a non-blank line
+// that is not the faille end record).  Only then were data left unread.
+bool more_data(int unit, bool faille) {
+    std::string line;
+    while (unit_read(unit, line) == Rd::ok) {
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        int strike = 0;
+        return !(faille && parse_int_field(field_cols(line, 3, 5), strike) && strike == kEndStrike);
+    }
+    return false;
+}
+
 template <class ReadOne>
-void read_data(const RoutineId& who, bool faille, int nmax, int& ier, int& n, ReadOne read_one) {
+void read_data(const RoutineId& who, int unit, bool faille, int nmax, int& ier, int& n, ReadOne read_one) {
     ier = 0;
     PauseOnce once;  // a box per repaired datum, one pause per file
     int i = 1;
@@ -77,10 +89,7 @@ void read_data(const RoutineId& who, bool faille, int nmax, int& ier, int& n, Re
             ier = 1;
         }
     }
-    if (i > nmax) {
-        // The next record is not looked at: it may have been the end.
-        msg_nmax_reached(who, nmax);
-    }
+    if (i > nmax && more_data(unit, faille)) msg_nmax_reached(who, nmax);
     n = i - 1;
 }
 
@@ -153,7 +162,7 @@ void tab_slip(const Tab& t, float& rake, float& dip, float strike, int& ier) {
 void retfp2ak(float* strike, float* dip, int* id, int nmax, int iunit, int& ier, int& n, int iformat) {
     if (!format_ok(kRetfp2ak, iformat, ier, n)) return;
     bool faille = iformat == 1;
-    read_data(kRetfp2ak, faille, nmax, ier, n, [&](int i, std::string_view& repaired) {
+    read_data(kRetfp2ak, iunit, faille, nmax, ier, n, [&](int i, std::string_view& repaired) {
         float s = 0, d = 0;
         char q = ' ';
         if (faille) {
@@ -178,7 +187,7 @@ void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iun
               int iformat) {
     if (!format_ok(kRetfs2ak, iformat, ier, n)) return;
     bool faille = iformat == 1;
-    read_data(kRetfs2ak, faille, nmax, ier, n, [&](int i, std::string_view& repaired) {
+    read_data(kRetfs2ak, iunit, faille, nmax, ier, n, [&](int i, std::string_view& repaired) {
         float& s = strike[i - 1];
         float& d = dip[i - 1];
         float& r = rake[i - 1];
@@ -211,7 +220,7 @@ void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iun
 
 void remfss02ak(float* strike, float* dip, float* rake, float* bstrike, float* bdip, int* id, int nmax,
                 int iunit, int& ier, int& n) {
-    read_data(kRemfss02ak, false, nmax, ier, n, [&](int i, std::string_view& repaired) {
+    read_data(kRemfss02ak, iunit, false, nmax, ier, n, [&](int i, std::string_view& repaired) {
         Tab t;
         Got g = read_tab(iunit, true, true, t);
         if (g != Got::datum) return g;

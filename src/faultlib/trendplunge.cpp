@@ -196,7 +196,9 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
         ++i;
     }
     if (!ended) {
-        msg_nmax_reached(kRtpfs2ak, nmax);
+        // The arrays are full: warn only when the file holds more records.
+        Record more;
+        if (read_record(iunit, more) != Rd::eof) msg_nmax_reached(kRtpfs2ak, nmax);
     }
     n = i - 1;
 }

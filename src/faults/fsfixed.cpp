@@ -1,35 +1,196 @@
-// Fixed-format fault-slip files: the Etchecopar-family and trend-plunge line
-// files, Geoframe records and the CMT, FPFIT and HASH catalogues.
+// Fixed-format fault-slip files read line by line: the Etchecopar-family and
+// trend-plunge line files (through the record decoders of the fault library)
+// and the Geoframe records; and the event loop that the Geoframe and
+// catalogue readers share.
 //
-// These readers are not written yet: each reports FsPath::no_reader, which
-// the reading command answers with its "CANNOT READ ... WITH THIS FORMAT"
-// box, leaving the set empty.  A reader, once written, opens its file with
-// fsread_open, fills nfs, the columns of its format (through the variable
-// tables of the current type), titlefs and its column names, and returns
-// FsPath::read with its switches, or FsPath::failed with the message of the
-// record or stage that could not be read (the file left open).
+// Each reader opens its file with fsread_open, fills nfs, the columns of its
+// format (through the variable tables of the current type), titlefs and its
+// column names, and returns FsPath::read with its switches, or FsPath::failed
+// with the message of the stage or record that could not be read (the file
+// left open: the reading command reports, closes it and empties the set).
+#include <string>
+#include <string_view>
+
+#include "colfile/colfile.hpp"
+#include "console/boxes.hpp"
+#include "console/fmt.hpp"
+#include "console/units.hpp"
+#include "faultlib/etcrecords.hpp"
+#include "faultlib/trendplunge.hpp"
+#include "faults/blocks.hpp"
 #include "faults/fsread.hpp"
 
 namespace vok {
+namespace {
 
-FsPathResult fsread_etchecopar(const std::string&, FsHeaderSetup&) {
-    return {};
+void say(std::string_view text) {
+    put(iocom.lunout, Ln().a(text));
 }
 
-FsPathResult fsread_geoframe(const std::string&, FsHeaderSetup&) {
-    return {};
+bool blank_line(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-FsPathResult fsread_cmt(const std::string&, FsHeaderSetup&) {
-    return {};
+FsPathResult failed(std::string message) {
+    FsPathResult r;
+    r.status = FsPath::failed;
+    r.message = std::move(message);
+    return r;
 }
 
-FsPathResult fsread_fpfit(const std::string&, FsHeaderSetup&) {
-    return {};
+FsPathResult read_with(const FsReadSwitches& sw) {
+    FsPathResult r;
+    r.status = FsPath::read;
+    r.sw = sw;
+    return r;
 }
 
-FsPathResult fsread_hash(const std::string&, FsHeaderSetup&) {
-    return {};
+FsPathResult cancelled() {
+    FsPathResult r;
+    r.status = FsPath::cancelled;
+    return r;
+}
+
+// The decoders' status 1: data were repaired, the read goes on with them.
+void altered_data_warning() {
+    warninghead(kFsread);
+    say("THE INPUT FILE CONTAINS ERRORS");
+    say("DATA HAVE BEEN ALTERED TO RECOVER ERRORS");
+    say("EXECUTION CONTINUES WITH ALTERED DATA");
+    say("==> NEED TO CORRECT INPUT FILE");
+    say("==>       AND RUN AGAIN");
+    warningtail00();
+}
+
+}  // namespace
+
+std::string fsread_bad_datum(int i) {
+    return "WHILE READING DATA NUMBER " + std::to_string(i);
+}
+
+FsEvents fsread_events(int nlines, std::string_view full_line, const FsEventLine& store) {
+    FsEvents ev;
+    PauseOnce once;  // boxes of the records, one pause per file
+    std::string line;
+    for (int i = 1; i <= kMaxFs; ++i) {
+        for (int k = 1; k <= nlines; ++k) {
+            Rd rd = unit_read(kUnitFsRead, line);
+            // A blank line is no event (it would read as one at 0, 0).
+            while (k == 1 && rd == Rd::ok && blank_line(line)) {
+                put(iocom.lunout,
+                    Ln().a("Blank line nb").a(fmt_i(unit_lines_read(kUnitFsRead), 5)).a("skipped"));
+                rd = unit_read(kUnitFsRead, line);
+            }
+            if (rd == Rd::eof) {
+                ev.n = i - 1;
+                return ev;
+            }
+            if (rd == Rd::bad || !store(i, k, line)) {
+                ev.bad = i;
+                return ev;
+            }
+        }
+    }
+    ev.n = kMaxFs;
+    // Full: warn only when something but blank lines follows.
+    Rd rd = unit_read(kUnitFsRead, line);
+    while (rd == Rd::ok && blank_line(line)) rd = unit_read(kUnitFsRead, line);
+    if (rd != Rd::eof) fsread_array_full(full_line);
+    return ev;
+}
+
+// Etchecopar tabulated (format 3) and "faille" (format 4) files of types 100,
+// 150 and 400, and dip direction, dip, trend, plunge files (100/5).  The file
+// is shown in the header set-up dialog, its title read, its dataless header
+// lines skipped; the decoder of the type reads the rest.  Ids come from the
+// file; the trend-plunge decoder leaves radians.
+FsPathResult fsread_etchecopar(const std::string& prompt, FsHeaderSetup& hdr) {
+    Fsblk1& b = fsblk1;
+    Fsblk2& t = fsblk2;
+    const int id = b.idtypfs(b.itypfs);
+    const int fmt = b.ifmtfs;
+    if (!fsread_open(prompt)) return cancelled();
+
+    // A faille file has one header line, its title; the others a title and
+    // a column-name line.
+    hdr = fmt == 4 ? FsHeaderSetup{3, 1, 1, 0} : FsHeaderSetup{4, 2, 1, 2};
+    int ier = 0;
+    sfheader1(ier, hdr.nlindisp, hdr.iskip, hdr.ititle, hdr.iheader, t.filefs, kUnitFsRead, 0);
+    if (ier == 1) return failed("WHILE READING HEADER LINES");
+    std::string title = t.titlefs.str();
+    getftitle1(ier, title, t.filefs, kUnitFsRead, hdr.ititle, 0);
+    if (ier == 1) return failed("WHILE READING TITLE");
+    t.titlefs = title;
+    std::string line;
+    for (int k = 1; k <= hdr.iskip; ++k)
+        if (unit_read(kUnitFsRead, line) != Rd::ok) return failed("WHILE SKIPPING HEADER");
+
+    const int iformat = fmt == 3 ? 2 : 1;
+    const int p = b.iplanfs;
+    const int jazi = b.jfsacol(b.ivazi(p));
+    const int jdip = b.jfsacol(b.ivdip(p));
+    const int jid = b.jfsacol(b.ividfs);
+    const bool slip = id != 400;
+    const int jrak = slip ? b.jfsacol(b.ivrak(p)) : 0;
+    float* strike = b.rfs.col(jazi);
+    float* dip = b.rfs.col(jdip);
+    int* ids = b.ifs.col(jid);
+    int n = 0;
+    PauseOnce once;  // the decoder's boxes and the verdict on them: one pause
+    if (id == 400) {
+        retfp2ak(strike, dip, ids, kMaxFs, kUnitFsRead, ier, n, iformat);
+    } else if (id == 150) {
+        remfss02ak(strike, dip, b.rfs.col(jrak), b.rfs.col(b.jfsacol(b.ivazst)),
+                   b.rfs.col(b.jfsacol(b.ivdipst)), ids, kMaxFs, kUnitFsRead, ier, n);
+    } else if (fmt == 5) {
+        rtpfs2ak(strike, dip, b.rfs.col(jrak), ids, n, ier, kMaxFs, kUnitFsRead, iformat);
+    } else {
+        retfs2ak(strike, dip, b.rfs.col(jrak), ids, kMaxFs, kUnitFsRead, ier, n, iformat);
+    }
+    b.nfs = n;
+    if (ier == 1) altered_data_warning();
+    if (ier != 0 && ier != 1) return failed("WHILE READING DATA");
+
+    t.ifscolnam(jid) = "ID_input";
+    t.rfscolnam(jazi) = "Strike";
+    t.rfscolnam(jdip) = "Dip";
+    if (slip) t.rfscolnam(jrak) = "Rake";
+    if (id == 150) {
+        t.rfscolnam(b.jfsacol(b.ivazst)) = "Strike_Strati";
+        t.rfscolnam(b.jfsacol(b.ivdipst)) = "Dip_Strati";
+    }
+    return read_with(FsReadSwitches{!(id == 100 && fmt == 5), false, false});
+}
+
+// Geoframe records of type 411, one fault plane per line, no header:
+//   depth 1-9 (2 implied decimals), dip 10-13 (1 implied decimal, degrees),
+//   dip direction 16-18 (whole degrees).
+// The strike is the dip direction - 90 degrees, not reduced here.  The title
+// is the file name; the completion numbers the data.
+FsPathResult fsread_geoframe(const std::string& prompt, FsHeaderSetup&) {
+    Fsblk1& b = fsblk1;
+    if (!fsread_open(prompt)) return cancelled();
+    fsblk2.titlefs = fsblk2.filefs;
+    const int p = b.iplanfs;
+    const int jazi = b.jfsacol(b.ivazi(p));
+    const int jdip = b.jfsacol(b.ivdip(p));
+    const int jz = b.jfsacol(b.ivccfs(1));
+    b.nfs = 0;
+    const FsEvents ev =
+        fsread_events(1, "=>data may not have been fully read", [&](int i, int, std::string_view line) {
+            FixedRecord rec(line);
+            const float z = rec.real(1, 9, 2);
+            const float dip = rec.real(10, 13, 1);
+            const int dipdir = rec.integer(16, 18);
+            if (!rec.ok()) return false;
+            b.rfs(i, jz) = z;
+            b.rfs(i, jdip) = dip;
+            b.rfs(i, jazi) = static_cast<float>(dipdir) - 90.0f;
+            return true;
+        });
+    if (ev.bad != 0) return failed(fsread_bad_datum(ev.bad));
+    b.nfs = ev.n;
+    return read_with(FsReadSwitches{true, false, true});
 }
 
 }  // namespace vok

@@ -14,6 +14,7 @@
 // empties the set.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -77,7 +78,8 @@ FsPathResult fsread_columns(const std::string& prompt, FsHeaderSetup& hdr);
 // Column files of dip and dip direction (formats 2 of 400 and 411): fscolumns.cpp.
 FsPathResult fsread_dipdir(const std::string& prompt, FsHeaderSetup& hdr);
 
-// Fixed-format files, each a path of its own: fsfixed.cpp.
+// Fixed-format files, each a path of its own: fsfixed.cpp (line files and
+// Geoframe) and fscatalog.cpp (catalogues).
 // Etchecopar tabulated and "faille" files and dip-direction/trend/plunge
 // files (100/3, 100/4, 100/5, 150/3, 400/3, 400/4).
 FsPathResult fsread_etchecopar(const std::string& prompt, FsHeaderSetup& hdr);
@@ -98,5 +100,23 @@ bool fsread_open(const std::string& prompt);
 // Warning box of a reader that stopped at the size of the data set:
 // "reached array size" and the second line as given.
 void fsread_array_full(std::string_view second_line);
+
+// Reads the events of the file open on kUnitFsRead, nlines lines each, from
+// its current line: store(i, k, line) stores line k (1..nlines) of event i
+// and returns false when a field of it cannot be read.  A line of blanks
+// where an event begins is skipped with a notice (it is no event); the lines
+// within an event are passed as they stand.  Reading ends at the end of the
+// file (a part-read last event is not counted; what store kept of it stays
+// beyond the count) or after kMaxFs events, with the array-size warning
+// (second line full_line) only when more data follow.  Every box of the loop
+// pauses at most once.
+struct FsEvents {
+    int n = 0;    // events read
+    int bad = 0;  // the event that could not be read (0: none)
+};
+using FsEventLine = std::function<bool(int i, int k, std::string_view line)>;
+FsEvents fsread_events(int nlines, std::string_view full_line, const FsEventLine& store);
+// The read-failure message of event i: "WHILE READING DATA NUMBER " and i.
+std::string fsread_bad_datum(int i);
 
 }  // namespace vok

@@ -80,12 +80,18 @@ TEST_F(Records, FailleEndsAndLimits) {
     EXPECT_TRUE(has(o, " Reached end of file without 450\n")) << o;
     EXPECT_EQ(count(o, "WARNING"), 1);
 
-    file(kThree + "  450\n");  // nmax data: the end record is not looked at
+    file(kThree + "  450\n");  // exactly nmax data, then the end record: all read
     retfs2ak(s, d, r, id, 3, kUnit, ier, n, 1);
     o = out();
     EXPECT_EQ(n, 3);
     EXPECT_EQ(ier, 0);
-    EXPECT_TRUE(has(o, " data have not have been fully read\n Stopped at max nb of data =      3\n")) << o;
+    EXPECT_FALSE(has(o, "fully read")) << o;
+
+    file(kThree + "  450\n");  // more data than nmax: the rest is not read
+    retfs2ak(s, d, r, id, 2, kUnit, ier, n, 1);
+    o = out();
+    EXPECT_EQ(n, 2);
+    EXPECT_TRUE(has(o, " data have not have been fully read\n Stopped at max nb of data =      2\n")) << o;
 }
 
 TEST_F(Records, FailleUnreadableRecordsAbort) {

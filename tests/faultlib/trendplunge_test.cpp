@@ -112,7 +112,11 @@ TEST_F(TrendPlunge, RisingLineAlongTheStrikeOnASteepPlane) {
 }
 
 TEST_F(TrendPlunge, EndsOfReading) {
-    std::string o = read("90 60 135 50.77 2 1\n90 60 135 50.77 2 2\n", 2);
+    std::string o = read("90 60 135 50.77 2 1\n90 60 135 50.77 2 2\n\n", 2);  // exactly nmax: all read
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(ier, 0);
+    EXPECT_FALSE(has(o, "fully read")) << o;
+    o = read("90 60 135 50.77 2 1\n90 60 135 50.77 2 2\n90 60 135 50.77 2 3\n", 2);
     EXPECT_EQ(n, 2);
     EXPECT_EQ(ier, 0);
     EXPECT_TRUE(has(o, " data have not have been fully read\n Stopped at max nb of data =      2\n")) << o;

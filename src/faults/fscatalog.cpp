@@ -1,0 +1,298 @@
+// Focal mechanisms from earthquake catalogues: Global CMT "dek" (types 300
+// and 313) and "ndk" (313), FPFIT Y2K NCSN and HASH (313).
+//
+// Every catalogue is read by fixed columns (FixedRecord: implied decimals,
+// blank fields as zero, short lines as blank-padded), one event of a fixed
+// number of lines at a time (fsread_events).  A reader stores for each event
+// a label, the hypocentre when the type carries coordinates (x longitude East
+// positive, y latitude North positive, decimal degrees; z depth in km) and
+// the strike, dip and rake of both nodal planes (CMT) or of the first (FPFIT,
+// HASH: the completion computes the second), in degrees as the catalogue
+// gives them.  The title is the file name; the completion numbers the data.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "console/boxes.hpp"
+#include "console/fmt.hpp"
+#include "console/units.hpp"
+#include "faults/blocks.hpp"
+#include "faults/fsread.hpp"
+
+namespace vok {
+namespace {
+
+constexpr std::string_view kFullLine = "=> data may not have been fully read";
+
+void say(std::string_view text) {
+    put(iocom.lunout, Ln().a(text));
+}
+
+// Columns of the focal-mechanism data in the layout of the current type.
+struct FpsCols {
+    int azi[kMaxPlanFs + 1] = {};  // planes 1, 2
+    int dip[kMaxPlanFs + 1] = {};
+    int rak[kMaxPlanFs + 1] = {};
+    int cc[4] = {};  // x, y, z (1..3); 0 when the type has no coordinates
+    int lab = 0;
+    bool coords() const { return cc[1] != 0; }
+};
+
+// Line k of event i: false when a field of it cannot be read.
+using StoreLine = std::function<bool(const FpsCols& c, int i, int k, std::string_view line)>;
+
+// The catalogue path: open the file, name the columns, read the events of
+// nlines lines with store, hand the data to the completion.
+FsPathResult read_catalogue(const std::string& prompt, int nlines, bool lonenp, const StoreLine& store) {
+    Fsblk1& b = fsblk1;
+    Fsblk2& t = fsblk2;
+    FsPathResult r;
+    if (!fsread_open(prompt)) {
+        r.status = FsPath::cancelled;
+        return r;
+    }
+    t.titlefs = t.filefs;  // a catalogue has no title line
+
+    FpsCols c;
+    constexpr std::string_view kAzi[] = {"strike.1", "strike.2"};
+    constexpr std::string_view kDip[] = {"dip.1", "dip.2"};
+    constexpr std::string_view kRak[] = {"rak.1", "rak.2"};
+    for (int p = 1; p <= b.nmultfs && p <= kMaxPlanFs; ++p) {
+        c.azi[p] = b.jfsacol(b.ivazi(p));
+        c.dip[p] = b.jfsacol(b.ivdip(p));
+        c.rak[p] = b.jfsacol(b.ivrak(p));
+        t.rfscolnam(c.azi[p]) = kAzi[p - 1];
+        t.rfscolnam(c.dip[p]) = kDip[p - 1];
+        t.rfscolnam(c.rak[p]) = kRak[p - 1];
+    }
+    if (b.idtypfs(b.itypfs) == 313) {
+        constexpr std::string_view kCoord[] = {"longitude", "latitude", "depth"};
+        for (int k = 1; k <= b.nccfs && k <= 3; ++k) {
+            c.cc[k] = b.jfsacol(b.ivccfs(k));
+            t.rfscolnam(c.cc[k]) = kCoord[k - 1];
+        }
+    }
+    c.lab = b.jfsacol(b.ivlabfs);
+    t.cfscolnam(c.lab) = "added label";
+    b.nfs = 0;
+
+    const FsEvents ev = fsread_events(
+        nlines, kFullLine, [&](int i, int k, std::string_view line) { return store(c, i, k, line); });
+    if (ev.bad != 0) {
+        r.status = FsPath::failed;
+        r.message = fsread_bad_datum(ev.bad);
+        return r;
+    }
+    b.nfs = ev.n;
+    r.status = FsPath::read;
+    r.sw = FsReadSwitches{true, lonenp, true};
+    return r;
+}
+
+// Strike, dip and rake of plane p of datum i.
+void store_plane(const FpsCols& c, int i, int p, float strike, float dip, float rake) {
+    Fsblk1& b = fsblk1;
+    b.rfs(i, c.azi[p]) = strike;
+    b.rfs(i, c.dip[p]) = dip;
+    b.rfs(i, c.rak[p]) = rake;
+}
+
+void store_hypocentre(const FpsCols& c, int i, float lon, float lat, float depth) {
+    Fsblk1& b = fsblk1;
+    b.rfs(i, c.cc[1]) = lon;
+    b.rfs(i, c.cc[2]) = lat;
+    b.rfs(i, c.cc[3]) = depth;
+}
+
+// Two digits with a leading zero; "**" when the value does not fit.
+std::string two_digits(int v) {
+    if (v < 0 || v > 99) return "**";
+    return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+}
+
+// The origin-time label yyyy-mm-dd hh:mm:ss.s (21 characters): the year
+// right-aligned in 4, the seconds rounded to one decimal in 4; a part that
+// does not fit is asterisks.
+std::string origin_label(int year, int month, int day, int hour, int minute, float sec) {
+    return fmt_i(year, 4) + "-" + two_digits(month) + "-" + two_digits(day) + " " + two_digits(hour) + ":" +
+           two_digits(minute) + ":" + fmt_f(sec, 4, 1);
+}
+
+// ---- CMT dek and ndk ------------------------------------------------------
+// Columns a..b of a field and its implied decimals.
+struct Cols {
+    int a, b, d;
+};
+
+// Where a CMT layout holds its fields: the label and the hypocentre on line
+// 1, both nodal planes (strike, dip, rake of plane 1, then of plane 2, whole
+// degrees) on the last line of the event.  The other lines are not read.
+struct CmtLayout {
+    int nlines;
+    Cols label, lat, lon, depth;
+    Cols plane[6];
+};
+
+// dek: four lines; the label is 19 characters (stored with two blanks).
+constexpr CmtLayout kDek{
+    4,           {10, 28, 0}, {30, 35, 2},
+    {37, 43, 2}, {45, 49, 1}, {{50, 53, 0}, {54, 56, 0}, {58, 61, 0}, {62, 65, 0}, {66, 68, 0}, {70, 73, 0}}};
+// ndk: five lines; the label is the date and time of the reference event.
+constexpr CmtLayout kNdk{
+    5,           {6, 26, 0},  {27, 33, 2},
+    {34, 41, 2}, {42, 47, 1}, {{57, 60, 0}, {61, 63, 0}, {64, 68, 0}, {69, 72, 0}, {73, 75, 0}, {76, 80, 0}}};
+
+// Line k of a CMT event i.  Without coordinates (type 300) the hypocentre is
+// not decoded, so that line 1 may hold anything.
+bool store_cmt(const CmtLayout& lay, const FpsCols& c, int i, int k, std::string_view line) {
+    FixedRecord rec(line);
+    if (k == 1) {
+        fsblk2.cfs(i, c.lab) = rec.text(lay.label.a, lay.label.b);
+        if (!c.coords()) return true;
+        const float lat = rec.real(lay.lat.a, lay.lat.b, lay.lat.d);
+        const float lon = rec.real(lay.lon.a, lay.lon.b, lay.lon.d);
+        const float depth = rec.real(lay.depth.a, lay.depth.b, lay.depth.d);
+        if (!rec.ok()) return false;
+        store_hypocentre(c, i, lon, lat, depth);
+    } else if (k == lay.nlines) {
+        float v[6];
+        for (int f = 0; f < 6; ++f) v[f] = rec.real(lay.plane[f].a, lay.plane[f].b, lay.plane[f].d);
+        if (!rec.ok()) return false;
+        store_plane(c, i, 1, v[0], v[1], v[2]);
+        store_plane(c, i, 2, v[3], v[4], v[5]);
+    }
+    return true;
+}
+
+// ---- FPFIT Y2K NCSN: one line per event ----------------------------------
+struct Fpfit {
+    float latdeg = 0, latmin = 0, londeg = 0, lonmin = 0;
+    char latlet = ' ', lonlet = ' ';
+};
+
+// Warning box of a hemisphere letter that is none of the expected ones.
+void hemisphere_warning(const Fpfit& f, bool latitude) {
+    auto value = [](std::string_view what, float x) { put(iocom.lunout, Ln().a(what).a(fmt_g(x, 9, 3))); };
+    warninghead(kFsread);
+    if (latitude) {
+        value("longitude degrees   =", f.londeg);
+        value("longitude minutes   =", f.lonmin);
+        value("latitude  degrees   =", f.latdeg);
+        value("latitude  minutes   =", f.latmin);
+        put(iocom.lunout, Ln().a("latitude hemisphere =").a(std::string(1, f.latlet)));
+        say("should be N, S or blank");
+        say("=> LATITUDE NEEDS TO BE CORRECTED");
+        say("=> Assuming = North");
+    } else {
+        value("latitude  degrees   =", f.latdeg);
+        value("latitude  minutes   =", f.latmin);
+        value("longitude degrees   =", f.londeg);
+        value("longitude minutes   =", f.lonmin);
+        put(iocom.lunout, Ln().a("longitude direction =").a(std::string(1, f.lonlet)));
+        say("should be E, W or blank");
+        say("=> LONGITUDE NEEDS TO BE CORRECTED");
+        say("=> Assuming = East");
+    }
+    warningtail00();
+}
+
+//   date 1-8 (yyyymmdd), hour 10-11, minute 12-13, seconds 14-19 (2 implied
+//   decimals); latitude: degrees 20-22, hemisphere 23 (N or blank North, S
+//   South), minutes 24-28 (2); longitude: degrees 29-32, hemisphere 33 (W or
+//   blank West, E East), minutes 34-38 (2); depth 39-45 (2); dip direction
+//   84-86, dip 88-89, rake 90-93 of the first nodal plane (whole degrees).
+// Hemisphere letters in either case; another letter is reported and taken
+// as North or East.  Strike = dip direction - 90, not reduced here.
+bool store_fpfit(const FpsCols& c, int i, int, std::string_view line) {
+    FixedRecord rec(line);
+    const int year = rec.integer(1, 4), month = rec.integer(5, 6), day = rec.integer(7, 8);
+    const int hour = rec.integer(10, 11), minute = rec.integer(12, 13);
+    const float sec = rec.real(14, 19, 2);
+    Fpfit f;
+    f.latdeg = rec.real(20, 22, 0);
+    f.latlet = rec.text(23, 23)[0];
+    f.latmin = rec.real(24, 28, 2);
+    f.londeg = rec.real(29, 32, 0);
+    f.lonlet = rec.text(33, 33)[0];
+    f.lonmin = rec.real(34, 38, 2);
+    const float depth = rec.real(39, 45, 2);
+    const float dipdir = rec.real(84, 86, 0);
+    const float dip = rec.real(88, 89, 0);
+    const float rake = rec.real(90, 93, 0);
+    if (!rec.ok()) return false;
+
+    float lat = f.latdeg + f.latmin / 60.0f;
+    switch (f.latlet) {
+        case 'S':
+        case 's':
+            lat = -lat;
+            break;
+        case ' ':
+        case 'N':
+        case 'n':
+            break;
+        default:
+            hemisphere_warning(f, true);
+    }
+    float lon = f.londeg + f.lonmin / 60.0f;
+    switch (f.lonlet) {
+        case ' ':
+        case 'W':
+        case 'w':
+            lon = -lon;
+            break;
+        case 'E':
+        case 'e':
+            break;
+        default:
+            hemisphere_warning(f, false);
+    }
+    store_hypocentre(c, i, lon, lat, depth);
+    store_plane(c, i, 1, dipdir - 90.0f, dip, rake);
+    fsblk2.cfs(i, c.lab) = origin_label(year, month, day, hour, minute, sec);
+    return true;
+}
+
+// ---- HASH: one line per event --------------------------------------------
+//   year 1-4, month 6-7, day 9-10, hour 12-13, minute 15-16, seconds 18-23
+//   (3 implied decimals), event number 25-32 (not kept), latitude 34-42 (5)
+//   and longitude 44-53 (5), signed decimal degrees, depth 55-61 (3), a real
+//   63-68 (3, not kept), strike 70-73, dip 75-77, rake 79-82 of the first
+//   nodal plane (whole degrees).  Columns beyond 82 are not read.
+bool store_hash(const FpsCols& c, int i, int, std::string_view line) {
+    FixedRecord rec(line);
+    const int year = rec.integer(1, 4), month = rec.integer(6, 7), day = rec.integer(9, 10);
+    const int hour = rec.integer(12, 13), minute = rec.integer(15, 16);
+    const float sec = rec.real(18, 23, 3);
+    (void)rec.integer(25, 32);
+    const float lat = rec.real(34, 42, 5);
+    const float lon = rec.real(44, 53, 5);
+    const float depth = rec.real(55, 61, 3);
+    (void)rec.real(63, 68, 3);
+    const int strike = rec.integer(70, 73), dip = rec.integer(75, 77), rake = rec.integer(79, 82);
+    if (!rec.ok()) return false;
+    store_hypocentre(c, i, lon, lat, depth);
+    store_plane(c, i, 1, static_cast<float>(strike), static_cast<float>(dip), static_cast<float>(rake));
+    fsblk2.cfs(i, c.lab) = origin_label(year, month, day, hour, minute, sec);
+    return true;
+}
+
+}  // namespace
+
+FsPathResult fsread_cmt(const std::string& prompt, FsHeaderSetup&) {
+    const CmtLayout& lay = fsblk1.ifmtfs == 4 ? kNdk : kDek;
+    return read_catalogue(prompt, lay.nlines, false,
+                          [&lay](const FpsCols& c, int i, int k, std::string_view line) {
+                              return store_cmt(lay, c, i, k, line);
+                          });
+}
+
+FsPathResult fsread_fpfit(const std::string& prompt, FsHeaderSetup&) {
+    return read_catalogue(prompt, 1, true, store_fpfit);
+}
+
+FsPathResult fsread_hash(const std::string& prompt, FsHeaderSetup&) {
+    return read_catalogue(prompt, 1, true, store_hash);
+}
+
+}  // namespace vok

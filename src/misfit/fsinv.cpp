@@ -1,0 +1,314 @@
+// Inversion parameters: defaults, checks against the loaded fault set, the
+// menu, the listing and the set-up names.
+#include "misfit/fsinv.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "console/boxes.hpp"
+#include "console/convert.hpp"
+#include "console/dialog.hpp"
+#include "console/fmt.hpp"
+#include "console/units.hpp"
+#include "faults/blocks.hpp"
+
+namespace vok {
+
+Fsinvblk fsinvblk;
+
+namespace {
+
+constexpr RoutineId kSfsinv{"sfsinv     ", " 5.3", "09-04-2008"};
+
+constexpr std::string_view kFpName[] = {"1st  fault plane", "2nd  fault plane", "Both fault planes",
+                                        "Best fault plane", "Input nb"};
+constexpr std::string_view kFtmName[] = {"rake difference", "slip sense", "rake range difference"};
+constexpr std::string_view kFtmgName[] = {"Average on % best", "Maximum on % best"};
+// Short names, for the set-up names.
+constexpr std::string_view kFpShort[] = {"P1   ", "P2   ", "P1+P2", "Pmini", "Pinpt"};
+constexpr std::string_view kFtmShort[] = {"rake diff ", "dirct diff", "range diff"};
+constexpr std::string_view kFtmgShort[] = {"% Avg", "% Max"};
+
+constexpr float kPcDefault = 100.0f;
+constexpr float kEpsCheck = 0.0001f;  // data checks
+constexpr float kEpsEdit = 0.001f;    // menu edit of the percentage
+constexpr int kExit = 99;
+
+const std::string kDashes43(43, '-');
+const std::string kDashes33(33, '-');
+
+// ---- line layouts ----------------------------------------------------------
+void text(int unit, std::string_view t) {
+    put(unit, Ln().a(t));
+}
+void label_int(int unit, std::string_view label, int v) {
+    put(unit, Ln().a(label).a(fmt_i(v, 4)));
+}
+void label_real(int unit, std::string_view label, float x) {
+    put(unit, Ln().a(label).a(fmt_f(x, 7, 1)));
+}
+void label_text(int unit, std::string_view label, std::string_view t) {
+    put(unit, Ln().a(label).a(t));
+}
+void label_flag(int unit, std::string_view label, bool b) {
+    put(unit, Ln().a(label).a(b ? "T" : "F"));
+}
+void switch_line(int unit, int v, std::string_view name21) {
+    put(unit, "   " + fmt_i(v, 2) + "   " + pad(name21, 21));
+}
+void menu_item(std::string_view name21, int code) {
+    put(iocom.lunout, " " + pad(name21, 21) + "........." + fmt_i(code, 3));
+}
+
+// Names of a stored value; an index outside the table gives blanks.
+template <int N>
+std::string name_of(const Arr1<FText<21>, N>& names, int k) {
+    return names.valid(k) ? names(k).str() : std::string(21, ' ');
+}
+std::string fault_type_name() {
+    return fsblk2.typfsnam.valid(fsblk1.itypfs) ? fsblk2.typfsnam(fsblk1.itypfs).str() : std::string(25, ' ');
+}
+int fault_type_id() {
+    return fsblk1.idtypfs.valid(fsblk1.itypfs) ? fsblk1.idtypfs(fsblk1.itypfs) : 0;
+}
+
+// ---- defaults and names ------------------------------------------------------
+void fill_names() {
+    Fsinvblk& b = fsinvblk;
+    for (int k = 1; k <= 5; ++k) b.namfp2inv(k) = kFpName[k - 1];
+    for (int k = 1; k <= 3; ++k) b.namftm2inv(k) = kFtmName[k - 1];
+    for (int k = 1; k <= 2; ++k) b.namftmg2inv(k) = kFtmgName[k - 1];
+}
+
+template <std::size_t N>
+std::string_view short_of(const std::string_view (&t)[N], int k) {
+    return k >= 1 && k <= static_cast<int>(N) ? t[k - 1] : std::string_view("?");
+}
+
+// The set-up names from the stored values.
+void build_names() {
+    Fsinvblk& b = fsinvblk;
+    b.namdaterr2inv = std::string(textlen_view(short_of(kFpShort, b.ifp2inva))) + " " +
+                      std::string(short_of(kFtmShort, b.iftm2inva));
+    std::string pct(3, ' ');
+    int n = 0;
+    intg2char(pct, n, 3, std::isfinite(b.pcdat2exp) ? static_cast<int>(b.pcdat2exp) : 0);
+    b.namsetup2inv = pct.substr(0, static_cast<std::size_t>(n)) +
+                     std::string(textlen_view(short_of(kFtmgShort, b.iftmg2inva))) + " " +
+                     b.namdaterr2inv.str();
+}
+
+// ---- checks --------------------------------------------------------------------
+// One range warning: the rejected value and the value after the reset.
+void range_warning_int(std::string_view what, int bad, int reset) {
+    warninghead(kSfsinv);
+    label_int(iocom.lunout, "trying to set " + std::string(what) + " =", bad);
+    label_int(iocom.lunout, "===> RESET " + std::string(what) + " =", reset);
+    warningtail00();
+}
+
+void range_checks(float& pc, int& iglob, int& ifp, int& iftm) {
+    if (!(pc >= 0.0f && pc <= 100.0f)) {  // also a percentage that is not a number
+        warninghead(kSfsinv);
+        label_real(iocom.lunout, "trying to set % =", pc);
+        pc = kPcDefault;
+        label_real(iocom.lunout, "===> RESET % =", pc);
+        warningtail00();
+    }
+    if (ifp < 1 || ifp > kMaxPlaneChoice) {
+        range_warning_int("ifp2inva", ifp, 1);
+        ifp = 1;
+    }
+    if (iftm < 1 || iftm > 3) {
+        range_warning_int("iftm2inva", iftm, 1);
+        iftm = 1;
+    }
+    if (iglob < 1 || iglob > 2) {
+        range_warning_int("iftmg2inva", iglob, 1);
+        iglob = 1;
+    }
+}
+
+// The first eight lines of both rake-range boxes.
+void rake_range_lines() {
+    const int u = iocom.lunout;
+    text(u, "trying to set:");
+    label_int(u, "iftm2inva   =", 3);
+    label_text(u, "ftm type    =", name_of(fsinvblk.namftm2inv, 3));
+    text(u, "with fault data:");
+    label_flag(u, "Rake range  =", fsblk1.lfsflag(4));
+    label_text(u, "Data name   =", fault_type_name());
+    label_int(u, "Data ID     =", fault_type_id());
+    text(u, "NEED DATA WITH RAKE RANGE");
+}
+
+void data_checks(float pc, int& ifp, int& iftm) {
+    const int u = iocom.lunout;
+    if (ifp > 1 && fsblk1.nmultfs < 2) {
+        warninghead(kSfsinv);
+        label_text(u, "trying to invert", name_of(fsinvblk.namfp2inv, ifp));
+        label_int(u, "ifp2inva      =", ifp);
+        label_int(u, "with nmultfs =", fsblk1.nmultfs);
+        ifp = 1;
+        label_int(u, "===> RESET ifp2inva =", ifp);
+        label_text(u, "===> invert", name_of(fsinvblk.namfp2inv, ifp));
+        warningtail00();
+    }
+    fsinvblk.nbdat2exp = data_to_explain(fsblk1.nfs, pc, kEpsCheck);
+    if (iftm == 3 && !fsblk1.lfsflag(4)) {
+        warninghead(kSfsinv);
+        rake_range_lines();
+        text(u, "==>INCORRECT DATA TYPE");
+        text(u, "==>RESET TO:");
+        iftm = 1;
+        label_int(u, "iftm2inva   =", iftm);
+        label_text(u, "ftm type    =", name_of(fsinvblk.namftm2inv, iftm));
+        warningtail00();
+    }
+}
+
+// ---- menu and listing --------------------------------------------------------
+void switch_block(int unit, int ifp, int iftm, int iglob) {
+    put(unit, " switch name of current set up");
+    switch_line(unit, ifp, name_of(fsinvblk.namfp2inv, ifp));
+    switch_line(unit, iftm, name_of(fsinvblk.namftm2inv, iftm));
+    switch_line(unit, iglob, name_of(fsinvblk.namftmg2inv, iglob));
+}
+
+void show_menu(float pc, int ifp, int iftm, int iglob) {
+    const int u = iocom.lunout;
+    const Fsinvblk& b = fsinvblk;
+    submenuhead(kSfsinv);
+    text(u, kDashes43);
+    text(u, "INVERSION PARAMETERS");
+    text(u, kDashes43);
+    switch_block(u, ifp, iftm, iglob);
+    text(u, kDashes43);
+    text(u, "fault plane choice");
+    const int nplanes = fsblk1.nmultfs < 2 ? 1 : kMaxPlaneChoice;
+    for (int k = 1; k <= nplanes; ++k) menu_item(b.namfp2inv(k).view(), 100 + k);
+    text(u, kDashes43);
+    text(u, "fault plane error");
+    for (int k = 1; k <= 3; ++k) menu_item(b.namftm2inv(k).view(), 200 + k);
+    text(u, kDashes43);
+    text(u, "global error");
+    for (int k = 1; k <= 2; ++k) menu_item(b.namftmg2inv(k).view(), 300 + k);
+    text(u, kDashes33);
+    label_real(u, "% of data to explain ..........10", pc);
+    text(u, kDashes43);
+    text(u, "EXIT ..........................99");
+    menutail();
+}
+
+// A plane choice the loaded data cannot serve (or choice 5, which has no
+// misfit rule) keeps the current one.
+void choose_plane(int k, int& ifp) {
+    const int nm = fsblk1.nmultfs;
+    if (k <= kMaxPlaneChoice && (nm >= 2 || (nm == 1 && k == 1))) {
+        ifp = k;
+        return;
+    }
+    warninghead(kSfsinv);
+    label_int(iocom.lunout, "trying to set ifp2inva =", k);
+    label_int(iocom.lunout, "with  nmultfs =", nm);
+    text(iocom.lunout, "===> NO ACTION");
+    warningtail00();
+}
+
+void choose_rake_range(int& iftm) {
+    if (fsblk1.lfsflag(4)) {
+        iftm = 3;
+        return;
+    }
+    const int u = iocom.lunout;
+    warninghead(kSfsinv);
+    rake_range_lines();
+    text(u, "==> INCORRECT DATA TYPE");
+    text(u, "==> MODIFICATION NOT DONE");
+    label_int(u, "iftm2inva   =", iftm);
+    label_text(u, "ftm type    =", name_of(fsinvblk.namftm2inv, iftm));
+    warningtail00();
+}
+
+void menu(float& pc, int& ifp, int& iftm, int& iglob) {
+    for (;;) {
+        show_menu(pc, ifp, iftm, iglob);
+        int ans = 0, ier = 0;
+        inintegdef(ans, "your choice", kExit, ier);
+        if (ans == kExit) return;
+        if (ans == 10) {
+            const float def = pc;
+            inrealvindef(pc, "%  of data to explain", def, 0.0f, 100.0f, ier);
+            fsinvblk.nbdat2exp = data_to_explain(fsblk1.nfs, pc, kEpsEdit);
+        } else if (ans >= 101 && ans <= 105) {
+            choose_plane(ans - 100, ifp);
+        } else if (ans == 203) {
+            choose_rake_range(iftm);
+        } else if (ans == 201 || ans == 202) {
+            iftm = ans - 200;
+        } else if (ans == 301 || ans == 302) {
+            iglob = ans - 300;
+        }
+    }
+}
+
+void listing(int unit) {
+    const Fsinvblk& b = fsinvblk;
+    text(unit, kDashes43);
+    text(unit, "INVERSION PARAMETERS");
+    text(unit, kDashes43);
+    switch_block(unit, b.ifp2inva, b.iftm2inva, b.iftmg2inva);
+    label_text(unit, "data   error:", b.namdaterr2inv.view());
+    label_text(unit, "global error:", b.namsetup2inv.view());
+    label_real(unit, "%  of data to explain:", b.pcdat2exp);
+    label_int(unit, "nb of data to explain:", b.nbdat2exp);
+    text(unit, kDashes43);
+}
+
+}  // namespace
+
+int data_to_explain(int nfs, float pc, float eps) {
+    const float x = static_cast<float>(nfs) * pc / 100.0f + eps;
+    if (!(x >= 0.0f)) return 0;  // also a percentage that is not a number
+    return static_cast<int>(std::min(x, 1.0e9f));
+}
+
+void sfsinv4(float& pc, int& iglob, int& ifp2inva, int& iftm2inva, int iunit, int mode) {
+    Fsinvblk& b = fsinvblk;
+    const bool stored = mode == 2 || mode == 3 || mode == 10;
+    const bool defaults = mode == 4 || mode == 5;
+    if (stored) {
+        pc = b.pcdat2exp;
+        ifp2inva = b.ifp2inva;
+        iftm2inva = b.iftm2inva;
+        iglob = b.iftmg2inva;
+    } else if (defaults) {
+        submenuhead(kSfsinv);
+        text(iocom.lunout, "INITIALIZING INVERSION PARAMETERS");
+        pc = kPcDefault;
+        ifp2inva = iftm2inva = iglob = 1;
+        b.nbdat2exp = 0;
+        fill_names();
+    } else {
+        range_checks(pc, iglob, ifp2inva, iftm2inva);
+    }
+    if (mode == 10) {
+        listing(iunit);
+        return;
+    }
+    if (!defaults) data_checks(pc, ifp2inva, iftm2inva);
+    if (mode % 2 == 0) menu(pc, ifp2inva, iftm2inva, iglob);
+    b.pcdat2exp = pc;
+    b.ifp2inva = ifp2inva;
+    b.iftm2inva = iftm2inva;
+    b.iftmg2inva = iglob;
+    build_names();
+}
+
+void rfsinv1(std::string& namsetup, std::string& namdaterr) {
+    namsetup = pad(fsinvblk.namsetup2inv.view(), namsetup.size());
+    namdaterr = pad(fsinvblk.namdaterr2inv.view(), namdaterr.size());
+}
+
+}  // namespace vok

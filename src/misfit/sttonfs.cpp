@@ -1,0 +1,381 @@
+// Misfit evaluation of a range of tensors against the fault-slip data: the
+// checks, the set-up of one call, the messages and the per-tensor steps
+// around the vectorised loops of kernel.cpp.
+#include "misfit/sttonfs.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "console/boxes.hpp"
+#include "console/convert.hpp"
+#include "console/fmt.hpp"
+#include "console/units.hpp"
+#include "faults/blocks.hpp"
+#include "math/angles.hpp"
+#include "math/sort.hpp"
+#include "misfit/fsinv.hpp"
+#include "misfit/fsxstt.hpp"
+#include "misfit/kernel.hpp"
+#include "tensors/blocks.hpp"
+
+namespace vok {
+namespace {
+
+constexpr RoutineId kSttonfs{"sttonfs    ", "14.6", "31-08-2005"};
+
+// The fault data as the last evaluation read them, in the layout of the
+// vectorised loops.  Refreshed at every call (a copy of 16 floats per datum
+// and plane, small beside the evaluation of one tensor).
+FaultSoA g_fs;
+
+// Array columns of one call.
+struct Columns {
+    int r0 = 0;            // rstt column of r0
+    int ftm = 0;           // rstt column of the global misfit
+    int rake[2] = {0, 0};  // rfs column of the rake of plane 1, 2
+    int rkrg = 0;          // rfs column of the rake range (0: none)
+};
+
+enum class Entry { ok, no_slip, no_r0, no_data, tensor_range, plane_choice, error_type, columns };
+
+void line(const Ln& l) {
+    put(iocom.lunout, l);
+}
+void line(std::string_view t) {
+    put(iocom.lunout, Ln().a(t));
+}
+
+// Array column of variable v when both the variable and its column exist, else 0.
+template <class Vars>
+int column_of(const Vars& jcol, int v, int ncols) {
+    if (!jcol.valid(v)) return 0;
+    const int c = jcol(v);
+    return c >= 1 && c <= ncols ? c : 0;
+}
+
+bool slot_ok(int k) {
+    return k >= 1 && k <= kNSlotFsxStt;
+}
+bool slots_set() {
+    const Fsxsttblk& x = fsxsttblk;
+    for (int p = 1; p <= 2; ++p)
+        if (!slot_ok(x.kdrake(p)) || !slot_ok(x.ktau(p)) || !slot_ok(x.ksign(p)) || !slot_ok(x.kprake(p)) ||
+            !slot_ok(x.kr0match(p)))
+            return false;
+    return slot_ok(x.kftm);
+}
+
+// What the evaluation needs on entry; fills the columns when all is there.
+Entry check_entry(int i1, int i2, Columns& col) {
+    const Fsblk1& fb = fsblk1;
+    const Sttblk1& sb = sttblk1;
+    const Fsinvblk& ib = fsinvblk;
+    if (!fb.lfsflag(1)) return Entry::no_slip;
+    if (!sb.lsttflag(2)) return Entry::no_r0;
+    if (fb.nfs < 1 || fb.nfs > kMaxFs) return Entry::no_data;
+    if (i1 <= i2 && (i1 < 1 || i2 > kMaxStt)) return Entry::tensor_range;
+    if (fb.nmultfs < 1 || fb.nmultfs > kMaxPlanFs || ib.ifp2inva < 1 || ib.ifp2inva > kMaxPlaneChoice ||
+        (ib.ifp2inva > 1 && fb.nmultfs < 2))
+        return Entry::plane_choice;
+    if (ib.iftm2inva < 1 || ib.iftm2inva > 3) return Entry::error_type;
+    col = Columns{};
+    col.r0 = column_of(sb.jsttacol, sb.ivr0, kMaxRColStt);
+    col.ftm = column_of(sb.jsttacol, sb.ivftm, kMaxRColStt);
+    bool ok = col.r0 > 0 && col.ftm > 0 && slots_set();
+    for (int p = 1; p <= fb.nmultfs; ++p) {
+        col.rake[p - 1] = fb.ivrak.valid(p) ? column_of(fb.jfsacol, fb.ivrak(p), kMaxRColFs) : 0;
+        ok = ok && col.rake[p - 1] > 0;
+    }
+    if (fb.lfsflag(4)) {
+        col.rkrg = column_of(fb.jfsacol, fb.ivrkrg, kMaxRColFs);
+        ok = ok && col.rkrg > 0;
+    }
+    return ok ? Entry::ok : Entry::columns;
+}
+
+template <class Names, class Ids>
+void type_lines(const Names& names, const Ids& ids, int index) {
+    line(Ln().a("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')));
+    line(Ln().a("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4));
+}
+
+// The warning box of a failed entry check.
+void report_entry(Entry e, int i1, int i2, const Columns& col) {
+    const Fsblk1& fb = fsblk1;
+    const Sttblk1& sb = sttblk1;
+    warninghead(kSttonfs);
+    switch (e) {
+        case Entry::no_slip:
+            type_lines(fsblk2.typfsnam, fb.idtypfs, fb.itypfs);
+            line("INCORRECT DATA TYPE");
+            line("NEED FAULT + SLIP DATA");
+            break;
+        case Entry::no_r0:
+            type_lines(sttblk2.typsttnam, sb.idtypstt, sb.itypstt);
+            line("INCORRECT DATA TYPE");
+            line("NEED R0 + AXIS DATA");
+            break;
+        case Entry::no_data:
+            line(Ln().a("total nb of data =").i(fb.nfs, 6));
+            line("NO FAULT DATA TO EVALUATE");
+            break;
+        case Entry::tensor_range:
+            line(Ln().a("first tensor #  =").i(i1, 6));
+            line(Ln().a("last tensor #   =").i(i2, 6));
+            line("TENSOR # OUTSIDE [1, " + std::to_string(kMaxStt) + "]");
+            break;
+        case Entry::plane_choice:
+            line(Ln().a("ifp2inva      =").i(fsinvblk.ifp2inva, 4));
+            line(Ln().a("with nmultfs =").i(fb.nmultfs, 4));
+            line("PLANE CHOICE WITHOUT MISFIT RULE FOR THESE DATA");
+            break;
+        case Entry::error_type:
+            line(Ln().a("iftm2inva   =").i(fsinvblk.iftm2inva, 4));
+            line("NO SUCH DATA ERROR TYPE");
+            break;
+        case Entry::columns:
+            line(Ln().a("r0 column        =").i(col.r0, 4));
+            line(Ln().a("misfit column    =").i(col.ftm, 4));
+            for (int p = 1; p <= std::clamp(fb.nmultfs, 0, 2); ++p)
+                line(Ln().a(p == 1 ? "rake column 1    =" : "rake column 2    =").i(col.rake[p - 1], 4));
+            if (fb.lfsflag(4)) line(Ln().a("rake range column =").i(col.rkrg, 4));
+            line(Ln().a("result slots set =").a(slots_set() ? "T" : "F"));
+            line("DATA COLUMNS NOT SET UP");
+            break;
+        case Entry::ok:
+            break;
+    }
+    line("===> EXITING WITHOUT ACTION");
+    warningtail00();
+}
+
+// "ftm", the plane choice, ".", the percentage with one decimal and "%".
+void name_misfit_variable() {
+    std::string plane(1, ' '), pct(5, ' ');
+    int np = 0, nc = 0;
+    intg2char(plane, np, 1, fsinvblk.ifp2inva);
+    real2charf1(pct, nc, 1, 5, fsinvblk.pcdat2exp);
+    sttblk2.varsttnam(sttblk1.ivftm) = "ftm" + plane.substr(0, static_cast<std::size_t>(np)) + "." +
+                                       pct.substr(0, static_cast<std::size_t>(nc)) + "%";
+}
+
+std::uint32_t bits(float x) {
+    return std::bit_cast<std::uint32_t>(x);
+}
+
+// Copies the fault frames, rakes and rake ranges into g_fs, and counts a new
+// generation of the fault data when any of them differs from the copy.
+void refresh_faults(const Columns& col) {
+    const Fsblk1& b = fsblk1;
+    FaultSoA& s = g_fs;
+    const bool has_rkrg = col.rkrg > 0;
+    std::uint32_t diff = (s.n != b.nfs || s.nplanes != b.nmultfs || s.has_rkrg != has_rkrg) ? 1u : 0u;
+    s.n = b.nfs;
+    s.nplanes = b.nmultfs;
+    s.has_rkrg = has_rkrg;
+    for (int p = 0; p < s.nplanes; ++p) {
+        for (int i = 0; i < s.n; ++i) {
+            const float* e = b.egfs.ptr(1, 1, i + 1, p + 1);
+            for (int k = 0; k < 9; ++k) {
+                diff |= bits(s.e[p][k][i]) ^ bits(e[k]);
+                s.e[p][k][i] = e[k];
+            }
+        }
+        const float* rk = b.rfs.col(col.rake[p]);
+        for (int i = 0; i < s.n; ++i) {
+            diff |= bits(s.rake[p][i]) ^ bits(rk[i]);
+            s.rake[p][i] = rk[i];
+        }
+    }
+    if (has_rkrg) {
+        const float* rg = b.rfs.col(col.rkrg);
+        for (int i = 0; i < s.n; ++i) {
+            diff |= bits(s.rkrg[i]) ^ bits(rg[i]);
+            s.rkrg[i] = rg[i];
+        }
+    }
+    if (diff != 0) ++fsxsttblk.fsgen;
+}
+
+// Stress frame (column by column) and r0 of tensor slot it.
+Arr1<float, 10> tensor_inputs(int it, const Columns& col) {
+    Arr1<float, 10> t;
+    const float* sg = sttblk1.sgstt.ptr(1, 1, it);
+    for (int k = 1; k <= 9; ++k) t(k) = sg[k - 1];
+    t(10) = sttblk1.rstt(it, col.r0);
+    return t;
+}
+
+bool same_bits(const Arr1<float, 10>& a, const Arr1<float, 10>& b) {
+    for (int k = 1; k <= 10; ++k)
+        if (bits(a(k)) != bits(b(k))) return false;
+    return true;
+}
+
+bool stamp_matches(const FsxsttStamp& st, const Arr1<float, 10>& inputs) {
+    return st.mode > 0 && st.fsgen == fsxsttblk.fsgen && st.ifp == fsinvblk.ifp2inva &&
+           st.iftm == fsinvblk.iftm2inva && same_bits(st.tensor, inputs);
+}
+
+// Records the evaluation of tensor slot it in mode: from the same inputs
+// the entries of a higher mode stay valid (they would come out the same).
+void stamp_tensor(int it, int mode, const Columns& col) {
+    FsxsttStamp& st = fsxsttblk.stamp(it);
+    const Arr1<float, 10> inputs = tensor_inputs(it, col);
+    st.mode = stamp_matches(st, inputs) ? std::max(st.mode, mode) : mode;
+    st.fsgen = fsxsttblk.fsgen;
+    st.ifp = fsinvblk.ifp2inva;
+    st.iftm = fsinvblk.iftm2inva;
+    st.tensor = inputs;
+}
+
+// Error boxes of the cosines beyond kCosLimit of tensor it, datum by datum
+// and plane by plane (the planes of mask).
+void report_cosines(int it, const TensorAxes& ax, int p1, int p2, unsigned mask) {
+    for (int i = 0; i < g_fs.n; ++i) {
+        for (int p = p1; p <= p2; ++p) {
+            if ((mask & (1u << p)) == 0) continue;
+            const Resolved r = resolve_one(g_fs, p - 1, i, ax);
+            if (r.tau == 0.0f || !(std::fabs(r.c) > kCosLimit)) continue;
+            errorhead(kSttonfs);
+            line(Ln().a("stress tensor # =").i(it, 6));
+            line(Ln().a("fault slip    # =").i(i + 1, 6));
+            line(Ln().a("tau13           =").f(r.t1, 8, 5));
+            line(Ln().a("tau23           =").f(r.t2, 8, 5));
+            line(Ln().a("tau             =").f(r.tau, 8, 5));
+            line(Ln().a("cos(drake)      =").f(r.c, 8, 5));
+            line(Ln().a("==> Set Drake   =").f(r.c > 0.0f ? 0.0f : 180.0f, 8, 5));
+            errortail00();
+        }
+    }
+}
+
+void report_rake_range() {
+    const Fsblk1& fb = fsblk1;
+    const int t = fsinvblk.iftm2inva;
+    warninghead(kSttonfs);
+    line("inversion parameters:");
+    line(Ln().a("iftm2inva   =").i(t, 4));
+    line(Ln().a("ftm type    =")
+             .a(fsinvblk.namftm2inv.valid(t) ? fsinvblk.namftm2inv(t).str() : std::string(21, ' ')));
+    line("with fault data:");
+    line(Ln().a("Rake range  =").a(fb.lfsflag(4) ? "T" : "F"));
+    line(Ln().a("Data name   =")
+             .a(fsblk2.typfsnam.valid(fb.itypfs) ? fsblk2.typfsnam(fb.itypfs).str() : std::string(25, ' ')));
+    line(Ln().a("Data ID     =").i(fb.idtypfs.valid(fb.itypfs) ? fb.idtypfs(fb.itypfs) : 0, 4));
+    line("==>INCORRECT DATA TYPE");
+    line("==>USING STANDARD RAKE ERROR INSTEAD");
+    warningtail00();
+}
+
+// The resets of the first tensor: more data to explain than data, and a
+// global error switch other than 1 and 2.
+void reset_global_rules(int nfs) {
+    Fsinvblk& ib = fsinvblk;
+    if (ib.nbdat2exp > nfs) {
+        errorhead(kSttonfs);
+        line(Ln().a("total nb of data =").i(nfs, 6));
+        line(Ln().a("nb of data to invert =").i(ib.nbdat2exp, 6));
+        ib.nbdat2exp = nfs;
+        line(Ln().a("==> reset nb of data to invert =").i(ib.nbdat2exp, 6));
+        errortail00();
+    }
+    if (ib.iftmg2inva != 1 && ib.iftmg2inva != 2) {
+        errorhead(kSttonfs);
+        line(Ln().a("global error index =").i(ib.iftmg2inva, 4));
+        ib.iftmg2inva = 1;
+        line(Ln().a("==> reset global error index =").i(ib.iftmg2inva, 4));
+        errortail00();
+    }
+}
+
+}  // namespace
+
+void sttonfs2(int i1, int i2, int mode) {
+    Columns col;
+    const Entry e = check_entry(i1, i2, col);
+    if (e != Entry::ok) {
+        report_entry(e, i1, i2, col);
+        return;
+    }
+    name_misfit_variable();
+    if (i1 > i2) return;
+
+    PauseOnce pause_once;
+    const Fsblk1& fb = fsblk1;
+    Fsinvblk& ib = fsinvblk;
+    auto& x = fsxsttblk.rfsxstt;
+    const Fsxsttblk& xb = fsxsttblk;
+    const int nfs = fb.nfs;
+    const int m = mode >= 2 && mode <= 4 ? mode : 1;
+    const int ifp = ib.ifp2inva;
+    int p1 = 1, p2 = fb.nmultfs;
+    if (m == 1 && (ifp == 1 || ifp == 2)) p1 = p2 = ifp;
+    const bool rake_range = ib.iftm2inva == 3 && fb.lfsflag(4);
+    const float radtodeg = anglerad.radtodeg;
+    const float degtorad = anglerad.degtorad;
+    const float period = rad(360.0f);
+    refresh_faults(col);
+
+    int nexp = 0;  // data to explain, 1..nfs, fixed at the first tensor
+    for (int t = i1; t <= i2; ++t) {
+        const float* sg = sttblk1.sgstt.ptr(1, 1, t);
+        const TensorAxes ax{{sg[0], sg[1], sg[2]}, {sg[3], sg[4], sg[5]}, 1.0f - sttblk1.rstt(t, col.r0)};
+        unsigned bad = 0, unreduced = 0;
+        for (int p = p1; p <= p2; ++p) {
+            PlaneSlots s;
+            s.drake = x.ptr(1, t, xb.kdrake(p));
+            if (m >= 2) {
+                s.tau = x.ptr(1, t, xb.ktau(p));
+                s.sign = x.ptr(1, t, xb.ksign(p));
+            }
+            if (m >= 3) s.prake = x.ptr(1, t, xb.kprake(p));
+            if (m >= 4) s.r0m = x.ptr(1, t, xb.kr0match(p));
+            const PlaneFlags f = resolve_plane(g_fs, p - 1, ax, m, s, radtodeg, degtorad, period);
+            if (f.bad_cosine) bad |= 1u << p;
+            if (f.unreduced) unreduced |= 1u << p;
+        }
+        if (bad != 0) report_cosines(t, ax, p1, p2, bad);
+        // Predicted rakes the loop could not reduce (far out or not finite).
+        for (int p = p1; p <= p2; ++p)
+            if ((unreduced & (1u << p)) != 0)
+                moducr(x.ptr(1, t, xb.kprake(p)), x.ptr(1, t, xb.kprake(p)), period, nfs);
+
+        if (t == i1 && ib.iftm2inva == 3 && !rake_range) report_rake_range();
+        float* ftm = x.ptr(1, t, xb.kftm);
+        const float* d1 = x.ptr(1, t, xb.kdrake(1));
+        const float* d2 = fb.nmultfs >= 2 ? x.ptr(1, t, xb.kdrake(2)) : d1;
+        datum_misfits(ftm, d1, d2, nfs, ifp, ib.iftm2inva, rake_range ? g_fs.rkrg : nullptr, radtodeg);
+
+        if (t == i1) {
+            reset_global_rules(nfs);
+            nexp = std::clamp(ib.nbdat2exp, 1, nfs);  // a share that leaves no datum still explains one
+        }
+        const bool maximum = ib.iftmg2inva == 2;
+        float g = 0.0f;
+        if (nexp == nfs) {
+            g = maximum ? max0_floats(ftm, nfs) : sum_floats(ftm, nfs) / static_cast<float>(nexp);
+        } else {
+            float sum = 0.0f, kth = 0.0f;
+            smallest_k(ftm, nfs, nexp, sum, kth);
+            g = maximum ? (kth > 0.0f ? kth : 0.0f) : sum / static_cast<float>(nexp);
+        }
+        sttblk1.rstt(t, col.ftm) = g;
+        stamp_tensor(t, m, col);
+    }
+    if (nexp < nfs) ranind(nfs, x.ptr(1, i2, xb.kftm), fsblk1.ifs.col(2));
+}
+
+bool fsxstt_current(int it, int mode) {
+    Columns col;
+    if (!Arr1<int, kMaxStt>::valid(it) || check_entry(it, it, col) != Entry::ok) return false;
+    refresh_faults(col);
+    const int m = mode >= 2 && mode <= 4 ? mode : 1;
+    const FsxsttStamp& st = fsxsttblk.stamp(it);
+    return st.mode >= m && stamp_matches(st, tensor_inputs(it, col));
+}
+
+}  // namespace vok

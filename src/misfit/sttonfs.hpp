@@ -1,0 +1,47 @@
+// Misfit evaluation: stress tensors of the tensor set against every datum of
+// the fault-slip set.
+#pragma once
+
+namespace vok {
+
+// Evaluates the tensor slots i1..i2 (none when i1 > i2) against the fault
+// data 1..nfs, under the stored inversion parameters (sfsinv4, which the
+// caller runs in a checking mode first).  For each tensor, datum and plane:
+// the reduced tensor (principal values 1, 1 - r0, 0 along the columns of
+// sgstt) is resolved on the plane of fault frame egfs; into fsxsttblk go
+//   mode 1   the angle between shear stress and slip (degrees), for the
+//            chosen plane only under plane choice 1 or 2, else every plane
+//   mode 2   also the shear and normal stress, every plane
+//   mode 3   also the predicted rake (radians, in (-pi, pi])
+//   mode 4   also the matching r0
+// (any other mode acts as 1), then the per-datum misfit (slot kftm) by the
+// plane choice and data error type, and the global misfit (degrees) into
+// the tensor's misfit column rstt(t, jsttacol(ivftm)): the average or the
+// maximum over the nbdat2exp best-explained data (at least one).  When fewer
+// than all data are explained, ifs(., 2) receives the rank list of the
+// per-datum misfits of tensor i2.  varsttnam(ivftm) becomes "ftm", the plane
+// choice, ".", the percentage and "%", cut to 10 characters.
+//
+// On entry: fault data without slip, tensors without r0, no fault data, a
+// tensor slot outside 1..800, a plane choice outside 1..4 or above 1 for
+// one-plane data, a data error type outside 1..3, or columns and result
+// slots that are not set up each give a warning box and nothing is written.
+// During the run: a cosine beyond 1.000001 in magnitude is reported (error
+// box, the evaluation goes on); data error type 3 without rake ranges is
+// reported once per call and the angular misfit kept; a number of data to
+// explain above nfs is reset to nfs and a global error switch other than 1
+// and 2 to 1, each with an error box, and stay reset.  Boxes pause at most
+// once per call.
+void sttonfs2(int i1, int i2, int mode);
+
+// True when the entries of tensor slot it that an evaluation in mode writes
+// come from an evaluation of the fault data, the stress frame and r0 of that
+// slot, and the plane choice and data error type that are in force now: a
+// reader of the result table re-evaluates the tensors for which it is false.
+// (The fault data are compared with what the last evaluation read, so any
+// change of the fault set is seen; the global misfit in the tensor set also
+// depends on the percentage and the global error switch, which this test
+// does not cover.)
+bool fsxstt_current(int it, int mode);
+
+}  // namespace vok

@@ -1,0 +1,56 @@
+#include "misfit/fsxstt.hpp"
+
+#include "support/console_fixture.hpp"
+
+namespace vok {
+namespace {
+
+using test::count;
+
+class SfsxsttTest : public test::ConsoleTest {
+  protected:
+    static void clear_slots() {
+        Fsxsttblk& b = fsxsttblk;
+        b.kdrake.fill(0);
+        b.ktau.fill(0);
+        b.ksign.fill(0);
+        b.kprake.fill(0);
+        b.kr0match.fill(0);
+        b.kftm = 0;
+    }
+};
+
+TEST_F(SfsxsttTest, ModesFourAndFiveSetTheSlotsEachTimeWithTheirAnnouncement) {
+    for (int mode : {4, 5}) {
+        SCOPED_TRACE(mode);
+        clear_slots();
+        sfsxstt(mode);
+        sfsxstt(mode);
+        const std::string o = out();
+        EXPECT_EQ(count(o, "@ subroutine sfsxstt"), 2);
+        EXPECT_EQ(count(o, "\n INITIALIZING FAULT x TENSOR array\n"), 2);
+        const Fsxsttblk& b = fsxsttblk;
+        for (int p = 1; p <= 2; ++p) {
+            const int base = 5 * (p - 1);
+            EXPECT_EQ(b.kdrake(p), base + 1);
+            EXPECT_EQ(b.ktau(p), base + 2);
+            EXPECT_EQ(b.ksign(p), base + 3);
+            EXPECT_EQ(b.kprake(p), base + 4);
+            EXPECT_EQ(b.kr0match(p), base + 5);
+        }
+        EXPECT_EQ(b.kftm, 11);
+    }
+}
+
+TEST_F(SfsxsttTest, OtherModesDoNothing) {
+    for (int mode : {0, 1, 2, 3, 6, -5}) {
+        SCOPED_TRACE(mode);
+        clear_slots();
+        sfsxstt(mode);
+        EXPECT_EQ(out(), "");
+        EXPECT_EQ(fsxsttblk.kdrake(1) + fsxsttblk.kdrake(2) + fsxsttblk.kftm, 0);
+    }
+}
+
+}  // namespace
+}  // namespace vok
