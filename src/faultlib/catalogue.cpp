@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/units.hpp"
 
@@ -29,17 +30,21 @@ EventsRead read_events(int unit, int nlines, int maxev,
                        const std::function<bool(int event, int k, std::string_view text)>& take_line) {
     EventsRead r;
     std::string text;
-    int line = 0;
     while (r.nread < maxev) {
         const int i = r.nread + 1;
         for (int k = 1; k <= nlines; ++k) {
-            const Rd st = unit_read(unit, text);
+            Rd st = unit_read(unit, text);
+            // A blank line where an event begins is no event (it would read
+            // as one at 0, 0).
+            while (k == 1 && st == Rd::ok && blank_line(text)) {
+                put(iocom.lunout, Ln().a("Blank line nb").a(fmt_i(unit_lines_read(unit), 5)).a("skipped"));
+                st = unit_read(unit, text);
+            }
             if (st == Rd::eof) return r;
-            ++line;
             if (st == Rd::bad || !take_line(i, k, text)) {
                 r.end = EventsEnd::error;
                 r.event = i;
-                r.line = line;
+                r.line = static_cast<int>(unit_lines_read(unit));
                 return r;
             }
         }
@@ -52,9 +57,11 @@ EventsRead read_events(int unit, int nlines, int maxev,
 
 bool nonblank_line_follows(int unit) {
     std::string text;
-    while (unit_read(unit, text) == Rd::ok)
-        if (!blank_line(text)) return true;
-    return false;
+    for (;;) {
+        const Rd st = unit_read(unit, text);
+        if (st == Rd::eof) return false;
+        if (st == Rd::bad || !blank_line(text)) return true;
+    }
 }
 
 int cmt_event_lines(CmtLayout f) {

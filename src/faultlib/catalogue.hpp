@@ -31,16 +31,20 @@ struct EventsRead {
 // Reads events of nlines lines each (nlines >= 1) from the file open on unit,
 // at most maxev of them.  take(i, k, text) receives line k (1..nlines) of
 // event i as soon as it is read and returns false when it cannot decode it,
-// which ends the loop as an error.  An end of file inside an event drops that
-// event (what take stored for it is not counted).  After maxev events the
-// rest of the file is looked at only for non-blank lines: there is a limit
-// end when one follows, a plain end otherwise.  The unit stays open.
+// which ends the loop as an error.  A blank line where an event begins is no
+// event: it is passed over with the notice "Blank line nb <n> skipped"; the
+// lines within an event are passed as they stand.  An end of file inside an
+// event drops that event (what take stored for it is not counted).  After
+// maxev events the rest of the file is looked at only for lines that are not
+// blank: there is a limit end when one follows, a plain end otherwise.  The
+// unit stays open.
 EventsRead read_events(int unit, int nlines, int maxev,
                        const std::function<bool(int event, int k, std::string_view text)>& take);
 
 // Reads the rest of the file open on unit: true at its first line that holds
-// more than blanks, TABs and a carriage return (a reader that filled its
-// arrays tells so a file that holds more records from one that ends there).
+// more than blanks, TABs and a carriage return, or that cannot be read (a
+// reader that filled its arrays tells so a file that holds more records from
+// one that ends there).
 bool nonblank_line_follows(int unit);
 
 // ---- Global CMT records --------------------------------------------------

@@ -85,9 +85,10 @@ TEST(cmt_records, FieldRules) {
     EXPECT_FALSE(cmt_hypocentre(CmtLayout::ndk, lat, h));
 }
 
-// Events of two lines: what each call of the reader receives, and the three
-// ends of the loop.
-TEST(read_events, EndsAtTheEndOfFileAnErrorOrTheLimit) {
+// Events of two lines: what each call of the reader receives, blank lines
+// between events, and the three ends of the loop.
+using ReadEvents = test::FaultlibTest;
+TEST_F(ReadEvents, EndsAtTheEndOfFileAnErrorOrTheLimit) {
     constexpr int kUnit = 12;
     struct Case {
         std::string file;
@@ -97,7 +98,8 @@ TEST(read_events, EndsAtTheEndOfFileAnErrorOrTheLimit) {
     };
     const Case cases[] = {
         {"a1\na2\nb1\nb2\n", 5, EventsEnd::eof, 2, 0, 0},
-        {"a1\na2\nb1\n", 5, EventsEnd::eof, 1, 0, 0},  // a partial event is dropped
+        {"a1\na2\n \n\t\nb1\nb2\n\n", 5, EventsEnd::eof, 2, 0, 0},  // blank lines are no events
+        {"a1\na2\nb1\n", 5, EventsEnd::eof, 1, 0, 0},               // a partial event is dropped
         {"a1\na2\nb1\nbad\nc1\n", 5, EventsEnd::error, 1, 2, 4},
         {"a1\na2\nb1\nb2\n\n  \n", 2, EventsEnd::eof, 2, 0, 0},  // full, nothing more follows
         {"a1\na2\nb1\nb2\n\nc1\n", 2, EventsEnd::limit, 2, 0, 0},
@@ -105,7 +107,6 @@ TEST(read_events, EndsAtTheEndOfFileAnErrorOrTheLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        units_reset();
         units_script(kUnit, c.file);
         std::vector<std::string> seen;
         const EventsRead r = read_events(kUnit, 2, c.maxev, [&](int i, int k, std::string_view t) {
@@ -119,8 +120,10 @@ TEST(read_events, EndsAtTheEndOfFileAnErrorOrTheLimit) {
         if (c.file.size() > 3) {
             EXPECT_EQ(seen.at(1), "1.2:a2");
         }
+        const std::string o = out();
+        EXPECT_EQ(test::has(o, " Blank line nb     3 skipped\n"), c.file.find("\n \n") != std::string::npos)
+            << o;
     }
-    units_reset();
 }
 
 }  // namespace
