@@ -3,12 +3,13 @@
 //
 // Every catalogue is read by fixed columns (FixedRecord: implied decimals,
 // blank fields as zero, short lines as blank-padded), one event of a fixed
-// number of lines at a time (fsread_events).  A reader stores for each event
-// a label, the hypocentre when the type carries coordinates (x longitude East
-// positive, y latitude North positive, decimal degrees; z depth in km) and
-// the strike, dip and rake of both nodal planes (CMT) or of the first (FPFIT,
-// HASH: the completion computes the second), in degrees as the catalogue
-// gives them.  The title is the file name; the completion numbers the data.
+// number of lines at a time (fsread_events); the CMT fields are those of
+// faultlib/catalogue.hpp, which the tensor reader shares.  A reader stores
+// for each event a label, the hypocentre when the type carries coordinates
+// (x longitude East positive, y latitude North positive, decimal degrees; z
+// depth in km) and the strike, dip and rake of both nodal planes (CMT) or of
+// the first (FPFIT, HASH: the completion computes the second), in degrees as
+// the catalogue gives them.  The title is the file name; the completion numbers the data.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/units.hpp"
+#include "faultlib/catalogue.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsread.hpp"
 
@@ -119,47 +121,24 @@ std::string origin_label(int year, int month, int day, int hour, int minute, flo
 }
 
 // ---- CMT dek and ndk ------------------------------------------------------
-// Columns a..b of a field and its implied decimals.
-struct Cols {
-    int a, b, d;
-};
-
-// Where a CMT layout holds its fields: the label and the hypocentre on line
-// 1, both nodal planes (strike, dip, rake of plane 1, then of plane 2, whole
-// degrees) on the last line of the event.  The other lines are not read.
-struct CmtLayout {
-    int nlines;
-    Cols label, lat, lon, depth;
-    Cols plane[6];
-};
-
-// dek: four lines; the label is 19 characters (stored with two blanks).
-constexpr CmtLayout kDek{
-    4,           {10, 28, 0}, {30, 35, 2},
-    {37, 43, 2}, {45, 49, 1}, {{50, 53, 0}, {54, 56, 0}, {58, 61, 0}, {62, 65, 0}, {66, 68, 0}, {70, 73, 0}}};
-// ndk: five lines; the label is the date and time of the reference event.
-constexpr CmtLayout kNdk{
-    5,           {6, 26, 0},  {27, 33, 2},
-    {34, 41, 2}, {42, 47, 1}, {{57, 60, 0}, {61, 63, 0}, {64, 68, 0}, {69, 72, 0}, {73, 75, 0}, {76, 80, 0}}};
-
-// Line k of a CMT event i.  Without coordinates (type 300) the hypocentre is
-// not decoded, so that line 1 may hold anything.
-bool store_cmt(const CmtLayout& lay, const FpsCols& c, int i, int k, std::string_view line) {
-    FixedRecord rec(line);
+// The label and the hypocentre are on line 1, both nodal planes on the last
+// line of the event (faultlib/catalogue.hpp); the other lines are not read.
+// The label: dek columns 10-28 (19 characters, stored with two blanks), ndk
+// columns 6-26 (the date and time of the reference event).  Without
+// coordinates (type 300) the hypocentre is not decoded, so that line 1 may
+// hold anything.
+bool store_cmt(CmtLayout f, const FpsCols& c, int i, int k, std::string_view line) {
     if (k == 1) {
-        fsblk2.cfs(i, c.lab) = rec.text(lay.label.a, lay.label.b);
+        fsblk2.cfs(i, c.lab) = f == CmtLayout::ndk ? field_cols(line, 6, 26) : field_cols(line, 10, 28);
         if (!c.coords()) return true;
-        const float lat = rec.real(lay.lat.a, lay.lat.b, lay.lat.d);
-        const float lon = rec.real(lay.lon.a, lay.lon.b, lay.lon.d);
-        const float depth = rec.real(lay.depth.a, lay.depth.b, lay.depth.d);
-        if (!rec.ok()) return false;
-        store_hypocentre(c, i, lon, lat, depth);
-    } else if (k == lay.nlines) {
-        float v[6];
-        for (int f = 0; f < 6; ++f) v[f] = rec.real(lay.plane[f].a, lay.plane[f].b, lay.plane[f].d);
-        if (!rec.ok()) return false;
-        store_plane(c, i, 1, v[0], v[1], v[2]);
-        store_plane(c, i, 2, v[3], v[4], v[5]);
+        CmtHypocentre h;
+        if (!cmt_hypocentre(f, line, h)) return false;
+        store_hypocentre(c, i, h.lon, h.lat, h.depth);
+    } else if (k == cmt_mechanism_line(f)) {
+        CmtPlane p1, p2;
+        if (!cmt_planes(f, line, p1, p2)) return false;
+        store_plane(c, i, 1, p1.strike, p1.dip, p1.rake);
+        store_plane(c, i, 2, p2.strike, p2.dip, p2.rake);
     }
     return true;
 }
@@ -280,11 +259,10 @@ bool store_hash(const FpsCols& c, int i, int, std::string_view line) {
 }  // namespace
 
 FsPathResult fsread_cmt(const std::string& prompt, FsHeaderSetup&) {
-    const CmtLayout& lay = fsblk1.ifmtfs == 4 ? kNdk : kDek;
-    return read_catalogue(prompt, lay.nlines, false,
-                          [&lay](const FpsCols& c, int i, int k, std::string_view line) {
-                              return store_cmt(lay, c, i, k, line);
-                          });
+    const CmtLayout f = fsblk1.ifmtfs == 4 ? CmtLayout::ndk : CmtLayout::dek;
+    return read_catalogue(
+        prompt, cmt_event_lines(f), false,
+        [f](const FpsCols& c, int i, int k, std::string_view line) { return store_cmt(f, c, i, k, line); });
 }
 
 FsPathResult fsread_fpfit(const std::string& prompt, FsHeaderSetup&) {

@@ -15,6 +15,7 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/units.hpp"
+#include "faultlib/catalogue.hpp"
 #include "faultlib/etcrecords.hpp"
 #include "faultlib/trendplunge.hpp"
 #include "faults/blocks.hpp"
@@ -25,10 +26,6 @@ namespace {
 
 void say(std::string_view text) {
     put(iocom.lunout, Ln().a(text));
-}
-
-bool blank_line(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 FsPathResult failed(std::string message) {
@@ -71,31 +68,13 @@ std::string fsread_bad_datum(int i) {
 FsEvents fsread_events(int nlines, std::string_view full_line, const FsEventLine& store) {
     FsEvents ev;
     PauseOnce once;  // boxes of the records, one pause per file
-    std::string line;
-    for (int i = 1; i <= kMaxFs; ++i) {
-        for (int k = 1; k <= nlines; ++k) {
-            Rd rd = unit_read(kUnitFsRead, line);
-            // A blank line is no event (it would read as one at 0, 0).
-            while (k == 1 && rd == Rd::ok && blank_line(line)) {
-                put(iocom.lunout,
-                    Ln().a("Blank line nb").a(fmt_i(unit_lines_read(kUnitFsRead), 5)).a("skipped"));
-                rd = unit_read(kUnitFsRead, line);
-            }
-            if (rd == Rd::eof) {
-                ev.n = i - 1;
-                return ev;
-            }
-            if (rd == Rd::bad || !store(i, k, line)) {
-                ev.bad = i;
-                return ev;
-            }
-        }
+    const EventsRead r = read_events(kUnitFsRead, nlines, kMaxFs, store);
+    if (r.end == EventsEnd::error) {
+        ev.bad = r.event;
+        return ev;
     }
-    ev.n = kMaxFs;
-    // Full: warn only when something but blank lines follows.
-    Rd rd = unit_read(kUnitFsRead, line);
-    while (rd == Rd::ok && blank_line(line)) rd = unit_read(kUnitFsRead, line);
-    if (rd != Rd::eof) fsread_array_full(full_line);
+    ev.n = r.nread;
+    if (r.end == EventsEnd::limit) fsread_array_full(full_line);
     return ev;
 }
 
