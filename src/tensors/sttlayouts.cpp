@@ -1,4 +1,5 @@
 // Output layouts of the stress tensor data set.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -111,10 +111,6 @@ Wrote write_block(const TypeOffers& t) {
 
 }  // namespace
 
-const std::string& sttwrite_output_name() {
-    return os.name;
-}
-
 bool sttwrite_output_open() {
     return os.open;
 }

@@ -24,7 +24,6 @@
 // variables lead it (200, 250, 202, 252, 203, then 200, 202, 203).
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace vok {
@@ -54,8 +53,6 @@ bool stt_write_block(int unit, SttLayout l);
 // failure (console/dataout.hpp: opening, appending, closing, reports).
 void sttwrite0(int mode);
 
-// Name of the output file shown in the menu ("vok.stt.dat" while none is open).
-const std::string& sttwrite_output_name();
 // True while the output file is open on kUnitSttOut.
 bool sttwrite_output_open();
 
