@@ -31,7 +31,12 @@ std::string g_captured;
 
 bool is_console_out(int unit) { return unit == kUnitConsole || unit == 0; }
 
-// Reads one line from fp into line; false at the end of the file.
+// Longest line a unit reads: a longer one (a binary file, a device that
+// never ends its line) is unreadable rather than a line that never ends.
+constexpr std::size_t kMaxLine = 1 << 20;
+
+// Reads one line from fp into line; false at the end of the file (bad set
+// when the read failed or the line is too long).
 bool read_fp(std::FILE* fp, std::string& line, bool& bad) {
     line.clear();
     bad = false;
@@ -40,6 +45,10 @@ bool read_fp(std::FILE* fp, std::string& line, bool& bad) {
     while ((c = std::getc(fp)) != EOF) {
         any = true;
         if (c == '\n') break;
+        if (line.size() >= kMaxLine) {
+            bad = true;
+            return false;
+        }
         line.push_back(static_cast<char>(c));
     }
     if (!any) {

@@ -37,6 +37,15 @@ TEST_F(UnitsTest, ReadsLinesWithoutTheirEnds) {
     EXPECT_TRUE(unit_close(20));
 }
 
+TEST_F(UnitsTest, EndlessLineIsUnreadable) {
+    // Regression: a device that never ends its line (chosen as a data file)
+    // held the reader forever.
+    ASSERT_TRUE(unit_open(22, "/dev/zero", OpenMode::read));
+    std::string l;
+    EXPECT_EQ(unit_read(22, l), Rd::bad);
+    EXPECT_TRUE(unit_close(22));
+}
+
 TEST_F(UnitsTest, WriteErrorsAreReported) {
     EXPECT_FALSE(unit_open(21, "/nonexistent-dir/x.txt", OpenMode::write));
     ASSERT_TRUE(unit_open(21, "/dev/full", OpenMode::write));
