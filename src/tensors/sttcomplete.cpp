@@ -40,15 +40,11 @@ constexpr std::string_view kNotice[] = {
     "   with the input file values",
 };
 
-bool is_ptonly(int id, int ifmt) {
-    return (id == 250 && ifmt == 2) || (id == 253 && ifmt == 4);
-}
-
 // Axis data to Euler angles (radians) in the columns theta, phi, psi.
 void axes_to_euler(const SttAxisCols& ax, int ifmt, float* theta, float* phi, float* psi) {
     Sttblk1& b = sttblk1;
     const int n = b.nstt;
-    const bool pt = is_ptonly(b.idtypstt(b.itypstt), ifmt);
+    const bool pt = stt_ptonly_format(b.idtypstt(b.itypstt), ifmt);
     auto col = [&](int j) { return b.rstt.col(j); };
 
     say("Converting azimuth, plunge to radians");

@@ -49,7 +49,7 @@ constexpr TypeFormats kFormats[] = {
 enum class Path { columns, ptonly, cmt };
 Path path_of(int id, int ifmt) {
     if (ifmt <= 1) return Path::columns;
-    if ((id == 250 && ifmt == 2) || (id == 253 && ifmt == 4)) return Path::ptonly;
+    if (stt_ptonly_format(id, ifmt)) return Path::ptonly;
     return Path::cmt;
 }
 
@@ -248,6 +248,10 @@ bool read_file(const Chosen& c) {
 }
 
 }  // namespace
+
+bool stt_ptonly_format(int id, int ifmt) {
+    return (id == 250 && ifmt == 2) || (id == 253 && ifmt == 4);
+}
 
 void sttread0(int mode) {
     Sttblk1& b = sttblk1;

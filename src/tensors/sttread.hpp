@@ -77,6 +77,10 @@ SttReadResult sttread_ptonly(bool coords);
 // the reader read nothing (the user left it): the caller resets the set.
 bool sttread_columns(const std::string& prompt);
 
+// True when format ifmt of type id is a P,T-only file (250 format 2, 253
+// format 4): S1 and S3 only, S2 made from them.
+bool stt_ptonly_format(int id, int ifmt);
+
 // Completion of a read of nstt tensors: angles to radians, Euler angles
 // normalised (theta in [0, 2 pi), phi in [0, pi/2], psi in [-pi/2, pi/2]),
 // frames built from them and the axes recomputed from the frames.  ifmt is
