@@ -233,6 +233,11 @@ TEST_F(Sttread, UnreadableRecordsResetTheSet) {
         {fixture("pt_short.txt"), {" WHILE READING DATA NUMBER 2", " line nb in file =      4"}},
         {temp_file("pt_quote.txt", "'unclosed\n"),
          {" WHILE READING DATA NUMBER 0", " ==> a quote is not closed"}},
+        // Lines too long to be read: a record, the title.
+        {temp_file("pt_long.txt", "'long'\nP T\n0 0 90 0\n" + std::string((1 << 20) + 1, '1') + "\n0 0 90 0\n"),
+         {" WHILE READING DATA NUMBER 2", " ==> the line could not be read"}},
+        {temp_file("pt_long_title.txt", std::string((1 << 20) + 1, 't') + "\n"),
+         {" WHILE READING DATA NUMBER 0", " ==> the line could not be read"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
