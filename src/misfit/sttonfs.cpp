@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -27,9 +28,12 @@ namespace {
 constexpr RoutineId kSttonfs{"sttonfs    ", "14.6", "31-08-2005"};
 
 // The fault data as the last evaluation read them, in the layout of the
-// vectorised loops.  Refreshed at every call (a copy of 16 floats per datum
-// and plane, small beside the evaluation of one tensor).
+// vectorised loops, and the fault frames as the fault set stores them (9
+// floats per datum and plane).  Every call compares the fault set with them
+// in one contiguous pass per column and rebuilds g_fs only when it changed,
+// so that a call for a few tensors costs little more than their evaluation.
 FaultSoA g_fs;
+float g_egfs[kMaxPlanFs][9 * kMaxFs];
 
 // Array columns of one call.
 struct Columns {
@@ -166,38 +170,35 @@ std::uint32_t bits(float x) {
     return std::bit_cast<std::uint32_t>(x);
 }
 
-// Copies the fault frames, rakes and rake ranges into g_fs, and counts a new
-// generation of the fault data when any of them differs from the copy.
+// Copies n floats from from to to; true when the bits of any differed.
+bool copy_changed(float* to, const float* from, int n) {
+    const std::size_t size = static_cast<std::size_t>(n) * sizeof(float);
+    if (std::memcmp(to, from, size) == 0) return false;
+    std::memcpy(to, from, size);
+    return true;
+}
+
+// Brings g_fs up to the fault frames, rakes and rake ranges of the fault set,
+// and counts a new generation of the fault data when any of them differs.
 void refresh_faults(const Columns& col) {
     const Fsblk1& b = fsblk1;
     FaultSoA& s = g_fs;
     const bool has_rkrg = col.rkrg > 0;
-    std::uint32_t diff = (s.n != b.nfs || s.nplanes != b.nmultfs || s.has_rkrg != has_rkrg) ? 1u : 0u;
+    bool diff = s.n != b.nfs || s.nplanes != b.nmultfs || s.has_rkrg != has_rkrg;
     s.n = b.nfs;
     s.nplanes = b.nmultfs;
     s.has_rkrg = has_rkrg;
     for (int p = 0; p < s.nplanes; ++p) {
-        for (int i = 0; i < s.n; ++i) {
-            const float* e = b.egfs.ptr(1, 1, i + 1, p + 1);
-            for (int k = 0; k < 9; ++k) {
-                diff |= bits(s.e[p][k][i]) ^ bits(e[k]);
-                s.e[p][k][i] = e[k];
-            }
+        // g_fs.e is g_egfs rearranged, over the same data at every call.
+        if (copy_changed(g_egfs[p], b.egfs.ptr(1, 1, 1, p + 1), 9 * s.n)) {
+            diff = true;
+            for (int i = 0; i < s.n; ++i)
+                for (int k = 0; k < 9; ++k) s.e[p][k][i] = g_egfs[p][9 * i + k];
         }
-        const float* rk = b.rfs.col(col.rake[p]);
-        for (int i = 0; i < s.n; ++i) {
-            diff |= bits(s.rake[p][i]) ^ bits(rk[i]);
-            s.rake[p][i] = rk[i];
-        }
+        diff = copy_changed(s.rake[p], b.rfs.col(col.rake[p]), s.n) || diff;
     }
-    if (has_rkrg) {
-        const float* rg = b.rfs.col(col.rkrg);
-        for (int i = 0; i < s.n; ++i) {
-            diff |= bits(s.rkrg[i]) ^ bits(rg[i]);
-            s.rkrg[i] = rg[i];
-        }
-    }
-    if (diff != 0) ++fsxsttblk.fsgen;
+    if (has_rkrg) diff = copy_changed(s.rkrg, b.rfs.col(col.rkrg), s.n) || diff;
+    if (diff) ++fsxsttblk.fsgen;
 }
 
 // Stress frame (column by column) and r0 of tensor slot it.

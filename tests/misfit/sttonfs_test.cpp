@@ -413,6 +413,70 @@ TEST_F(SttonfsTest, VectorisedEvaluationEqualsTheStepByStepOne) {
     RecordProperty("worst_angle_difference_deg", std::to_string(worst));
 }
 
+// Every call reads the fault set as it is then: a frame, a rake or a rake
+// range changed between calls, and data beyond a count that shrank, changed
+// meanwhile, when the count grows back.
+TEST_F(SttonfsTest, EachCallReadsTheFaultSetAsItIsThen) {
+    test::random_faults(50, 2, 11u, true);
+    test::random_tensors(2, 12u);
+    params(100.0f, 3, 3);
+    const Fsxsttblk& x = fsxsttblk;
+    auto ref = std::make_unique<MisfitRef>();
+    const auto expect_reference = [&] {
+        sttonfs2(1, 2, 3);
+        for (int t = 1; t <= 2; ++t) {
+            sttonfs_ref(t, 3, *ref);
+            for (int i = 1; i <= fsblk1.nfs; ++i) {
+                for (int p = 1; p <= 2; ++p) {
+                    ASSERT_NEAR(slot(i, t, x.kdrake(p)), ref->slot(i, x.kdrake(p)), 1e-4f) << i;
+                    ASSERT_NEAR(slot(i, t, x.ktau(p)), ref->slot(i, x.ktau(p)), 1e-6f) << i;
+                    const float d = slot(i, t, x.kprake(p)) - ref->slot(i, x.kprake(p));
+                    ASSERT_LT(std::fabs(std::remainder(d, 2.0f * static_cast<float>(M_PI))), 3e-6f) << i;
+                }
+                ASSERT_NEAR(slot(i, t, x.kftm), ref->slot(i, x.kftm), 1e-4f) << i;
+            }
+            ASSERT_NEAR(misfit(t), ref->global, 1e-4f);
+        }
+    };
+    const auto copy_frame = [](int to, int from, int p) {
+        for (int k = 1; k <= 3; ++k)
+            for (int j = 1; j <= 3; ++j) fsblk1.egfs(j, k, to, p) = fsblk1.egfs(j, k, from, p);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool stale;  // the entries of the data 1..nfs no longer describe them
+    };
+    const Step steps[] = {
+        {"frame of datum 7, plane 2", [&] { copy_frame(7, 8, 2); }, true},
+        {"rake of datum 3", [] { fsblk1.rfs(3, test::kRakeVar1) += 0.5f; }, true},
+        {"rake range of datum 4", [] { fsblk1.rfs(4, test::kRangeVar) += 0.3f; }, true},
+        // A caller checks the inversion parameters after a new count.
+        {"fewer data",
+         [] {
+             fsblk1.nfs = 20;
+             params(100.0f, 3, 3);
+         },
+         true},
+        {"frame of datum 40, not loaded", [&] { copy_frame(40, 1, 1); }, false},
+        {"the data back",
+         [] {
+             fsblk1.nfs = 50;
+             params(100.0f, 3, 3);
+         },
+         true},
+    };
+    expect_reference();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(fsxstt_current(1, 3), !step.stale);
+        expect_reference();
+        EXPECT_TRUE(fsxstt_current(2, 3));
+    }
+    EXPECT_EQ(out(), "");
+}
+
 TEST_F(SttonfsTest, StampsTellWhetherTheEntriesOfATensorAreCurrent) {
     test::random_faults(20, 2, 7u);
     test::random_tensors(3, 8u);
