@@ -1,10 +1,12 @@
 // Speed of the misfit evaluation: 800 random tensors against 800 random
 // fault-slip data, as the random search and the analysis run it.  The
 // counter evals/s counts tensor x datum x plane evaluations per second.
-// Two scalar baselines evaluate the same tensors in mode 1 (angle, per-datum
-// misfit and average): Plain, the same formulas as one plain loop with the C
-// library's acos and a branch per case; Reference, the step-by-step
-// reference routine of the library (3 x 3 products, index sort).
+// Mode1OnePlane100PerTensor makes one call per tensor, as a caller that
+// evaluates a few tensors at a time.  Two scalar baselines evaluate the same
+// tensors in mode 1 (angle, per-datum misfit and average): Plain, the same
+// formulas as one plain loop with the C library's acos and a branch per
+// case; Reference, the step-by-step reference routine of the library (3 x 3
+// products, index sort).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -52,6 +54,17 @@ void evaluate(benchmark::State& state, int nplanes, int ifp, float pc, int mode)
         benchmark::DoNotOptimize(sttblk1.rstt(kTensors, test::kFtmVar));
     }
     count(state, mode == 1 && ifp <= 2 ? 1 : nplanes);
+}
+
+// The same tensors in mode 1, one call each: what a call costs beside its
+// evaluation (checks, names, the look at the fault data).
+void per_tensor(benchmark::State& state) {
+    set_up(1, 1, 100.0f);
+    for (auto _ : state) {
+        for (int t = 1; t <= kTensors; ++t) sttonfs2(t, t, 1);
+        benchmark::DoNotOptimize(sttblk1.rstt(kTensors, test::kFtmVar));
+    }
+    count(state, 1);
 }
 
 // Mode 1, plane 1, all data explained, for tensor slot t: one plain loop.
@@ -116,6 +129,9 @@ void Mode1OnePlane50(benchmark::State& s) {
 void Mode4TwoPlanes100(benchmark::State& s) {
     evaluate(s, 2, 1, 100.0f, 4);
 }
+void Mode1OnePlane100PerTensor(benchmark::State& s) {
+    per_tensor(s);
+}
 void PlainMode1OnePlane100(benchmark::State& s) {
     plain(s);
 }
@@ -129,6 +145,7 @@ void ReferenceMode1OnePlane50(benchmark::State& s) {
 BENCHMARK(Mode1OnePlane100)->Unit(benchmark::kMillisecond);
 BENCHMARK(Mode1OnePlane50)->Unit(benchmark::kMillisecond);
 BENCHMARK(Mode4TwoPlanes100)->Unit(benchmark::kMillisecond);
+BENCHMARK(Mode1OnePlane100PerTensor)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainMode1OnePlane100)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceMode1OnePlane100)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceMode1OnePlane50)->Unit(benchmark::kMillisecond);
