@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/ftext.hpp"
+#include "console/units.hpp"
 
 namespace vok {
 
@@ -13,10 +14,10 @@ int vok_main();
 
 // State of the main program that lives for the whole run.
 struct Shell {
-    FText<4> plotpref{"vok"};    // plot file prefix
+    FText<4> plotpref{"vok"};        // plot file prefix
     std::string plotfile{"vok.ps"};  // plot file name handed to the plot opening
-    int comunit = 15;            // command-file unit
-    std::string comfile;         // command-file name (kept between visits of 5000)
+    int comunit = kUnitCommandFile;  // command-file unit
+    std::string comfile;             // command-file name (kept between visits of 5000)
 };
 extern Shell shell;
 

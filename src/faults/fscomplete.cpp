@@ -71,17 +71,8 @@ void complete_one_plane(const FsReadSwitches& sw, float period, int n) {
     build_frames(1, n);
     say("Computing 2nd nodal plane");
     p1eg2p2(frames(2), frames(1), n, kMaxFs);
-    float* azi2 = rcol(b.ivazi(2));
-    float* dip2 = rcol(b.ivdip(2));
-    float* rak2 = rcol(b.ivrak(2));
-    {
-        PauseOnce once;  // a horizontal plane is reported per datum
-        se1232eu(azi2, dip2, rak2, frames(2), n, kMaxFs);
-    }
-    for (int i = 0; i < n; ++i) rak2[i] = -rak2[i];
+    fs_frames_to_angles(rcol(b.ivazi(2)), rcol(b.ivdip(2)), rcol(b.ivrak(2)), frames(2), n, kMaxFs);
     say("Normalizing 2nd nodal plane angles");
-    fs_reduce_strikes(azi2, anglerad.pi2pr, n);
-    reduce_rakes(rak2, anglerad.pi2pr, n);
     fsblk2.rfscolnam(b.jfsacol(b.ivazi(2))) = "strike.2";
     fsblk2.rfscolnam(b.jfsacol(b.ivdip(2))) = "dip.2";
     fsblk2.rfscolnam(b.jfsacol(b.ivrak(2))) = "rak.2";
@@ -118,6 +109,16 @@ void fs_reduce_strikes(float* col, float period, int n) {
     modulr(col, col, period, n);
     for (int i = 0; i < n; ++i)
         if (col[i] >= period) col[i] = 0.0f;
+}
+
+void fs_frames_to_angles(float* azi, float* dip, float* rak, float* eg, int n, int ndim) {
+    {
+        PauseOnce once;  // a horizontal plane is reported per datum
+        se1232eu(azi, dip, rak, eg, n, ndim);
+    }
+    for (int i = 0; i < n; ++i) rak[i] = -rak[i];  // the frame holds minus the rake
+    fs_reduce_strikes(azi, anglerad.pi2pr, n);
+    reduce_rakes(rak, anglerad.pi2pr, n);
 }
 
 void fs_complete(const FsReadSwitches& sw) {

@@ -27,4 +27,10 @@ void fs_complete(const FsReadSwitches& sw);
 // the period itself becomes 0.
 void fs_reduce_strikes(float* col, float period, int n);
 
+// Strike in [0, 2 pi), dip and rake in (-pi, pi] (radians, Aki and Richards)
+// of n fault frames eg (a stack of ndim), the inverse of the frames built from
+// strike, dip and minus the rake.  A horizontal plane is reported by the frame
+// conversion, with one pause for all the data.
+void fs_frames_to_angles(float* azi, float* dip, float* rak, float* eg, int n, int ndim);
+
 }  // namespace vok

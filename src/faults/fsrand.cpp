@@ -1,6 +1,5 @@
 // Random fault orientations.
 #include <algorithm>
-#include <cmath>
 
 #include "faults/fsrangene.hpp"
 #include "math/angles.hpp"
@@ -15,7 +14,7 @@ void fsrand3(float* azi, float* dip, float* rak, int nmax, int i1, int i2) {
     const float pi = anglerad.pir;
     for (int i = first; i <= last; ++i) {
         azi[i - 1] = twopi * rand(0);
-        dip[i - 1] = std::acos(1.0f - rand(0));
+        dip[i - 1] = acos_c(1.0f - rand(0));
         rak[i - 1] = twopi * rand(0) - pi;
     }
     // Only u = 1 reaches 2 pi and only u = 0 reaches -pi: both name the

@@ -14,9 +14,9 @@
 #include "console/units.hpp"
 #include "faultlib/frames.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fscomplete.hpp"
 #include "faults/fsstatus.hpp"
 #include "faults/fstype.hpp"
-#include "math/angles.hpp"
 #include "math/euler.hpp"
 
 namespace vok {
@@ -168,14 +168,8 @@ void generate() {
     if (slip && np >= 2) {
         out(Ln().a("Computing 2nd nodal plane"));
         p1eg2p2(b.egfs.ptr(1, 1, i1, 2), b.egfs.ptr(1, 1, i1, 1), n, ndim);
-        float* azi2 = b.rfs.ptr(i1, jazi[2]);
-        float* rak2 = b.rfs.ptr(i1, jrak[2]);
-        se1232eu(azi2, b.rfs.ptr(i1, jdip[2]), rak2, b.egfs.ptr(1, 1, i1, 2), n, ndim);
-        for (int k = 0; k < n; ++k) rak2[k] = -rak2[k];
-        float full = 360.0f;
-        deg2rad(&full, &full, 1);
-        modulr(azi2, azi2, full, n);
-        moducr(rak2, rak2, full, n);
+        fs_frames_to_angles(b.rfs.ptr(i1, jazi[2]), b.rfs.ptr(i1, jdip[2]), b.rfs.ptr(i1, jrak[2]),
+                            b.egfs.ptr(1, 1, i1, 2), n, ndim);
     }
     int ifile = 1;
     sinfinfo(t.filefs, t.titlefs.view(), ifile, 0);

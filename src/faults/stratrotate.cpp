@@ -9,8 +9,6 @@
 #include "faults/blocks.hpp"
 #include "faults/fscomplete.hpp"
 #include "faults/fstype.hpp"
-#include "math/angles.hpp"
-#include "math/euler.hpp"
 #include "math/matrix.hpp"
 
 namespace vok {
@@ -42,14 +40,7 @@ void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float*
         m33x33(eg2 + 9 * i, r.ptr(), eg1 + 9 * i);
     }
     normegfs(eg2, n, nmax);
-    {
-        PauseOnce once;  // a plane made horizontal is reported per datum
-        se1232eu(azi2, dip2, rak2, eg2, n, nmax);
-    }
-    for (int i = 0; i < n; ++i) rak2[i] = -rak2[i];  // the frame holds minus the rake
-    const float period = rad(360.0f);
-    fs_reduce_strikes(azi2, period, n);
-    moducr(rak2, rak2, period, n);
+    fs_frames_to_angles(azi2, dip2, rak2, eg2, n, nmax);
 }
 
 void fs_rotate_command(const RoutineId& caller) {
