@@ -1,4 +1,4 @@
-// Pieces shared by the routines of the column-file reader: 1-based views of
+// Helpers shared by the routines of the column-file reader: 1-based views of
 // the caller's arrays, message lines, default names and whole-line reading.
 #pragma once
 
