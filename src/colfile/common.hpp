@@ -1,4 +1,4 @@
-// Pieces shared by the routines of the column-file reader: 1-based views of
+// Helpers shared by the routines of the column-file reader: 1-based views of
 // the caller's arrays, message lines, default names and whole-line reading.
 #pragma once
 
@@ -70,7 +70,7 @@ inline int skip_lines(int iunit, int n) {
     return 0;
 }
 
-// True when a line holds only blanks and TABs.
+// True when a line holds only blanks, TABs and carriage returns.
 inline bool blank_line(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }

@@ -21,7 +21,7 @@ constexpr RoutineId kSfheader1{"sfheader1  ", "2.00", "29-09-98  "};
 constexpr RoutineId kShowfhead1{"showfhead1 ", "3.00", "29-09-98  "};
 
 constexpr int kShowWidth = 400;  // characters of a line the display shows
-constexpr int kPiece = 100;      // characters per display line
+constexpr int kChunk = 100;      // characters per display line
 
 const std::string kDashes(43, '-');
 
@@ -91,14 +91,14 @@ void menu(int nlindisp, int iskip, int ititle, int iheader) {
 }
 
 // Shows one line of the file: up to its last non-blank character, at most
-// 400 characters, in pieces of 100; an all-blank line as four blank pieces.
+// 400 characters, in chunks of 100; an all-blank line as four blank chunks.
 void show_line(std::string_view line) {
     std::string s(line.substr(0, std::min<std::size_t>(line.size(), kShowWidth)));
     std::size_t last = s.find_last_not_of(' ');
     std::size_t len = last == std::string::npos ? kShowWidth : last + 1;
     s.resize(kShowWidth, ' ');
-    for (std::size_t p = 0; p < len; p += kPiece)
-        say(std::string_view(s).substr(p, std::min<std::size_t>(kPiece, len - p)));
+    for (std::size_t p = 0; p < len; p += kChunk)
+        say(std::string_view(s).substr(p, std::min<std::size_t>(kChunk, len - p)));
 }
 
 }  // namespace

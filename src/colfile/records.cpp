@@ -140,10 +140,11 @@ void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int max
         for (int j = 1; j <= nvar; ++j) vals.push_back(b.rr(b.jfcola(j)));
     }
 
-    // 5. Array full: warn only when data remain.
+    // 5. Array full: warn only when data remain (a line that cannot be read
+    // counts as data).
     if (n == maxlin) {
-        while (unit_read(iunit, line) == Rd::ok) {
-            if (colfile::blank_line(line)) continue;
+        for (Rd r; (r = unit_read(iunit, line)) != Rd::eof;) {
+            if (r == Rd::ok && colfile::blank_line(line)) continue;
             warninghead(kGetfreal);
             say("The array size has been reached");
             say("==> the data may not have been fully read");

@@ -36,14 +36,13 @@ bool format_ok(const RoutineId& who, int iformat, int& ier, int& n) {
     return false;
 }
 
-// The loop shared by the readers.  read_one(i, repaired) reads and decodes
-// datum i into the arrays and names in `repaired` the correction line of a
-// datum that a decoder had to alter (empty when none).
 // After nmax data: whether the file still holds a datum (a non-blank line
-// that is not the faille end record).  Only then were data left unread.
+// that is not the faille end record, or a line that cannot be read).  Only
+// then were data left unread.
 bool more_data(int unit, bool faille) {
     std::string line;
-    while (unit_read(unit, line) == Rd::ok) {
+    for (Rd r; (r = unit_read(unit, line)) != Rd::eof;) {
+        if (r == Rd::bad) return true;
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         int strike = 0;
         return !(faille && parse_int_field(field_cols(line, 3, 5), strike) && strike == kEndStrike);
@@ -51,6 +50,9 @@ bool more_data(int unit, bool faille) {
     return false;
 }
 
+// The loop shared by the readers.  read_one(i, repaired) reads and decodes
+// datum i into the arrays and names in `repaired` the correction line of a
+// datum that a decoder had to alter (empty when none).
 template <class ReadOne>
 void read_data(const RoutineId& who, int unit, bool faille, int nmax, int& ier, int& n, ReadOne read_one) {
     ier = 0;

@@ -38,13 +38,19 @@ float rem_pos(float x, float m) {
     return r != 0.0f ? r + m : 0.0f;
 }
 
-// Centred remainder in (-m/2, m/2] (x finite, m > 0).
+// Centred remainder in (-m/2, m/2] (x finite, m > 0).  The exact remainder
+// of fmod lies in (-m, m) and one step of m at most brings it in; that step
+// is exact too, the remainder and m being within a factor of two.  A zero
+// remainder is +0.
 float rem_centred(float x, float m) {
     const float h = m / 2.0f;
     if (-h < x && x <= h) return x;
-    float v = x > m ? std::fmod(x, m) : rem_pos(x, m);
-    if (v > h) v -= m;
-    return v;
+    float v = std::fmod(x, m);
+    if (v > h)
+        v -= m;
+    else if (v <= -h)
+        v += m;
+    return v + 0.0f;
 }
 
 // One box per call for values that a reduction left unchanged.
@@ -171,46 +177,26 @@ float moducr1(float x, float m) {
 }
 
 void na360(float& a) {
-    reduce_one(kNa360, a, [](float x) { return x >= 360.0f || x < 0.0f ? rem_pos(x, 360.0f) : x; });
+    reduce_one(kNa360, a, [](float x) { return rem_pos(x, 360.0f); });
 }
 
 void na180(float& a) {
-    reduce_one(kNa180, a, [](float x) {
-        if (x > 180.0f || x <= -180.0f) {
-            x = rem_pos(x, 360.0f);
-            if (x > 180.0f) x -= 360.0f;
-        }
-        return x;
-    });
+    reduce_one(kNa180, a, [](float x) { return rem_centred(x, 360.0f); });
 }
 
-// a and a + 180 are one direction.  The exact remainder by 180 first brings
-// a into (-180, 180), after which one step of 180 at most reaches (-90, 90].
+// a and a + 180 are one direction.
 void na90(float& a) {
-    reduce_one(kNa90, a, [](float x) {
-        if (x > 90.0f || x <= -90.0f) x = std::fmod(x, 180.0f);
-        if (x > 90.0f) x -= 180.0f;
-        if (x <= -90.0f) x += 180.0f;
-        return x;
-    });
+    reduce_one(kNa90, a, [](float x) { return rem_centred(x, 180.0f); });
 }
 
 void na2pin(float* aout, const float* ain, int n) {
     const float p = anglerad.pi2pr;
-    reduce_array(kNa2pin, aout, ain, n, good_period(p), p,
-                 [p](float x) { return x >= p || x < 0.0f ? rem_pos(x, p) : x; });
+    reduce_array(kNa2pin, aout, ain, n, good_period(p), p, [p](float x) { return rem_pos(x, p); });
 }
 
 void napin(float* aout, const float* ain, int n) {
     const float p = anglerad.pi2pr;
-    const float pi = anglerad.pir;
-    reduce_array(kNapin, aout, ain, n, good_period(p), p, [p, pi](float x) {
-        if (x > pi || x <= -pi) {
-            x = rem_pos(x, p);
-            if (x > pi) x -= p;
-        }
-        return x;
-    });
+    reduce_array(kNapin, aout, ain, n, good_period(p), p, [p](float x) { return rem_centred(x, p); });
 }
 
 // Arc tangent of the quotient y/x, in single precision, with the quadrant

@@ -18,13 +18,25 @@ constexpr int kMaxPending = 64;
 
 // Splits the segment idx[l..r] (0-based, l < r) at the mean of its values:
 // entries with values at most the mean end on the left.  Returns false when
-// no value exceeds the mean (the segment is finished as it stands); else
-// sets j, the last entry of the left part (j = l - 1 when the scan found no
-// value at most the mean to the right of the first one above it).
+// all values are equal (the segment is finished as it stands); else sets j,
+// the last entry of the left part (l <= j < r).
+//
+// The mean of values a few units in the last place apart can round onto the
+// largest of them (1 + 2^-22 and 1 + 2^-23 give 1 + 2^-22), and a sum can
+// overflow or meet infinities of both signs: such a mean would split nothing
+// off, so the smallest values are split off instead.
 bool split_at_mean(const float* x, int* idx, int l, int r, int& j) {
     float sum = 0.0f;
-    for (int i = l; i <= r; ++i) sum += x[idx[i] - 1];
-    const float mean = sum / static_cast<float>(r - l + 1);
+    float lo = x[idx[l] - 1], hi = lo;
+    for (int i = l; i <= r; ++i) {
+        const float v = x[idx[i] - 1];
+        sum += v;
+        if (v < lo) lo = v;
+        if (v > hi) hi = v;
+    }
+    if (!(lo < hi)) return false;
+    float mean = sum / static_cast<float>(r - l + 1);
+    if (!(mean >= lo && mean < hi)) mean = lo;
     j = r;
     for (int i = l; i <= r; ++i) {
         if (!(x[idx[i] - 1] > mean)) continue;
@@ -69,7 +81,7 @@ void ranind(int n, const float* x, int* idx) {
     for (;;) {
         int j = 0;
         if (l < r && split_at_mean(x, idx, l, r, j)) {
-            if (l >= j) {  // left part of at most one entry: it is in place
+            if (l >= j) {  // left part of one entry: it is in place
                 ++l;
                 continue;
             }

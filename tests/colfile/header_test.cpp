@@ -50,7 +50,7 @@ TEST_F(Sfheader1, DisplayLabelsEachLineWithItsRole) {
     }
 }
 
-TEST_F(Sfheader1, LongAndEmptyLinesAreShownInPiecesOf100) {
+TEST_F(Sfheader1, LongAndEmptyLinesAreShownInChunksOf100) {
     const std::string a(100, 'a'), b(100, 'b'), c(50, 'c'), d(100, 'd'), e(100, 'e');
     file(a + b + c + "\n" + a + b + d + e + "zzz\n\n");
     int ier = -1;

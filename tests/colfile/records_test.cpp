@@ -2,6 +2,8 @@
 // correspondence, on a scripted file unit.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "colfile/colfile.hpp"
@@ -131,6 +133,25 @@ TEST_F(Getfreal, MissingHeaderLineFails) {
     read("1 2 3\n");
     EXPECT_EQ(ier, 1);
     EXPECT_NE(out().find(" WHILE READING   3 th HEADER LINE\n IN FILE: f.txt\n"), std::string::npos);
+}
+
+// With the array full, a line that cannot be read (longer than a unit
+// reads) counts as more data: the warning is given.
+TEST_F(Getfreal, UnreadableLineAfterAFullArrayIsMoreData) {
+    const std::string path = testing::TempDir() + "getfreal_long_line.txt";
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << "header\n1 2 3\n4 5 6\n7 8 9\n1 2 3\n4 5 6\n" << std::string((1 << 20) + 10, '7') << "\n";
+    }
+    ASSERT_TRUE(unit_open(kUnit, path, OpenMode::read));
+    getfreal(ier, nlin, ncol, rdat.ptr(), 5, 13, path, kUnit, 1);
+    std::remove(path.c_str());
+    const std::string o = out();
+    EXPECT_EQ(ier, 0) << o;
+    EXPECT_EQ(nlin, 5);
+    EXPECT_NE(o.find(" The array size has been reached\n ==> the data may not have been fully read\n"),
+              std::string::npos)
+        << o;
 }
 
 TEST_F(Getfreal, FullReportInEvenModes) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "console/fmt.hpp"
@@ -92,6 +94,24 @@ TEST_F(Records, FailleEndsAndLimits) {
     o = out();
     EXPECT_EQ(n, 2);
     EXPECT_TRUE(has(o, " data have not have been fully read\n Stopped at max nb of data =      2\n")) << o;
+}
+
+// After nmax data, a line that cannot be read (longer than a unit reads)
+// counts as more data, as in the other readers.
+TEST_F(Records, UnreadableLineAfterAFullReadIsMoreData) {
+    const std::string path = testing::TempDir() + "etcrecords_long_line.txt";
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << kThree << std::string((1 << 20) + 10, 'x') << "\n  450\n";
+    }
+    ASSERT_TRUE(unit_open(kUnit, path, OpenMode::read));
+    retfs2ak(s, d, r, id, 3, kUnit, ier, n, 1);
+    unit_close(kUnit);
+    std::remove(path.c_str());
+    const std::string o = out();
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(ier, 0);
+    EXPECT_TRUE(has(o, " data have not have been fully read\n Stopped at max nb of data =      3\n")) << o;
 }
 
 TEST_F(Records, FailleUnreadableRecordsAbort) {

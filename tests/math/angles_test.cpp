@@ -99,6 +99,14 @@ TEST_F(AnglesTest, NormalisesSingleAngles) {
         c.f(a);
         EXPECT_EQ(a, c.out);
     }
+    // A whole number of half turns gives +0, never -0.
+    for (float x : {-180.0f, -360.0f, 540.0f}) {
+        SCOPED_TRACE(x);
+        float a = x;
+        na90(a);
+        EXPECT_EQ(a, 0.0f);
+        EXPECT_FALSE(std::signbit(a));
+    }
     // Magnitudes where adding 180 no longer changes a float end at once.
     for (float big : {3e9f, -1e30f, 3.4e38f}) {
         SCOPED_TRACE(big);

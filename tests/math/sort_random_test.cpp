@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "math/random.hpp"
@@ -74,6 +75,42 @@ TEST_F(SortTest, RanindSortsRandomAndGeometricSpreads) {
             }
         }
         for (std::size_t k = 1; k < seen.size(); ++k) EXPECT_EQ(seen[k], 1);
+    }
+    EXPECT_EQ(out(), "");
+}
+
+// Values whose mean rounds onto the largest of them (a few units in the last
+// place apart), whose sum overflows, or infinities: sorted all the same.
+TEST_F(SortTest, RanindSortsWhereTheMeanReachesAnEnd) {
+    const float e = std::numeric_limits<float>::epsilon();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct {
+        std::vector<float> x;
+        std::vector<int> idx;
+    } cases[] = {
+        {{1 + 2 * e, 1 + e}, {2, 1}},
+        {{64 * (1 + 2 * e), 64, 64 * (1 + e), 64 * (1 + 2 * e)}, {2, 3, 1, 4}},
+        {{3e38f, 2e38f, 1, 3e38f}, {3, 2, 1, 4}},
+        {{inf, 2, 1}, {3, 2, 1}},
+        {{1, -inf, 0, inf, -3e38f}, {2, 5, 3, 1, 4}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.x));
+        EXPECT_EQ(sorted_idx(c.x), c.idx);
+    }
+    // Runs of neighbouring floats at many magnitudes.
+    rand(5);
+    std::vector<float> x(13);
+    for (int pass = 0; pass < 500; ++pass) {
+        const float base = std::ldexp(1.0f, pass % 40 - 20);
+        for (float& v : x) {
+            v = base;
+            for (int k = static_cast<int>(rand(0) * 3.99f); k > 0; --k) v = std::nextafter(v, inf);
+        }
+        const std::vector<int> idx = sorted_idx(x);
+        for (std::size_t k = 1; k < idx.size(); ++k)
+            ASSERT_LE(x[static_cast<std::size_t>(idx[k - 1] - 1)], x[static_cast<std::size_t>(idx[k] - 1)])
+                << "pass " << pass;
     }
     EXPECT_EQ(out(), "");
 }
