@@ -46,9 +46,7 @@ void altsio(int iunit, std::string& filename, int& irep, int mode) {
         line("EXIT COMMAND FILE AND QUIT ......5003");
         line("EXIT THIS SUBROUTINE ..............99");
         menutail();
-        irep = 99;
-        int ier = 0;
-        inintegdef(irep, "your choice", irep, ier);
+        irep = menu_answer();
         switch (irep) {
             case 5001:
                 beginaltsi(iunit, filename, mode);

@@ -99,7 +99,8 @@ void maintail(std::string_view name, std::string_view version, std::string_view)
 
 // The pictures keep one row per line.
 // clang-format off
-void happyface() {
+// A face: its outline and eyes around three rows of mouth.
+void face(const std::string& mouth1, const std::string& mouth2, const std::string& mouth3) {
     const std::string r1 = "            &&&&&&&&&&&&            ";
     const std::string r2 = "        &&                &&        ";
     const std::string r3 = "     &&                      &&     ";
@@ -111,11 +112,21 @@ void happyface() {
              " &        &&&          &&&        & ",
              "&&        &&&          &&&        &&",
              cheek, cheek, cheek,
-             " &     &&                  &&     & ",
-             " &&      &&&            &&&      && ",
-             "  &&        &&&&&&&&&&&&        &&  ",
+             mouth1, mouth2, mouth3,
              r4, r3, r2, r1},
             40, true);
+}
+
+void happyface() {
+    face(" &     &&                  &&     & ",
+         " &&      &&&            &&&      && ",
+         "  &&        &&&&&&&&&&&&        &&  ");
+}
+
+void sorryface() {
+    face(" &          &&&&&&&&&&&&          & ",
+         " &&      &&&            &&&      && ",
+         "  &&   &&                  &&   &&  ");
 }
 
 void sator() {

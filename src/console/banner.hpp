@@ -17,6 +17,8 @@ void maintail(std::string_view name, std::string_view version, std::string_view 
 
 // The pictures, each framed by two blank lines, on the standard output unit.
 void happyface();
+// The sad face of the error stops.
+void sorryface();
 void sator();
 void carmag33();
 void endfun1();

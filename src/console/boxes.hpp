@@ -1,4 +1,4 @@
-// The console control block and the fixed pieces that frame console output:
+// The console control block and the fixed parts that frame console output:
 // error and warning boxes, menu heads and tail, entry and exit frames.
 #pragma once
 

@@ -157,9 +157,9 @@ void ask_number(T& val, const NumberAsk<T>& q) {
             continue;
         }
         val = got;
-        // A value taken from the default is tested like a typed one; the
-        // rejected value stays in val.
-        if (q.bounds && (val < q.lo || val > q.hi)) {
+        // A value taken from the default is tested like a typed one (one that
+        // is not a number lies outside); the rejected value stays in val.
+        if (q.bounds && !(val >= q.lo && val <= q.hi)) {
             errorhead(q.id);
             put(iocom.lunout, Ln().a(q.prompt).j(" =").a(q.val_text(val)));
             put(iocom.lunout, Ln().a("outside [").j(*q.bounds));

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "console/banner.hpp"
 #include "console/boxes.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
-#include "console/ftext.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
 
@@ -101,24 +101,6 @@ void errorstop(int igrav) {
         default:
             return;
     }
-}
-
-void sorryface() {
-    static const char* const kRows[] = {
-        "            &&&&&&&&&&&&            ", "        &&                &&        ",
-        "     &&                      &&     ", "   &&                          &&   ",
-        "  &&                            &&  ", " &&                              && ",
-        " &        &&&          &&&        & ", "&&        &&&          &&&        &&",
-        "&&                                &&", "&&                                &&",
-        "&&                                &&", " &          &&&&&&&&&&&&          & ",
-        " &&      &&&            &&&      && ", "  &&   &&                  &&   &&  ",
-        "   &&                          &&   ", "     &&                      &&     ",
-        "        &&                &&        ", "            &&&&&&&&&&&&            ",
-    };
-    const int u = iocom.lunout;
-    put(u, "      ");
-    for (const char* row : kRows) put(u, "    " + pad(row, 40));
-    put(u, "      ");
 }
 
 }  // namespace vok

@@ -11,7 +11,5 @@ void errortail01(int igrav);
 // Advice, question or stop by gravity (0 recoverable, 1 unrecoverable, 2 fatal;
 // other values do nothing); returns only if the program goes on.
 void errorstop(int igrav);
-// The sad face, on lunout.
-void sorryface();
 
 }  // namespace vok

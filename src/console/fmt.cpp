@@ -20,6 +20,22 @@ std::string fit(const std::string& s, int w, Ovf o) {
     return o == Ovf::widen ? s : stars(w);
 }
 
+// x printed by snprintf with format f ("%.*f" or "%.*e") and precision prec,
+// however many characters that takes.
+std::string printed(const char* f, int prec, double x) {
+    const int n = std::snprintf(nullptr, 0, f, prec, x);
+    if (n <= 0) return std::string();
+    std::string s(static_cast<std::size_t>(n), '\0');
+    std::snprintf(s.data(), s.size() + 1, f, prec, x);
+    return s;
+}
+
+// The exponent of a number written as "D.DDDe+XX".
+int exponent_of(const std::string& e_form) {
+    const std::size_t p = e_form.find('e');
+    return p == std::string::npos ? 0 : std::atoi(e_form.c_str() + p + 1);
+}
+
 std::string nonfinite(double x) { return std::isnan(x) ? "NaN" : (x > 0 ? "Inf" : "-Inf"); }
 
 // Removes the zero before the decimal point ("0.5" -> ".5", "-0.5" -> "-.5").
@@ -34,9 +50,7 @@ std::string fmt_i(long long n, int w, Ovf o) { return fit(std::to_string(n), w, 
 
 std::string fmt_f(double x, int w, int d, Ovf o) {
     if (!std::isfinite(x)) return fit(nonfinite(x), w, o);
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", d < 0 ? 0 : d, x);
-    std::string s(buf);
+    std::string s = printed("%.*f", d < 0 ? 0 : d, x);
     if (d == 0) s += '.';
     if (static_cast<int>(s.size()) > w && o == Ovf::stars) drop_lead_zero(s);
     return fit(s, w, o);
@@ -50,14 +64,12 @@ std::string fmt_e(double x, int w, int d, Ovf o) {
     if (x == 0.0) {
         mant = "0." + std::string(static_cast<std::size_t>(d), '0');
     } else {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(x));
-        // buf: D.DDDDe+XX -> digits and exponent
+        // D.DDDDe+XX -> digits and exponent
+        const std::string e_form = printed("%.*e", d - 1, std::fabs(x));
         std::string digits;
-        const char* p = buf;
-        for (; *p && *p != 'e'; ++p)
-            if (*p != '.') digits += *p;
-        ex = std::atoi(p + 1) + 1;
+        for (char c : e_form.substr(0, e_form.find('e')))
+            if (c != '.') digits += c;
+        ex = exponent_of(e_form) + 1;
         mant = "0." + digits;
     }
     std::string expo;
@@ -82,11 +94,7 @@ std::string fmt_g(double x, int w, int d, Ovf o) {
     if (x == 0.0) {
         fixed = true;
     } else {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*e", d - 1, ax);
-        const char* p = buf;
-        while (*p && *p != 'e') ++p;
-        int e10 = std::atoi(p + 1);  // rounded value = m * 10^e10, 1 <= m < 10
+        const int e10 = exponent_of(printed("%.*e", d - 1, ax));  // rounded value = m * 10^e10, 1 <= m < 10
         if (e10 >= -1 && e10 < d) {
             fixed = true;
             k = e10 + 1;

@@ -1,4 +1,4 @@
-// Pieces shared by the type handlers of the data sets (fstype for the
+// What the type handlers of the data sets share (fstype for the
 // fault-slip set, stttype for the stress tensor set): looking a type id up
 // in the type table, the type selection dialog with its bounds check, and
 // the boxes of a refused type setting or extension.

@@ -17,7 +17,6 @@ struct Unit {
     std::string script;        // scripted input
     std::size_t pos = 0;       // read position in script
     bool failed = false;       // a write failed
-    bool writing = false;
     long lines = 0;
 };
 
@@ -82,7 +81,6 @@ bool unit_open(int unit, const std::string& path, OpenMode mode, std::string* wh
     u = Unit{};
     u.fp = fp;
     u.path = path;
-    u.writing = mode != OpenMode::read;
     return true;
 }
 

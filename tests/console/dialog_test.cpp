@@ -203,6 +203,16 @@ TEST_F(DialogTest, RealIntervalLayouts) {
     EXPECT_FLOAT_EQ(x, 0.75f);
 }
 
+TEST_F(DialogTest, NotANumberDefaultLiesOutsideTheInterval) {
+    // Regression: a default that was not a number passed the interval test.
+    iocom.lpause = false;
+    keyboard("\n0.5\n");
+    float x = std::nanf("");
+    inrealvindef(x, "value", x, 0.f, 1.f, ier);
+    EXPECT_EQ(count(out(), " outside ["), 1);
+    EXPECT_FLOAT_EQ(x, 0.5f);
+}
+
 TEST_F(DialogTest, TextDialogs) {
     keyboard("\n");
     std::string s(10, 'z');

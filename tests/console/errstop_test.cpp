@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "console/banner.hpp"
 #include "console/stop.hpp"
 #include "support/console_fixture.hpp"
 

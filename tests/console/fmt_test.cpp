@@ -50,6 +50,18 @@ TEST(fmt, WideningNeverWritesAsterisks) {
     EXPECT_EQ(fmt_f(12.5, 8, 2, Ovf::widen), "   12.50");  // fits: byte-identical
 }
 
+TEST(fmt, ManyDigitsAreWrittenWhole) {
+    // Regression: a number with more digits than a fixed buffer held was cut,
+    // and the exponent of an E field was then read past the buffer's end.
+    EXPECT_EQ(fmt_e(1.5, 99, 92), " 0.15" + std::string(90, '0') + "E+01");
+    EXPECT_EQ(fmt_e(-0.25, 70, 60), "   -0.25" + std::string(58, '0') + "E+00");
+    EXPECT_EQ(fmt_g(0.125e90, 99, 80), fmt_e(0.125e90, 99, 80));
+    EXPECT_EQ(fmt_g(2.5, 99, 80), std::string(14, ' ') + "2.5" + std::string(78, '0') + "    ");
+    const std::string f = fmt_f(1.0e300, 0, 250, Ovf::widen);  // 301 digits, the point, 250 decimals
+    ASSERT_EQ(f.size(), 552u);
+    EXPECT_EQ(f.substr(301), "." + std::string(250, '0'));
+}
+
 TEST(fmt, NonFiniteValuesAreNamed) {
     EXPECT_EQ(fmt_f(std::nan(""), 6, 2), "   NaN");
     EXPECT_EQ(fmt_f(-INFINITY, 6, 2), "  -Inf");
