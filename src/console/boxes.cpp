@@ -119,6 +119,13 @@ void warningtail0(int) {
     warningtail00();
 }
 
+void unknown_answer_box(const RoutineId& who) {
+    warninghead(who);
+    put(iocom.lunout, Ln().a("UNKNOWN ANSWER !"));
+    put(iocom.lunout, Ln().a("==> BACK TO MENU WITHOUT ACTION"));
+    warningtail00();
+}
+
 void submenuhead(std::string_view name, std::string_view, std::string_view) { menu_head("@ subroutine", name); }
 void mainmenuhead(std::string_view name, std::string_view, std::string_view) { menu_head("@ main program", name); }
 void menutail() { line(iocom.lunout, rep('@', 43)); }

@@ -57,6 +57,10 @@ inline void submenuhead(const RoutineId& r) { submenuhead(r.name, r.version, r.d
 inline void mainmenuhead(const RoutineId& r) { mainmenuhead(r.name, r.version, r.date); }
 void menutail();
 
+// The warning box of a menu answer that no item takes: "UNKNOWN ANSWER !"
+// and "==> BACK TO MENU WITHOUT ACTION".
+void unknown_answer_box(const RoutineId& who);
+
 // Entry and exit frames, printed only at maximum output (lwito(3)).
 void subhead(std::string_view name, std::string_view version, std::string_view date);
 void subtail(std::string_view name, std::string_view version, std::string_view date);

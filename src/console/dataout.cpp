@@ -113,10 +113,7 @@ void dataout_menu(DataOutput& o, int nfmt, int& ifmt, const std::function<void()
         if (ans >= 1 && ans <= nfmt) {
             ifmt = ans;
         } else if (ans != kAnsWrite) {
-            warninghead(o.who);
-            say("UNKNOWN ANSWER !");
-            say("==> BACK TO MENU WITHOUT ACTION");
-            warningtail00();
+            unknown_answer_box(o.who);
         } else {
             const Wrote w = write();
             if (w == Wrote::failed) return;

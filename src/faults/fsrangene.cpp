@@ -201,7 +201,7 @@ void fsrangene(int mode) {
                 generate();
                 break;
             default:
-                warn({"UNKNOWN ANSWER !", "==> BACK TO MENU WITHOUT ACTION"});
+                unknown_answer_box(kFsrangene);
         }
     }
 }

@@ -150,13 +150,6 @@ void show_menu(const Chosen& c) {
     menutail();
 }
 
-void unknown_answer() {
-    warninghead(kFsread);
-    say("UNKNOWN ANSWER !");
-    say("==> BACK TO MENU WITHOUT ACTION");
-    warningtail00();
-}
-
 // Whatever was read is dropped: the set becomes type 0.
 void reset_to_none() {
     int id = 0;
@@ -258,7 +251,7 @@ void fsread0(int mode) {
         } else if (ans == 1000) {
             read_file(c);
         } else {
-            unknown_answer();
+            unknown_answer_box(kFsread);
         }
     }
 }

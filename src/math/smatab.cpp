@@ -47,10 +47,7 @@ void smatab33(Mat3& aba, int mode) {
                 const std::string prompt = "aba(" + std::to_string(i) + "," + std::to_string(j) + ")";
                 inrealdef(aba(i, j), prompt, aba(i, j), ier);
             } else {
-                warninghead(kSmatab33);
-                put(u, Ln().a("UNKNOWN ANSWER !"));
-                put(u, Ln().a("==> BACK TO MENU WITHOUT ACTION"));
-                warningtail00();
+                unknown_answer_box(kSmatab33);
             }
         }
     }

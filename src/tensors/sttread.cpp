@@ -286,10 +286,7 @@ void sttread0(int mode) {
         } else if (ans == 200) {
             inrealvindef(sttreadset.r0arb, "arbitrary r0 value", sttreadset.r0arb, 0.0f, 1.0f, ier);
         } else if (ans != 1000) {
-            warninghead(kSttread);
-            say("UNKNOWN ANSWER !");
-            say("==> BACK TO MENU WITHOUT ACTION");
-            warningtail00();
+            unknown_answer_box(kSttread);
         } else {
             PauseOnce once;  // the boxes of one read pause at most once
             if (!read_file(c)) reset_set();
