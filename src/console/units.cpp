@@ -117,7 +117,11 @@ Rd unit_read(int unit, std::string& line) {
         if (!read_script(it->second, line)) return Rd::eof;
     } else if (it != table().end() && it->second.fp) {
         bool bad = false;
-        if (!read_fp(it->second.fp, line, bad)) return bad ? Rd::bad : Rd::eof;
+        if (!read_fp(it->second.fp, line, bad)) {
+            if (!bad) return Rd::eof;
+            ++it->second.lines;  // an unreadable line is still a line of the file
+            return Rd::bad;
+        }
     } else if (unit == kUnitKeyboard) {
         std::fflush(stdout);
         bool bad = false;

@@ -46,6 +46,22 @@ TEST_F(UnitsTest, EndlessLineIsUnreadable) {
     EXPECT_TRUE(unit_close(22));
 }
 
+TEST_F(UnitsTest, UnreadableLineCountsAsALineOfTheFile) {
+    // Regression: a line too long to read was not counted, so error boxes
+    // named the line before it.
+    std::string path = ::testing::TempDir() + "units_long_line.txt";
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << "first\n" << std::string((1 << 20) + 10, 'x') << "\n";
+    }
+    ASSERT_TRUE(unit_open(23, path, OpenMode::read));
+    std::string l;
+    EXPECT_EQ(unit_read(23, l), Rd::ok);
+    EXPECT_EQ(unit_read(23, l), Rd::bad);
+    EXPECT_EQ(unit_lines_read(23), 2);
+    EXPECT_TRUE(unit_close(23));
+}
+
 TEST_F(UnitsTest, WriteErrorsAreReported) {
     EXPECT_FALSE(unit_open(21, "/nonexistent-dir/x.txt", OpenMode::write));
     ASSERT_TRUE(unit_open(21, "/dev/full", OpenMode::write));
