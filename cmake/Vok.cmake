@@ -16,5 +16,8 @@ function(vok_add_test)
   target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} vok_testsupport GTest::gtest_main)
   target_compile_definitions(${A_NAME} PRIVATE
     VOK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VOK_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Each build keeps its tests' temporary files apart from other builds'.
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/test-tmp)
+  gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+                       ENVIRONMENT "TEST_TMPDIR=${PROJECT_BINARY_DIR}/test-tmp/")
 endfunction()

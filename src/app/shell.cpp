@@ -1,5 +1,6 @@
 #include "app/shell.hpp"
 
+#include <exception>
 #include <string_view>
 
 #include "console/altsio.hpp"
@@ -240,6 +241,13 @@ int vok_main() {
     } catch (const RunStop& s) {
         status = s.status;
         end_block = s.end_block;
+    } catch (const std::exception& e) {
+        // An internal fault: the run stops, but through the same exit, so the
+        // plot is closed and open files are flushed.
+        put(iocom.luneo, Ln().a("INTERNAL ERROR:").a(e.what()));
+        put(iocom.luneo, Ln().a("===> STOPPING EXECUTION"));
+        status = 1;
+        end_block = false;
     }
     run_orderly_exit();
     if (end_block) {
