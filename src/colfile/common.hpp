@@ -70,9 +70,4 @@ inline int skip_lines(int iunit, int n) {
     return 0;
 }
 
-// True when a line holds only blanks, TABs and carriage returns.
-inline bool blank_line(std::string_view line) {
-    return line.find_first_not_of(" \t\r") == std::string_view::npos;
-}
-
 }  // namespace vok::colfile

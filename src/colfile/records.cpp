@@ -127,7 +127,7 @@ void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int max
             fail(n + 1, "th DATA LINE", fileline, Ln().a("==> the line could not be read").s);
             return;
         }
-        if (colfile::blank_line(line)) {
+        if (blank_line(line)) {
             say(pair("Blank line nb", fileline, 5).a("skipped"));
             continue;
         }
@@ -142,15 +142,11 @@ void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int max
 
     // 5. Array full: warn only when data remain (a line that cannot be read
     // counts as data).
-    if (n == maxlin) {
-        for (Rd r; (r = unit_read(iunit, line)) != Rd::eof;) {
-            if (r == Rd::ok && colfile::blank_line(line)) continue;
-            warninghead(kGetfreal);
-            say("The array size has been reached");
-            say("==> the data may not have been fully read");
-            warningtail00();
-            break;
-        }
+    if (n == maxlin && nonblank_line_follows(iunit)) {
+        warninghead(kGetfreal);
+        say("The array size has been reached");
+        say("==> the data may not have been fully read");
+        warningtail00();
     }
 
     // 6. Normal end.

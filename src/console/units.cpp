@@ -182,6 +182,19 @@ bool unit_ok(int unit) {
     return it == table().end() || !it->second.failed;
 }
 
+bool blank_line(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+bool nonblank_line_follows(int unit) {
+    std::string line;
+    for (;;) {
+        const Rd st = unit_read(unit, line);
+        if (st == Rd::eof) return false;
+        if (st == Rd::bad || !blank_line(line)) return true;
+    }
+}
+
 void units_close_all() {
     std::fflush(stdout);
     while (!table().empty()) unit_close(table().begin()->first);

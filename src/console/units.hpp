@@ -43,6 +43,13 @@ bool unit_write(int unit, std::string_view line);
 bool unit_flush(int unit);
 bool unit_ok(int unit);
 
+// A line of blanks, TABs and carriage returns only (or an empty one).
+bool blank_line(std::string_view line);
+// Reads on until a line that is not blank: true when there is one (a line
+// that cannot be read counts as one), false at the end of the input.  The
+// readers ask it once their arrays are full, to warn only when data remain.
+bool nonblank_line_follows(int unit);
+
 // Flushes and closes every file unit (the orderly exit calls it).
 void units_close_all();
 

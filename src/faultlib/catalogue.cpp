@@ -11,9 +11,6 @@ namespace vok {
 
 namespace {
 
-bool blank_line(std::string_view s) {
-    return s.find_first_not_of(" \t\r") == std::string_view::npos;
-}
 
 // Columns and implied decimals of one real field.
 struct Cols {
@@ -55,14 +52,6 @@ EventsRead read_events(int unit, int nlines, int maxev,
     return r;
 }
 
-bool nonblank_line_follows(int unit) {
-    std::string text;
-    for (;;) {
-        const Rd st = unit_read(unit, text);
-        if (st == Rd::eof) return false;
-        if (st == Rd::bad || !blank_line(text)) return true;
-    }
-}
 
 int cmt_event_lines(CmtLayout f) {
     return f == CmtLayout::ndk ? 5 : 4;

@@ -41,12 +41,6 @@ struct EventsRead {
 EventsRead read_events(int unit, int nlines, int maxev,
                        const std::function<bool(int event, int k, std::string_view text)>& take);
 
-// Reads the rest of the file open on unit: true at its first line that holds
-// more than blanks, TABs and a carriage return, or that cannot be read (a
-// reader that filled its arrays tells so a file that holds more records from
-// one that ends there).
-bool nonblank_line_follows(int unit);
-
 // ---- Global CMT records --------------------------------------------------
 
 enum class CmtLayout {

@@ -43,7 +43,7 @@ bool more_data(int unit, bool faille) {
     std::string line;
     for (Rd r; (r = unit_read(unit, line)) != Rd::eof;) {
         if (r == Rd::bad) return true;
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        if (blank_line(line)) continue;
         int strike = 0;
         return !(faille && parse_int_field(field_cols(line, 3, 5), strike) && strike == kEndStrike);
     }
@@ -113,7 +113,7 @@ Got read_faille(int unit, bool slip, Faille& f) {
         Rd r = unit_read(unit, line);
         if (r == Rd::eof) return Got::eof;
         if (r == Rd::bad) return Got::bad;
-        if (line.find_first_not_of(" \t") != std::string::npos) break;
+        if (!blank_line(line)) break;
     }
     if (!parse_int_field(field_cols(line, 3, 5), f.strike)) return Got::bad;
     if (f.strike == kEndStrike) return Got::end;

@@ -23,10 +23,6 @@ int column_vars(int id) {
     return (id < 250 ? 4 : 7) + id % 10;
 }
 
-bool blank_line(std::string_view line) {
-    return line.find_first_not_of(" \t\r") == std::string_view::npos;
-}
-
 // The values of one P,T-only record from its line, or why it is not one.
 std::string parse_values(std::string_view line, int need, float* v) {
     std::vector<Field> f;
