@@ -292,6 +292,19 @@ float FixedRecord::real(int a, int b, int d) {
     return v;
 }
 
+std::string quoted(std::string_view s) {
+    std::string r = "'" + quote_text(s) + "'";
+    for (char& c : r)
+        if (c == '\t') c = ' ';
+    return r;
+}
+
+std::string_view trim_or_blank(std::string_view s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return " ";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
 std::string quote_text(std::string_view s) {
     std::string r;
     r.reserve(s.size() + 2);

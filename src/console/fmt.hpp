@@ -121,5 +121,10 @@ class FixedRecord {
 
 // Doubles every apostrophe: the form a quoted text takes in a written file.
 std::string quote_text(std::string_view s);
+// A text as a quoted field of a written file: between apostrophes, its own
+// apostrophes doubled and TABs (the column separator) written as blanks.
+std::string quoted(std::string_view s);
+// s without its leading and trailing blanks; a blank text gives one blank.
+std::string_view trim_or_blank(std::string_view s);
 
 }  // namespace vok

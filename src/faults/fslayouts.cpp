@@ -37,16 +37,6 @@ class Lines {
     bool ok_ = true;
 };
 
-// A text from its first to its last non-blank character; blanks only give one blank.
-std::string_view trimmed(std::string_view s) {
-    std::string_view t = trim(s);
-    return t.empty() ? std::string_view(" ") : t;
-}
-
-std::string quoted(std::string_view s) {
-    return "'" + quote_text(s) + "'";
-}
-
 // Fields joined by TABs, the whole preceded by one blank.
 std::string tab_line(const std::vector<std::string>& fields) {
     std::string r = " ";
@@ -58,7 +48,7 @@ std::string tab_line(const std::vector<std::string>& fields) {
 }
 
 std::string title_line() {
-    return " " + quoted(trimmed(fsblk2.titlefs.view()));
+    return " " + quoted(trim_or_blank(fsblk2.titlefs.view()));
 }
 
 // Column-name line of variables vars: names trimmed, or in full 10 characters.
@@ -66,7 +56,7 @@ std::string name_line(const std::vector<int>& vars, bool full, std::vector<std::
     std::vector<std::string> f;
     for (int v : vars) {
         std::string_view name = fsblk2.varfsnam(v).view();
-        f.push_back(quoted(full ? name : trimmed(name)));
+        f.push_back(quoted(full ? name : trim_or_blank(name)));
     }
     for (std::string& e : extra) f.push_back(quoted(e));
     return tab_line(f);
@@ -170,7 +160,7 @@ bool fs_write_etc_tab(int unit) {
 
 bool fs_write_etc_faille(int unit) {
     Lines w(unit);
-    w(" " + std::string(trimmed(fsblk2.titlefs.view())));
+    w(" " + std::string(trim_or_blank(fsblk2.titlefs.view())));
     // Integers rounded half away from zero, after the letters were taken
     // from the unrounded angles.
     const auto nint = [](float x, int width) { return fmt_i(std::lround(x), width, Ovf::widen); };
@@ -209,7 +199,7 @@ bool fs_write_two_planes(int unit, bool full_names) {
         for (int v : angles) f.push_back(angle(real(i, v)));
         for (int v : coords) f.push_back(fmt_f(real(i, v), 11, 4, Ovf::widen));
         f.push_back(id3(datum_id(i)));
-        f.push_back(quoted(trimmed(fsblk2.cfs(i, col(b.ivlabfs)).view())));
+        f.push_back(quoted(trim_or_blank(fsblk2.cfs(i, col(b.ivlabfs)).view())));
         w(tab_line(f));
     }
     return w.ok();

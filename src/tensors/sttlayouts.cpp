@@ -133,13 +133,6 @@ std::string value(Kind k, int i, int j) {
     return fmt_f(k == Kind::angle ? deg(x) : x, 8, 3, Ovf::widen);
 }
 
-// A text between single quotes: without its leading and trailing blanks
-// (blanks only give one blank), apostrophes doubled.
-std::string quoted(std::string_view s) {
-    std::string_view t = trim(s);
-    return "'" + quote_text(t.empty() ? std::string_view(" ") : t) + "'";
-}
-
 }  // namespace
 
 std::string_view stt_layout_name(SttLayout l) {
@@ -149,7 +142,7 @@ std::string_view stt_layout_name(SttLayout l) {
 bool stt_write_block(int unit, SttLayout l) {
     const Sttblk1& b = sttblk1;
     const LayoutDef& lay = layout(l);
-    bool ok = unit_write(unit, " " + quoted(sttblk2.titlestt.view()));
+    bool ok = unit_write(unit, " " + quoted(trim_or_blank(sttblk2.titlestt.view())));
 
     std::string names = " ";
     for (Fd f : lay.fields) names += "'" + std::string(def(f).name) + "'" + kTab;
@@ -164,10 +157,8 @@ bool stt_write_block(int unit, SttLayout l) {
         line = " ";
         for (std::size_t k = 0; k < cols.size(); ++k)
             line += value(def(lay.fields[k]).kind, i, cols[k]) + kTab;
-        std::string label = jlab > 0 ? sttblk2.cstt(i, jlab).str() : std::string();
-        for (char& c : label)
-            if (c == kTab) c = ' ';
-        ok = unit_write(unit, line + quoted(label));
+        const std::string label = jlab > 0 ? sttblk2.cstt(i, jlab).str() : std::string();
+        ok = unit_write(unit, line + quoted(trim_or_blank(label)));
     }
     return ok;
 }

@@ -169,3 +169,17 @@ TEST(parse, FixedRecordReadsFieldsAndRemembersAFailure) {
 
 }  // namespace
 }  // namespace vok
+
+namespace vok {
+namespace {
+
+TEST(quoted, WritesATextAsOneFieldOfATabSeparatedFile) {
+    // The fault writer kept a TAB inside a label, which split the label over
+    // two columns for any reader of the file but ours.
+    EXPECT_EQ(quoted("it's\tA"), "'it''s A'");
+    EXPECT_EQ(quoted(trim_or_blank("  label  ")), "'label'");
+    EXPECT_EQ(quoted(trim_or_blank("   ")), "' '");
+}
+
+}  // namespace
+}  // namespace vok
