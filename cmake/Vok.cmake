@@ -1,10 +1,16 @@
-# vok_add_library(NAME x SRCS a.cpp b.cpp DEPS vok_console ...)
+# Warnings that a library marked STRICT must pass (errors, not warnings).
+set(VOK_STRICT_WARNINGS -Wshadow -Wconversion -Wold-style-cast -Werror)
+
+# vok_add_library(NAME x SRCS a.cpp b.cpp DEPS vok_console ... [STRICT])
 # builds the static library vok_x from src/x, with src/ on the include path.
 function(vok_add_library)
-  cmake_parse_arguments(A "" "NAME" "SRCS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "STRICT" "NAME" "SRCS;DEPS" ${ARGN})
   add_library(vok_${A_NAME} STATIC ${A_SRCS})
   target_include_directories(vok_${A_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(vok_${A_NAME} PUBLIC ${A_DEPS})
+  if(A_STRICT)
+    target_compile_options(vok_${A_NAME} PRIVATE ${VOK_STRICT_WARNINGS})
+  endif()
 endfunction()
 
 # vok_add_test(NAME x SRCS a_test.cpp DEPS vok_console ...)

@@ -1,0 +1,117 @@
+#include "console/menu.hpp"
+
+#include "console/dialog.hpp"
+#include "console/fmt.hpp"
+#include "console/units.hpp"
+
+namespace vok {
+
+std::string dotted(std::string_view label, int code, int width) {
+    const std::string num = std::to_string(code);
+    std::string s(label);
+    const std::size_t want = width > 0 ? static_cast<std::size_t>(width) : 0;
+    const std::size_t used = s.size() + num.size();
+    s.append(used < want ? want - used : 1, '.');
+    return s + num;
+}
+
+void Menu::print() const {
+    if (head == MenuHead::sub) submenuhead(who);
+    if (head == MenuHead::main) mainmenuhead(who);
+    if (!body_at_level2 || iocom.lwito(2)) {
+        for (const MenuLine& l : lines) {
+            if (!l.shown) continue;
+            if (l.code == 0) {
+                say(l.label);
+                continue;
+            }
+            std::string s = dotted(l.label, l.code, l.width);
+            if (!l.value.empty()) s += " " + l.value;
+            say(s);
+        }
+    }
+    menutail();
+}
+
+bool Menu::has(int code) const {
+    for (const MenuLine& l : lines)
+        if (l.code != 0 && l.code == code) return true;
+    return false;
+}
+
+int Menu::ask() const {
+    print();
+    int ans = 0, ier = 0;
+    if (dflt == kMenuUnknown)
+        ininteg1(ans, prompt, ier);
+    else
+        inintegdef(ans, prompt, dflt, ier);
+    if (has(ans) || unknown == Unknown::pass) return ans;
+    if (unknown == Unknown::box) unknown_answer_box(who);
+    return kMenuUnknown;
+}
+
+int ask_int(std::string_view prompt, int def) {
+    int v = def, ier = 0;
+    inintegdef(v, prompt, def, ier);
+    return v;
+}
+int ask_int(std::string_view prompt, int def, int lo, int hi) {
+    int v = def, ier = 0;
+    inintegvindef(v, prompt, v, lo, hi, ier);
+    return v;
+}
+float ask_real(std::string_view prompt, float def) {
+    float v = def;
+    int ier = 0;
+    inrealdef(v, prompt, def, ier);
+    return v;
+}
+float ask_real(std::string_view prompt, float def, float lo, float hi) {
+    float v = def;
+    int ier = 0;
+    inrealvindef(v, prompt, v, lo, hi, ier);
+    return v;
+}
+bool ask_yes(std::string_view prompt, bool def) {
+    bool v = def;
+    int ier = 0;
+    inlogicdef(v, prompt, def, ier);
+    return v;
+}
+std::string ask_text(std::string_view prompt, std::string_view def) {
+    std::string v(def);
+    int ier = 0;
+    inchardef(v, prompt, def, ier);
+    return v;
+}
+std::string ask_name(std::string_view prompt, std::string_view def) {
+    std::string v(def);
+    int ier = 0;
+    inchardefname(v, prompt, def, ier);
+    return v;
+}
+
+void say(std::string_view text) { put(iocom.lunout, Ln().a(text)); }
+
+namespace {
+template <class Lines>
+void box(const RoutineId& who, const Lines& lines, bool error) {
+    if (error)
+        errorhead(who);
+    else
+        warninghead(who);
+    for (const auto& l : lines) say(l);
+    if (error)
+        errortail00();
+    else
+        warningtail00();
+}
+}  // namespace
+
+void warning_box(const RoutineId& who, std::initializer_list<std::string_view> lines) { box(who, lines, false); }
+void error_box(const RoutineId& who, std::initializer_list<std::string_view> lines) { box(who, lines, true); }
+void warning_box(const RoutineId& who, const std::vector<std::string>& lines) { box(who, lines, false); }
+void error_box(const RoutineId& who, const std::vector<std::string>& lines) { box(who, lines, true); }
+
+}  // namespace vok
