@@ -30,6 +30,14 @@ std::string fmt_e(double x, int w, int d, Ovf o = Ovf::stars);
 std::string fmt_g(double x, int w, int d, Ovf o = Ovf::stars);
 std::string fmt_a(std::string_view s, int w);
 std::string fmt_l(bool b, int w);
+// A value that rounds to zero at its field's precision is written without a
+// sign ("0.0", never "-0.0").
+
+// x rounded to the nearest integer, halves away from zero (44.5 gives 45,
+// -0.5 gives -1), judged on x as shown to six significant digits, so that a
+// half that went through a conversion in single precision stays a half
+// (0.49999997 gives 1).  NaN and Inf give 0.
+long long nint_shown(double x);
 
 // One console line built of items, each preceded by one blank:
 //   put(u, Ln().a("Enter").a(prompt));
