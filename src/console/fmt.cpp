@@ -311,6 +311,12 @@ float FixedRecord::real(int a, int b, int d) {
     return v;
 }
 
+void FixedRecord::need_one_of(std::initializer_list<std::pair<int, int>> fields) {
+    for (const auto& [a, b] : fields)
+        if (field_cols(line_, a, b).find_first_not_of(' ') != std::string::npos) return;
+    ok_ = false;
+}
+
 std::string quoted(std::string_view s) {
     std::string r = "'" + quote_text(s) + "'";
     for (char& c : r)

@@ -16,8 +16,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vok {
@@ -120,6 +122,10 @@ class FixedRecord {
     std::string text(int a, int b) const { return field_cols(line_, a, b); }
     int integer(int a, int b);
     float real(int a, int b, int d);
+    // Leaves ok() false when every field (columns first..second) of fields
+    // is blank or beyond the end of the line: the record holds none of the
+    // values it cannot do without (a plane given by none of its angles).
+    void need_one_of(std::initializer_list<std::pair<int, int>> fields);
     bool ok() const { return ok_; }
 
   private:
