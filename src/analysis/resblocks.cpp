@@ -135,8 +135,8 @@ void section_head(const ResFile& f, std::string_view title, void (*status)(int&,
 }
 
 void res_fault_section(const ResFile& f) {
-    section_head(f, "FAULT & SLIP DATA", fs_status, "FAULT DATA PARAMETERS", "initial fault data    :",
-                 "final   fault data    :", f.ifs1, f.ifs2);
+    section_head(f, "FAULT & SLIP DATA", fs_status, "FAULT DATA PARAMETERS",
+                 "initial fault data    :", "final   fault data    :", f.ifs1, f.ifs2);
     if (!has_option(f.iopt, {101, 301, 302})) return;
 
     const Fsblk1& b = fsblk1;
@@ -157,12 +157,12 @@ void res_fault_section(const ResFile& f) {
 }
 
 void res_tensor_section(const ResFile& f) {
-    section_head(f, "STRESS TENSOR", stt_status, "STRESS TENSORS PARAMETERS", "initial stress tensor :",
-                 "final   stress tensor :", f.it1, f.it2);
+    section_head(f, "STRESS TENSOR", stt_status, "STRESS TENSORS PARAMETERS",
+                 "initial stress tensor :", "final   stress tensor :", f.it1, f.it2);
     if (!has_option(f.iopt, {201, 202, 301, 302})) return;
 
     const Sttblk1& b = sttblk1;
-    constexpr std::string_view kAxes[] = {"S1azimuth", "S1plunge", "S2azimuth",
+    constexpr std::string_view kAxes[] = {"S1azimuth", "S1plunge",  "S2azimuth",
                                           "S2plunge",  "S3azimuth", "S3plunge"};
     // Euler angles and r0 of tensor j, then its six axis angles, in degrees.
     const auto euler = [&](TableLine& row, int j) {

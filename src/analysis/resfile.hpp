@@ -11,12 +11,12 @@ namespace vok {
 // One write of the result file.
 struct ResFile {
     int unit = 0;
-    int iopt = 0;     // output option
-    int nupto = 0;    // tensor columns 1..nupto
-    int it1 = 1, it2 = 0;    // tensor rows
-    int ifs1 = 1, ifs2 = 0;  // fault rows
-    bool tabul = true;       // tabulated layout (else printing)
-    char sep = '\t';         // field separator: TAB tabulated, blank printing
+    int iopt = 0;                  // output option
+    int nupto = 0;                 // tensor columns 1..nupto
+    int it1 = 1, it2 = 0;          // tensor rows
+    int ifs1 = 1, ifs2 = 0;        // fault rows
+    bool tabul = true;             // tabulated layout (else printing)
+    char sep = '\t';               // field separator: TAB tabulated, blank printing
     int ncolfs = 0, nblkfs = 0;    // fault columns per block, number of blocks
     int ncolstt = 0, nblkstt = 0;  // tensor columns per block, number of blocks
 };

@@ -7,9 +7,9 @@ namespace vok {
 
 // The Sh/Sv command (main menu 230).
 struct Shsvpar {
-    float plsvmin = 70.0f;                          // minimum plunge of the vertical axis, degrees
-    float plsvminr = 70.0f * Anglerad{}.degtorad;   // the same in radians
-    bool llistlowpl = true;                         // list the tensors with a shallow vertical axis
+    float plsvmin = 70.0f;                         // minimum plunge of the vertical axis, degrees
+    float plsvminr = 70.0f * Anglerad{}.degtorad;  // the same in radians
+    bool llistlowpl = true;                        // list the tensors with a shallow vertical axis
 };
 extern Shsvpar shsvpar;
 
