@@ -84,10 +84,6 @@ void write_global_errors(const ResFile& f) {
             .write();
 }
 
-bool has_option(int iopt, std::initializer_list<int> options) {
-    return std::find(options.begin(), options.end(), iopt) != options.end();
-}
-
 // The ranges that a write may use: 0 <= nupto <= 800; a range that is not
 // empty lies in 1..nfs (faults) or 1..nupto (tensors).  Otherwise an error
 // box, and false.
@@ -130,7 +126,7 @@ bool write_option(ResFile f, bool ask_close) {
             res_fault_section(f);
             res_tensor_section(f);
             res_misfit_section(f);
-            if (has_option(f.iopt, {200, 201, 202, 300, 301, 302})) write_global_errors(f);
+            if (option_in(f.iopt, {200, 201, 202, 300, 301, 302})) write_global_errors(f);
             return unit_ok(unit);
         },
         -1);
@@ -189,7 +185,7 @@ int menu_choice(const ResFile& f, int dflt) {
 }  // namespace
 
 bool fsxstt_option(int iopt) {
-    return has_option(iopt, {100, 101, 200, 201, 202, 300, 301, 302});
+    return option_in(iopt, {100, 101, 200, 201, 202, 300, 301, 302});
 }
 
 const std::string& fsxsttwrite_file_name() {

@@ -48,10 +48,6 @@ std::string stt_label(int j) {
     return std::string(sttblk2.cstt(j, c).view().substr(0, 20));
 }
 
-bool has_option(int iopt, std::initializer_list<int> options) {
-    return std::find(options.begin(), options.end(), iopt) != options.end();
-}
-
 }  // namespace
 
 void res_put(const ResFile& f, std::string_view line) {
@@ -104,6 +100,10 @@ void TableLine::write() {
     for (const std::string& s : lines_) res_put(f_, s);
 }
 
+bool option_in(int iopt, std::initializer_list<int> options) {
+    return std::find(options.begin(), options.end(), iopt) != options.end();
+}
+
 int res_fault_id(int i) {
     const int c = fs_col(fsblk1.ividfs, 2);
     return c == 0 ? 0 : fsblk1.ifs(i, c);
@@ -137,7 +137,7 @@ void section_head(const ResFile& f, std::string_view title, void (*status)(int&,
 void res_fault_section(const ResFile& f) {
     section_head(f, "FAULT & SLIP DATA", fs_status, "FAULT DATA PARAMETERS",
                  "initial fault data    :", "final   fault data    :", f.ifs1, f.ifs2);
-    if (!has_option(f.iopt, {101, 301, 302})) return;
+    if (!option_in(f.iopt, {101, 301, 302})) return;
 
     const Fsblk1& b = fsblk1;
     const int np = std::clamp(b.nmultfs, 0, kMaxPlanFs);
@@ -159,7 +159,7 @@ void res_fault_section(const ResFile& f) {
 void res_tensor_section(const ResFile& f) {
     section_head(f, "STRESS TENSOR", stt_status, "STRESS TENSORS PARAMETERS",
                  "initial stress tensor :", "final   stress tensor :", f.it1, f.it2);
-    if (!has_option(f.iopt, {201, 202, 301, 302})) return;
+    if (!option_in(f.iopt, {201, 202, 301, 302})) return;
 
     const Sttblk1& b = sttblk1;
     constexpr std::string_view kAxes[] = {"S1azimuth", "S1plunge",  "S2azimuth",

@@ -2,6 +2,7 @@
 // the line kinds and the table lines.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ class TableLine {
     std::vector<std::string> lines_;
     int nvalues_ = 0;
 };
+
+// True when iopt is one of options.
+bool option_in(int iopt, std::initializer_list<int> options);
 
 // Ids of fault datum i and tensor j (0 when the type has no id column).
 int res_fault_id(int i);

@@ -73,10 +73,6 @@ struct PlaneTable {
     bool radians;
 };
 
-bool has_option(int iopt, std::initializer_list<int> options) {
-    return std::find(options.begin(), options.end(), iopt) != options.end();
-}
-
 }  // namespace
 
 void res_misfit_section(const ResFile& f) {
@@ -95,19 +91,19 @@ void res_misfit_section(const ResFile& f) {
     const Columns faults{nfs, f.ncolfs, f.nblkfs, res_fault_id};
     const int kftm = fsxsttblk.kftm;
 
-    if (has_option(f.iopt, {100, 101, 300, 301, 302})) {
+    if (option_in(f.iopt, {100, 101, 300, 301, 302})) {
         titles(f, {"INDIVIDUAL ERROR IN DEGREES & IN [0,180]", "PER  FAULT DATA       &    STRESS TENSOR",
                    "     FAULT <-> LINE        STRESS <-> COLUMNS"});
         matrix(f, tensors, f.ifs1, f.ifs2, res_fault_id,
                [kftm](int r, int c) { return cell_f(result(r, c, kftm), 7, 3); });
     }
-    if (has_option(f.iopt, {200, 201, 202, 300, 301, 302})) {
+    if (option_in(f.iopt, {200, 201, 202, 300, 301, 302})) {
         titles(f, {"INDIVIDUAL ERROR IN DEGREES & IN [0,180]", kPerStressFault,
                    "     STRESS <-> LINE       FAULT <-> COLUMNS"});
         matrix(f, faults, f.it1, f.it2, res_tensor_id,
                [kftm](int r, int c) { return cell_f(result(c, r, kftm), 7, 3); });
     }
-    if (!has_option(f.iopt, {202, 302})) return;
+    if (!option_in(f.iopt, {202, 302})) return;
 
     const PlaneTable tables[] = {
         {{"ANGLE BETWEEN SHEAR STRESS AND SLIP", "IN DEGREES & IN [0,180]", kPerStressFault, kStressLine},
