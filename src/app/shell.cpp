@@ -27,6 +27,7 @@
 #include "tensors/sttstatus.hpp"
 #include "tensors/sttwrite.hpp"
 #include "tensors/stttype.hpp"
+#include "tensordisplay/shsv.hpp"
 
 namespace vok {
 
@@ -70,6 +71,7 @@ void fault_write() { fswrite0(0); }
 void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
+void tensor_shsv() { stt2shv(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -100,6 +102,7 @@ const Command kCommands[] = {
     {200, "Read data from file", nullptr, Step::data, tensor_read},
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
+    {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
@@ -170,7 +173,8 @@ void startup_handlers() {
     // tensor symbols (sstt)
     sttread0(5);   // tensor reading
     sttwrite0(5);  // tensor writing
-    // Sh/Sv (stt2shv), tensor display (sttdisplay)
+    stt2shv(5);  // Sh/Sv
+    // tensor display (sttdisplay)
     sfsxstt(5);  // result-table slots
     // Mohr frame (srepmohr), plot layout (svokplot), axis catalogue
     // (svokaxis), histogram numbers (svokhst), stereonet projection (sspro),
