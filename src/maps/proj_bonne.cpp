@@ -31,7 +31,9 @@ ProjStatus bonne_fwd(const ProjConst& c, double lon, double lat, double& x, doub
 
 ProjStatus bonne_inv(const ProjConst& c, double x, double y, double& lon, double& lat) {
     if (c.c1 == 0 && c.c2 == 0) return sinus_inv(c, x, y, lon, lat);
-    const double sg = c.c1 < 0 ? -1.0 : 1.0;
+    // rho = phi1 + cot phi1 - phi has the sign of phi1 (and of pconst(2))
+    // over the whole sphere; cot phi1 of a float 90 degrees is -4e-8.
+    const double sg = c.c2 < 0 ? -1.0 : 1.0;
     const double rho = sg * std::hypot(x, c.c1 - y);
     lat = c.c2 - rho;
     if (std::fabs(lat) > kHalfPi + kSlack) return nowhere(lon, lat);
