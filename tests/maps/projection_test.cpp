@@ -389,3 +389,61 @@ TEST_F(ProjectionTest, ProjectsInPlace) {
 
 }  // namespace
 }  // namespace vok
+
+namespace vok {
+namespace {
+
+// Partial derivatives of the forward (double precision) at (lon, lat).
+struct Jac {
+    double xl, yl, xp, yp;  // d/dlon, d/dlat
+};
+Jac jacobian(const ProjRow& r, double lon, double lat) {
+    const ProjConst c = proj_constants();
+    constexpr double h = 1e-6;
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    r.forward(c, lon + h, lat, x1, y1);
+    r.forward(c, lon - h, lat, x2, y2);
+    r.forward(c, lon, lat + h, x3, y3);
+    r.forward(c, lon, lat - h, x4, y4);
+    return {(x1 - x2) / (2 * h), (y1 - y2) / (2 * h), (x3 - x4) / (2 * h), (y3 - y4) / (2 * h)};
+}
+
+// The defining property of each projection on the sphere: equal-area ones
+// keep area up to their constant factor (dA = factor cos(lat) dlon dlat),
+// conformal ones keep angles (the images of a small north step and a small
+// east step are perpendicular and of the same length).
+TEST_F(ProjectionTest, EqualAreaAndConformalProjectionsKeepTheirProperty) {
+    struct Property {
+        int proj;
+        float lat1, angle, clon, clat;
+        double area;  // area factor; 0: conformal
+    };
+    const Property kProps[] = {
+        {5, 0, 180, 0, 45, 0.25}, {6, 0, 180, 10, 40, 0.25}, {19, 40, 180, 0, 45, 1},
+        {19, -20, 180, 0, 45, 1}, {20, 40, 180, 0, 45, 1},   {21, 0, 180, 0, 45, 1},
+        {22, 0, 180, 0, 45, 1},   {23, 0, 180, 0, 45, 1},    {1, 0, 180, 0, 45, 0},
+        {3, 30, 180, 0, 45, 0},   {7, 0, 180, 0, 45, 0},     {8, 0, 180, 10, 40, 0},
+        {15, 0, 180, 0, 45, 0},
+    };
+    for (const Property& p : kProps) {
+        SCOPED_TRACE(p.proj);
+        install(p.proj, 0, 0, p.lat1, p.lat1 + 20, p.angle, p.clon, p.clat, 0, 0);
+        const ProjRow& r = *proj_row(p.proj);
+        for (double lon : {-100.0, -20.0, 5.0, 70.0})
+            for (double lat : {-50.0, -10.0, 20.0, 65.0}) {
+                SCOPED_TRACE(std::to_string(lon) + " " + std::to_string(lat));
+                const Jac j = jacobian(r, degr(lon), degr(lat));
+                const double cl = std::cos(degr(lat));
+                if (p.area > 0) {
+                    EXPECT_NEAR(std::fabs(j.xl * j.yp - j.xp * j.yl) / cl, p.area, 1e-6);
+                } else {
+                    EXPECT_NEAR(std::hypot(j.xl, j.yl) / cl, std::hypot(j.xp, j.yp),
+                                1e-6 * std::hypot(j.xp, j.yp));
+                    EXPECT_NEAR(j.xl * j.xp + j.yl * j.yp, 0, 1e-6 * (j.xp * j.xp + j.yp * j.yp));
+                }
+            }
+    }
+}
+
+}  // namespace
+}  // namespace vok
