@@ -18,6 +18,7 @@
 #include "faults/fstype.hpp"
 #include "faults/fswrite.hpp"
 #include "faults/stratrotate.hpp"
+#include "maps/setup.hpp"
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
@@ -177,10 +178,12 @@ void startup_handlers() {
     // tensor display (sttdisplay)
     sfsxstt(5);  // result-table slots
     // Mohr frame (srepmohr), plot layout (svokplot), axis catalogue
-    // (svokaxis), histogram numbers (svokhst), stereonet projection (sspro),
-    // map projection (sprojll2), triangle projection (sfrohproj), triangle
-    // frame (sfrohrep, mode 9), location map (fsxsttmap), optimal planes
-    // (stt2cps), optimal stresses (fs2steff)
+    // (svokaxis), histogram numbers (svokhst), stereonet projection (sspro)
+    int iproj = 0;
+    sprojll2(iproj, 5);  // map projection
+    // triangle projection (sfrohproj), triangle frame (sfrohrep, mode 9),
+    // location map (fsxsttmap), optimal planes (stt2cps), optimal stresses
+    // (fs2steff)
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
