@@ -1,7 +1,7 @@
-// Fixture of the tensor search tests: empty data sets with their type tables,
-// the result slots, the inversion parameters and the search settings at
-// their start-up values, the generator at its start-up seed, boxes that do
-// not pause; and a fault set made from a known stress tensor.
+// Fixture of the tensor search tests: that of the misfit tests, with the
+// type tables of both data sets, the search settings at their start-up
+// values and the generator at its start-up seed; and a fault set made from
+// a known stress tensor.
 #pragma once
 
 #include <cmath>
@@ -13,10 +13,10 @@
 #include "math/random.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
+#include "misfit/misfit_fixture.hpp"
 #include "misfit/random_sets.hpp"
 #include "search/blocks.hpp"
 #include "search/pool.hpp"
-#include "support/console_fixture.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/stttype.hpp"
 
@@ -44,36 +44,20 @@ inline double line_angle(const Vec& a, const Vec& b) {
     return std::acos(std::min(1.0, std::fabs(dot(a, b)))) * 180.0 / M_PI;
 }
 
-class SearchTest : public ConsoleTest {
+class SearchTest : public MisfitTest {
   protected:
     void SetUp() override {
-        ConsoleTest::SetUp();
-        iocom.lpause = false;
-        fsblk1 = Fsblk1{};
-        fsblk2 = Fsblk2{};
-        sttblk1 = Sttblk1{};
-        sttblk2 = Sttblk2{};
-        fsinvblk = Fsinvblk{};
-        for (int t = 1; t <= kMaxStt; ++t) fsxsttblk.stamp(t) = FsxsttStamp{};
-        sfsxstt(5);
+        MisfitTest::SetUp();
         int id = 0;
         fstype(id, 5);
         stttype(id, 5);
-        float pc = 0.0f;
-        int iglob = 0, ifp = 0, iftm = 0;
-        sfsinv4(pc, iglob, ifp, iftm, kUnitConsole, 5);
         search_reset();
         random_seed(kRandomStartSeed);
         out();
     }
     void TearDown() override {
         set_search_threads(0);
-        ConsoleTest::TearDown();
-    }
-
-    // Inversion parameters through the checks of a visit (mode 1).
-    static void params(float pc, int ifp = 1, int iftm = 1, int iglob = 1) {
-        sfsinv4(pc, iglob, ifp, iftm, kUnitConsole, 1);
+        MisfitTest::TearDown();
     }
 
     // n striated faults (type 100, or 300 for two planes, the second plane a
