@@ -37,6 +37,10 @@ void WorkerPool::take_pieces() {
     }
 }
 
+// A worker joins a loop only while the loop is open, so that the caller
+// never waits for a worker that has not woken up yet: under a load that
+// leaves the pool fewer cores than threads, the threads that run share the
+// pieces and the loop ends without the others.
 void WorkerPool::work() {
     unsigned long seen = 0;
     for (;;) {
@@ -45,6 +49,8 @@ void WorkerPool::work() {
             wake_.wait(lock, [&] { return quit_ || generation_ != seen; });
             if (quit_) return;
             seen = generation_;
+            if (!open_) continue;
+            ++busy_;
         }
         take_pieces();
         {
@@ -74,12 +80,14 @@ void WorkerPool::run(int i1, int i2, int grain, const std::function<void(int, in
         last_ = i2;
         grain_ = g;
         next_.store(i1, std::memory_order_relaxed);
-        busy_ = static_cast<int>(workers_.size());
+        open_ = true;
         ++generation_;
     }
     wake_.notify_all();
     take_pieces();
+    // Every piece is taken: no worker joins now; wait for those at work.
     std::unique_lock<std::mutex> lock(mu_);
+    open_ = false;
     done_.wait(lock, [&] { return busy_ == 0; });
     body_ = nullptr;
     stop_ = nullptr;

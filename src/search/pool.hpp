@@ -48,7 +48,8 @@ class WorkerPool {
     std::condition_variable done_;
     // The loop in progress (guarded by mu_ while set up and waited for).
     unsigned long generation_ = 0;
-    int busy_ = 0;  // workers still taking pieces of the current loop
+    int busy_ = 0;       // workers at work on the current loop
+    bool open_ = false;  // the current loop still has pieces to hand out
     bool quit_ = false;
     const std::function<void(int, int)>* body_ = nullptr;
     const std::function<bool()>* stop_ = nullptr;

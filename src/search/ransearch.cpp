@@ -3,6 +3,7 @@
 #include "search/ransearch.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,7 @@ constexpr int kSlots = kMaxStt;          // tensor slots a batch may use
 constexpr int kMaxTry = 1000000000;      // largest number of tensors to draw
 constexpr int kTensorType = 200;         // type of the new set: Si(Euler)+r0
 constexpr int kGrain = 8;                // tensors per piece of a parallel evaluation
+constexpr int kFrameGrain = 100;         // tensors per piece of the frame building
 constexpr int kExitInterrupted = 130;    // exit status after a second Ctrl-C (128 + SIGINT)
 // Bound of the menu loop: far more answers than a session gives (the end
 // of the input ends the run before).
@@ -173,6 +175,23 @@ void add_values(const TensorCols& c, int it1, int it2, bool draw, int& nt1) {
         t += n;
         if (redraw && nt1 % s.nhstep == 0) plot.search_histograms();
     }
+}
+
+// False when ranking slots 1..it2 would leave slots 1..nsave as they are:
+// a batch above the kept tensors (it1 > nsave), which hold the best so far
+// in increasing misfit, none of whose new tensors has a misfit below the
+// worst kept one (a tie ranks after the kept tensor, which has the lower
+// slot; a misfit that is not a number ranks last).  Late in a long search
+// most batches find nothing better, and their ranking is skipped.
+bool batch_improves(const TensorCols& c, int it1, int it2) {
+    const int nsave = ransearch.nsave;
+    if (it1 <= nsave) return true;
+    const float* ftm = sttblk1.rstt.col(c.ftm);
+    const float worst = ftm[nsave - 1];
+    if (std::isnan(worst)) return true;
+    for (int t = it1; t <= it2; ++t)
+        if (ftm[t - 1] < worst) return true;
+    return false;
 }
 
 // Labels, ids, title, file name and count of the kept tensors.
@@ -335,8 +354,10 @@ SearchOutcome search_run() {
         batch_slots(itir, ntir, nt1, it1, it2);
         put(iocom.lunout, Ln().i(itir, 6).i(nt1, 6).i(it1, 6).i(it2, 6));
         sttrand3(th, ph, ps, r0, kSlots, it1, it2);
-        eu2se231(b.sgstt.ptr(1, 1, it1), th + (it1 - 1), ph + (it1 - 1), ps + (it1 - 1), it2 - it1 + 1,
-                 kSlots + 1 - it1);
+        // Frames slot by slot: pieces on several threads give the same frames.
+        pool.run(it1, it2, kFrameGrain, [&](int a, int z) {
+            eu2se231(b.sgstt.ptr(1, 1, a), th + (a - 1), ph + (a - 1), ps + (a - 1), z - a + 1, kSlots + 1 - a);
+        });
         sttonfs2(it1, it2, 1, runner);
         stop_program();
         if (draw) {
@@ -344,7 +365,7 @@ SearchOutcome search_run() {
             plot.search_axes(it1, it2);
         }
         add_values(c, it1, it2, draw, nt1);
-        sttsort(s.nsave, it2);
+        if (batch_improves(c, it1, it2)) sttsort(s.nsave, it2);
         plot.search_batch_end();
         unit_flush(iocom.lunout);
         stop_program();
