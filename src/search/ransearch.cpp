@@ -18,13 +18,11 @@
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
 #include "math/angles.hpp"
-#include "math/euler.hpp"
 #include "math/random.hpp"
 #include "misfit/fsinv.hpp"
-#include "misfit/sttonfs.hpp"
 #include "search/blocks.hpp"
+#include "search/evaluate.hpp"
 #include "search/interrupt.hpp"
-#include "search/pool.hpp"
 #include "search/searchplot.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttframes.hpp"
@@ -42,8 +40,6 @@ constexpr std::string_view kDashes30 = "------------------------------";
 constexpr int kSlots = kMaxStt;          // tensor slots a batch may use
 constexpr int kMaxTry = 1000000000;      // largest number of tensors to draw
 constexpr int kTensorType = 200;         // type of the new set: Si(Euler)+r0
-constexpr int kGrain = 8;                // tensors per piece of a parallel evaluation
-constexpr int kFrameGrain = 100;         // tensors per piece of the frame building
 constexpr int kExitInterrupted = 130;    // exit status after a second Ctrl-C (128 + SIGINT)
 // Bound of the menu loop: far more answers than a session gives (the end
 // of the input ends the run before).
@@ -84,20 +80,6 @@ TensorCols tensor_cols() {
 
 // ---- refusals --------------------------------------------------------------
 
-bool has_slip() {
-    return fsblk1.lfsflag(1);
-}
-
-// The warning box of a fault set without slip.
-void no_slip_box() {
-    const Fsblk1& b = fsblk1;
-    const int k = b.itypfs;
-    warning_box(kSttransearch,
-                {Ln().j("Data name =").a(fsblk2.typfsnam.valid(k) ? fsblk2.typfsnam(k).view() : "").s,
-                 Ln().j("Data ID   =").i(b.idtypfs.valid(k) ? b.idtypfs(k) : 0, 6).s, "INCORRECT DATA TYPE",
-                 "NEED FAULT + SLIP DATA", "===> EXITING WITHOUT ACTION"});
-}
-
 // Brings nsave back within 1..nsave_max(ntry), with a box that says so.
 void nsave_in_bounds() {
     Ransearch& s = ransearch;
@@ -114,26 +96,7 @@ void nsave_in_bounds() {
 // Checks what a run needs; false (after a box) when it cannot run.  Also
 // brings nsave back within its bounds (a box says so).
 bool run_allowed() {
-    const Fsblk1& fb = fsblk1;
-    const Fsinvblk& ib = fsinvblk;
-    if (!has_slip()) {
-        no_slip_box();
-        return false;
-    }
-    if (fb.nfs < 1 || ib.nbdat2exp < 1) {
-        warning_box(kSttransearch, {Ln().j("nb of fault data      =").i(fb.nfs, 6).s,
-                                    Ln().j("nb of data to explain =").i(ib.nbdat2exp, 6).s, "NO DATA TO EXPLAIN",
-                                    "===> EXITING WITHOUT ACTION"});
-        return false;
-    }
-    if (ib.ifp2inva < 1 || ib.ifp2inva > kMaxPlaneChoice || (ib.ifp2inva > 1 && fb.nmultfs < 2)) {
-        const int k = ib.ifp2inva;
-        warning_box(kSttransearch,
-                    {Ln().j("plane choice  =").i(k, 4).a(ib.namfp2inv.valid(k) ? ib.namfp2inv(k).view() : "").s,
-                     Ln().j("with nmultfs  =").i(fb.nmultfs, 4).s, "NO MISFIT RULE FOR THIS PLANE CHOICE",
-                     "===> EXITING WITHOUT ACTION"});
-        return false;
-    }
+    if (!misfit_inputs_ok(kSttransearch)) return false;
     nsave_in_bounds();
     return true;
 }
@@ -335,7 +298,6 @@ SearchOutcome search_run() {
     float* ph = b.rstt.col(c.phi);
     float* ps = b.rstt.col(c.psi);
     float* r0 = b.rstt.col(c.r0);
-    WorkerPool& pool = search_pool();
     InterruptWatch watch;
     const auto stop_program = [&] {
         if (watch.count() < 2) return;
@@ -344,9 +306,6 @@ SearchOutcome search_run() {
         stop_run(kExitInterrupted, false);
     };
     const std::function<bool()> cut_short = [&watch] { return watch.count() >= 2; };
-    const TensorRangeRunner runner = [&](int a, int z, const std::function<void(int, int)>& body) {
-        pool.run(a, z, kGrain, body, cut_short);
-    };
 
     for (int itir = 1; itir <= ntir; ++itir) {
         PauseOnce pause_once;  // the boxes of a batch pause once
@@ -354,11 +313,8 @@ SearchOutcome search_run() {
         batch_slots(itir, ntir, nt1, it1, it2);
         put(iocom.lunout, Ln().i(itir, 6).i(nt1, 6).i(it1, 6).i(it2, 6));
         sttrand3(th, ph, ps, r0, kSlots, it1, it2);
-        // Frames slot by slot: pieces on several threads give the same frames.
-        pool.run(it1, it2, kFrameGrain, [&](int a, int z) {
-            eu2se231(b.sgstt.ptr(1, 1, a), th + (a - 1), ph + (a - 1), ps + (a - 1), z - a + 1, kSlots + 1 - a);
-        });
-        sttonfs2(it1, it2, 1, runner);
+        build_frames(it1, it2);
+        evaluate_misfits(it1, it2, cut_short);
         stop_program();
         if (draw) {
             sg2ap2(it1, it2);
@@ -395,8 +351,8 @@ void sttransearch(int mode) {
         say("INITIALIZING RANDOM TENSOR PARAMETERS");
         return;
     }
-    if (!has_slip()) {
-        no_slip_box();
+    if (!fsblk1.lfsflag(1)) {
+        no_slip_box(kSttransearch);
         return;
     }
     Inversion inv;
