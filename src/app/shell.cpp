@@ -21,6 +21,7 @@
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
+#include "search/optim.hpp"
 #include "search/ransearch.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
@@ -71,6 +72,7 @@ void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
 void tensor_search() { sttransearch(0); }
+void tensor_optimise() { sttoptim(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -102,6 +104,7 @@ const Command kCommands[] = {
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
     {250, "Random search", faults_slip, Step::data, tensor_search},
+    {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
@@ -183,8 +186,9 @@ void startup_handlers() {
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
     sttransearch(5);  // random search
-    // optimisation (sttoptim), analysis (fsxsttanalyse), result file
-    // (fsxsttwrite), beach balls (fpsbchbll)
+    sttoptim(5);      // optimisation
+    // analysis (fsxsttanalyse), result file (fsxsttwrite), beach balls
+    // (fpsbchbll)
 }
 
 // Plot step of a pass: closing before a quit.  The plot window does not

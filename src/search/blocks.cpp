@@ -11,8 +11,17 @@ Ransearch::Ransearch() : plotfile(std::string_view("random.tensor.ps")) {
 
 Ransearch ransearch;
 
+Optimset::Optimset() : plotfile(std::string_view("sttoptim.ps")) {
+    plotnam(1) = std::string_view("S1");
+    plotnam(2) = std::string_view("S2");
+    plotnam(3) = std::string_view("S3");
+}
+
+Optimset optimset;
+
 void search_reset() {
     ransearch = Ransearch{};
+    optimset = Optimset{};
 }
 
 }  // namespace vok

@@ -1,5 +1,6 @@
-// Settings of the tensor search commands: the random search (main menu 250)
-// keeps them for the whole run; its start-up call (mode 5) sets them.
+// Settings of the tensor search commands, kept for the whole run: the
+// random search (main menu 250) and the optimisation (260); the start-up
+// call (mode 5) of each sets its own.
 #pragma once
 
 #include "console/arr.hpp"
@@ -21,6 +22,23 @@ struct Ransearch {
     Ransearch();
 };
 extern Ransearch ransearch;
+
+// Settings of the tensor optimisation (main menu 260).
+struct Optimset {
+    FText<50> plotfile;            // plot name handed to the plot opening
+    int iplotdraw = 1;             // 1: the scans are drawn while they run
+    int iplotfsid = 1;             // 1: faults labelled with their ids on the plots
+    int iplotsttid = 1;            // 1: tensors labelled with their ids on the plots
+    bool lbothnp = false;          // both nodal planes of the faults drawn
+    bool lsuperpose = true;        // the tensors of one run drawn on one page
+    Arr1<FText<2>, 3> plotnam{};   // labels of the S1, S2, S3 stereonets
+    Arr1<int, 3> isub{{6, 2, 5}};  // subplots of the S1, S2, S3 stereonets
+    int icolinit = 4;              // colour of the stored tensors' symbols (blue)
+    int icolfinal = 2;             // colour of the optimised tensors' symbols (red)
+
+    Optimset();
+};
+extern Optimset optimset;
 
 // Start-up state of the library's blocks, silently.
 void search_reset();
