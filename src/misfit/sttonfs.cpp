@@ -299,10 +299,10 @@ void reset_global_rules(int nfs) {
 // tensors after the first are evaluated, on whatever threads.
 struct Call {
     Columns col;
-    int m = 1;             // mode, 1..4
-    int ifp = 1;           // plane choice
-    int iftm = 1;          // data error type
-    int p1 = 1, p2 = 1;    // planes resolved
+    int m = 1;           // mode, 1..4
+    int ifp = 1;         // plane choice
+    int iftm = 1;        // data error type
+    int p1 = 1, p2 = 1;  // planes resolved
     int nfs = 0;
     bool rake_range = false;
     float radtodeg = 0.0f, degtorad = 0.0f, period = 0.0f;

@@ -20,8 +20,8 @@ void no_slip_box(const RoutineId& who) {
     const Fsblk1& b = fsblk1;
     const int k = b.itypfs;
     warning_box(who, {Ln().j("Data name =").a(fsblk2.typfsnam.valid(k) ? fsblk2.typfsnam(k).view() : "").s,
-                      Ln().j("Data ID   =").i(b.idtypfs.valid(k) ? b.idtypfs(k) : 0, 6).s, "INCORRECT DATA TYPE",
-                      "NEED FAULT + SLIP DATA", "===> EXITING WITHOUT ACTION"});
+                      Ln().j("Data ID   =").i(b.idtypfs.valid(k) ? b.idtypfs(k) : 0, 6).s,
+                      "INCORRECT DATA TYPE", "NEED FAULT + SLIP DATA", "===> EXITING WITHOUT ACTION"});
 }
 
 bool misfit_inputs_ok(const RoutineId& who) {
@@ -39,9 +39,10 @@ bool misfit_inputs_ok(const RoutineId& who) {
     }
     if (ib.ifp2inva < 1 || ib.ifp2inva > kMaxPlaneChoice || (ib.ifp2inva > 1 && fb.nmultfs < 2)) {
         const int k = ib.ifp2inva;
-        warning_box(who, {Ln().j("plane choice  =").i(k, 4).a(ib.namfp2inv.valid(k) ? ib.namfp2inv(k).view() : "").s,
-                          Ln().j("with nmultfs  =").i(fb.nmultfs, 4).s, "NO MISFIT RULE FOR THIS PLANE CHOICE",
-                          "===> EXITING WITHOUT ACTION"});
+        warning_box(
+            who, {Ln().j("plane choice  =").i(k, 4).a(ib.namfp2inv.valid(k) ? ib.namfp2inv(k).view() : "").s,
+                  Ln().j("with nmultfs  =").i(fb.nmultfs, 4).s, "NO MISFIT RULE FOR THIS PLANE CHOICE",
+                  "===> EXITING WITHOUT ACTION"});
         return false;
     }
     return true;

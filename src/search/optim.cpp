@@ -44,7 +44,7 @@ constexpr int kMaxPasses = 1000000;
 struct Visit {
     int it1 = 1, it2 = 1;  // stored tensors to optimise
     int ntry = kGridDefault;
-    int nsave = 0;         // tensors held after a run
+    int nsave = 0;  // tensors held after a run
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
 };
@@ -55,7 +55,8 @@ struct Cols {
     int real[11] = {};
     int id = 0, label = 0;
     bool ok() const {
-        return id > 0 && label > 0 && std::all_of(std::begin(real), std::end(real), [](int c) { return c > 0; });
+        return id > 0 && label > 0 &&
+               std::all_of(std::begin(real), std::end(real), [](int c) { return c > 0; });
     }
 };
 
@@ -64,9 +65,17 @@ Cols tensor_cols() {
     Cols c;
     SttAxisCols ax;
     if (!stt_axis_cols(ax)) return c;
-    const int r[11] = {stt_col(b.ivtheta, 1), stt_col(b.ivphi, 1), stt_col(b.ivpsi, 1), stt_col(b.ivr0, 1),
-                       stt_col(b.ivftm, 1),   ax.jazs(1),          ax.jpls(1),          ax.jazs(2),
-                       ax.jpls(2),            ax.jazs(3),          ax.jpls(3)};
+    const int r[11] = {stt_col(b.ivtheta, 1),
+                       stt_col(b.ivphi, 1),
+                       stt_col(b.ivpsi, 1),
+                       stt_col(b.ivr0, 1),
+                       stt_col(b.ivftm, 1),
+                       ax.jazs(1),
+                       ax.jpls(1),
+                       ax.jazs(2),
+                       ax.jpls(2),
+                       ax.jazs(3),
+                       ax.jpls(3)};
     std::copy(std::begin(r), std::end(r), std::begin(c.real));
     c.id = stt_col(b.ividstt, 2);
     c.label = stt_col(b.ivlabstt, 3);
@@ -114,9 +123,11 @@ bool tensor_type_ok() {
     if (!b.lsttflag(2)) {
         lines.insert(lines.end(), {"INCORRECT DATA TYPE", "Si AXIS + R0 REQUIRED"});
     } else if (b.lsttflag(3)) {
-        lines.insert(lines.end(), {"CANNOT DEAL WITH Sv, Sh INFORMATION", "INPUT SAME DATA WITHOUT Sv, Sh INFORMATION"});
+        lines.insert(lines.end(),
+                     {"CANNOT DEAL WITH Sv, Sh INFORMATION", "INPUT SAME DATA WITHOUT Sv, Sh INFORMATION"});
     } else {
-        lines.insert(lines.end(), {"DATA TYPE NOT YET SUPPORTED", "SUPPORT MAY BE POSSIBLE", "==> REPORT IT"});
+        lines.insert(lines.end(),
+                     {"DATA TYPE NOT YET SUPPORTED", "SUPPORT MAY BE POSSIBLE", "==> REPORT IT"});
     }
     lines.emplace_back("===> EXITING WITHOUT ACTION");
     warning_box(kSttoptim, lines);
@@ -129,27 +140,31 @@ bool tensor_type_ok() {
 bool working_space(Visit& v) {
     const int nstt = sttblk1.nstt;
     if (v.nsave + v.ntry <= kSlots) return true;
-    std::vector<std::string> lines{
-        Ln().j("Size of tensor array         =").i(kSlots, 4).s, Ln().j("Number of stored tensors     =").i(nstt, 4).s,
-        Ln().j("Number of tensors to store   =").i(v.nsave, 4).s,
-        Ln().j("Number of tensors to compute =").i(v.ntry, 4).s,
-        Ln().j("Available computing space    =").i(kSlots - v.nsave, 4).s, "==> Working space is too small",
-        Ln().j("Mini nb of tensor to store   =").i(nstt + 1, 4).s,
-        Ln().j("Mimimum computing space      =").i(kCompMin, 4).s};
+    std::vector<std::string> lines{Ln().j("Size of tensor array         =").i(kSlots, 4).s,
+                                   Ln().j("Number of stored tensors     =").i(nstt, 4).s,
+                                   Ln().j("Number of tensors to store   =").i(v.nsave, 4).s,
+                                   Ln().j("Number of tensors to compute =").i(v.ntry, 4).s,
+                                   Ln().j("Available computing space    =").i(kSlots - v.nsave, 4).s,
+                                   "==> Working space is too small",
+                                   Ln().j("Mini nb of tensor to store   =").i(nstt + 1, 4).s,
+                                   Ln().j("Mimimum computing space      =").i(kCompMin, 4).s};
     bool ok = true;
     if (v.nsave + kCompMin <= kSlots) {
         v.ntry = kSlots - v.nsave;
-        lines.insert(lines.end(), {"==> RESET VALUES:", Ln().j("Number of tensors to compute =").i(v.ntry, 4).s});
+        lines.insert(lines.end(),
+                     {"==> RESET VALUES:", Ln().j("Number of tensors to compute =").i(v.ntry, 4).s});
     } else if (nstt + 1 + kCompMin <= kSlots) {
         v.ntry = kCompMin;
         v.it2 = v.it1 + (kSlots - kCompMin - 1) - nstt;
         recount(v);
-        lines.insert(lines.end(), {"==> RESET VALUES:", Ln().j("Number of tensors to compute =").i(v.ntry, 4).s,
-                                   Ln().j("Initial tensor index         =").i(v.it1, 4).s,
-                                   Ln().j("Final   tensor index         =").i(v.it2, 4).s,
-                                   Ln().j("Number of tensors to store   =").i(v.nsave, 4).s});
+        lines.insert(lines.end(),
+                     {"==> RESET VALUES:", Ln().j("Number of tensors to compute =").i(v.ntry, 4).s,
+                      Ln().j("Initial tensor index         =").i(v.it1, 4).s,
+                      Ln().j("Final   tensor index         =").i(v.it2, 4).s,
+                      Ln().j("Number of tensors to store   =").i(v.nsave, 4).s});
     } else {
-        lines.insert(lines.end(), {"==> CANNOT PROCEED", "==> Reduce the number of saved tensors", "==> EXITING"});
+        lines.insert(lines.end(),
+                     {"==> CANNOT PROCEED", "==> Reduce the number of saved tensors", "==> EXITING"});
         ok = false;
     }
     warning_box(kSttoptim, lines);
@@ -273,7 +288,8 @@ void table(const Cols& c, int it, int itnew, int best) {
     say(row("r0", fmt_f(b.rstt(it, c.real[kR0]), 8, 5), fmt_f(b.rstt(itnew, c.real[kR0]), 8, 5)));
     const std::pair<const char*, int> angles[] = {{"theta", kTheta}, {"phi", kPhi}, {"psi", kPsi}};
     for (const auto& [name, p] : angles)
-        say(row(name, fmt_f(b.rstt(it, c.real[p]) * todeg, 8, 3), fmt_f(b.rstt(itnew, c.real[p]) * todeg, 8, 3)));
+        say(row(name, fmt_f(b.rstt(it, c.real[p]) * todeg, 8, 3),
+                fmt_f(b.rstt(itnew, c.real[p]) * todeg, 8, 3)));
     say(row("ftm", fmt_f(b.rstt(it, c.real[kFtm]), 8, 3), fmt_f(b.rstt(itnew, c.real[kFtm]), 8, 3)));
     if (best == it) {
         say("|========================|");
@@ -315,7 +331,7 @@ bool optim_run(int command, int it1, int it2, int ntry) {
     if (draw) plot.optim_start(r);
 
     evaluate_misfits(it1, it2);
-    const float range = command == 100 ? 1.0f
+    const float range = command == 100   ? 1.0f
                         : command == 200 ? anglerad.pi2pr
                         : command == 300 ? anglerad.pi2r
                                          : anglerad.pir;
@@ -334,7 +350,8 @@ bool optim_run(int command, int it1, int it2, int ntry) {
         const int itnew = nstt + it - it1 + 1;
         copy_tensor(c, best, itnew);
         b.istt(itnew, c.id) = itnew;
-        sttblk2.cstt(itnew, c.label) = "#" + std::to_string(std::min(it, 9999)) + " " + std::string(trim(name));
+        sttblk2.cstt(itnew, c.label) =
+            "#" + std::to_string(std::min(it, 9999)) + " " + std::string(trim(name));
         for (int k = 1; k <= std::clamp(b.nccstt, 0, 3); ++k)
             if (const int j = stt_col(b.ivccstt(k), 1)) b.rstt(itnew, j) = b.rstt(it, j);
         if (draw) plot.optim_tensor(r, it, itnew);
@@ -373,8 +390,8 @@ void sttoptim(int mode) {
     if (!tensor_type_ok()) return;
     // The last refusal comes before anything of the plot is changed.
     if (sttblk1.nstt < 1) {
-        warning_box(kSttoptim,
-                    {Ln().j("Number of saved tensors =").i(sttblk1.nstt, 4).s, "==> CANNOT PROCEED", "==> EXITING"});
+        warning_box(kSttoptim, {Ln().j("Number of saved tensors =").i(sttblk1.nstt, 4).s,
+                                "==> CANNOT PROCEED", "==> EXITING"});
         return;
     }
     ssubinfo(kSttoptim.name, kSttoptim.version, kSttoptim.date, 0, 0);
@@ -424,9 +441,10 @@ void sttoptim(int mode) {
                 if (kSlots - v.nsave >= kGridMin)
                     v.ntry = ask_int("nb of tensors to try", v.ntry, kGridMin, kSlots - v.nsave);
                 else
-                    warning_box(kSttoptim, {Ln().j("Number of tensors to store   =").i(v.nsave, 4).s,
-                                            Ln().j("Available computing space    =").i(kSlots - v.nsave, 4).s,
-                                            "==> A GRID NEEDS AT LEAST 2 TENSORS", "==> MODIFICATION NOT DONE"});
+                    warning_box(kSttoptim,
+                                {Ln().j("Number of tensors to store   =").i(v.nsave, 4).s,
+                                 Ln().j("Available computing space    =").i(kSlots - v.nsave, 4).s,
+                                 "==> A GRID NEEDS AT LEAST 2 TENSORS", "==> MODIFICATION NOT DONE"});
                 break;
             case 64:
                 o.iplotsttid = ask_int("whether to plot stress id number (0/1)", o.iplotsttid, 0, 1);

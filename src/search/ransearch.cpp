@@ -37,10 +37,10 @@ namespace {
 constexpr RoutineId kSttransearch{"sttransearc", "26.5", "14-05-2009"};
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kDashes30 = "------------------------------";
-constexpr int kSlots = kMaxStt;          // tensor slots a batch may use
-constexpr int kMaxTry = 1000000000;      // largest number of tensors to draw
-constexpr int kTensorType = 200;         // type of the new set: Si(Euler)+r0
-constexpr int kExitInterrupted = 130;    // exit status after a second Ctrl-C (128 + SIGINT)
+constexpr int kSlots = kMaxStt;        // tensor slots a batch may use
+constexpr int kMaxTry = 1000000000;    // largest number of tensors to draw
+constexpr int kTensorType = 200;       // type of the new set: Si(Euler)+r0
+constexpr int kExitInterrupted = 130;  // exit status after a second Ctrl-C (128 + SIGINT)
 // Bound of the menu loop: far more answers than a session gives (the end
 // of the input ends the run before).
 constexpr int kMaxPasses = 1000000;
@@ -88,9 +88,9 @@ void nsave_in_bounds() {
     if (s.nsave >= 1 && s.nsave <= top) return;
     const int was = s.nsave;
     s.nsave = std::clamp(s.nsave, 1, top);
-    warning_box(kSttransearch,
-                {Ln().j("nb of tensors to save =").i(was, 10).s, Ln().j("nb of tensors to try  =").i(s.ntry, 10).s,
-                 Ln().j("===> RESET nb of tensors to save =").i(s.nsave, 6).s});
+    warning_box(kSttransearch, {Ln().j("nb of tensors to save =").i(was, 10).s,
+                                Ln().j("nb of tensors to try  =").i(s.ntry, 10).s,
+                                Ln().j("===> RESET nb of tensors to save =").i(s.nsave, 6).s});
 }
 
 // Checks what a run needs; false (after a box) when it cannot run.  Also

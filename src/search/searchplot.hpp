@@ -22,12 +22,12 @@ struct SearchStart {
 
 // What the plots of an optimisation run need.
 struct OptimRun {
-    int command = 100;            // 100 r0, 200 theta, 300 phi, 400 psi
-    std::string_view name;        // run title (25 characters at most)
-    int nstt = 0;                 // tensors stored before the run
-    int it1 = 1, it2 = 1;         // stored tensors optimised
-    int islot1 = 1, islot2 = 1;   // grid slots
-    int ipl1 = 1, ipl2 = 1;       // fault planes drawn
+    int command = 100;           // 100 r0, 200 theta, 300 phi, 400 psi
+    std::string_view name;       // run title (25 characters at most)
+    int nstt = 0;                // tensors stored before the run
+    int it1 = 1, it2 = 1;        // stored tensors optimised
+    int islot1 = 1, islot2 = 1;  // grid slots
+    int ipl1 = 1, ipl2 = 1;      // fault planes drawn
 };
 
 class SearchPlot {

@@ -542,8 +542,8 @@ TEST_F(SttonfsTest, RunnerOnThreadsGivesTheValuesOfTheEvaluationInTurn) {
                 }
                 sttonfs2(1, kTensors, mode, threads);
                 EXPECT_EQ(out(), said);
-                EXPECT_EQ(0,
-                          std::memcmp(want.data(), fsxsttblk.rfsxstt.ptr(1, 1, 1), want.size() * sizeof(float)));
+                EXPECT_EQ(
+                    0, std::memcmp(want.data(), fsxsttblk.rfsxstt.ptr(1, 1, 1), want.size() * sizeof(float)));
                 EXPECT_EQ(0, std::memcmp(misfits.data(), sttblk1.rstt.ptr(1, test::kFtmVar),
                                          misfits.size() * sizeof(float)));
                 EXPECT_EQ(0, std::memcmp(rank.data(), fsblk1.ifs.col(2), rank.size() * sizeof(int)));

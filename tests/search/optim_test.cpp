@@ -54,12 +54,15 @@ class OptimTest : public test::SearchTest {
         b.rstt(t, b.jsttacol(b.ivphi)) = static_cast<float>(k.phi);
         b.rstt(t, b.jsttacol(b.ivpsi)) = static_cast<float>(k.psi);
         b.rstt(t, b.jsttacol(b.ivr0)) = static_cast<float>(k.r0);
-        const float th = static_cast<float>(k.theta), ph = static_cast<float>(k.phi), ps = static_cast<float>(k.psi);
+        const float th = static_cast<float>(k.theta), ph = static_cast<float>(k.phi),
+                    ps = static_cast<float>(k.psi);
         eu2se231(b.sgstt.ptr(1, 1, t), &th, &ph, &ps, 1, 1);
         sg2ap2(t, t);
     }
     static float value(int t, int iv) { return sttblk1.rstt(t, sttblk1.jsttacol(iv)); }
-    static std::string label(int t) { return std::string(sttblk2.cstt(t, sttblk1.jsttacol(sttblk1.ivlabstt)).trimmed()); }
+    static std::string label(int t) {
+        return std::string(sttblk2.cstt(t, sttblk1.jsttacol(sttblk1.ivlabstt)).trimmed());
+    }
 };
 
 TEST_F(OptimTest, ScanBringsAPerturbedTensorBackToTheOneThatMadeTheFaults) {
@@ -108,17 +111,18 @@ TEST_F(OptimTest, TableBeforeAndAfterAndTheAppendedTensors) {
     ASSERT_TRUE(optim_run(100, 1, 2, 361));
     const std::string o = out();
     // Tensor 1 is already the best of its grid: a copy, no improvement.
-    const std::string first = " ==========================\n"
-                              " |#1 r0 optimized 100% Avg|\n"
-                              " |------------------------|\n"
-                              " |Tensor| Initial|   Final|\n"
-                              " |========================|\n"
-                              " |    nb|       1|       3|\n"
-                              " |    id|       1|       3|\n"
-                              " |    r0| 0.40000| 0.40000|\n"
-                              " | theta|  57.296|  57.296|\n"
-                              " |   phi|  34.377|  34.377|\n"
-                              " |   psi|  17.189|  17.189|\n";
+    const std::string first =
+        " ==========================\n"
+        " |#1 r0 optimized 100% Avg|\n"
+        " |------------------------|\n"
+        " |Tensor| Initial|   Final|\n"
+        " |========================|\n"
+        " |    nb|       1|       3|\n"
+        " |    id|       1|       3|\n"
+        " |    r0| 0.40000| 0.40000|\n"
+        " | theta|  57.296|  57.296|\n"
+        " |   phi|  34.377|  34.377|\n"
+        " |   psi|  17.189|  17.189|\n";
     EXPECT_NE(o.find(first), std::string::npos) << o;
     EXPECT_EQ(count(o, " |###  NO IMPROVEMENT  ###|\n"), 1);
     EXPECT_NE(o.find(" |    id|      17|       4|\n"), std::string::npos);

@@ -33,7 +33,8 @@ TEST(WorkerPool, EveryIndexOnceWhateverTheThreadsAndPieces) {
 TEST(WorkerPool, StopSkipsThePiecesNotBegun) {
     WorkerPool pool(4);
     std::atomic<int> done{0};
-    pool.run(1, 800, 1, [&](int, int) { done.fetch_add(1); }, [&] { return done.load() >= 10; });
+    pool.run(
+        1, 800, 1, [&](int, int) { done.fetch_add(1); }, [&] { return done.load() >= 10; });
     EXPECT_GE(done.load(), 10);
     EXPECT_LT(done.load(), 800);
 }
@@ -43,8 +44,8 @@ TEST(search_threads_from_env, WholeNumberFrom1To256ElseTheCores) {
         const char* value;
         int want;  // 0: the number of cores
     };
-    const Case cases[] = {{"1", 1}, {"8", 8}, {"256", 256}, {"0", 0}, {"257", 0}, {"-2", 0},
-                          {"4x", 0}, {"", 0},  {"nan", 0}};
+    const Case cases[] = {{"1", 1},  {"8", 8},  {"256", 256}, {"0", 0},  {"257", 0},
+                          {"-2", 0}, {"4x", 0}, {"", 0},      {"nan", 0}};
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

@@ -7,8 +7,8 @@
 
 #include "console/fmt.hpp"
 #include "console/stop.hpp"
-#include "search/searchplot.hpp"
 #include "search/search_fixture.hpp"
+#include "search/searchplot.hpp"
 #include "tensors/sttframes.hpp"
 
 namespace vok {
@@ -106,7 +106,10 @@ TEST_F(RansearchTest, BatchesFitTheTensorSlots) {
     };
     const Case cases[] = {
         {1000, 5, 2, {"      1      0      1    800", "      2    800      6    205"}},
-        {2000, 5, 3, {"      1      0      1    800", "      2    800      6    800", "      3   1595      6    410"}},
+        {2000,
+         5,
+         3,
+         {"      1      0      1    800", "      2    800      6    800", "      3   1595      6    410"}},
         {801, 799, 2, {"      1      0      1    800", "      2    800    800    800"}},
         {300, 300, 1, {"      1      0      1    300"}},
     };
@@ -117,11 +120,12 @@ TEST_F(RansearchTest, BatchesFitTheTensorSlots) {
         ASSERT_TRUE(search_run().ran);
         const std::string o = out();
         EXPECT_NE(o.find(" Starting drawing loop ntir =" + fmt_i(c.ntir, 7) + "\n"), std::string::npos) << o;
-        EXPECT_NE(o.find("   itir    nt1    it1    it2\n" + [&] {
-            std::string all;
-            for (const auto& l : c.lines) all += l + "\n";
-            return all;
-        }()),
+        EXPECT_NE(o.find("   itir    nt1    it1    it2\n" +
+                         [&] {
+                             std::string all;
+                             for (const auto& l : c.lines) all += l + "\n";
+                             return all;
+                         }()),
                   std::string::npos)
             << o;
         EXPECT_NE(o.find(" NB OF TENSORS TRIED  :" + fmt_i(c.ntry, 7) + "\n"), std::string::npos);
