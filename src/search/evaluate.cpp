@@ -12,8 +12,7 @@
 namespace vok {
 
 namespace {
-constexpr int kGrain = 8;         // tensors per piece of an evaluation (about 2 us each on 100 data)
-constexpr int kFrameGrain = 100;  // tensors per piece of the frame building
+constexpr int kGrain = 8;  // tensors per piece of an evaluation (about 2 us each on 100 data)
 }  // namespace
 
 void no_slip_box(const RoutineId& who) {
@@ -55,9 +54,8 @@ void build_frames(int it1, int it2) {
     const float* th = b.rstt.col(jth);
     const float* ph = b.rstt.col(jph);
     const float* ps = b.rstt.col(jps);
-    search_pool().run(it1, it2, kFrameGrain, [&](int a, int z) {
-        eu2se231(b.sgstt.ptr(1, 1, a), th + (a - 1), ph + (a - 1), ps + (a - 1), z - a + 1, kMaxStt + 1 - a);
-    });
+    eu2se231(b.sgstt.ptr(1, 1, it1), th + (it1 - 1), ph + (it1 - 1), ps + (it1 - 1), it2 - it1 + 1,
+             kMaxStt + 1 - it1);
 }
 
 void evaluate_misfits(int it1, int it2, const std::function<bool()>& stop) {

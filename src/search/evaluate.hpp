@@ -20,7 +20,8 @@ void no_slip_box(const RoutineId& who);
 bool misfit_inputs_ok(const RoutineId& who);
 
 // Stress frames of tensor slots it1..it2 (1 <= it1, it2 <= 800) from their
-// Euler angles, in pieces on the pool (the same frames as one call).
+// Euler angles (eu2se231); nothing when the type lacks the angles.  Done
+// on the calling thread: 800 frames take less time than waking the pool.
 void build_frames(int it1, int it2);
 
 // Global misfits of tensor slots it1..it2 in mode 1 (sttonfs2), the tensors

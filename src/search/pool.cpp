@@ -1,6 +1,7 @@
 #include "search/pool.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -9,7 +10,33 @@
 namespace vok {
 
 namespace {
+
 constexpr int kMaxThreads = 256;
+// How long a thread that waits for the next loop (a worker) or for the end
+// of the current one (the caller) keeps watching before it sleeps: the
+// loops of a search follow one another within a fraction of a millisecond,
+// and waking a sleeping thread costs tens of microseconds each time.
+constexpr auto kSpin = std::chrono::microseconds(300);
+
+// A watching thread lets others run: on a machine busier than its cores
+// the watch must not take the time of the threads at work.
+void relax() {
+    std::this_thread::yield();
+}
+
+// Watches until ready() holds or kSpin has passed; true when ready.
+template <class Ready>
+bool spin_until(Ready ready) {
+    const auto end = std::chrono::steady_clock::now() + kSpin;
+    for (;;) {
+        for (int k = 0; k < 8; ++k) {
+            if (ready()) return true;
+            relax();
+        }
+        if (std::chrono::steady_clock::now() >= end) return ready();
+    }
+}
+
 }  // namespace
 
 WorkerPool::WorkerPool(int nthreads) : nthreads_(std::clamp(nthreads, 1, kMaxThreads)) {
@@ -21,6 +48,7 @@ WorkerPool::~WorkerPool() {
     {
         std::lock_guard<std::mutex> lock(mu_);
         quit_ = true;
+        posted_.store(generation_ + 1, std::memory_order_release);  // ends the workers' watch
     }
     wake_.notify_all();
     for (auto& t : workers_) t.join();
@@ -44,18 +72,19 @@ void WorkerPool::take_pieces() {
 void WorkerPool::work() {
     unsigned long seen = 0;
     for (;;) {
+        spin_until([&] { return posted_.load(std::memory_order_acquire) != seen; });
         {
             std::unique_lock<std::mutex> lock(mu_);
             wake_.wait(lock, [&] { return quit_ || generation_ != seen; });
             if (quit_) return;
             seen = generation_;
             if (!open_) continue;
-            ++busy_;
+            busy_.fetch_add(1, std::memory_order_relaxed);
         }
         take_pieces();
-        {
+        if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
             std::lock_guard<std::mutex> lock(mu_);
-            if (--busy_ == 0) done_.notify_one();
+            done_.notify_one();
         }
     }
 }
@@ -82,13 +111,20 @@ void WorkerPool::run(int i1, int i2, int grain, const std::function<void(int, in
         next_.store(i1, std::memory_order_relaxed);
         open_ = true;
         ++generation_;
+        posted_.store(generation_, std::memory_order_release);
     }
     wake_.notify_all();
     take_pieces();
     // Every piece is taken: no worker joins now; wait for those at work.
-    std::unique_lock<std::mutex> lock(mu_);
-    open_ = false;
-    done_.wait(lock, [&] { return busy_ == 0; });
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        open_ = false;
+    }
+    if (!spin_until([&] { return busy_.load(std::memory_order_acquire) == 0; })) {
+        std::unique_lock<std::mutex> lock(mu_);
+        done_.wait(lock, [&] { return busy_.load(std::memory_order_acquire) == 0; });
+    }
+    std::lock_guard<std::mutex> lock(mu_);
     body_ = nullptr;
     stop_ = nullptr;
 }

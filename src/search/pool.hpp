@@ -48,8 +48,9 @@ class WorkerPool {
     std::condition_variable done_;
     // The loop in progress (guarded by mu_ while set up and waited for).
     unsigned long generation_ = 0;
-    int busy_ = 0;       // workers at work on the current loop
-    bool open_ = false;  // the current loop still has pieces to hand out
+    std::atomic<unsigned long> posted_{0};  // generation_, for the workers' watch without the lock
+    std::atomic<int> busy_{0};              // workers at work on the current loop
+    bool open_ = false;                     // the current loop still has pieces to hand out
     bool quit_ = false;
     const std::function<void(int, int)>* body_ = nullptr;
     const std::function<bool()>* stop_ = nullptr;
