@@ -358,7 +358,7 @@ void sttransearch(int mode) {
     Inversion inv;
     sfsinv4(inv.pc, inv.iglob, inv.ifp, inv.iftm, iocom.lunout, 3);
     SearchPlot& plot = search_plot();
-    plot.enter();
+    plot.search_enter();
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         show_menu();
         int ans = 0, ier = 0;
@@ -396,7 +396,7 @@ void sttransearch(int mode) {
                 s.iplotfsid = ask_int("whether to plot fault id number (0/1)", s.iplotfsid, 0, 1);
                 break;
             case 99:
-                plot.leave();
+                plot.search_leave();
                 return;
             default:
                 break;
@@ -411,7 +411,7 @@ void sttransearch(int mode) {
             plot.open(s.plotfile.trimmed());
         if (ans == 100) (void)search_run();
     }
-    plot.leave();
+    plot.search_leave();
 }
 
 }  // namespace vok

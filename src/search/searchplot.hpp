@@ -35,11 +35,12 @@ class SearchPlot {
     virtual ~SearchPlot() = default;
 
     // ---- the command menus
-    // Entering a command (each visit): the stereonet frame back to its
-    // defaults, the histograms' styles noted and set for the command.
-    virtual void enter() {}
-    // Leaving a command with 99: the styles noted on entry given back.
-    virtual void leave() {}
+    // Entering the random search (each visit): the stereonet frame back to
+    // its defaults, the styles of its two histograms noted and set for it.
+    virtual void search_enter() {}
+    // Leaving the random search with 99: the histogram style then in use
+    // kept for later visits, the styles noted on entry given back.
+    virtual void search_leave() {}
     // A settings menu: 10 plot layout, 11 stereonet projection, 12 histogram
     // set-up, 15 plot parameters, 55 fault and slip symbols.
     virtual void settings(int /*item*/) {}
