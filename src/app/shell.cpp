@@ -23,6 +23,8 @@
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
 #include "plot/blocks.hpp"
+#include "search/optim.hpp"
+#include "search/ransearch.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
@@ -73,6 +75,8 @@ void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
+void tensor_search() { sttransearch(0); }
+void tensor_optimise() { sttoptim(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -104,6 +108,8 @@ const Command kCommands[] = {
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
     {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
+    {250, "Random search", faults_slip, Step::data, tensor_search},
+    {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
@@ -187,8 +193,10 @@ void startup_handlers() {
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
-    // random search (sttransearch), optimisation (sttoptim), analysis
-    // (fsxsttanalyse), result file (fsxsttwrite), beach balls (fpsbchbll)
+    sttransearch(5);  // random search
+    sttoptim(5);      // optimisation
+    // analysis (fsxsttanalyse), result file (fsxsttwrite), beach balls
+    // (fpsbchbll)
 }
 
 // Plot step of a pass: closing before a quit.  The plot window does not
