@@ -19,10 +19,13 @@
 #include "faults/fstype.hpp"
 #include "faults/fswrite.hpp"
 #include "faults/stratrotate.hpp"
+#include "maps/setup.hpp"
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
 #include "plot/blocks.hpp"
+#include "search/optim.hpp"
+#include "search/ransearch.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
@@ -73,6 +76,8 @@ void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
+void tensor_search() { sttransearch(0); }
+void tensor_optimise() { sttoptim(0); }
 void axes_menu() { snaxis(2); }
 
 // When in the pass a command runs: its settings menu first, then the plot
@@ -106,6 +111,8 @@ const Command kCommands[] = {
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
     {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
+    {250, "Random search", faults_slip, Step::data, tensor_search},
+    {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
@@ -181,15 +188,19 @@ void startup_handlers() {
     sfsxstt(5);  // result-table slots
     // Mohr frame (srepmohr), plot layout (svokplot)
     svokaxis(5);  // axis catalogue
-    // histogram numbers (svokhst), stereonet projection (sspro),
-    // map projection (sprojll2), triangle projection (sfrohproj), triangle
-    // frame (sfrohrep, mode 9), location map (fsxsttmap), optimal planes
-    // (stt2cps), optimal stresses (fs2steff)
+    // histogram numbers (svokhst), stereonet projection (sspro)
+    int iproj = 0;
+    sprojll2(iproj, 5);  // map projection
+    // triangle projection (sfrohproj), triangle frame (sfrohrep, mode 9),
+    // location map (fsxsttmap), optimal planes (stt2cps), optimal stresses
+    // (fs2steff)
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
-    // random search (sttransearch), optimisation (sttoptim), analysis
-    // (fsxsttanalyse), result file (fsxsttwrite), beach balls (fpsbchbll)
+    sttransearch(5);  // random search
+    sttoptim(5);      // optimisation
+    // analysis (fsxsttanalyse), result file (fsxsttwrite), beach balls
+    // (fpsbchbll)
 }
 
 // Plot step of a pass: closing before a quit.  The plot window does not
