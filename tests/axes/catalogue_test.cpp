@@ -139,6 +139,29 @@ TEST_F(Catalogue, MenuEditsAnAxis) {
     EXPECT_EQ(count(o, "Go through all axes.............100"), 4);
 }
 
+TEST_F(Catalogue, MenuBodiesFollowTheOutputLevel) {
+    iocom.lwito(2) = false;
+    keyboard("99\n99\n");
+    snaxis(2);
+    std::string lab(35, ' ');
+    s1axlabel(lab, 1, 2);
+    std::string o = out();
+    EXPECT_EQ(count(o, "Go through all axes"), 0);                  // catalogue: head and prompt only
+    EXPECT_EQ(count(o, "axis label ......................26"), 1);  // the label menu in full
+}
+
+TEST_F(Catalogue, LinkMenuResetsAZeroScalingAndLinksTheAxis) {
+    // Axis 5 through the catalogue in mode 12: link menu first (type 2,
+    // scaling 0, then 0.5 after the reset), then the axis set-up.
+    keyboard("5\n10\n2\n20\n0\n\n20\n0.5\n99\n99\n99\n");
+    snaxis(12);
+    std::string o = out();
+    EXPECT_EQ(count(o, "==> RESET SCALING ="), 1);
+    EXPECT_EQ(axisblk7a.iuswdtyp(5), 2);
+    EXPECT_FLOAT_EQ(axisblk7a.waous(5), 0.5f);
+    EXPECT_FLOAT_EQ(axisblk7a.usa2(5), 2.0f);  // annotation 0..1 over a scaling of 0.5
+}
+
 TEST_F(Catalogue, LegacyDialogKeepsWhatIsTyped) {
     float u1 = 0, u2 = 1, w1 = 0, w2 = 1, wd = 0.5f, ws = 0.5f;
     std::string lab = "abcde";
@@ -180,6 +203,17 @@ TEST_F(Box, SetUpChecksAndDefaults) {
     d1bx2d(2);
     EXPECT_EQ(count(out(), "===> NO ACTION"), 3);
     EXPECT_EQ(trace(), "");
+}
+
+TEST_F(Box, MenuBoundsItsAnswers) {
+    int ix = 1, iy = 2, bl = 1, br = 1, bb = 1, bt = 1, clip = 0, mark = 0;
+    std::string lab(25, ' ');
+    keyboard("30\n6\n\n0\n\n4\n40\n1\n20\n15\n99\n");
+    s1bx2d(ix, iy, bl, br, bb, bt, clip, mark, lab, 1, 0);
+    EXPECT_EQ(axisblk7a.ibborder(1, 1, 1), 4);
+    EXPECT_EQ(axisblk7a.iclipbox(1), 1);
+    EXPECT_EQ(axisblk7a.iyaxbox(1), 15);
+    EXPECT_NE(out().find("Z-Depth (km)"), std::string::npos);  // the list of axes before the question
 }
 
 TEST_F(Box, DrawsTheChosenAxesOverTheirUserRanges) {
