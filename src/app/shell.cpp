@@ -21,6 +21,8 @@
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
+#include "plot/layout.hpp"
+#include "plot/lifecycle.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
@@ -69,6 +71,7 @@ void fault_write() { fswrite0(0); }
 void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
+void plot_layout() { svokplot(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -89,6 +92,9 @@ struct Command {
 const Command kCommands[] = {
     // plot parameters: 10 scale and layout, 11 stereo projection, 12 histogram,
     // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
+    {10, "Modify scale and layout ", nullptr, Step::settings, plot_layout},
+    {20, "Close plot file ", nullptr, Step::data, nullptr},  // run by the plot step
+    {30, "Open  plot file ", nullptr, Step::data, nullptr},  // run by the plot step
     // fault data
     {100, "Read data from file", nullptr, Step::data, fault_read},
     {101, "Write data to file", faults_typed, Step::data, fault_write},
@@ -171,8 +177,9 @@ void startup_handlers() {
     sttwrite0(5);  // tensor writing
     // Sh/Sv (stt2shv), tensor display (sttdisplay)
     sfsxstt(5);  // result-table slots
-    // Mohr frame (srepmohr), plot layout (svokplot), axis catalogue
-    // (svokaxis), histogram numbers (svokhst), stereonet projection (sspro),
+    // Mohr frame (srepmohr)
+    svokplot(5);  // plot layout
+    // axis catalogue (svokaxis), histogram numbers (svokhst), stereonet projection (sspro),
     // map projection (sprojll2), triangle projection (sfrohproj), triangle
     // frame (sfrohrep, mode 9), location map (fsxsttmap), optimal planes
     // (stt2cps), optimal stresses (fs2steff)
@@ -183,9 +190,16 @@ void startup_handlers() {
     // (fsxsttanalyse), result file (fsxsttwrite), beach balls (fpsbchbll)
 }
 
-// Plot step of a pass: closing before a quit.  The plot window does not
-// exist yet in this program: nothing to close.
-void plot_step(int) {}
+// Plot step of a pass: 20 closes the plot, a quit closes an open one, 30
+// opens it with the plot file name.
+void plot_step(int choice) {
+    if (choice == 20)
+        plend();
+    else if (iocom.lplotop && (choice == 999 || choice == 9999))
+        plend();
+    else if (choice == 30)
+        plinit(shell.plotfile, 2);
+}
 
 // Runs the main menu until the user quits.
 void main_loop() {

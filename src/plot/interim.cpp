@@ -38,12 +38,21 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
         yy = plt1blk.ustocm(2, 2, k);
         if (mode == 3) return;
     }
-    plt1blk.us0tocm(1, k) = xcm0;
-    plt1blk.us0tocm(2, k) = ycm0;
-    plt1blk.ustocm(1, 1, k) = xx;
-    plt1blk.ustocm(1, 2, k) = xy;
-    plt1blk.ustocm(2, 1, k) = yx;
-    plt1blk.ustocm(2, 2, k) = yy;
+    if (mode >= 4 && mode <= 7) {
+        xcm0 = ycm0 = 10.0f;
+        xx = yy = 1.0f;
+        xy = yx = 0.0f;
+    }
+    const int first = mode == 6 || mode == 7 ? 1 : k;
+    const int last = mode == 6 || mode == 7 ? kMaxSubplots : k;
+    for (int j = first; j <= last; ++j) {
+        plt1blk.us0tocm(1, j) = xcm0;
+        plt1blk.us0tocm(2, j) = ycm0;
+        plt1blk.ustocm(1, 1, j) = xx;
+        plt1blk.ustocm(1, 2, j) = xy;
+        plt1blk.ustocm(2, 1, j) = yx;
+        plt1blk.ustocm(2, 2, j) = yy;
+    }
 }
 
 void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,
