@@ -6,6 +6,11 @@
 #include <cmath>
 #include <cstdio>
 
+// Fontconfig, which Cairo asks for the font, keeps its caches until the
+// process ends; the leak checker of sanitizer builds reads this hook.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace vok {
 
 namespace {

@@ -64,7 +64,7 @@ void device_report(bool error, const std::string& line) {
     } else if (g_collect) {
         g_collect->push_back(line);
     } else {
-        error_box(kPlotDevice, {line, "===> THE PLOT GOES ON"});
+        error_box(kPlotDevice, {line});
     }
 }
 

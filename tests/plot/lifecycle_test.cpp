@@ -11,6 +11,7 @@
 #include "plot/interim.hpp"
 #include "plot/page.hpp"
 #include "plot/plot_dir.hpp"
+#include "plot/test_page.hpp"
 #include "support/console_fixture.hpp"
 
 namespace vok {
@@ -105,24 +106,36 @@ TEST_F(PlotLifecycle, PlotFilesThatCannotBeCreatedLeaveThePlotClosed) {
 }
 
 TEST_F(PlotLifecycle, RealPagesComeOutOfTheCairoDevice) {
+    // Main menu 30 with the default page set-up, the test page, an erase,
+    // a second page, and main menu 20.
     plot_device_maker(nullptr);
     keyboard("\n\n0\n\n");
     plinit("vok.ps", 2);
     ASSERT_TRUE(iocom.lplotop);
     ASSERT_NE(view.plotdevice, nullptr);
-    view.plotdevice->move(10, 10);
-    view.plotdevice->line(100, 100);
-    view.plotdevice->stroke();
+    test::draw_test_page(*view.plotdevice);
     newpage();  // 0: page 1 is written
-    view.plotdevice->move(10, 100);
-    view.plotdevice->line(100, 10);
-    view.plotdevice->stroke();
+    view.plotdevice->set_fill_rgb(0, 0, 0);
+    view.plotdevice->text(100, 100, 0, "page 2");
     plend();
-    EXPECT_TRUE(fs::exists("vok.pdf"));
-    EXPECT_TRUE(fs::exists("vok_p01.png"));
-    EXPECT_TRUE(fs::exists("vok_p02.png"));
     const std::string o = out();
     EXPECT_LT(o.find("File written: vok_p01.png"), o.find("Quartz rectangle"));
+    EXPECT_NE(o.find("File written: vok_p02.png"), std::string::npos);
+    EXPECT_NE(o.find("File written: vok.pdf"), std::string::npos);
+    ASSERT_TRUE(fs::exists("vok.pdf"));
+    test::Png png("vok_p01.png");
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.width(), 2 * 786);
+    EXPECT_EQ(png.height(), 2 * 1112);
+    EXPECT_GT(png.non_white(), 20000);
+    using C = std::array<int, 3>;                                // a 50 % channel is 128
+    EXPECT_EQ(png.at_device(200, 400), (C{0, 0, 128}));          // inside the blue polygon
+    EXPECT_EQ(png.at_device(392.5f, 922.5f), (C{128, 0, 128}));  // the magenta square
+    EXPECT_EQ(png.at_device(50, 1050), (C{255, 255, 255}));      // background
+    test::Png page2("vok_p02.png");
+    ASSERT_TRUE(page2.ok());
+    EXPECT_EQ(page2.at_device(200, 400), (C{255, 255, 255}));  // erased
+    EXPECT_GT(page2.non_white(), 100);
 }
 
 TEST_F(PlotLifecycle, PlotStemIsASafeBaseName) {
