@@ -6,7 +6,8 @@
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
 #include "math/angles.hpp"
-#include "plot/interim.hpp"
+#include "plot/colours.hpp"
+#include "plot/transform.hpp"
 
 namespace vok {
 
@@ -187,8 +188,7 @@ void svokplot(int mode) {
             case 10:
                 subplot_dialog();
                 break;
-            case 15:
-                splotparam2(0);
+            case 15:  // the plot parameter menu, once it exists
                 break;
             case 50:
                 page_diagrams();

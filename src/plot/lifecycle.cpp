@@ -6,8 +6,11 @@
 #include "console/menu.hpp"
 #include "console/stop.hpp"
 #include "math/angles.hpp"
-#include "plot/interim.hpp"
+#include "plot/attributes.hpp"
+#include "plot/blocks.hpp"
+#include "plot/colours.hpp"
 #include "plot/page.hpp"
+#include "plot/transform.hpp"
 
 namespace vok {
 
@@ -81,7 +84,7 @@ void plot_reinit(int mode) {
     if (keep_units) {
         say("   2:   US <-> CM unchanged");
         say("        US <-> DE");
-        for (int j = 1; j <= kMaxSubplots; ++j) {
+        for (int j = 1; j <= kMaxSubplot; ++j) {
             int k = j;
             ssubplot(k, 1);
             sus2de();
@@ -99,8 +102,8 @@ void plot_reinit(int mode) {
     }
     if (mode <= 7) {
         const int m = even ? 4 : 5;
-        float w = 0, h = 0, a = 0, ss = 0;
-        int style = 0, lc = 0, font = 0, just = 0, tc = 0, fs = 0, fc = 0, st = 0;
+        float w = 0, h = 0, a = 0;
+        int style = 0, lc = 0, font = 0, just = 0, tc = 0, fs = 0, fc = 0;
         slinewidth(w, m);
         slinestyle(style, m);
         slinecolor(lc, m);
@@ -111,8 +114,7 @@ void plot_reinit(int mode) {
         stextcolor(tc, m);
         sfillstyle(fs, m);
         sfillcolor(fc, m);
-        ssymbolsize(ss, m);
-        ssymboltype(st, m);
+        // the symbol size and type follow once the symbol settings exist
     }
 }
 

@@ -16,8 +16,10 @@
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "plot/blocks.hpp"
 #include "plot/cairo_device.hpp"
-#include "plot/interim.hpp"
+#include "plot/draw.hpp"
+#include "plot/recording.hpp"
 
 namespace vok {
 
@@ -52,6 +54,7 @@ constexpr const char* kBadSetup = "ERROR: Unexpected set up";
 bool valid_setup(int code) { return code >= 0 && code <= 4; }
 
 std::unique_ptr<Device> g_device;
+std::string g_stem;             // stem of the open plot's files
 DeviceMaker g_maker;
 std::set<std::string> g_stems;  // stems opened by this run
 std::string g_title;            // the window name: names the plot only
@@ -72,7 +75,7 @@ std::unique_ptr<Device> make_device() {
     if (g_maker) return g_maker();
     const char* env = std::getenv("VOK_PLOT_DEVICE");
     if (env && (std::strcmp(env, "record") == 0 || std::strcmp(env, "recording") == 0))
-        return std::make_unique<RecordingDevice>();
+        return std::make_unique<RecordingDevice>(true);
     return std::make_unique<CairoDevice>(device_report);
 }
 
@@ -220,35 +223,9 @@ void plot_device_maker(DeviceMaker make) { g_maker = std::move(make); }
 void page_reset() {
     g_stems.clear();
     g_device.reset();  // a CairoDevice closes its files here
-    view.plotdevice = nullptr;
-    view.pathpending = 0;
+    plot_set_device(nullptr);
     g_title.clear();
-}
-
-void scm2de() {
-    Plt1blk& p = plt1blk;
-    const Windevsize& w = windevsize;
-    for (int j = 1; j <= kMaxSubplots; ++j) p.cm0tode(1, j) = p.cm0tode(2, j) = 0.0f;
-    float s = 1.0f;
-    switch (w.pagesetup) {
-        case 0:
-        case 1:
-            s = static_cast<float>(w.winbottom - w.wintop) / 29.7f;
-            break;
-        case 2:
-            s = static_cast<float>(w.winright - w.winleft) / 29.7f;
-            break;
-        case 3:
-        case 4:
-            s = w.pixpercm100;
-            break;
-        default:
-            break;
-    }
-    p.cmtodescale = s;
-    p.cmtode(1, 1) = s;
-    p.cmtode(2, 2) = s;
-    p.cmtode(1, 2) = p.cmtode(2, 1) = 0.0f;
+    g_stem.clear();
 }
 
 bool intplinit(std::string_view name, int mode) {
@@ -319,14 +296,14 @@ bool intplinit(std::string_view name, int mode) {
     dev->set_antialias(s.antialias == 1);
     dev->begin_page();
     g_device = std::move(dev);
-    view.plotdevice = g_device.get();
-    view.pathpending = 0;
+    g_stem = stem;
+    plot_set_device(g_device.get());
     return true;
 }
 
 void intnewpage() {
     if (!g_device) return;
-    view.pathpending = 0;
+    endpath();
     const bool ok = g_device->end_page();
     if (!ok && dynamic_cast<CairoDevice*>(g_device.get()) == nullptr)
         error_box(kIntnewpage, {"The page could not be written"});
@@ -343,16 +320,17 @@ void intnewpage() {
 
 void plot_close_now() {
     if (!g_device) return;
-    view.pathpending = 0;
-    const bool ok = g_device->close();
-    if (auto* r = dynamic_cast<RecordingDevice*>(g_device.get())) {
+    endpath();
+    bool ok = g_device->end_page();
+    ok = g_device->close() && ok;
+    if (dynamic_cast<RecordingDevice*>(g_device.get()) != nullptr) {
         if (ok)
-            say("File written: " + r->path());
+            say("File written: " + g_stem + ".trace");
         else
-            error_box(kPlotDevice, {"Could not write " + r->path()});
+            error_box(kPlotDevice, {"Could not write " + g_stem + ".trace"});
     }
+    plot_set_device(nullptr);
     g_device.reset();
-    view.plotdevice = nullptr;
 }
 
 void intplend() {

@@ -41,7 +41,8 @@ std::string page_setup_name(int code);
 // Opens the page device for the plot name (the plot file name, e.g.
 // "vok.ps"): reads the settings file, asks "Use default settings" (and the
 // set-ups on No) and, in even modes, the window name; sets windevsize and
-// starts page 1.  False, after an error box, when the output cannot be created.
+// starts page 1 on the device, which becomes the plot core's current device.
+// False, after an error box, when the output cannot be created.
 bool intplinit(std::string_view name, int mode);
 // Ends the current page (its files are written) and starts a new one.
 void intnewpage();
@@ -49,8 +50,6 @@ void intnewpage();
 void intplend();
 // Closes the device without a question (the orderly exit).
 void plot_close_now();
-// Sets the centimetre-to-device transform of plt1blk from windevsize.
-void scm2de();
 
 // The file stem for a plot name: its base name without the ".ps" ending,
 // characters other than letters, digits, '.', '_' and '-' as '_', "vok"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "math/angles.hpp"
-#include "plot/interim.hpp"
+#include "plot/blocks.hpp"
 #include "support/console_fixture.hpp"
 
 namespace vok {
@@ -18,7 +18,7 @@ class PlotLayout : public test::ConsoleTest {
     void SetUp() override {
         ConsoleTest::SetUp();
         trigoset();
-        plt1blk = Plt1blk{};
+        plot_reset();
         (void)out();
     }
 };
@@ -41,8 +41,12 @@ TEST_F(PlotLayout, DefaultTableOfTheThirtySubplots) {
         {25, true, 3.5, 15.5, 6, 4},   {26, true, 3.5, 21.5, 6, 4},   {27, true, 11.5, 3.5, 6, 4},
         {28, true, 11.5, 9.5, 6, 4},   {29, true, 11.5, 15.5, 6, 4},  {30, true, 11.5, 21.5, 6, 4},
     };
+    plt2blk.red(2) = 0.0f;
     svokplot(5);
-    EXPECT_EQ(out(), "");
+    const std::string o = out();  // the colour table's start-up lines only
+    EXPECT_NE(o.find("INITIALIZING COLOR TABLE"), std::string::npos) << o;
+    EXPECT_EQ(o.find("SUBPLOT"), std::string::npos) << o;
+    EXPECT_EQ(plt2blk.red(2), 50.0f);
     EXPECT_EQ(plt1blk.isubcur, 30);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.n);
@@ -80,8 +84,11 @@ TEST_F(PlotLayout, OddModesDoNothing) {
 
 TEST_F(PlotLayout, SubplotDialogRangesAndDefaults) {
     // 10: subplot 0 (out of range, kept as default), then 30, then the
-    // default 31 (all of 1..30), then 99 twice to leave.
-    command_file("10\n0\n30\n\n99\n99\n");
+    // default 31 (all of 1..30), then 99 twice to leave.  Each subplot's
+    // set-up dialog asks whether to alter it.
+    std::string answers = "10\n0\n30\nn\n\n";
+    for (int k = 1; k <= 30; ++k) answers += "n\n";
+    command_file(answers + "99\n99\n");
     svokplot(0);
     const std::string o = out();
     EXPECT_EQ(count(o, "MULTIPLE PLOTS LAYOUT"), 2);  // printed at every output level
@@ -89,6 +96,8 @@ TEST_F(PlotLayout, SubplotDialogRangesAndDefaults) {
     EXPECT_NE(o.find(" subplot nb =   0\n is out of range\n => NO ACTION\n"), std::string::npos) << o;
     EXPECT_NE(o.find(" subplot nb mini =   1\n subplot nb maxi =  30\n"), std::string::npos);
     EXPECT_EQ(plt1blk.isubcur, 30);  // the last subplot handled
+    EXPECT_EQ(count(o, "SWITCHING TO SUBPLOT"), 31);
+    EXPECT_EQ(count(o, "Do you want to alter this"), 31);
 }
 
 TEST_F(PlotLayout, PageDiagrams) {

@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "plot/cairo_device.hpp"
-#include "plot/interim.hpp"
+#include "plot/blocks.hpp"
+#include "plot/recording.hpp"
+#include "plot/transform.hpp"
 #include "plot/page.hpp"
 #include "plot/plot_dir.hpp"
 #include "plot/test_page.hpp"
@@ -32,12 +34,12 @@ class PlotLifecycle : public test::ConsoleTest {
     void SetUp() override {
         ConsoleTest::SetUp();
         page_reset();
-        plot_device_maker([] { return std::make_unique<RecordingDevice>(); });
-        windevsize = Windevsize{};
-        plt1blk = Plt1blk{};
+        plot_reset();
+        plot_device_maker([] { return std::make_unique<RecordingDevice>(true); });
     }
     void TearDown() override {
         page_reset();
+        plot_reset();
         plot_device_maker(nullptr);
         ConsoleTest::TearDown();
     }
@@ -70,7 +72,7 @@ TEST_F(PlotLifecycle, OpenAppendNewPageClose) {
     EXPECT_NE(o.find("File written: vok.trace"), std::string::npos);
     EXPECT_NE(o.find("File written: Next_plot.trace"), std::string::npos);
     const std::string t = slurp("vok.trace");
-    EXPECT_NE(t.find("end_page 1\nbegin_page 2\n"), std::string::npos) << t;  // the erase
+    EXPECT_NE(t.find("end_page 1\nbegin_page\n"), std::string::npos) << t;  // the erase
     EXPECT_EQ(count(t, "begin_page"), 2);  // answer 2 adds no page
     EXPECT_TRUE(fs::exists("Next_plot.trace"));
 }
@@ -112,11 +114,11 @@ TEST_F(PlotLifecycle, RealPagesComeOutOfTheCairoDevice) {
     keyboard("\n\n0\n\n");
     plinit("vok.ps", 2);
     ASSERT_TRUE(iocom.lplotop);
-    ASSERT_NE(view.plotdevice, nullptr);
-    test::draw_test_page(*view.plotdevice);
+    ASSERT_NE(view.device, nullptr);
+    test::draw_test_page(*view.device);
     newpage();  // 0: page 1 is written
-    view.plotdevice->set_fill_rgb(0, 0, 0);
-    view.plotdevice->text(100, 100, 0, "page 2");
+    view.device->set_fill_rgb(0, 0, 0);
+    view.device->text(100, 100, 0, "page 2");
     plend();
     const std::string o = out();
     EXPECT_LT(o.find("File written: vok_p01.png"), o.find("Quartz rectangle"));
@@ -205,7 +207,7 @@ TEST_F(PlotSettingsFile, BadFileIsRewrittenGoodOneLeftAlone) {
     EXPECT_EQ(windevsize.winbottom - windevsize.wintop, 1052);
     EXPECT_FLOAT_EQ(plt1blk.cmtodescale, 35.433071f);
     plot_close_at_exit();
-    EXPECT_EQ(slurp("vok-2.trace").substr(0, 32), "open 744.00 1052.00\nantialias 0\n");
+    EXPECT_EQ(slurp("vok-2.trace").substr(0, 37), "open vok-2 744.00 1052.00\nbegin_page\n");
 }
 
 TEST_F(PlotSettingsFile, UnwritableFileWarnsAndGoesOn) {
