@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "plot/cairo_device.hpp"
+#include "plot/attributes.hpp"
 #include "plot/blocks.hpp"
+#include "plot/draw.hpp"
 #include "plot/recording.hpp"
 #include "plot/transform.hpp"
 #include "plot/page.hpp"
@@ -138,6 +140,50 @@ TEST_F(PlotLifecycle, RealPagesComeOutOfTheCairoDevice) {
     ASSERT_TRUE(page2.ok());
     EXPECT_EQ(page2.at_device(200, 400), (C{255, 255, 255}));  // erased
     EXPECT_GT(page2.non_white(), 100);
+}
+
+TEST_F(PlotLifecycle, PlotCoreDrawsEveryColourAndAlignmentOnAPage) {
+    // The drawing routines of the plot core, in page centimetres, on a real
+    // page: a square of every colour of the table, and texts in the nine
+    // alignments around crosses.
+    plot_device_maker(nullptr);
+    keyboard("\n\n\n");
+    plinit("colours.ps", 2);
+    ASSERT_TRUE(iocom.lplotop);
+    for (int c = 0; c <= 12; ++c) {
+        int ic = c;
+        sfillcolor(ic, 1);
+        const float x0 = 1.0f + 1.5f * static_cast<float>(c);
+        const float x[4] = {x0, x0 + 1.2f, x0 + 1.2f, x0};
+        const float y[4] = {20.0f, 20.0f, 21.2f, 21.2f};
+        cmpolygon(x, y, 4);
+    }
+    float h = 0.4f;
+    stextsize(h, 1);
+    const int codes[9] = {1, 2, 3, 5, 6, 7, 9, 10, 11};
+    for (int i = 0; i < 9; ++i) {
+        const float xa = 5.0f + 5.0f * static_cast<float>(i % 3), ya = 8.0f + 3.0f * static_cast<float>(i / 3);
+        const float cx[2] = {xa - 0.3f, xa + 0.3f}, cy[2] = {ya, ya};
+        const float vx[2] = {xa, xa}, vy[2] = {ya - 0.3f, ya + 0.3f};
+        cmline(cx, cy, 2);
+        cmline(vx, vy, 2);
+        int j = codes[i];
+        stextalign(j, 1);
+        cmtext2(xa, ya, "Ag " + std::to_string(j) + " \xb0");
+    }
+    plend();
+    test::Png png("colours_p01.png");
+    ASSERT_TRUE(png.ok());
+    const float s = plt1blk.cmtodescale;
+    using C = std::array<int, 3>;
+    const C expected[13] = {{255, 255, 255}, {0, 0, 0},       {128, 0, 0},     {0, 128, 0},    {0, 0, 128},
+                            {0, 128, 128},   {128, 0, 128},   {128, 128, 0},   {204, 204, 204}, {179, 179, 179},
+                            {153, 153, 153}, {128, 128, 128}, {76, 76, 76}};
+    for (int c = 0; c <= 12; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(png.at_device((1.6f + 1.5f * static_cast<float>(c)) * s, 20.6f * s), expected[c]);
+    }
+    EXPECT_EQ(png.at_device(10.0f * s, 25.0f * s), (C{255, 255, 255}));
 }
 
 TEST_F(PlotLifecycle, PlotStemIsASafeBaseName) {
