@@ -1,6 +1,7 @@
 #include "plot/cairo_device.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -91,6 +92,16 @@ TEST(CairoDevice, FailuresAreReported) {
     EXPECT_FALSE(d.open("no/such/dir/vok", 100, 100));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Could not create no/such/dir/vok.pdf"), std::string::npos) << errors[0];
+
+    // A directory without write permission (the superuser writes anyway).
+    if (::geteuid() != 0) {
+        errors.clear();
+        fs::create_directory("ro");
+        fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+        EXPECT_FALSE(d.open("ro/vok", 100, 100));
+        EXPECT_EQ(errors.size(), 1u);
+        fs::permissions("ro", fs::perms::owner_all, fs::perm_options::replace);
+    }
 
     // A page whose PNG cannot be written (a directory holds its name).
     errors.clear();
