@@ -9,7 +9,9 @@
 // Fontconfig, which Cairo asks for the font, keeps its caches until the
 // process ends; the leak checker of sanitizer builds reads this hook.
 extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
 
 namespace vok {
 
@@ -105,10 +107,10 @@ struct CairoDevice::State {
     cairo_surface_t* rec = nullptr;  // the page being drawn, replayed into PDF and PNG
     cairo_t* cr = nullptr;
     int pages = 0;
-    bool drawn = false;    // something was drawn on the current page
-    bool pending = false;  // path segments not yet painted
-    bool painted = false;  // the path was stroked or filled: the next move starts a new one
-    bool broken = false;   // the last point was dropped: the next line starts a subpath
+    bool drawn = false;             // something was drawn on the current page
+    bool pending = false;           // path segments not yet painted
+    bool painted = false;           // the path was stroked or filled: the next move starts a new one
+    bool broken = false;            // the last point was dropped: the next line starts a subpath
     double sr = 0, sg = 0, sb = 0;  // stroke colour
     double fr = 0, fg = 0, fb = 0;  // fill colour
     double lw = 1.0;
@@ -164,7 +166,8 @@ struct CairoDevice::State {
         bool ok = true;
         cairo_status_t s = cairo_status(cr);
         if (s != CAIRO_STATUS_SUCCESS) {
-            say(true, "Drawing failed on page " + std::to_string(pages + 1) + ": " + cairo_status_to_string(s));
+            say(true,
+                "Drawing failed on page " + std::to_string(pages + 1) + ": " + cairo_status_to_string(s));
             ok = false;
         }
         ++pages;
@@ -173,8 +176,8 @@ struct CairoDevice::State {
         cairo_show_page(pdfcr);
         s = cairo_status(pdfcr);
         if (s != CAIRO_STATUS_SUCCESS) {
-            say(true, "Could not add page " + std::to_string(pages) + " to " + stem + ".pdf: " +
-                          cairo_status_to_string(s));
+            say(true, "Could not add page " + std::to_string(pages) + " to " + stem +
+                          ".pdf: " + cairo_status_to_string(s));
             ok = false;
         }
         const std::string png = page_name(stem, pages);
@@ -204,13 +207,17 @@ struct CairoDevice::State {
     }
 };
 
-CairoDevice::CairoDevice(Report report) : st_(std::make_unique<State>()) { st_->report = std::move(report); }
+CairoDevice::CairoDevice(Report report) : st_(std::make_unique<State>()) {
+    st_->report = std::move(report);
+}
 
 CairoDevice::~CairoDevice() {
     if (st_->pdf) close();
 }
 
-int CairoDevice::pages_written() const { return st_->pages; }
+int CairoDevice::pages_written() const {
+    return st_->pages;
+}
 
 bool CairoDevice::open(const std::string& stem, float w, float h) {
     State& s = *st_;
@@ -402,7 +409,8 @@ float CairoDevice::text_width(std::string_view t, float size) {
     cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(img);
     cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    const double sz = std::isfinite(size) && size > 0.0f && size < 1.0e4f ? static_cast<double>(size) : s.font_size;
+    const double sz =
+        std::isfinite(size) && size > 0.0f && size < 1.0e4f ? static_cast<double>(size) : s.font_size;
     cairo_set_font_size(cr, sz);
     // Unhinted advances: the widths scale with the size and match the PDF.
     cairo_font_options_t* fo = cairo_font_options_create();

@@ -21,7 +21,9 @@ constexpr float kMargin = 3.5f;
 constexpr float kGap = 2.0f;
 constexpr int kLastSubplot = 30;
 
-bool box_subplot(int n) { return (n >= 7 && n <= 15) || (n >= 19 && n <= 30); }
+bool box_subplot(int n) {
+    return (n >= 7 && n <= 15) || (n >= 19 && n <= 30);
+}
 
 // Stores subplot n's set-up in the given mode (1 silent, 0 with its dialog).
 void set_subplot(int n, int s) {
@@ -87,32 +89,60 @@ void subplot_dialog() {
 void say_all(std::initializer_list<const char*> lines) {
     for (const char* l : lines) say(l);
 }
+void say_n(const char* line, int n) {
+    for (int i = 0; i < n; ++i) say(line);
+}
 
 // Choice 50: the page diagrams, top of the page at the top.
 void page_diagrams() {
-    const char* fr = "+--------------------+";
-    const char* sp = "|  -------  -------  |";
-    const char* sb = "|  |     |  |     |  |";
-    const char* we = "|  ----------------  |";
-    const char* wb = "|  |              |  |";
-    const char* em = "|                    |";
+    const char* fr = "+--------------------+";  // frame
+    const char* sp = "|  -------  -------  |";  // small pair
+    const char* sb = "|  |     |  |     |  |";  // small pair body
+    const char* we = "|  ----------------  |";  // wide edge
+    const char* wb = "|  |              |  |";  // wide body
+    const char* em = "|                    |";  // empty
     const char* d = "-------------------------------------------";
     submenuhead(kSvokplot);
     say_all({d, "  n : fixed box size, origin at lower left", " (n): fixed scale,    origin at center", d});
-    say_all({fr, sp, "|  | (3) |  | (6) |  |", sb, "|  |  9  |  | 12  |  |", sp, sp, "|  | (2) |  | (5) |  |", sb,
-             "|  |  8  |  | 11  |  |", sp, sp, "|  | (1) |  | (4) |  |", sb, "|  |  7  |  | 10  |  |", sp, fr, d});
-    say_all({fr, sp, "|  | 26  |  | 30  |  |", sp, sp, "|  | 25  |  | 29  |  |", sp, sp, "|  | 24  |  | 28  |  |", sp,
-             sp, "|  | 23  |  | 27  |  |", sp, fr, d});
+    // subplots 1 to 12
+    say(fr);
+    const char* rows[3][2] = {{"|  | (3) |  | (6) |  |", "|  |  9  |  | 12  |  |"},
+                              {"|  | (2) |  | (5) |  |", "|  |  8  |  | 11  |  |"},
+                              {"|  | (1) |  | (4) |  |", "|  |  7  |  | 10  |  |"}};
+    for (const auto& r : rows) say_all({sp, r[0], sb, r[1], sp});
+    say_all({fr, d});
+    // subplots 23 to 30
+    say(fr);
+    for (const char* num : {"|  | 26  |  | 30  |  |", "|  | 25  |  | 29  |  |", "|  | 24  |  | 28  |  |",
+                            "|  | 23  |  | 27  |  |"})
+        say_all({sp, num, sp});
+    say_all({fr, d});
+    // subplots 13 to 15
     say(fr);
     for (const char* num : {"|  |      15      |  |", "|  |      14      |  |", "|  |      13      |  |"})
         say_all({we, wb, num, wb, we});
     say_all({fr, d});
-    say_all({"   full page for comments  ", d, fr, em, em, em, em, em, em, em, "|        (16)        |",
-             "|         22         |", "|   21 = (az,rake)   |", em, em, em, em, em, fr, d});
-    say_all({"   Centered for stereos  ", d, fr, we, wb, wb, wb, we, we, wb, wb, wb, "|  |     (17)     |  |",
-             "|  |      19      |  |", wb, wb, wb, we, fr, d});
-    say_all({"   Centered for stereos  ", d, fr, we, wb, wb, wb, "|  |     (18)     |  |", "|  |      20      |  |",
-             wb, wb, wb, we, we, wb, wb, wb, we, fr, d});
+    // the full page: 16, 21, 22
+    say_all({"   full page for comments  ", d, fr});
+    say_n(em, 7);
+    say_all({"|        (16)        |", "|         22         |", "|   21 = (az,rake)   |"});
+    say_n(em, 5);
+    say_all({fr, d});
+    // 17 and 19 (lower), then 18 and 20 (upper)
+    say_all({"   Centered for stereos  ", d, fr, we});
+    say_n(wb, 3);
+    say_all({we, we});
+    say_n(wb, 3);
+    say_all({"|  |     (17)     |  |", "|  |      19      |  |"});
+    say_n(wb, 3);
+    say_all({we, fr, d});
+    say_all({"   Centered for stereos  ", d, fr, we});
+    say_n(wb, 3);
+    say_all({"|  |     (18)     |  |", "|  |      20      |  |"});
+    say_n(wb, 3);
+    say_all({we, we});
+    say_n(wb, 3);
+    say_all({we, fr, d});
     menutail();
 }
 

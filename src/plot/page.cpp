@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -51,10 +51,12 @@ const PageSetup kSetups[] = {
 };
 constexpr const char* kBadSetup = "ERROR: Unexpected set up";
 
-bool valid_setup(int code) { return code >= 0 && code <= 4; }
+bool valid_setup(int code) {
+    return code >= 0 && code <= 4;
+}
 
 std::unique_ptr<Device> g_device;
-std::string g_stem;             // stem of the open plot's files
+std::string g_stem;  // stem of the open plot's files
 DeviceMaker g_maker;
 std::set<std::string> g_stems;  // stems opened by this run
 std::string g_title;            // the window name: names the plot only
@@ -110,7 +112,8 @@ void set_window(int code) {
     const int width = w.winright - w.winleft;
     switch (code) {
         case 1:
-            w.winleft = std::max(w.winright - static_cast<int>(0.70707f * static_cast<float>(height)), w.winleft);
+            w.winleft =
+                std::max(w.winright - static_cast<int>(0.70707f * static_cast<float>(height)), w.winleft);
             break;
         case 2:
             if (w.wintop + static_cast<int>(0.70707f * static_cast<float>(width)) > w.winbottom)
@@ -156,12 +159,18 @@ void print_bounds() {
     }
 }
 
-bool is_digit_or_blank(char c) { return c == ' ' || c == '\r' || (c >= '0' && c <= '9'); }
-int digit_value(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+bool is_digit_or_blank(char c) {
+    return c == ' ' || c == '\r' || (c >= '0' && c <= '9');
+}
+int digit_value(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
 
 }  // namespace
 
-std::string page_setup_name(int code) { return valid_setup(code) ? kSetups[code].name : kBadSetup; }
+std::string page_setup_name(int code) {
+    return valid_setup(code) ? kSetups[code].name : kBadSetup;
+}
 
 PlotSettings read_plot_settings(const std::string& path) {
     PlotSettings def;  // page set-up 1, anti-aliasing on, to be written
@@ -202,8 +211,8 @@ std::string plot_stem(std::string_view name) {
     if (slash != std::string::npos) s = s.substr(slash + 1);
     if (s.size() >= 3 && s.compare(s.size() - 3, 3, ".ps") == 0) s.resize(s.size() - 3);
     for (char& c : s) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                        c == '_' || c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '.' || c == '_' || c == '-';
         if (!ok) c = '_';
     }
     if (!s.empty() && (s[0] == '.' || s[0] == '-')) s[0] = '_';
@@ -218,7 +227,9 @@ std::string unique_plot_stem(std::string_view name) {
     return stem;
 }
 
-void plot_device_maker(DeviceMaker make) { g_maker = std::move(make); }
+void plot_device_maker(DeviceMaker make) {
+    g_maker = std::move(make);
+}
 
 void page_reset() {
     g_stems.clear();

@@ -20,9 +20,9 @@ inline constexpr const char* kPlotSettingsFile = "qzlib1_ini_u.txt";
 
 // The two choices kept between runs.
 struct PlotSettings {
-    int pagesetup = 1;   // page set-up code, 0..4
-    int antialias = 1;   // 1 on, 0 off
-    bool rewrite = true; // the file must be (re)written
+    int pagesetup = 1;    // page set-up code, 0..4
+    int antialias = 1;    // 1 on, 0 off
+    bool rewrite = true;  // the file must be (re)written
 };
 
 // Reads line 1 of the settings file at path: one blank, the page code, one

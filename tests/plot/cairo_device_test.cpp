@@ -45,9 +45,9 @@ TEST(CairoDevice, TestPageGivesPdfAndLegiblePng) {
     EXPECT_EQ(png.width(), 2 * 786);  // twice the device resolution
     EXPECT_EQ(png.height(), 2 * 1112);
     EXPECT_GT(png.non_white(), 20000);
-    using C = std::array<int, 3>;  // a 50 % channel is 128
-    EXPECT_EQ(png.at_device(200, 400), (C{0, 0, 128}));   // inside the blue polygon
-    EXPECT_EQ(png.at_device(62.5f, 922.5f), (C{255, 255, 255}));  // colour 0 square: background colour
+    using C = std::array<int, 3>;                                  // a 50 % channel is 128
+    EXPECT_EQ(png.at_device(200, 400), (C{0, 0, 128}));            // inside the blue polygon
+    EXPECT_EQ(png.at_device(62.5f, 922.5f), (C{255, 255, 255}));   // colour 0 square: background colour
     EXPECT_EQ(png.at_device(117.5f, 922.5f), (C{0, 0, 0}));        // colour 1
     EXPECT_EQ(png.at_device(172.5f, 922.5f), (C{128, 0, 0}));      // colour 2
     EXPECT_EQ(png.at_device(502.5f, 922.5f), (C{204, 204, 204}));  // colour 8

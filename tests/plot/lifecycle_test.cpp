@@ -7,15 +7,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "plot/cairo_device.hpp"
 #include "plot/attributes.hpp"
 #include "plot/blocks.hpp"
+#include "plot/cairo_device.hpp"
 #include "plot/draw.hpp"
-#include "plot/recording.hpp"
-#include "plot/transform.hpp"
 #include "plot/page.hpp"
 #include "plot/plot_dir.hpp"
+#include "plot/recording.hpp"
 #include "plot/test_page.hpp"
+#include "plot/transform.hpp"
 #include "support/console_fixture.hpp"
 
 namespace vok {
@@ -75,7 +75,7 @@ TEST_F(PlotLifecycle, OpenAppendNewPageClose) {
     EXPECT_NE(o.find("File written: Next_plot.trace"), std::string::npos);
     const std::string t = slurp("vok.trace");
     EXPECT_NE(t.find("end_page 1\nbegin_page\n"), std::string::npos) << t;  // the erase
-    EXPECT_EQ(count(t, "begin_page"), 2);  // answer 2 adds no page
+    EXPECT_EQ(count(t, "begin_page"), 2);                                   // answer 2 adds no page
     EXPECT_TRUE(fs::exists("Next_plot.trace"));
 }
 
@@ -162,7 +162,8 @@ TEST_F(PlotLifecycle, PlotCoreDrawsEveryColourAndAlignmentOnAPage) {
     stextsize(h, 1);
     const int codes[9] = {1, 2, 3, 5, 6, 7, 9, 10, 11};
     for (int i = 0; i < 9; ++i) {
-        const float xa = 5.0f + 5.0f * static_cast<float>(i % 3), ya = 8.0f + 3.0f * static_cast<float>(i / 3);
+        const float xa = 5.0f + 5.0f * static_cast<float>(i % 3),
+                    ya = 8.0f + 3.0f * static_cast<float>(i / 3);
         const float cx[2] = {xa - 0.3f, xa + 0.3f}, cy[2] = {ya, ya};
         const float vx[2] = {xa, xa}, vy[2] = {ya - 0.3f, ya + 0.3f};
         cmline(cx, cy, 2);
@@ -176,8 +177,8 @@ TEST_F(PlotLifecycle, PlotCoreDrawsEveryColourAndAlignmentOnAPage) {
     ASSERT_TRUE(png.ok());
     const float s = plt1blk.cmtodescale;
     using C = std::array<int, 3>;
-    const C expected[13] = {{255, 255, 255}, {0, 0, 0},       {128, 0, 0},     {0, 128, 0},    {0, 0, 128},
-                            {0, 128, 128},   {128, 0, 128},   {128, 128, 0},   {204, 204, 204}, {179, 179, 179},
+    const C expected[13] = {{255, 255, 255}, {0, 0, 0},       {128, 0, 0},   {0, 128, 0},     {0, 0, 128},
+                            {0, 128, 128},   {128, 0, 128},   {128, 128, 0}, {204, 204, 204}, {179, 179, 179},
                             {153, 153, 153}, {128, 128, 128}, {76, 76, 76}};
     for (int c = 0; c <= 12; ++c) {
         SCOPED_TRACE(c);
@@ -214,13 +215,11 @@ TEST_F(PlotSettingsFile, ReadsTwoDigitsAndRejectsTheRest) {
         int page, alias;
         bool rewrite;
     } cases[] = {
-        {" 3 0\n \n", 3, 0, false},
-        {" 4 1\n", 4, 1, false},
+        {" 3 0\n \n", 3, 0, false}, {" 4 1\n", 4, 1, false},
         {" 0 7\n", 0, 0, false},  // a digit other than 1: off
         {" 2\n", 2, 0, false},    // a blank field reads as 0
         {" 5 1\n", 1, 1, true},   // no such page set-up
-        {" x 1\n", 1, 1, true},
-        {" 1 y\n", 1, 1, true},
+        {" x 1\n", 1, 1, true},     {" 1 y\n", 1, 1, true},
         {"", 1, 1, true},  // no first line
         {nullptr, 1, 1, true},
     };
@@ -277,11 +276,8 @@ TEST_F(PlotSettingsFile, UpdateDialogAndScales) {
         int w, h;
         float scale;
     } cases[] = {
-        {0, 1920, 1112, 1112 / 29.7f},
-        {1, 786, 1112, 1112 / 29.7f},
-        {2, 1572, 1112, 1572 / 29.7f},
-        {3, 744, 1052, 35.433071f},
-        {4, 1052, 744, 35.433071f},
+        {0, 1920, 1112, 1112 / 29.7f}, {1, 786, 1112, 1112 / 29.7f}, {2, 1572, 1112, 1572 / 29.7f},
+        {3, 744, 1052, 35.433071f},    {4, 1052, 744, 35.433071f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

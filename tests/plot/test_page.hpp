@@ -17,9 +17,9 @@
 namespace vok::test {
 
 // The default colour table, percentages of red, green and blue.
-inline constexpr float kColours[13][3] = {{100, 100, 100}, {0, 0, 0},    {50, 0, 0},   {0, 50, 0},   {0, 0, 50},
-                               {0, 50, 50},     {50, 0, 50},  {50, 50, 0},  {80, 80, 80}, {70, 70, 70},
-                               {60, 60, 60},    {50, 50, 50}, {30, 30, 30}};
+inline constexpr float kColours[13][3] = {
+    {100, 100, 100}, {0, 0, 0},    {50, 0, 0},   {0, 50, 0},   {0, 0, 50},   {0, 50, 50}, {50, 0, 50},
+    {50, 50, 0},     {80, 80, 80}, {70, 70, 70}, {60, 60, 60}, {50, 50, 50}, {30, 30, 30}};
 
 // The page of the "Fit Portrait A4" set-up, device pixels.
 inline constexpr float kW = 786.0f, kH = 1112.0f;
@@ -136,7 +136,9 @@ inline void draw_test_page(Device& d) {
         rgb(d, 1, true);
         aligned(d, x, y, codes[i], "Ag " + std::to_string(codes[i]), 16);
     }
-    d.text(100, 200, 0.0f, "Strike N30\xb0" "E, dip 45\xc2\xb0");  // Latin-1 and UTF-8 degree signs
+    d.text(100, 200, 0.0f,
+           "Strike N30\xb0"
+           "E, dip 45\xc2\xb0");  // Latin-1 and UTF-8 degree signs
     d.text(600, 200, 30.0f, "rotated 30");
     // A zero-length segment: a dot of the line width.
     rgb(d, 1, false);
