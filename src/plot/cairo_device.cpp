@@ -219,6 +219,10 @@ int CairoDevice::pages_written() const {
     return st_->pages;
 }
 
+void CairoDevice::set_title(std::string_view title) {
+    if (st_->pdf) cairo_pdf_surface_set_metadata(st_->pdf, CAIRO_PDF_METADATA_TITLE, to_utf8(title).c_str());
+}
+
 bool CairoDevice::open(const std::string& stem, float w, float h) {
     State& s = *st_;
     if (s.pdf) close();

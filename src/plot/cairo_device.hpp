@@ -55,6 +55,8 @@ class CairoDevice final : public Device {
 
     // Pages written to the current (or last) output.
     int pages_written() const;
+    // Title of the open PDF (its document information): the plot window's name.
+    void set_title(std::string_view title);
 
   private:
     struct State;

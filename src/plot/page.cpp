@@ -59,7 +59,7 @@ std::unique_ptr<Device> g_device;
 std::string g_stem;  // stem of the open plot's files
 DeviceMaker g_maker;
 std::set<std::string> g_stems;  // stems opened by this run
-std::string g_title;            // the window name: names the plot only
+std::string g_title;            // the window name: the title of the PDF, never a file name
 // While set, device failures are kept for the caller's box instead of shown.
 std::vector<std::string>* g_collect = nullptr;
 
@@ -301,6 +301,7 @@ bool intplinit(std::string_view name, int mode) {
         error_box(kIntplinit, lines);
         return false;
     }
+    if (auto* cairo = dynamic_cast<CairoDevice*>(dev.get())) cairo->set_title(textlen_view(g_title));
     print_bounds();
     say("Starting QZ context");
     menutail();

@@ -113,7 +113,7 @@ TEST_F(PlotLifecycle, RealPagesComeOutOfTheCairoDevice) {
     // Main menu 30 with the default page set-up, the test page, an erase,
     // a second page, and main menu 20.
     plot_device_maker(nullptr);
-    keyboard("\n\n0\n\n");
+    keyboard("\nMy window\n0\n\n");
     plinit("vok.ps", 2);
     ASSERT_TRUE(iocom.lplotop);
     ASSERT_NE(view.device, nullptr);
@@ -127,6 +127,8 @@ TEST_F(PlotLifecycle, RealPagesComeOutOfTheCairoDevice) {
     EXPECT_NE(o.find("File written: vok_p02.png"), std::string::npos);
     EXPECT_NE(o.find("File written: vok.pdf"), std::string::npos);
     ASSERT_TRUE(fs::exists("vok.pdf"));
+    EXPECT_NE(slurp("vok.pdf").find("My window"), std::string::npos);  // the window name titles the PDF
+    EXPECT_FALSE(fs::exists("My window.pdf"));
     test::Png png("vok_p01.png");
     ASSERT_TRUE(png.ok());
     EXPECT_EQ(png.width(), 2 * 786);
