@@ -55,12 +55,22 @@ TEST_F(PlotLifecycle, OpenAppendNewPageClose) {
     keyboard("\n\n\n0\n2\n1\n\n\n\n\n\n");
     plinit("vok.ps", 2);
     EXPECT_TRUE(iocom.lplotop);
+    float h = 0.8f;
+    stextsize(h, 1);
+    int k = 3;
+    ssubplot(k, 1);
+    float x0 = 1, y0 = 2, xx = 5, xy = 0, yx = 0, yy = 5;
+    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
     plinit("vok.ps", 2);
     EXPECT_TRUE(iocom.lplotop);
+    EXPECT_EQ(plt2blk.txtheight, 0.8f);  // appending changes no setting
     newpage();
     newpage();
     newpage();  // 1: Return to dispose, then settings and window name again
     EXPECT_TRUE(iocom.lplotop);
+    EXPECT_EQ(plt2blk.txtheight, 0.5f);        // attributes back to their defaults
+    EXPECT_EQ(plt1blk.ustocm(1, 1, 3), 5.0f);  // user units kept
+    EXPECT_EQ(plt1blk.isubcur, 1);
     plend();
     EXPECT_FALSE(iocom.lplotop);
     plend();
