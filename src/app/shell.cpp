@@ -26,6 +26,8 @@
 #include "plot/blocks.hpp"
 #include "search/optim.hpp"
 #include "search/ransearch.hpp"
+#include "plot/layout.hpp"
+#include "plot/lifecycle.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
@@ -79,6 +81,7 @@ void tensor_shsv() { stt2shv(0); }
 void tensor_search() { sttransearch(0); }
 void tensor_optimise() { sttoptim(0); }
 void axes_menu() { snaxis(2); }
+void plot_layout() { svokplot(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -99,7 +102,10 @@ struct Command {
 const Command kCommands[] = {
     // plot parameters: 10 scale and layout, 11 stereo projection, 12 histogram,
     // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
+    {10, "Modify scale and layout ", nullptr, Step::settings, plot_layout},
     {14, "Modify axes ", nullptr, Step::settings, axes_menu},
+    {20, "Close plot file ", nullptr, Step::data, nullptr},  // run by the plot step
+    {30, "Open  plot file ", nullptr, Step::data, nullptr},  // run by the plot step
     // fault data
     {100, "Read data from file", nullptr, Step::data, fault_read},
     {101, "Write data to file", faults_typed, Step::data, fault_write},
@@ -186,7 +192,8 @@ void startup_handlers() {
     stt2shv(5);  // Sh/Sv
     // tensor display (sttdisplay)
     sfsxstt(5);  // result-table slots
-    // Mohr frame (srepmohr), plot layout (svokplot)
+    // Mohr frame (srepmohr)
+    svokplot(5);  // plot layout
     svokaxis(5);  // axis catalogue
     // histogram numbers (svokhst), stereonet projection (sspro)
     int iproj = 0;
@@ -203,9 +210,16 @@ void startup_handlers() {
     // (fpsbchbll)
 }
 
-// Plot step of a pass: closing before a quit.  The plot window does not
-// exist yet in this program: nothing to close.
-void plot_step(int) {}
+// Plot step of a pass: 20 closes the plot, a quit closes an open one, 30
+// opens it with the plot file name.
+void plot_step(int choice) {
+    if (choice == 20)
+        plend();
+    else if (iocom.lplotop && (choice == 999 || choice == 9999))
+        plend();
+    else if (choice == 30)
+        plinit(plotnames.plotfile, 2);
+}
 
 // Runs the main menu until the user quits.
 void main_loop() {
