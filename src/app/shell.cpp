@@ -21,6 +21,11 @@
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
+#include "stereo/mohr.hpp"
+#include "stereo/projection.hpp"
+#include "stereo/symbols.hpp"
+#include "stereo/triangle.hpp"
+#include "stereo/triframe.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
@@ -69,6 +74,19 @@ void fault_write() { fswrite0(0); }
 void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
+void stereo_projection() {
+    int iproj = 0;
+    sspro(iproj, 2);
+}
+// The Mohr frame settings on scratch arguments (the routine keeps the values).
+void mohr_frame(int mode) {
+    std::string xlabel(20, ' '), ylabel(20, ' '), glabel(20, ' ');
+    int np = 0, ifull = 0;
+    srepmohr(xlabel, ylabel, glabel, np, ifull, mode);
+}
+void mohr_setup() { mohr_frame(2); }
+void fault_symbols() { sfs(2); }
+void tensor_symbols() { sstt(2); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -89,16 +107,20 @@ struct Command {
 const Command kCommands[] = {
     // plot parameters: 10 scale and layout, 11 stereo projection, 12 histogram,
     // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
+    {11, "Modify stereo projection ", nullptr, Step::settings, stereo_projection},
+    {13, "Modify Mohr set up  ", nullptr, Step::settings, mohr_setup},
     // fault data
     {100, "Read data from file", nullptr, Step::data, fault_read},
     {101, "Write data to file", faults_typed, Step::data, fault_write},
     {110, "Full data status", nullptr, Step::data, fault_status_full},
     {120, "Generate random ", nullptr, Step::data, fault_generate},
     {130, "Rotate data", faults_150, Step::data, fault_rotate},
+    {190, "Set plot symbols", nullptr, Step::settings, fault_symbols},
     // tensor data
     {200, "Read data from file", nullptr, Step::data, tensor_read},
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
+    {290, "Set plot symbols", nullptr, Step::settings, tensor_symbols},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
@@ -160,22 +182,26 @@ void print_menu_body() {
 void startup_handlers() {
     int id = 0;
     fstype(id, 5);  // fault data type
-    // fault symbols (sfs)
+    sfs(5);        // fault symbols
     fsread0(5);    // fault reading
     fsrangene(5);  // random generation
     fswrite0(5);   // fault writing
     // fault display (fsdisplay)
     stttype(id, 5);  // tensor data type
-    // tensor symbols (sstt)
+    sstt(5);       // tensor symbols
     sttread0(5);   // tensor reading
     sttwrite0(5);  // tensor writing
     // Sh/Sv (stt2shv), tensor display (sttdisplay)
     sfsxstt(5);  // result-table slots
-    // Mohr frame (srepmohr), plot layout (svokplot), axis catalogue
-    // (svokaxis), histogram numbers (svokhst), stereonet projection (sspro),
-    // map projection (sprojll2), triangle projection (sfrohproj), triangle
-    // frame (sfrohrep, mode 9), location map (fsxsttmap), optimal planes
-    // (stt2cps), optimal stresses (fs2steff)
+    mohr_frame(5);  // Mohr frame
+    // plot layout (svokplot), axis catalogue (svokaxis), histogram numbers
+    // (svokhst)
+    sspro(id, 5);  // stereonet projection
+    // map projection (sprojll2)
+    sfrohproj(id, 5);  // triangle projection
+    sfrohrep(9);       // triangle frame, stress-regime labels
+    // location map (fsxsttmap), optimal planes (stt2cps), optimal stresses
+    // (fs2steff)
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
