@@ -18,6 +18,7 @@
 #include "faults/fstype.hpp"
 #include "faults/fswrite.hpp"
 #include "faults/stratrotate.hpp"
+#include "maps/setup.hpp"
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
@@ -32,6 +33,7 @@
 #include "tensors/sttstatus.hpp"
 #include "tensors/sttwrite.hpp"
 #include "tensors/stttype.hpp"
+#include "tensordisplay/shsv.hpp"
 
 namespace vok {
 
@@ -75,6 +77,7 @@ void fault_write() { fswrite0(0); }
 void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
+void tensor_shsv() { stt2shv(0); }
 void stereo_projection() {
     int iproj = 0;
     sspro(iproj, 2);
@@ -121,6 +124,7 @@ const Command kCommands[] = {
     {200, "Read data from file", nullptr, Step::data, tensor_read},
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
+    {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
     {290, "Set plot symbols", nullptr, Step::settings, tensor_symbols},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
@@ -192,13 +196,15 @@ void startup_handlers() {
     sstt(5);       // tensor symbols
     sttread0(5);   // tensor reading
     sttwrite0(5);  // tensor writing
-    // Sh/Sv (stt2shv), tensor display (sttdisplay)
+    stt2shv(5);  // Sh/Sv
+    // tensor display (sttdisplay)
     sfsxstt(5);  // result-table slots
     mohr_frame(5);  // Mohr frame
     // plot layout (svokplot), axis catalogue (svokaxis), histogram numbers
     // (svokhst)
     sspro(id, 5);  // stereonet projection
-    // map projection (sprojll2)
+    int iproj = 0;
+    sprojll2(iproj, 5);  // map projection
     sfrohproj(id, 5);  // triangle projection
     sfrohrep(9);       // triangle frame, stress-regime labels
     // location map (fsxsttmap), optimal planes (stt2cps), optimal stresses
