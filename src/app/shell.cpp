@@ -23,6 +23,8 @@
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
 #include "plot/blocks.hpp"
+#include "search/optim.hpp"
+#include "search/ransearch.hpp"
 #include "stereo/mohr.hpp"
 #include "stereo/projection.hpp"
 #include "stereo/symbols.hpp"
@@ -78,6 +80,8 @@ void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
+void tensor_search() { sttransearch(0); }
+void tensor_optimise() { sttoptim(0); }
 void stereo_projection() {
     int iproj = 0;
     sspro(iproj, 2);
@@ -125,6 +129,8 @@ const Command kCommands[] = {
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
     {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
+    {250, "Random search", faults_slip, Step::data, tensor_search},
+    {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
     {290, "Set plot symbols", nullptr, Step::settings, tensor_symbols},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
@@ -212,8 +218,10 @@ void startup_handlers() {
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
-    // random search (sttransearch), optimisation (sttoptim), analysis
-    // (fsxsttanalyse), result file (fsxsttwrite), beach balls (fpsbchbll)
+    sttransearch(5);  // random search
+    sttoptim(5);      // optimisation
+    // analysis (fsxsttanalyse), result file (fsxsttwrite), beach balls
+    // (fpsbchbll)
 }
 
 // Plot step of a pass: closing before a quit.  The plot window does not
