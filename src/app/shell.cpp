@@ -18,6 +18,8 @@
 #include "faults/fstype.hpp"
 #include "faults/fswrite.hpp"
 #include "faults/stratrotate.hpp"
+#include "histo/table.hpp"
+#include "histo/vokhst.hpp"
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
@@ -69,6 +71,10 @@ void fault_write() { fswrite0(0); }
 void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
+void histogram_setup() {
+    int iswitch = 1;
+    shstall(iswitch, 2);
+}
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -89,6 +95,7 @@ struct Command {
 const Command kCommands[] = {
     // plot parameters: 10 scale and layout, 11 stereo projection, 12 histogram,
     // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
+    {12, "Modify histogram  ", nullptr, Step::settings, histogram_setup},
     // fault data
     {100, "Read data from file", nullptr, Step::data, fault_read},
     {101, "Write data to file", faults_typed, Step::data, fault_write},
@@ -172,7 +179,9 @@ void startup_handlers() {
     // Sh/Sv (stt2shv), tensor display (sttdisplay)
     sfsxstt(5);  // result-table slots
     // Mohr frame (srepmohr), plot layout (svokplot), axis catalogue
-    // (svokaxis), histogram numbers (svokhst), stereonet projection (sspro),
+    // (svokaxis)
+    svokhst(5);  // histogram numbers
+    // stereonet projection (sspro),
     // map projection (sprojll2), triangle projection (sfrohproj), triangle
     // frame (sfrohrep, mode 9), location map (fsxsttmap), optimal planes
     // (stt2cps), optimal stresses (fs2steff)
