@@ -23,6 +23,7 @@
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
+#include "plot/blocks.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
@@ -143,8 +144,8 @@ void print_menu_body() {
     put(u, Ln().a(dash43));
     put(u, Ln().a("PLOT PARAMETERS"));
     put(u, Ln().a(dash43));
-    put(u, Ln().a("Plot file prefix :").a(shell.plotpref.view()));
-    put(u, Ln().a("plot file name :").a(trim(shell.plotfile)));
+    put(u, Ln().a("Plot file prefix :").a(plotnames.plotpref.view()));
+    put(u, Ln().a("plot file name :").a(trim(plotnames.plotfile)));
     print_commands(10, 30);
     int ilist = 0;
     fs_status(ilist, u, 1);
@@ -232,8 +233,8 @@ void plot_names_from(const std::string& datafile) {
     std::string pref = pad(base, 4);
     for (char& ch : pref)
         if (ch == ' ') ch = '_';
-    shell.plotpref = pref;
-    shell.plotfile = pref + ".vok.ps";
+    plotnames.plotpref = pref;
+    plotnames.plotfile = pref + ".vok.ps";
 }
 
 int vok_main() {
@@ -245,6 +246,7 @@ int vok_main() {
         smaininfo(kVok.name, kVok.version, kVok.date, 0);
         trigoset();
         shell = Shell{};
+        plot_reset();
         startup_handlers();
         main_loop();
     } catch (const RunStop& s) {

@@ -14,14 +14,12 @@ int vok_main();
 
 // State of the main program that lives for the whole run.
 struct Shell {
-    FText<4> plotpref{"vok"};        // plot file prefix
-    std::string plotfile{"vok.ps"};  // plot file name handed to the plot opening
     int comunit = kUnitCommandFile;  // command-file unit
     std::string comfile;             // command-file name (kept between visits of 5000)
 };
 extern Shell shell;
 
-// Plot file prefix and name after a data file was read: the first four
+// Plot file prefix and name (plotnames of the plot core) after a data file was read: the first four
 // characters of the file's base name (no directories), blanks replaced by
 // "_", so plot files always land in the working directory; the plot name is
 // the prefix followed by ".vok.ps".

@@ -29,6 +29,12 @@ class Device {
     virtual void set_line_width(float w) = 0;
     virtual void set_font(std::string_view name, float size) = 0;
     virtual void text(float x, float y, float angle_deg, std::string_view s) = 0;
+    // Advance width of s in the font set last, at that size, in device units.
+    // The default estimate (0.6 of the size per character) serves devices
+    // that cannot measure text.
+    virtual float text_width(std::string_view s, float size) {
+        return 0.6f * size * static_cast<float>(s.size());
+    }
 };
 
 }  // namespace vok

@@ -1,4 +1,5 @@
 #include "app/shell.hpp"
+#include "plot/blocks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ TEST(plot_names_from, TakesFourCharactersOfTheBaseName) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         plot_names_from(c.file);
-        EXPECT_EQ(shell.plotpref.str(), c.pref);
-        EXPECT_EQ(shell.plotfile, c.plot);
+        EXPECT_EQ(plotnames.plotpref.str(), c.pref);
+        EXPECT_EQ(plotnames.plotfile, c.plot);
     }
 }
 
