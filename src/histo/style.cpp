@@ -6,6 +6,7 @@
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
 #include "histo/common.hpp"
+#include "plot/attributes.hpp"
 
 namespace vok {
 
@@ -50,28 +51,6 @@ std::vector<std::string> value_menu(std::string_view title, std::string_view cur
 void style_range_line() { say(Ln().a("[").i(0, 3).a(",").i(1, 3).a("]U[").i(10, 3).a(",").i(12, 3).a("]").s.substr(1)); }
 
 bool style_ok(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 12; }
-
-// Highest index of the page's colour table.
-constexpr int kTopColour = 12;
-
-// The colour check: an index above the table wraps round it (0 becoming 1),
-// one below 0 becomes 1, each with a warning.
-void check_colour(int& icol) {
-    if (icol >= 0 && icol <= kTopColour) return;
-    warninghead(kShstfillcolor);
-    label_int("trying to set color nb =", icol);
-    if (icol > kTopColour) {
-        label_int("when max color nb      =", kTopColour);
-        icol %= kTopColour + 1;
-        if (icol == 0) icol = 1;
-    } else {
-        label_int("when min color nb      =", 0);
-        icol = 1;
-    }
-    label_int("===> RESET color nb    =", icol);
-    warningtail00();
-}
-
 
 }  // namespace
 
@@ -174,31 +153,33 @@ void shstplotstyle(int& istyle, int nb, int mode) {
 void shstfillcolor(int& icol, int nb, int mode) {
     if (!check_exit(kShstfillcolor, nb, Order::B, "==> NO ACTION")) return;
     Blkhst8& t = blkhst8;
+    // The plot core's current fill colour is kept and given back at the end.
+    int saved = 0;
+    sfillcolor(saved, 3);
     int v = icol;
     if (defaults_mode(mode))
         v = 8;
     else if (stored_mode(mode))
         v = t.iplflcolhst0(nb);
-    check_colour(v);
+    sfillcolor(v, 1);  // the plot core checks the index against its colour table
     if (even(mode)) {
         for (;;) {
-            const int ans = [&] {
-                std::vector<std::string> body = value_menu("Plot fill color setting", "Current fill color      :",
-                                                           "New     fill color      :", nb, t.iplflcolhst0(nb), v);
-                body.emplace_back("Change new fill color .......100");
-                body.push_back(kDash43);
-                body.emplace_back("SET & EXIT ...................99");
-                return menu_pass(kShstfillcolor, body);
-            }();
+            std::vector<std::string> body = value_menu("Plot fill color setting", "Current fill color      :",
+                                                       "New     fill color      :", nb, t.iplflcolhst0(nb), v);
+            body.emplace_back("Change new fill color .......100");
+            body.push_back(kDash43);
+            body.emplace_back("SET & EXIT ...................99");
+            const int ans = menu_pass(kShstfillcolor, body);
             if (ans == 99) break;
             if (ans == 100)
-                v = ask_int("your choice", v, 0, kTopColour);
+                sfillcolor(v, 0);
             else
                 warning_box(kShstfillcolor, {"Unexpected answer ==> NO ACTION"});
         }
     }
     t.iplflcolhst0(nb) = v;
     icol = v;
+    sfillcolor(saved, 1);
 }
 
 void shstlabel(std::string& label, int& ion, int& index, int nb, int mode) {

@@ -1,11 +1,13 @@
 // Fixture of the histogram tests: a scripted console, boxes that do not
-// pause, and the table as the start-up leaves it (ten application histograms).
+// pause, a fresh plot core, and the table as the start-up leaves it (ten
+// application histograms).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "histo/blocks.hpp"
+#include "plot/blocks.hpp"
 #include "support/console_fixture.hpp"
 
 namespace vok::test {
@@ -14,6 +16,7 @@ class HistoTest : public ConsoleTest {
   protected:
     void SetUp() override {
         ConsoleTest::SetUp();
+        plot_reset();  // the colour table that the fill colours are checked against
         histo_reset();
         iocom.lpause = false;
         out();

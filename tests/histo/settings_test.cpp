@@ -4,6 +4,7 @@
 
 #include "histo/fill.hpp"
 #include "histo/histo_fixture.hpp"
+#include "plot/blocks.hpp"
 
 namespace vok {
 namespace {
@@ -58,9 +59,12 @@ TEST_F(HistoTest, ShstxbinRepairsBadValuesAndOpensItsMenu) {
         EXPECT_EQ(v.nbin, c.out.nbin);
         EXPECT_EQ(v.ntic, c.out.ntic);
         EXPECT_EQ(blkhst8.nbinhst0(2), c.out.nbin);
-        if (c.line) EXPECT_NE(o.find(std::string(c.line) + "\n"), std::string::npos) << o;
+        if (c.line) {
+            EXPECT_NE(o.find(std::string(c.line) + "\n"), std::string::npos) << o;
+        } else {
+            EXPECT_EQ(o, "");
+        }
         EXPECT_EQ(o.find("X axis bin setting") != std::string::npos, c.menu);
-        if (!c.line) EXPECT_EQ(o, "");
     }
 }
 
@@ -216,16 +220,22 @@ TEST_F(HistoTest, PlotTypeAndStyleAreTestedInTheCallersModes) {
     EXPECT_NE(out().find("==> NO ACTION"), std::string::npos);
 }
 
-TEST_F(HistoTest, FillColourIsCheckedAgainstTheColourTable) {
+TEST_F(HistoTest, FillColourIsCheckedByThePlotCoreAndItsCurrentColourKept) {
+    plt2blk.ifillcolor = 4;
     int c = 20;
     shstfillcolor(c, 2, 1);
-    EXPECT_EQ(c, 7);
-    EXPECT_EQ(blkhst8.iplflcolhst0(2), 7);
-    EXPECT_NE(out().find("===> RESET color nb    ="), std::string::npos);
+    EXPECT_EQ(c, 4);  // refused: the plot core keeps its index
+    EXPECT_EQ(blkhst8.iplflcolhst0(2), 4);
+    EXPECT_NE(out().find("WARNING"), std::string::npos);
     keyboard("7\n100\n5\n99\n");
     shstfillcolor(c, 2, 2);
     EXPECT_EQ(c, 5);
+    EXPECT_EQ(blkhst8.iplflcolhst0(2), 5);
+    EXPECT_EQ(plt2blk.ifillcolor, 4);
     EXPECT_NE(out().find("Unexpected answer ==> NO ACTION"), std::string::npos);
+    c = 6;
+    shstfillcolor(c, 0, 1);
+    EXPECT_EQ(c, 6);
 }
 
 TEST_F(HistoTest, LabelsKeep25CharactersAndRepairBadIndexOrSwitch) {
