@@ -273,5 +273,15 @@ TEST_F(HistoTest, LabelsKeep25CharactersAndRepairBadIndexOrSwitch) {
     EXPECT_NE(out().find(" ==>reset to =   0\n"), std::string::npos);
 }
 
+TEST_F(HistoTest, ABadLabelIndexUnderACommandFileStaysSilent) {
+    command_file("");
+    std::string t(25, ' ');
+    int on = 0, index = 9;
+    shstlabel(t, on, index, 3, 5);
+    EXPECT_EQ(index, 6);
+    EXPECT_EQ(pad(t, 2), "UR");
+    EXPECT_EQ(out().find("HISTOGRAM LABELS SETTING"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vok

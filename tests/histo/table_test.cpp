@@ -195,5 +195,14 @@ TEST_F(HistoTest, Shst1ChangesSettingsThroughTheSetters) {
     EXPECT_NE(out().find(" histogram nb                 =  11\n"), std::string::npos);
 }
 
+TEST_F(HistoTest, SvokhstMenuOpensTheGlobalSetUpAtLevelOne) {
+    keyboard("10\n99\n7\n99\n");
+    svokhst(2);
+    const std::string o = out();
+    EXPECT_EQ(count(o, "HISTOGRAMS LAYOUT"), 3);
+    EXPECT_NE(o.find(" nb of histograms to use .......:  10\n"), std::string::npos);
+    EXPECT_EQ(o.find("INITIALIZING VOK HISTOGRAMS"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vok
