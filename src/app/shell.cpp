@@ -19,6 +19,8 @@
 #include "faults/fstype.hpp"
 #include "faults/fswrite.hpp"
 #include "faults/stratrotate.hpp"
+#include "histo/table.hpp"
+#include "histo/vokhst.hpp"
 #include "maps/setup.hpp"
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
@@ -100,6 +102,10 @@ void mohr_frame(int mode) {
 void mohr_setup() { mohr_frame(2); }
 void fault_symbols() { sfs(2); }
 void tensor_symbols() { sstt(2); }
+void histogram_setup() {
+    int iswitch = 1;
+    shstall(iswitch, 2);
+}
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -126,6 +132,7 @@ const Command kCommands[] = {
     {30, "Open  plot file ", nullptr, Step::data, nullptr},  // run by the plot step
     {11, "Modify stereo projection ", nullptr, Step::settings, stereo_projection},
     {13, "Modify Mohr set up  ", nullptr, Step::settings, mohr_setup},
+    {12, "Modify histogram  ", nullptr, Step::settings, histogram_setup},
     // fault data
     {100, "Read data from file", nullptr, Step::data, fault_read},
     {101, "Write data to file", faults_typed, Step::data, fault_write},
@@ -217,8 +224,8 @@ void startup_handlers() {
     mohr_frame(5);  // Mohr frame
     svokplot(5);    // plot layout
     svokaxis(5);    // axis catalogue
-    // histogram numbers (svokhst)
-    sspro(id, 5);  // stereonet projection
+    svokhst(5);     // histogram numbers
+    sspro(id, 5);   // stereonet projection
     int iproj = 0;
     sprojll2(iproj, 5);  // map projection
     sfrohproj(id, 5);  // triangle projection
