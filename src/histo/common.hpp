@@ -36,6 +36,9 @@ inline bool stored_mode(int mode) { return mode == 2 || mode == 3; }
 // lines as its answers.
 int mode_after_error(int mode);
 
+// The plot styles a histogram accepts: 0, 1, 10, 11, 12.
+inline bool style_ok(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 12; }
+
 // ---- histogram-number check ---------------------------------------------------
 inline bool nb_valid(int nb) { return nb >= 1 && nb <= blkhst8.ncurhst0; }
 

@@ -50,8 +50,6 @@ std::vector<std::string> value_menu(std::string_view title, std::string_view cur
 // "[ 0 , 1 ]U[ 10 , 12 ]": the plot styles accepted.
 void style_range_line() { say(Ln().a("[").i(0, 3).a(",").i(1, 3).a("]U[").i(10, 3).a(",").i(12, 3).a("]").s.substr(1)); }
 
-bool style_ok(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 12; }
-
 }  // namespace
 
 void shstplotype(int& itype, int nb, int mode) {

@@ -66,8 +66,6 @@ void polygon(const Orientation& o, const float* xp, const float* yp, int n) {
         uspolygon(xp, yp, n);
 }
 
-bool style_ok(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 12; }
-
 }  // namespace
 
 void hstvalplt(int nb) {
