@@ -108,7 +108,7 @@ void rose_frame(int nb, int type, int ytick) {
         int align;
         std::size_t chars;
     };
-    const Place places[kHstLabels] = {{1.1f, 0.0f, -5, 25},  {0.0f, 1.1f, -2, 25},  {-1.1f, 0.0f, -7, 25},
+    const Place places[kHstLabels] = {{1.1f, 0.0f, -5, 25},   {0.0f, 1.1f, -2, 25},  {-1.1f, 0.0f, -7, 25},
                                       {0.0f, -1.1f, -10, 25}, {0.5f, -1.0f, -5, 10}, {0.5f, 1.0f, -5, 10},
                                       {-0.5f, 1.0f, -7, 10},  {-0.5f, -1.0f, -7, 10}};
     float angle = 0.0f, zero = 0.0f;
@@ -136,7 +136,8 @@ void xy_frame(int nb, const YTick& yt) {
     if (ymax == ymin) ymax = ymin + 1.0f;  // a box of no height cannot be drawn
     float h = 0.0f;
     stextsize(h, 3);
-    const float xstep = (t.xbndhst0.at(2, ix) - t.xbndhst0.at(1, ix)) * static_cast<float>(t.nxtichst0.at(ix));
+    const float xstep =
+        (t.xbndhst0.at(2, ix) - t.xbndhst0.at(1, ix)) * static_cast<float>(t.nxtichst0.at(ix));
     AxisAnnot ax;
     ax.wau1 = xmin;
     ax.wau2 = xmax;

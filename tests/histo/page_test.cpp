@@ -9,8 +9,8 @@
 #include "histo/histo_fixture.hpp"
 #include "histo/settings.hpp"
 #include "histo/table.hpp"
-#include "plot/blocks.hpp"
 #include "plot/attributes.hpp"
+#include "plot/blocks.hpp"
 #include "plot/cairo_device.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/plot_dir.hpp"
@@ -84,7 +84,7 @@ TEST_F(HistoTest, PageOfAnXYHistogramAndARoseDiagram) {
     hstvalplt(4);
     const float a = 47.5f * 3.14159265f / 180.0f;
     const auto petal = device(4 * std::sin(a), 4 * std::cos(a));  // north-east, half way out
-    const auto south = device(0.0f, -4.0f);                         // no strike there
+    const auto south = device(0.0f, -4.0f);                       // no strike there
     EXPECT_TRUE(d.end_page());
     plot_set_device(nullptr);
     EXPECT_TRUE(d.close());
