@@ -8,6 +8,7 @@
 #include "console/boxes.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/runinfo.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
@@ -112,47 +113,44 @@ const Command* find_command(int code) {
     return nullptr;
 }
 
-std::string menu_line(const Command& c) {
-    std::string num = std::to_string(c.code);
-    std::string s(c.label);
-    std::size_t width = 29 - num.size();
-    if (s.size() < width) s.append(width - s.size(), '.');
-    return s + num;
-}
-
-void print_command(int code) {
-    const Command* c = find_command(code);
-    if (c && (!c->shown || c->shown())) put(iocom.lunout, Ln().a(menu_line(*c)));
-}
-
-void print_commands(int from, int to) {
+// The commands with codes from..to, as menu items (hidden ones still run).
+void add_commands(Menu& m, int from, int to) {
     for (const auto& c : kCommands)
-        if (c.code >= from && c.code <= to) print_command(c.code);
+        if (c.code >= from && c.code <= to) m.item(c.code, c.label, "", 29, !c.shown || c.shown());
 }
 
-void print_menu_body() {
-    const int u = iocom.lunout;
+// The main menu: the plot parameters, the status and commands of each data
+// set, the analysis commands and the run controls.  The lines and the tail
+// are printed only at output level 2; an answer that no command takes does
+// nothing.
+Menu main_menu() {
+    Menu m{kVok, "your choice", kMenuUnknown};
+    m.head = MenuHead::main;
+    m.unknown = Unknown::silent;
+    m.body_at_level2 = m.tail_at_level2 = true;
     const std::string dash43(43, '-'), dash29(29, '-');
-    put(u, Ln().a(dash43));
-    put(u, Ln().a("PLOT PARAMETERS"));
-    put(u, Ln().a(dash43));
-    put(u, Ln().a("Plot file prefix :").a(shell.plotpref.view()));
-    put(u, Ln().a("plot file name :").a(trim(shell.plotfile)));
-    print_commands(10, 30);
-    int ilist = 0;
-    fs_status(ilist, u, 1);
-    put(u, Ln().a(dash29));
-    print_commands(100, 190);
-    ilist = 0;
-    stt_status(ilist, u, 1);
-    put(u, Ln().a(dash29));
-    print_commands(200, 290);
-    put(u, Ln().a(dash43));
-    print_commands(300, 310);
-    print_commands(5000, 5100);
-    print_command(999);
-    print_command(9999);
-    menutail();
+    m.text(dash43).text("PLOT PARAMETERS").text(dash43);
+    m.text("Plot file prefix : " + shell.plotpref.str());
+    m.text("plot file name : " + std::string(trim(shell.plotfile)));
+    add_commands(m, 10, 30);
+    m.block([] {
+        int ilist = 0;
+        fs_status(ilist, iocom.lunout, 1);
+    });
+    m.text(dash29);
+    add_commands(m, 100, 190);
+    m.block([] {
+        int ilist = 0;
+        stt_status(ilist, iocom.lunout, 1);
+    });
+    m.text(dash29);
+    add_commands(m, 200, 290);
+    m.text(dash43);
+    add_commands(m, 300, 310);
+    add_commands(m, 5000, 5100);
+    add_commands(m, 999, 999);
+    add_commands(m, 9999, 9999);
+    return m;
 }
 
 // Mode-5 calls of every command handler and settings routine, in their
@@ -190,10 +188,7 @@ void plot_step(int) {}
 // Runs the main menu until the user quits.
 void main_loop() {
     for (;;) {
-        mainmenuhead(kVok);
-        if (iocom.lwito(2)) print_menu_body();
-        int choice = 0, ier = 0;
-        ininteg1(choice, "your choice", ier);
+        int choice = main_menu().ask();
         const Command* c = find_command(choice);
         if (c && c->step == Step::settings) {
             if (choice == 5000)
@@ -204,9 +199,7 @@ void main_loop() {
         plot_step(choice);
         if (choice == 9999) return;
         if (choice == 999) {
-            int answer = 0;
-            inintegdef(answer, "999 to confirm quit", choice, ier);
-            if (answer == 999) return;
+            if (ask_int("999 to confirm quit", choice) == 999) return;
             continue;
         }
         c = find_command(choice);

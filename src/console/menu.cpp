@@ -6,8 +6,10 @@
 
 namespace vok {
 
-std::string dotted(std::string_view label, int code, int width) {
-    const std::string num = std::to_string(code);
+std::string dotted(std::string_view label, int code, int width) { return dotted(label, code, width, 0); }
+
+std::string dotted(std::string_view label, int code, int width, int code_width) {
+    const std::string num = code_width > 0 ? fmt_i(code, code_width) : std::to_string(code);
     std::string s(label);
     const std::size_t want = width > 0 ? static_cast<std::size_t>(width) : 0;
     const std::size_t used = s.size() + num.size();
@@ -18,24 +20,29 @@ std::string dotted(std::string_view label, int code, int width) {
 void Menu::print() const {
     if (head == MenuHead::sub) submenuhead(who);
     if (head == MenuHead::main) mainmenuhead(who);
-    if (!body_at_level2 || iocom.lwito(2)) {
+    const bool body = !body_at_level2 || iocom.lwito(2);
+    if (body) {
         for (const MenuLine& l : lines) {
             if (!l.shown) continue;
-            if (l.code == 0) {
+            if (l.show) {
+                l.show();
+                continue;
+            }
+            if (!l.is_item) {
                 say(l.label);
                 continue;
             }
-            std::string s = dotted(l.label, l.code, l.width);
+            std::string s = dotted(l.label, l.code, l.width, l.code_width);
             if (!l.value.empty()) s += " " + l.value;
             say(s);
         }
     }
-    menutail();
+    if (body || !tail_at_level2) menutail();
 }
 
 bool Menu::has(int code) const {
     for (const MenuLine& l : lines)
-        if (l.code != 0 && l.code == code) return true;
+        if (l.is_item && l.code == code) return true;
     return false;
 }
 

@@ -13,6 +13,7 @@
 //     switch (m.ask()) { case 10: ...; case 99: return; }
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ struct MenuLine {
     std::string value;   // printed after the code (one blank before), "" for none
     int width = 29;      // label + dots + code, in characters
     bool shown = true;   // a hidden item is not printed, but its code still counts
+    int code_width = 0;  // > 0: the code right-aligned in a field this wide
+    bool is_item = true;              // false: a text line (its code never counts)
+    std::function<void()> show = {};  // set: the line is printed by this routine (a status block)
 };
 
 struct Menu {
@@ -48,16 +52,32 @@ struct Menu {
     Unknown unknown = Unknown::box;
     MenuHead head = MenuHead::sub;
     bool body_at_level2 = false;  // print the lines only when output level 2 is on
+    bool tail_at_level2 = false;  // with body_at_level2: the tail too (the head is always printed)
     std::vector<MenuLine> lines;
 
     Menu(RoutineId w, std::string p = "your choice", int d = 99) : who(w), prompt(std::move(p)), dflt(d) {}
 
     Menu& text(std::string_view t) {
-        lines.push_back(MenuLine{0, std::string(t), "", 0, true});
+        MenuLine l{0, std::string(t), "", 0, true};
+        l.is_item = false;
+        lines.push_back(std::move(l));
+        return *this;
+    }
+    // Lines printed by a routine, in their place among the others.
+    Menu& block(std::function<void()> f) {
+        MenuLine l{0, "", "", 0, true};
+        l.is_item = false;
+        l.show = std::move(f);
+        lines.push_back(std::move(l));
         return *this;
     }
     Menu& item(int code, std::string_view label, std::string_view value = "", int width = 29, bool shown = true) {
         lines.push_back(MenuLine{code, std::string(label), std::string(value), width, shown});
+        return *this;
+    }
+    // The last item prints its code right-aligned in w characters ("name... 1").
+    Menu& code_field(int w) {
+        if (!lines.empty()) lines.back().code_width = w;
         return *this;
     }
     // Prints head, lines and tail.
@@ -71,6 +91,8 @@ struct Menu {
 // "label.....code": the label filled with dots so that label, dots and the
 // code's digits take width characters (at least one dot).
 std::string dotted(std::string_view label, int code, int width = 29);
+// The same with the code right-aligned in a field of code_width characters.
+std::string dotted(std::string_view label, int code, int width, int code_width);
 
 // ---- dialogs, value form -------------------------------------------------
 // Each asks as its routine of dialog.hpp does and returns the value; the
