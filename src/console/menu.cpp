@@ -37,7 +37,7 @@ void Menu::print() const {
             say(s);
         }
     }
-    if (body || !tail_at_level2) menutail();
+    if ((body || !tail_at_level2) && !tail_after_answer) menutail();
 }
 
 bool Menu::has(int code) const {
@@ -53,6 +53,7 @@ int Menu::ask() const {
         ininteg1(ans, prompt, ier);
     else
         inintegdef(ans, prompt, dflt, ier);
+    if (tail_after_answer) menutail();
     if (has(ans) || unknown == Unknown::pass) return ans;
     if (unknown == Unknown::box) unknown_answer_box(who);
     return kMenuUnknown;

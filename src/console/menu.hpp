@@ -53,6 +53,7 @@ struct Menu {
     MenuHead head = MenuHead::sub;
     bool body_at_level2 = false;  // print the lines only when output level 2 is on
     bool tail_at_level2 = false;  // with body_at_level2: the tail too (the head is always printed)
+    bool tail_after_answer = false;  // the tail closes the menu after the answer, not before it
     std::vector<MenuLine> lines;
 
     Menu(RoutineId w, std::string p = "your choice", int d = 99) : who(w), prompt(std::move(p)), dflt(d) {}
@@ -80,7 +81,7 @@ struct Menu {
         if (!lines.empty()) lines.back().code_width = w;
         return *this;
     }
-    // Prints head, lines and tail.
+    // Prints head, lines and tail (the tail only when it comes before the answer).
     void print() const;
     // True when some item (shown or hidden) has this code.
     bool has(int code) const;
