@@ -37,7 +37,7 @@ void Menu::print() const {
             say(s);
         }
     }
-    if ((body || !tail_at_level2) && !tail_after_answer) menutail();
+    if (tail && (body || !tail_at_level2) && !tail_after_answer) menutail();
 }
 
 bool Menu::has(int code) const {
@@ -53,7 +53,7 @@ int Menu::ask() const {
         ininteg1(ans, prompt, ier);
     else
         inintegdef(ans, prompt, dflt, ier);
-    if (tail_after_answer) menutail();
+    if (tail && tail_after_answer) menutail();
     if (has(ans) || unknown == Unknown::pass) return ans;
     if (unknown == Unknown::box) unknown_answer_box(who);
     return kMenuUnknown;
@@ -79,6 +79,17 @@ float ask_real(std::string_view prompt, float def, float lo, float hi) {
     float v = def;
     int ier = 0;
     inrealvindef(v, prompt, v, lo, hi, ier);
+    return v;
+}
+int ask_int_keep(std::string_view prompt, int def, int lo, int hi) {
+    int v = def, ier = 0;
+    inintegvindef(v, prompt, def, lo, hi, ier);
+    return v;
+}
+float ask_real_keep(std::string_view prompt, float def, float lo, float hi) {
+    float v = def;
+    int ier = 0;
+    inrealvindef(v, prompt, def, lo, hi, ier);
     return v;
 }
 bool ask_yes(std::string_view prompt, bool def) {

@@ -54,6 +54,7 @@ struct Menu {
     bool body_at_level2 = false;  // print the lines only when output level 2 is on
     bool tail_at_level2 = false;  // with body_at_level2: the tail too (the head is always printed)
     bool tail_after_answer = false;  // the tail closes the menu after the answer, not before it
+    bool tail = true;                // false: no tail at all (a menu inside another's frame)
     std::vector<MenuLine> lines;
 
     Menu(RoutineId w, std::string p = "your choice", int d = 99) : who(w), prompt(std::move(p)), dflt(d) {}
@@ -102,6 +103,10 @@ int ask_int(std::string_view prompt, int def);
 int ask_int(std::string_view prompt, int def, int lo, int hi);
 float ask_real(std::string_view prompt, float def);
 float ask_real(std::string_view prompt, float def, float lo, float hi);
+// The interval forms above offer a rejected answer as the next default;
+// these keep offering def.
+int ask_int_keep(std::string_view prompt, int def, int lo, int hi);
+float ask_real_keep(std::string_view prompt, float def, float lo, float hi);
 bool ask_yes(std::string_view prompt, bool def);
 std::string ask_text(std::string_view prompt, std::string_view def);
 // A file name: the whole answer, never cut.

@@ -9,6 +9,7 @@
 #include "console/datastatus.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/runinfo.hpp"
 #include "console/typeselect.hpp"
 #include "console/units.hpp"
@@ -61,50 +62,46 @@ void set_defaults() {
     st.idxgen = st.idxtype[0];
 }
 
-void show_menu() {
-    submenuhead(kFsrangene);
-    if (!iocom.lwito(2)) return;
-    out(Ln().a(kDashes43));
-    out(Ln().a("SYNTHETIC FAULT DATA GENERATION"));
-    out(Ln().a(kDashes43));
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    typestatus1("NEW GENERATED", "FAULT", fsblk2.typfsnam(st.idxgen).view(), fsblk1.idtypfs(st.idxgen),
-                st.idxgen, fsblk1.ntypfs, iocom.lunout, 3);
-    out(Ln().a(kDashes35));
-    out(Ln().a("Can generate at most").i(kMaxFs, 6).a("data"));
-    out(Ln().a("Initial index =").i(st.igen1, 6));
-    out(Ln().a("Final   index =").i(st.igen2, 6));
-    out(Ln().a(kDashes35));
-    out(Ln().a("Number of data to generate ......10").i(st.igen2, 6));
-    out(Ln().a("Set data type to generate .......20"));
-    out(Ln().a(kDashes43));
-    out(Ln().a("GENERATE SYNTHETIC DATA ........100"));
-    out(Ln().a("EXIT.............................99"));
-    menutail();
+// The generation menu; its lines and tail only at output level 2.
+Menu gen_menu() {
+    Menu m{kFsrangene, "your choice", kMenuUnknown};
+    m.body_at_level2 = m.tail_at_level2 = true;
+    m.text(kDashes43).text("SYNTHETIC FAULT DATA GENERATION").text(kDashes43);
+    m.block([] {
+        int ilist = 0;
+        fs_status(ilist, iocom.lunout, 1);
+        typestatus1("NEW GENERATED", "FAULT", fsblk2.typfsnam(st.idxgen).view(), fsblk1.idtypfs(st.idxgen),
+                    st.idxgen, fsblk1.ntypfs, iocom.lunout, 3);
+    });
+    m.text(kDashes35);
+    m.text("Can generate at most " + fmt_i(kMaxFs, 6) + " data");
+    m.text("Initial index = " + fmt_i(st.igen1, 6));
+    m.text("Final   index = " + fmt_i(st.igen2, 6));
+    m.text(kDashes35);
+    m.item(10, "Number of data to generate ", fmt_i(st.igen2, 6), 35);
+    m.item(20, "Set data type to generate ", "", 35);
+    m.text(kDashes43);
+    m.item(100, "GENERATE SYNTHETIC DATA ", "", 35);
+    m.item(99, "EXIT", "", 35);
+    return m;
 }
 
-void warn(std::initializer_list<std::string_view> lines) {
-    warninghead(kFsrangene);
-    for (std::string_view l : lines) out(Ln().a(l));
-    warningtail00();
-}
-
-// Item 20: the type to generate, by its id.
+// Item 20: the type to generate, by its id; any other answer is a wrong type.
 void choose_type() {
-    out(Ln().a(kDashes43));
-    out(Ln().a("TYPE OF DATA TO GENERATE"));
-    out(Ln().a(kDashes43));
-    out(Ln().a("Data type...................Command"));
+    Menu m{kFsrangene, "your choice", kMenuUnknown};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.unknown = Unknown::silent;
+    m.text(kDashes43).text("TYPE OF DATA TO GENERATE").text(kDashes43);
+    m.text("Data type...................Command");
     for (int k = 0; k < kNgen; ++k) {
         const int idx = st.idxtype[k];
-        out(Ln().a(fsblk2.typfsnam(idx).view()).j(".......").j(fmt_i(fsblk1.idtypfs(idx), 3)));
+        m.item(fsblk1.idtypfs(idx), fsblk2.typfsnam(idx).view(), "", 35).code_field(3);
     }
-    out(Ln().a(kDashes43));
-    int ans = 0, ier = 0;
-    ininteg1(ans, "your choice", ier);
+    m.text(kDashes43);
+    const int ans = m.ask();
     if (std::find(std::begin(kGenIds), std::end(kGenIds), ans) == std::end(kGenIds)) {
-        warn({"WRONG TYPE ==> NO ACTION"});
+        warning_box(kFsrangene, {"WRONG TYPE ==> NO ACTION"});
         return;
     }
     st.idgen = ans;
@@ -183,15 +180,10 @@ void fsrangene(int mode) {
         return;
     }
     while (true) {
-        show_menu();
-        int ans = 0, ier = 0;
-        ininteg1(ans, "your choice", ier);
-        switch (ans) {
-            case 10: {
-                const int def = st.igen2;
-                inintegvindef(st.igen2, "nb of data to generate", def, 1, kMaxFs, ier);
+        switch (gen_menu().ask()) {
+            case 10:
+                st.igen2 = ask_int_keep("nb of data to generate", st.igen2, 1, kMaxFs);
                 break;
-            }
             case 20:
                 choose_type();
                 break;
@@ -201,7 +193,7 @@ void fsrangene(int mode) {
                 generate();
                 break;
             default:
-                unknown_answer_box(kFsrangene);
+                break;
         }
     }
 }
