@@ -112,6 +112,7 @@ std::string ask_name(std::string_view prompt, std::string_view def) {
 }
 
 void say(std::string_view text) { put(iocom.lunout, Ln().a(text)); }
+void say(const Ln& line) { put(iocom.lunout, line); }
 
 namespace {
 template <class Lines>

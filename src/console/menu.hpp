@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "console/boxes.hpp"
+#include "console/fmt.hpp"
 
 namespace vok {
 
@@ -115,6 +116,8 @@ std::string ask_name(std::string_view prompt, std::string_view def);
 // ---- lines and boxes -----------------------------------------------------
 // One line on the console (lunout), with the leading blank of every line.
 void say(std::string_view text);
+// A line built with Ln (which writes the leading blanks itself).
+void say(const Ln& line);
 // A warning or error box with its lines, pausing as the tails do.
 void warning_box(const RoutineId& who, std::initializer_list<std::string_view> lines);
 void error_box(const RoutineId& who, std::initializer_list<std::string_view> lines);

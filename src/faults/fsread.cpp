@@ -11,6 +11,7 @@
 #include "console/dialog.hpp"
 #include "console/fileopen.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/ftext.hpp"
 #include "console/typeselect.hpp"
 #include "console/units.hpp"
@@ -91,9 +92,6 @@ struct Chosen {
     int id = 0;
 };
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
 void type_status(std::string_view title, int index) {
     typestatus1(title, kDataName, fsblk2.typfsnam(index).view(), fsblk1.idtypfs(index), index, fsblk1.ntypfs,
@@ -125,29 +123,28 @@ bool take_formats(Chosen& c) {
     return true;
 }
 
-void show_menu(const Chosen& c) {
+// The reading menu; its lines and tail only at output level 2.
+Menu read_menu(const Chosen& c) {
     const Fsblk1& b = fsblk1;
-    submenuhead(kFsread);
-    if (!iocom.lwito(2)) return;
-    type_status("CURRENTLY LOADED", b.itypfs);
-    put(iocom.lunout, Ln().a("Currently stored").a(fmt_i(b.nfs, 6)).a("data"));
-    type_status("READY TO READ", c.index);
-    put(iocom.lunout, Ln().a("Can read at most").a(fmt_i(kMaxFs, 6)).a("data"));
-    say(kDashes35);
-    say("Change .....................Command");
-    say("Data type ......................100");
-    say(kDashes43);
-    say("READY TO READ FAULT DATA FORMAT");
-    say(kDashes43);
-    put(iocom.lunout, Ln().a("Format name  :").a(fsblk2.fmtfsnam(b.ifmtfs).view()));
-    put(iocom.lunout, Ln().a("Format index :").a(fmt_i(b.ifmtfs, 6)));
-    say(kDashes35);
-    say("Change format for ..........Command");
-    for (int i = 1; i <= b.nfmtfs; ++i) say(fsblk2.fmtfsnam(i).str() + "..." + fmt_i(i, 2));
-    say(kDashes43);
-    say("TYPE+FORMAT OK => READ FILE ...1000");
-    say("EXIT ............................99");
-    menutail();
+    Menu m{kFsread, "command", kMenuUnknown};
+    m.body_at_level2 = m.tail_at_level2 = true;
+    m.block([&c] {
+        type_status("CURRENTLY LOADED", fsblk1.itypfs);
+        say("Currently stored " + fmt_i(fsblk1.nfs, 6) + " data");
+        type_status("READY TO READ", c.index);
+    });
+    m.text("Can read at most " + fmt_i(kMaxFs, 6) + " data");
+    m.text(kDashes35).text("Change .....................Command");
+    m.item(100, "Data type ", "", 35);
+    m.text(kDashes43).text("READY TO READ FAULT DATA FORMAT").text(kDashes43);
+    m.text("Format name  : " + fsblk2.fmtfsnam(b.ifmtfs).str());
+    m.text("Format index : " + fmt_i(b.ifmtfs, 6));
+    m.text(kDashes35).text("Change format for ..........Command");
+    for (int i = 1; i <= b.nfmtfs; ++i) m.item(i, fsblk2.fmtfsnam(i).view(), "", 35).code_field(2);
+    m.text(kDashes43);
+    m.item(1000, "TYPE+FORMAT OK => READ FILE ", "", 35);
+    m.item(99, "EXIT ", "", 35);
+    return m;
 }
 
 // Whatever was read is dropped: the set becomes type 0.
@@ -239,9 +236,7 @@ void fsread0(int mode) {
     }
     if (!take_formats(c)) return;
     while (true) {
-        show_menu(c);
-        int ans = 0, ier = 0;
-        ininteg1(ans, "command", ier);
+        const int ans = read_menu(c).ask();
         if (ans == 99) return;
         if (ans >= 1 && ans <= b.nfmtfs) {
             b.ifmtfs = ans;
@@ -250,8 +245,6 @@ void fsread0(int mode) {
             if (!take_formats(c)) return;
         } else if (ans == 1000) {
             read_file(c);
-        } else {
-            unknown_answer_box(kFsread);
         }
     }
 }

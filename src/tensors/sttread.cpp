@@ -11,6 +11,7 @@
 #include "console/dialog.hpp"
 #include "console/fileopen.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/typeselect.hpp"
 #include "console/units.hpp"
 #include "tensors/blocks.hpp"
@@ -59,12 +60,6 @@ const TypeFormats* formats_of(int id) {
     return nullptr;
 }
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
-void say(const Ln& line) {
-    put(iocom.lunout, line);
-}
 
 // The type chosen for the next read: an index of the type table and its id.
 struct Chosen {
@@ -106,33 +101,33 @@ void check_type(Chosen& c) {
     if (sttblk1.ifmtstt < 1 || sttblk1.ifmtstt > sttblk1.nfmtstt) sttblk1.ifmtstt = 1;
 }
 
-void show_menu(const Chosen& c) {
+// The reading menu; its lines and tail only at output level 2.  Item 200
+// is shown only for the CMT formats of type 253, but is taken always.
+Menu read_menu(const Chosen& c) {
     const Sttblk1& b = sttblk1;
-    submenuhead(kSttread);
-    if (!iocom.lwito(2)) return;
-    type_status("CURRENTLY LOADED", b.itypstt, b.idtypstt(std::clamp(b.itypstt, 0, kMaxTypStt)));
-    say(Ln().a("Currently stored").i(b.nstt, 6).a("data"));
-    type_status("READY TO READ", c.index, c.id);
-    say(Ln().a("Can read at most").i(kMaxStt, 6).a("data lines"));
-    say(kDash35);
-    say("Change .....................Command");
-    say("Data type ......................100");
-    say(kDash43);
-    say("READY TO READ STRESS TENSOR DATA FORMAT");
-    say(kDash43);
-    say(Ln().a("Format name  :").a(sttblk2.fmtsttnam(b.ifmtstt).view()));
-    say(Ln().a("Format index :").i(b.ifmtstt, 6));
-    say(kDash35);
-    say("Change format for ..........Command");
-    for (int i = 1; i <= b.nfmtstt; ++i) say(sttblk2.fmtsttnam(i).str() + "..." + fmt_i(i, 2));
-    if (c.id == 253 && path_of(c.id, b.ifmtstt) == Path::cmt) {
-        say(kDash43);
-        say(Ln().a("Arbitrary value for r0 .........200").a(trim(fmt_g(sttreadset.r0arb, 10, 3))));
-    }
-    say(kDash43);
-    say("TYPE+FORMAT OK => READ FILE ...1000");
-    say("EXIT ............................99");
-    menutail();
+    Menu m{kSttread, "command", kMenuUnknown};
+    m.body_at_level2 = m.tail_at_level2 = true;
+    m.block([&c] {
+        const Sttblk1& s = sttblk1;
+        type_status("CURRENTLY LOADED", s.itypstt, s.idtypstt(std::clamp(s.itypstt, 0, kMaxTypStt)));
+        say(Ln().a("Currently stored").i(s.nstt, 6).a("data"));
+        type_status("READY TO READ", c.index, c.id);
+    });
+    m.text("Can read at most " + fmt_i(kMaxStt, 6) + " data lines");
+    m.text(kDash35).text("Change .....................Command");
+    m.item(100, "Data type ", "", 35);
+    m.text(kDash43).text("READY TO READ STRESS TENSOR DATA FORMAT").text(kDash43);
+    m.text("Format name  : " + sttblk2.fmtsttnam(b.ifmtstt).str());
+    m.text("Format index : " + fmt_i(b.ifmtstt, 6));
+    m.text(kDash35).text("Change format for ..........Command");
+    for (int i = 1; i <= b.nfmtstt; ++i) m.item(i, sttblk2.fmtsttnam(i).view(), "", 35).code_field(2);
+    const bool r0 = c.id == 253 && path_of(c.id, b.ifmtstt) == Path::cmt;
+    if (r0) m.text(kDash43);
+    m.item(200, "Arbitrary value for r0 ", trim(fmt_g(sttreadset.r0arb, 10, 3)), 35, r0);
+    m.text(kDash43);
+    m.item(1000, "TYPE+FORMAT OK => READ FILE ", "", 35);
+    m.item(99, "EXIT ", "", 35);
+    return m;
 }
 
 // After a failed read: type 0, an empty set.
@@ -274,9 +269,7 @@ void sttread0(int mode) {
     check_type(c);
 
     for (;;) {
-        show_menu(c);
-        int ans = 0, ier = 0;
-        ininteg1(ans, "command", ier);
+        const int ans = read_menu(c).ask();
         if (ans == 99) return;
         if (ans >= 1 && ans <= b.nfmtstt) {
             b.ifmtstt = ans;
@@ -284,10 +277,8 @@ void sttread0(int mode) {
             select_type(c);
             check_type(c);
         } else if (ans == 200) {
-            inrealvindef(sttreadset.r0arb, "arbitrary r0 value", sttreadset.r0arb, 0.0f, 1.0f, ier);
-        } else if (ans != 1000) {
-            unknown_answer_box(kSttread);
-        } else {
+            sttreadset.r0arb = ask_real("arbitrary r0 value", sttreadset.r0arb, 0.0f, 1.0f);
+        } else if (ans == 1000) {
             PauseOnce once;  // the boxes of one read pause at most once
             if (!read_file(c)) reset_set();
         }
