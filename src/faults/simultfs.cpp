@@ -8,6 +8,7 @@
 #include "console/boxes.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
 
@@ -93,20 +94,25 @@ void simultfs(int& iplan, int mode) {
     }
     if (mode % 2 == 0) {
         while (true) {
-            plane_table(iplan, mode == 10);
-            if (mode == 10) return;
-            say("CHANGE ACTIVE PLANE ..........100");
-            say("EXIT ..........................99");
-            menutail();
-            int ans = 0, ier = 0;
-            inintegdef(ans, "your choice", 99, ier);
+            if (mode == 10) {
+                plane_table(iplan, true);
+                return;
+            }
+            // The table opens the menu; other answers show it again.
+            Menu m{kSimultfs};
+            m.head = MenuHead::none;
+            m.unknown = Unknown::silent;
+            m.block([&] { plane_table(iplan, false); });
+            m.item(100, "CHANGE ACTIVE PLANE ", "", 33);
+            m.item(99, "EXIT ", "", 33);
+            const int ans = m.ask();
             if (ans == 99) break;
             if (ans != 100) continue;
             if (b.nmultfs < 1) {
                 no_plane_to_choose();
                 continue;
             }
-            inintegvindef(iplan, "index of active plane", iplan, 1, b.nmultfs, ier);
+            iplan = ask_int("index of active plane", iplan, 1, b.nmultfs);
         }
     }
     b.iplanfs = iplan;
