@@ -13,7 +13,6 @@ namespace vok {
 using colfile::numbered;
 using colfile::pair;
 using colfile::Run1;
-using colfile::say;
 
 namespace {
 

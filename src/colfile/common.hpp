@@ -8,6 +8,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 
 namespace vok::colfile {
@@ -37,12 +38,6 @@ struct Grid1 {
 
 // Message lines go to the standard output unit (box heads and tails to the
 // error output unit, through the box routines).
-inline void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
-inline void say(const Ln& line) {
-    put(iocom.lunout, line);
-}
 // " label nnn": a label and an integer right-aligned in w characters.
 inline Ln pair(std::string_view label, int n, int w = 3) {
     return Ln().a(label).i(n, w);

@@ -12,7 +12,6 @@
 namespace vok {
 
 using colfile::pair;
-using colfile::say;
 using colfile::say_file;
 
 namespace {

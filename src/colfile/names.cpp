@@ -10,7 +10,6 @@ namespace vok {
 
 using colfile::pair;
 using colfile::Run1;
-using colfile::say;
 using colfile::say_file;
 using colfile::skip_lines;
 

@@ -14,7 +14,6 @@ namespace vok {
 
 Readrealsetup readrealsetup;
 
-using colfile::say;
 using colfile::say_file;
 
 namespace {

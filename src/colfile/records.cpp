@@ -10,7 +10,6 @@ namespace vok {
 
 using colfile::Grid1;
 using colfile::pair;
-using colfile::say;
 using colfile::say_file;
 
 namespace {

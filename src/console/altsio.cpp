@@ -23,9 +23,6 @@ constexpr RoutineId kMoutput1{"moutput1   ", "1.0 ", "12-12-2026"};
 
 const std::string kDashes(43, '-');
 
-void line(std::string_view s) {
-    put(iocom.lunout, Ln().a(s));
-}
 
 }  // namespace
 
@@ -55,7 +52,7 @@ void altsio(int iunit, std::string& filename, int& irep, int mode) {
                 if (mode == 1) {
                     errorhead(kAltsio);
                     put(iocom.lunout, Ln().a("Unknown answer irep =").i(irep, 6));
-                    line("===> STOPPING EXECUTION");
+                    say("===> STOPPING EXECUTION");
                     errortail00();
                     stop_run(1, false);
                 }
@@ -66,8 +63,8 @@ void altsio(int iunit, std::string& filename, int& irep, int mode) {
 bool beginaltsi(int iunit, std::string& filename, int mode) {
     if (iocom.lcomfop) {
         warninghead(kBeginaltsi);
-        line("COMMAND FILE ALREADY OPEN");
-        line("==> NO ACTION");
+        say("COMMAND FILE ALREADY OPEN");
+        say("==> NO ACTION");
         warningtail00();
         return false;
     }
@@ -80,11 +77,11 @@ bool beginaltsi(int iunit, std::string& filename, int mode) {
     iocom.lcomfop = true;
     iocom.lwito(2) = false;
     if (iocom.lwito(1)) {
-        line("Standard input redirected from");
+        say("Standard input redirected from");
         put(iocom.lunout, Ln().a("   Command file:").a(textlen_view(filename)));
-        line("Response to error or warning");
-        line("   remains from keyboard");
-        line("Level 2 standard output disabled");
+        say("Response to error or warning");
+        say("   remains from keyboard");
+        say("Level 2 standard output disabled");
         menutail();
     }
     return true;
@@ -93,8 +90,8 @@ bool beginaltsi(int iunit, std::string& filename, int mode) {
 void endaltsi(int iunit, std::string_view filename, int) {
     if (!iocom.lcomfop) {
         warninghead(kEndaltsi);
-        line("NO OPEN COMMAND FILE");
-        line("==> NO ACTION");
+        say("NO OPEN COMMAND FILE");
+        say("==> NO ACTION");
         warningtail00();
         return;
     }
@@ -105,8 +102,8 @@ void endaltsi(int iunit, std::string_view filename, int) {
     iocom.lwito(2) = true;
     if (iocom.lwito(1)) {
         put(iocom.lunout, Ln().a("Command file").a(textlen_view(filename)).a("closed"));
-        line("Standard input redirected from keyboard");
-        line("Level 2 standard output enabled");
+        say("Standard input redirected from keyboard");
+        say("Level 2 standard output enabled");
     }
 }
 
@@ -137,10 +134,10 @@ void moutput1(bool& lval, int level, int mode) {
     if (level < 1 || level > 3) {
         errorhead(kMoutput1);
         put(iocom.lunout, Ln().a("output level =").i(level, 4));
-        line("level min    = 1");
+        say("level min    = 1");
         put(iocom.lunout, Ln().a("level max    = ").i(3, 4));
-        line("OUT OF RANGE");
-        line("===> EXITING WITHOUT ACTION");
+        say("OUT OF RANGE");
+        say("===> EXITING WITHOUT ACTION");
         errortail00();
         return;
     }

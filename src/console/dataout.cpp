@@ -17,13 +17,6 @@ namespace {
 constexpr int kAnsWrite = 0;
 constexpr int kAnsExit = 99;
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
-void say(const Ln& line) {
-    put(iocom.lunout, line);
-}
-
 // A file that could not be opened, written or closed; `leaving`: the command ends.
 void unsaved_box(const DataOutput& o, std::string_view what, bool leaving) {
     errorhead(o.who);
@@ -92,29 +85,36 @@ bool dataout_write(DataOutput& o, const std::string& proposed, const std::functi
     say("WRITING COMPLETED");
     say(Ln().a("NUMBER OF SAVED DATA =").i(ndata, 6));
     say(std::string(43, '-'));
-    bool close = true;
-    int ier = 0;
-    inlogicdef(close, "close output file", true, ier);
-    if (close) close_output(o, false);
+    if (ask_yes("close output file", true)) close_output(o, false);
     menutail();
     return true;
 }
 
-void dataout_menu(DataOutput& o, int nfmt, int& ifmt, const std::function<void()>& show,
+Menu dataout_menu_table(const DataOutput& o, int nfmt, const FText<30>* names,
+                        const std::function<void(Menu&)>& lines) {
+    Menu m{o.who, "command", kAnsWrite};
+    lines(m);
+    m.text("Format......................Command");
+    for (int i = 1; i <= nfmt; ++i) m.item(i, names[i - 1].view(), "", 35).code_field(2);
+    m.text(std::string(43, '-'));
+    m.item(kAnsExit, "EXIT", "", 35);
+    m.item(kAnsWrite, "SET UP IS OK ==> WRITE TO FILE", "", 35);
+    return m;
+}
+
+void dataout_menu(DataOutput& o, int nfmt, int& ifmt, const std::function<Menu()>& menu,
                   const std::function<Wrote()>& write) {
     if (!o.open) o.name = std::string(o.default_name);
     int answer = kAnsWrite;
     for (;;) {
-        show();
-        int ans = 0, ier = 0;
-        inintegdef(ans, "command", answer, ier);
+        Menu m = menu();
+        m.dflt = answer;
+        const int ans = m.ask();
         if (ans == kAnsExit) break;
         answer = kAnsWrite;
         if (ans >= 1 && ans <= nfmt) {
             ifmt = ans;
-        } else if (ans != kAnsWrite) {
-            unknown_answer_box(o.who);
-        } else {
+        } else if (ans == kAnsWrite) {
             const Wrote w = write();
             if (w == Wrote::failed) return;
             if (w == Wrote::block) answer = kAnsExit;

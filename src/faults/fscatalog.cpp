@@ -16,6 +16,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faultlib/catalogue.hpp"
 #include "faults/blocks.hpp"
@@ -26,9 +27,6 @@ namespace {
 
 constexpr std::string_view kFullLine = "=> data may not have been fully read";
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
 // Columns of the focal-mechanism data in the layout of the current type.
 struct FpsCols {

@@ -14,6 +14,7 @@
 #include "colfile/colfile.hpp"
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faultlib/catalogue.hpp"
 #include "faultlib/etcrecords.hpp"
@@ -24,9 +25,6 @@
 namespace vok {
 namespace {
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
 FsPathResult failed(std::string message) {
     FsPathResult r;

@@ -41,9 +41,6 @@ struct GenState {
 };
 GenState st;
 
-void out(std::string_view line) {
-    put(iocom.lunout, line);
-}
 
 // Table index of type id (index 1 when the table does not hold it).
 int type_index(int id) {
@@ -54,7 +51,7 @@ int type_index(int id) {
 
 void set_defaults() {
     submenuhead(kFsrangene);
-    out(Ln().a("INITIALIZING FAULT RANDOM GENERATION"));
+    say(Ln().a("INITIALIZING FAULT RANDOM GENERATION"));
     st = GenState{};
     st.igen2 = std::min(100, kMaxFs);
     for (int k = 0; k < kNgen; ++k) st.idxtype[k] = type_index(kGenIds[k]);
@@ -139,7 +136,7 @@ void generate() {
             t.rfscolnam(jrak[p]) = kNames[p - 1][2];
         }
     }
-    out(Ln().a("Generating data"));
+    say(Ln().a("Generating data"));
 
     const int i1 = std::max(st.igen1, 1);
     const int i2 = std::clamp(st.igen2, i1, kMaxFs);
@@ -163,7 +160,7 @@ void generate() {
     PauseOnce pause;
     eu2se123(b.egfs.ptr(1, 1, i1, 1), b.rfs.ptr(i1, jazi[1]), b.rfs.ptr(i1, jdip[1]), psi, n, ndim);
     if (slip && np >= 2) {
-        out(Ln().a("Computing 2nd nodal plane"));
+        say(Ln().a("Computing 2nd nodal plane"));
         p1eg2p2(b.egfs.ptr(1, 1, i1, 2), b.egfs.ptr(1, 1, i1, 1), n, ndim);
         fs_frames_to_angles(b.rfs.ptr(i1, jazi[2]), b.rfs.ptr(i1, jdip[2]), b.rfs.ptr(i1, jrak[2]),
                             b.egfs.ptr(1, 1, i1, 2), n, ndim);

@@ -7,6 +7,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/typetable.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
@@ -37,9 +38,6 @@ constexpr TypeEntry kTypes[] = {
 constexpr int kHighIndex = static_cast<int>(std::size(kTypes)) - 1;
 static_assert(kHighIndex == 10 && kHighIndex < kMaxTypFs);
 
-void out(const Ln& line) {
-    put(iocom.lunout, line);
-}
 
 // Highest index that look-ups and the dialog may use: the filled part of the
 // table, never past its storage.
@@ -49,7 +47,7 @@ int high_index() {
 
 void fill_table() {
     submenuhead(kFstype);
-    out(Ln().a("INITIALIZING FAULT DATA TYPE"));
+    say(Ln().a("INITIALIZING FAULT DATA TYPE"));
     fsblk1.itypfs = 0;
     fsblk1.ntypfs = kHighIndex;
     for (int i = 0; i <= kHighIndex; ++i) {

@@ -9,6 +9,7 @@
 #include "console/dataout.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fslayouts.hpp"
@@ -58,9 +59,6 @@ void close_at_exit() {
     dataout_close_quietly(os);
 }
 
-void out(std::string_view line) {
-    put(iocom.lunout, line);
-}
 
 int current_index() {
     return fsblk1.idtypfs.valid(fsblk1.itypfs) ? fsblk1.itypfs : 0;
@@ -88,33 +86,28 @@ int offer_formats(int id) {
 
 void type_lines() {
     const int ityp = current_index();
-    out(Ln().a("DATA TYPE NAME =").a(fsblk2.typfsnam(ityp).view()));
-    out(Ln().a("DATA TYPE ID   =").i(current_id(), 3));
-    out(Ln().a("DATA TYPE INDEX=").i(ityp, 3));
+    say(Ln().a("DATA TYPE NAME =").a(fsblk2.typfsnam(ityp).view()));
+    say(Ln().a("DATA TYPE ID   =").i(current_id(), 3));
+    say(Ln().a("DATA TYPE INDEX=").i(ityp, 3));
 }
 
 void box_lines(std::initializer_list<std::string_view> lines) {
-    for (std::string_view l : lines) out(Ln().a(l));
+    for (std::string_view l : lines) say(Ln().a(l));
 }
 
-void show_menu() {
-    submenuhead(kFswrite);
-    out(Ln().a(kDashes));
-    out(Ln().a("FAULT DATA OUTPUT"));
-    out(Ln().a(kDashes));
-    out(Ln().a("Output file name    :").a(dataout_name_field(os)));
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    out(Ln().a(kDashes));
-    out(Ln().a("Current format name :").a(fsblk2.fmtfsnam(fsblk1.ifmtfsw).view()));
-    out(Ln().a("Current format index:").i(fsblk1.ifmtfsw, 6));
-    out(Ln().a("modify data format:"));
-    out(Ln().a("Format......................Command"));
-    for (int i = 1; i <= fsblk1.nfmtfs; ++i) out(Ln().a(fsblk2.fmtfsnam(i).view()).j("...").j(fmt_i(i, 2)));
-    out(Ln().a(kDashes));
-    out(Ln().a("EXIT.............................99"));
-    out(Ln().a("SET UP IS OK ==> WRITE TO FILE....0"));
-    menutail();
+Menu write_menu() {
+    return dataout_menu_table(os, fsblk1.nfmtfs, fsblk2.fmtfsnam.ptr(1), [](Menu& m) {
+        m.text(kDashes).text("FAULT DATA OUTPUT").text(kDashes);
+        m.text("Output file name    : " + dataout_name_field(os));
+        m.block([] {
+            int ilist = 0;
+            fs_status(ilist, iocom.lunout, 1);
+        });
+        m.text(kDashes);
+        m.text("Current format name : " + fsblk2.fmtfsnam(fsblk1.ifmtfsw).str());
+        m.text("Current format index: " + fmt_i(fsblk1.ifmtfsw, 6));
+        m.text("modify data format:");
+    });
 }
 
 // Menu answer 0: one block in the current format, to the open file or to a
@@ -124,8 +117,8 @@ Wrote write_block() {
     if (f == nullptr || f->write == nullptr) {
         warninghead(kFswrite);
         type_lines();
-        out(Ln().a("FORMAT NAME    =").a(fsblk2.fmtfsnam(fsblk1.ifmtfsw).view()));
-        out(Ln().a("FORMAT INDEX   =").i(fsblk1.ifmtfsw, 3));
+        say(Ln().a("FORMAT NAME    =").a(fsblk2.fmtfsnam(fsblk1.ifmtfsw).view()));
+        say(Ln().a("FORMAT INDEX   =").i(fsblk1.ifmtfsw, 3));
         box_lines({"CANNOT WRITE THIS FORMAT", "==> NO ACTION", "OUTPUT FILE HAS NOT BEEN WRITTEN",
                    "====> DATA ARE UNSAVED"});
         warningtail00();
@@ -148,7 +141,7 @@ bool fswrite_output_open() {
 void fswrite0(int mode) {
     if (mode == 4 || mode == 5) {
         submenuhead(kFswrite);
-        out(Ln().a("INITIALIZING FAULT DATA OUTPUT"));
+        say(Ln().a("INITIALIZING FAULT DATA OUTPUT"));
         close_at_exit();
         fsblk1.ifmtfsw = 1;
         return;
@@ -164,7 +157,7 @@ void fswrite0(int mode) {
         return;
     }
     if (fsblk1.ifmtfsw < 1 || fsblk1.ifmtfsw > fsblk1.nfmtfs) fsblk1.ifmtfsw = 1;
-    dataout_menu(os, fsblk1.nfmtfs, fsblk1.ifmtfsw, show_menu, write_block);
+    dataout_menu(os, fsblk1.nfmtfs, fsblk1.ifmtfsw, write_menu, write_block);
 }
 
 }  // namespace vok

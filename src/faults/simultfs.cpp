@@ -18,29 +18,22 @@ namespace {
 constexpr RoutineId kSimultfs{"simultfs   ", " 1.3", "27-02-2009"};
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
-// "label" followed by n in 3 characters.
-void say_n(std::string_view label, int n) {
-    put(iocom.lunout, Ln().a(label).a(fmt_i(n, 3)));
-}
 
 // A plane number from a caller, brought to the nearest of 1 and nmultfs.
 void check_plane(int& iplan) {
     const int nmult = fsblk1.nmultfs;
     if (iplan <= nmult && iplan >= 1) return;
     warninghead(kSimultfs);
-    say_n("trying to set active plane =", iplan);
+    say(Ln().a("trying to set active plane =").i(iplan, 3));
     if (iplan > nmult) {
-        say_n("max =", nmult);
+        say(Ln().a("max =").i(nmult, 3));
         iplan = nmult;
     } else {
         say("min = 1");
         iplan = 1;
     }
-    say_n("===> RESET active plane =", iplan);
+    say(Ln().a("===> RESET active plane =").i(iplan, 3));
     warningtail00();
 }
 
@@ -58,11 +51,11 @@ void plane_table(int iplan, bool inline_table) {
     } else {
         warninghead(kSimultfs);
         say("UNEXPECTED NB OF FAULT PLANE PER DATA");
-        say_n("number of planes =", nmult);
+        say(Ln().a("number of planes =").i(nmult, 3));
         warningtail00();
     }
     say(kDashes43);
-    say_n("nb of available planes:", nmult);
+    say(Ln().a("nb of available planes:").i(nmult, 3));
     say("index name                      active?");
     const int rows = nmult < kMaxPlanFs ? nmult : kMaxPlanFs;
     for (int p = 1; p <= rows; ++p)
@@ -87,7 +80,7 @@ void simultfs(int& iplan, int mode) {
     } else if (mode == 4 || mode == 5) {
         iplan = 1;
         submenuhead(kSimultfs);
-        say_n("INITIALIZING ACTIVE PLANE TO:", iplan);
+        say(Ln().a("INITIALIZING ACTIVE PLANE TO:").i(iplan, 3));
         menutail();
     } else {
         check_plane(iplan);

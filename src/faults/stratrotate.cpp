@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faultlib/frames.hpp"
 #include "faults/blocks.hpp"
@@ -18,9 +19,6 @@ constexpr int kIdBedding = 150;
 constexpr int kIdRotated = 200;
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "console/boxes.hpp"
 #include "console/convert.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
 #include "math/angles.hpp"
@@ -45,12 +46,6 @@ struct Columns {
 
 enum class Entry { ok, no_slip, no_r0, no_data, tensor_range, plane_choice, error_type, columns };
 
-void line(const Ln& l) {
-    put(iocom.lunout, l);
-}
-void line(std::string_view t) {
-    put(iocom.lunout, Ln().a(t));
-}
 
 // Array column of variable v when both the variable and its column exist, else 0.
 template <class Vars>
@@ -102,8 +97,8 @@ Entry check_entry(int i1, int i2, Columns& col) {
 
 template <class Names, class Ids>
 void type_lines(const Names& names, const Ids& ids, int index) {
-    line(Ln().a("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')));
-    line(Ln().a("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4));
+    say(Ln().a("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')));
+    say(Ln().a("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4));
 }
 
 // The warning box of a failed entry check.
@@ -114,45 +109,45 @@ void report_entry(Entry e, int i1, int i2, const Columns& col) {
     switch (e) {
         case Entry::no_slip:
             type_lines(fsblk2.typfsnam, fb.idtypfs, fb.itypfs);
-            line("INCORRECT DATA TYPE");
-            line("NEED FAULT + SLIP DATA");
+            say("INCORRECT DATA TYPE");
+            say("NEED FAULT + SLIP DATA");
             break;
         case Entry::no_r0:
             type_lines(sttblk2.typsttnam, sb.idtypstt, sb.itypstt);
-            line("INCORRECT DATA TYPE");
-            line("NEED R0 + AXIS DATA");
+            say("INCORRECT DATA TYPE");
+            say("NEED R0 + AXIS DATA");
             break;
         case Entry::no_data:
-            line(Ln().a("total nb of data =").i(fb.nfs, 6));
-            line("NO FAULT DATA TO EVALUATE");
+            say(Ln().a("total nb of data =").i(fb.nfs, 6));
+            say("NO FAULT DATA TO EVALUATE");
             break;
         case Entry::tensor_range:
-            line(Ln().a("first tensor #  =").i(i1, 6));
-            line(Ln().a("last tensor #   =").i(i2, 6));
-            line("TENSOR # OUTSIDE [1, " + std::to_string(kMaxStt) + "]");
+            say(Ln().a("first tensor #  =").i(i1, 6));
+            say(Ln().a("last tensor #   =").i(i2, 6));
+            say("TENSOR # OUTSIDE [1, " + std::to_string(kMaxStt) + "]");
             break;
         case Entry::plane_choice:
-            line(Ln().a("ifp2inva      =").i(fsinvblk.ifp2inva, 4));
-            line(Ln().a("with nmultfs =").i(fb.nmultfs, 4));
-            line("PLANE CHOICE WITHOUT MISFIT RULE FOR THESE DATA");
+            say(Ln().a("ifp2inva      =").i(fsinvblk.ifp2inva, 4));
+            say(Ln().a("with nmultfs =").i(fb.nmultfs, 4));
+            say("PLANE CHOICE WITHOUT MISFIT RULE FOR THESE DATA");
             break;
         case Entry::error_type:
-            line(Ln().a("iftm2inva   =").i(fsinvblk.iftm2inva, 4));
-            line("NO SUCH DATA ERROR TYPE");
+            say(Ln().a("iftm2inva   =").i(fsinvblk.iftm2inva, 4));
+            say("NO SUCH DATA ERROR TYPE");
             break;
         case Entry::columns:
-            line(Ln().a("r0 column        =").i(col.r0, 4));
-            line(Ln().a("misfit column    =").i(col.ftm, 4));
+            say(Ln().a("r0 column        =").i(col.r0, 4));
+            say(Ln().a("misfit column    =").i(col.ftm, 4));
             for (int p = 1; p <= std::clamp(fb.nmultfs, 0, 2); ++p)
-                line(Ln().a(p == 1 ? "rake column 1    =" : "rake column 2    =").i(col.rake[p - 1], 4));
-            if (fb.lfsflag(4)) line(Ln().a("rake range column =").i(col.rkrg, 4));
-            line(Ln().a("result slots set =").a(slots_set() ? "T" : "F"));
-            line("DATA COLUMNS NOT SET UP");
+                say(Ln().a(p == 1 ? "rake column 1    =" : "rake column 2    =").i(col.rake[p - 1], 4));
+            if (fb.lfsflag(4)) say(Ln().a("rake range column =").i(col.rkrg, 4));
+            say(Ln().a("result slots set =").a(slots_set() ? "T" : "F"));
+            say("DATA COLUMNS NOT SET UP");
             break;
         case Entry::ok:
             break;
     }
-    line("===> EXITING WITHOUT ACTION");
+    say("===> EXITING WITHOUT ACTION");
     warningtail00();
 }
 
@@ -242,13 +237,13 @@ void report_cosines(int it, const TensorAxes& ax, int p1, int p2, unsigned mask)
             const Resolved r = resolve_one(g_fs, p - 1, i, ax);
             if (r.tau == 0.0f || !(std::fabs(r.c) > kCosLimit)) continue;
             errorhead(kSttonfs);
-            line(Ln().a("stress tensor # =").i(it, 6));
-            line(Ln().a("fault slip    # =").i(i + 1, 6));
-            line(Ln().a("tau13           =").f(r.t1, 8, 5));
-            line(Ln().a("tau23           =").f(r.t2, 8, 5));
-            line(Ln().a("tau             =").f(r.tau, 8, 5));
-            line(Ln().a("cos(drake)      =").f(r.c, 8, 5));
-            line(Ln().a("==> Set Drake   =").f(r.c > 0.0f ? 0.0f : 180.0f, 8, 5));
+            say(Ln().a("stress tensor # =").i(it, 6));
+            say(Ln().a("fault slip    # =").i(i + 1, 6));
+            say(Ln().a("tau13           =").f(r.t1, 8, 5));
+            say(Ln().a("tau23           =").f(r.t2, 8, 5));
+            say(Ln().a("tau             =").f(r.tau, 8, 5));
+            say(Ln().a("cos(drake)      =").f(r.c, 8, 5));
+            say(Ln().a("==> Set Drake   =").f(r.c > 0.0f ? 0.0f : 180.0f, 8, 5));
             errortail00();
         }
     }
@@ -258,17 +253,17 @@ void report_rake_range() {
     const Fsblk1& fb = fsblk1;
     const int t = fsinvblk.iftm2inva;
     warninghead(kSttonfs);
-    line("inversion parameters:");
-    line(Ln().a("iftm2inva   =").i(t, 4));
-    line(Ln().a("ftm type    =")
+    say("inversion parameters:");
+    say(Ln().a("iftm2inva   =").i(t, 4));
+    say(Ln().a("ftm type    =")
              .a(fsinvblk.namftm2inv.valid(t) ? fsinvblk.namftm2inv(t).str() : std::string(21, ' ')));
-    line("with fault data:");
-    line(Ln().a("Rake range  =").a(fb.lfsflag(4) ? "T" : "F"));
-    line(Ln().a("Data name   =")
+    say("with fault data:");
+    say(Ln().a("Rake range  =").a(fb.lfsflag(4) ? "T" : "F"));
+    say(Ln().a("Data name   =")
              .a(fsblk2.typfsnam.valid(fb.itypfs) ? fsblk2.typfsnam(fb.itypfs).str() : std::string(25, ' ')));
-    line(Ln().a("Data ID     =").i(fb.idtypfs.valid(fb.itypfs) ? fb.idtypfs(fb.itypfs) : 0, 4));
-    line("==>INCORRECT DATA TYPE");
-    line("==>USING STANDARD RAKE ERROR INSTEAD");
+    say(Ln().a("Data ID     =").i(fb.idtypfs.valid(fb.itypfs) ? fb.idtypfs(fb.itypfs) : 0, 4));
+    say("==>INCORRECT DATA TYPE");
+    say("==>USING STANDARD RAKE ERROR INSTEAD");
     warningtail00();
 }
 
@@ -278,17 +273,17 @@ void reset_global_rules(int nfs) {
     Fsinvblk& ib = fsinvblk;
     if (ib.nbdat2exp > nfs) {
         errorhead(kSttonfs);
-        line(Ln().a("total nb of data =").i(nfs, 6));
-        line(Ln().a("nb of data to invert =").i(ib.nbdat2exp, 6));
+        say(Ln().a("total nb of data =").i(nfs, 6));
+        say(Ln().a("nb of data to invert =").i(ib.nbdat2exp, 6));
         ib.nbdat2exp = nfs;
-        line(Ln().a("==> reset nb of data to invert =").i(ib.nbdat2exp, 6));
+        say(Ln().a("==> reset nb of data to invert =").i(ib.nbdat2exp, 6));
         errortail00();
     }
     if (ib.iftmg2inva != 1 && ib.iftmg2inva != 2) {
         errorhead(kSttonfs);
-        line(Ln().a("global error index =").i(ib.iftmg2inva, 4));
+        say(Ln().a("global error index =").i(ib.iftmg2inva, 4));
         ib.iftmg2inva = 1;
-        line(Ln().a("==> reset global error index =").i(ib.iftmg2inva, 4));
+        say(Ln().a("==> reset global error index =").i(ib.iftmg2inva, 4));
         errortail00();
     }
 }

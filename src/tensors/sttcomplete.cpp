@@ -6,6 +6,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "math/angles.hpp"
 #include "math/coord.hpp"
@@ -19,9 +20,6 @@ namespace vok {
 
 namespace {
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
 // Why the stored axes may differ from the file's: printed once per read
 // when some axes of the file are not perpendicular.

@@ -8,6 +8,7 @@
 #include "console/boxes.hpp"
 #include "console/dataout.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttstatus.hpp"
@@ -45,12 +46,6 @@ void close_at_exit() {
     dataout_close_quietly(os);
 }
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
-void say(const Ln& line) {
-    put(iocom.lunout, line);
-}
 
 int current_index() {
     return std::clamp(sttblk1.itypstt, 0, kMaxTypStt);
@@ -80,25 +75,20 @@ void cannot_write() {
     warningtail00();
 }
 
-void show_menu() {
+Menu write_menu() {
     const Sttblk1& b = sttblk1;
-    submenuhead(kSttwrite);
-    say(kDash43);
-    say("STRESS TENSOR DATA OUTPUT");
-    say(kDash43);
-    say(Ln().a("Output file name    :").a(dataout_name_field(os)));
-    int ilist = 0;
-    stt_status(ilist, iocom.lunout, 1);
-    say(std::string(29, '-'));
-    say(Ln().a("Current format name :").a(sttblk2.fmtsttnam(b.ifmtsttw).view()));
-    say(Ln().a("Current format index:").i(b.ifmtsttw, 4));
-    say("modify data format:");
-    say("Format......................Command");
-    for (int i = 1; i <= b.nfmtstt; ++i) say(Ln().a(sttblk2.fmtsttnam(i).view()).j("...").j(fmt_i(i, 2)));
-    say(kDash43);
-    say("EXIT.............................99");
-    say("SET UP IS OK ==> WRITE TO FILE....0");
-    menutail();
+    return dataout_menu_table(os, b.nfmtstt, sttblk2.fmtsttnam.ptr(1), [&b](Menu& m) {
+        m.text(kDash43).text("STRESS TENSOR DATA OUTPUT").text(kDash43);
+        m.text("Output file name    : " + dataout_name_field(os));
+        m.block([] {
+            int ilist = 0;
+            stt_status(ilist, iocom.lunout, 1);
+        });
+        m.text(std::string(29, '-'));
+        m.text("Current format name : " + sttblk2.fmtsttnam(b.ifmtsttw).str());
+        m.text("Current format index: " + fmt_i(b.ifmtsttw, 4));
+        m.text("modify data format:");
+    });
 }
 
 // Menu answer 0: one block in the current layout.
@@ -133,7 +123,7 @@ void sttwrite0(int mode) {
     b.nfmtstt = t->n;
     for (int i = 1; i <= t->n; ++i) sttblk2.fmtsttnam(i) = stt_layout_name(t->offer[i - 1].layout);
     if (b.ifmtsttw < 1 || b.ifmtsttw > b.nfmtstt) b.ifmtsttw = 1;
-    dataout_menu(os, b.nfmtstt, b.ifmtsttw, show_menu, [t] { return write_block(*t); });
+    dataout_menu(os, b.nfmtstt, b.ifmtsttw, write_menu, [t] { return write_block(*t); });
 }
 
 }  // namespace vok
