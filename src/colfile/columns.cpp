@@ -7,6 +7,7 @@
 #include "colfile/common.hpp"
 #include "console/check.hpp"
 #include "console/dialog.hpp"
+#include "console/menu.hpp"
 
 namespace vok {
 
@@ -140,7 +141,6 @@ void show(const Show& s, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, 
 void modify(int k, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, Run1<ColName> namrcol, int maxcol,
             int imodcor) {
     const Readrealsetup& b = readrealsetup;
-    int st = 0;
     say("Modifying correspondance");
     say(Ln().a("Variable name  =").a(namvar(k).view()));
     say(pair("Array col nb   =", jcol(k)));
@@ -148,12 +148,10 @@ void modify(int k, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, Run1<C
     say(pair("File col nb    =", jfcol(k)));
     say(Ln().a("File col name  =").a(b.namfcol(jfcol(k)).view()));
     if (imodcor >= 3) {
-        std::string name = namvar(k).str();
-        inchardef(name, "New variable name", namvar(k).str(), st);
-        namvar(k) = name;
+        namvar(k) = ask_text("New variable name", namvar(k).str());
     }
-    if (imodcor >= 2) inintegvindef(jcol(k), "New array column nb", jcol(k), 1, maxcol, st);
-    inintegvindef(jfcol(k), "New file column nb", jfcol(k), 1, kMaxFileCol, st);
+    if (imodcor >= 2) jcol(k) = ask_int("New array column nb", jcol(k), 1, maxcol);
+    jfcol(k) = ask_int("New file column nb", jfcol(k), 1, kMaxFileCol);
 }
 
 }  // namespace
@@ -282,16 +280,15 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
 
         show({limit, nvar, maxcol, ncol, b.nfcolmax, ilist, imodcor}, jcol, jfcol, namvar, namrcol, filename,
              title);
-        int ans = 0;
-        inintegdef(ans, "your choice", 99, st);
+        const int ans = ask_int("your choice", 99);
         if (ans == 200 && imodcor == 4) {
             const int old = nvar;
-            inintegvindef(nvar, "total nb of variables to store", nvar, 0, limit, st);
+            nvar = ask_int("total nb of variables to store", nvar, 0, limit);
             for (int i = old + 1; i <= nvar; ++i) set_defaults(jcol, jfcol, namvar, i, maxcol);
         } else if (ans >= 1 && ans <= nvar && imodcor >= 1 && imodcor <= 4) {
             modify(ans, jcol, jfcol, namvar, namrcol, maxcol, imodcor);
         } else if (ans == 300) {
-            inintegvindef(ilist, "Show array status ? (0/1)", ilist, 0, 1, st);
+            ilist = ask_int("Show array status ? (0/1)", ilist, 0, 1);
         } else if (ans == 99) {
             break;
         }

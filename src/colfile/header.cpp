@@ -8,6 +8,7 @@
 #include "colfile/common.hpp"
 #include "console/check.hpp"
 #include "console/dialog.hpp"
+#include "console/menu.hpp"
 
 namespace vok {
 
@@ -188,23 +189,21 @@ void sfheader1(int& ier, int& nlindisp, int& iskip, int& ititle, int& iheader, s
                 warningtail00();
             }
             menu(nlindisp, iskip, ititle, iheader);
-            int ans = 0, st = 0;
-            inintegdef(ans, "your choice", 99, st);
+            const int ans = ask_int("your choice", 99);
             if (ans == 99) break;
             switch (ans) {
                 case 100:
-                    inintegvindef(nlindisp, "Number of header lines to display", nlindisp, 0, kMaxHeaderLine,
-                                  st);
+                    nlindisp = ask_int("Number of header lines to display", nlindisp, 0, kMaxHeaderLine);
                     break;
                 case 110:
-                    inintegvindef(iskip, "Number of dataless lines to skip", iskip, 0, kMaxHeaderLine, st);
+                    iskip = ask_int("Number of dataless lines to skip", iskip, 0, kMaxHeaderLine);
                     check_lines(ititle, iheader, iskip);
                     break;
                 case 120:
-                    inintegvindef(ititle, "line number to read title from", ititle, 0, iskip, st);
+                    ititle = ask_int("line number to read title from", ititle, 0, iskip);
                     break;
                 case 130:
-                    inintegvindef(iheader, "line number to read column headers from", iheader, 0, iskip, st);
+                    iheader = ask_int("line number to read column headers from", iheader, 0, iskip);
                     break;
                 case 900:
                     help();

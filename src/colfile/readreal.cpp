@@ -9,6 +9,7 @@
 #include "console/check.hpp"
 #include "console/dialog.hpp"
 #include "console/fileopen.hpp"
+#include "console/menu.hpp"
 
 namespace vok {
 
@@ -28,8 +29,7 @@ Next confirm() {
     say("READ AND EXIT ..................1000");
     say("EXIT WITHOUT READING .............99");
     menutail();
-    int ans = 0, st = 0;
-    inintegdef(ans, "your choice", 1000, st);
+    const int ans = ask_int("your choice", 1000);
     if (ans == 1000) return Next::read;
     if (ans == 99) return Next::cancel;
     return Next::choose;
@@ -49,8 +49,7 @@ Choice failure_choice(std::string_view failure, std::string_view filename) {
     say("New file ....................0");
     say("Exit .......................99");
     errortail00();
-    int ans = 0, st = 0;
-    inintegdef(ans, "your choice", 0, st);
+    const int ans = ask_int("your choice", 0);
     if (ans == 1) return Choice::same_file;
     if (ans == 0) return Choice::new_file;
     return Choice::give_up;

@@ -5,6 +5,7 @@
 #include "console/boxes.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 
 namespace vok {
@@ -98,8 +99,7 @@ bool display_menu(int& ilist) {
     put(u, Ln().a("Change display and show again....100"));
     put(u, Ln().a("EXIT AND PROCEED .................99"));
     menutail();
-    int ans = 99, ier = 0;
-    inintegvindef(ans, "your choice", ans, 99, 100, ier);
+    const int ans = ask_int("your choice", 99, 99, 100);
     if (ans != 100) return false;
     put(u, Ln().a(kDashes));
     put(u, Ln().a("           DISPLAY SET UP"));
@@ -111,7 +111,7 @@ bool display_menu(int& ilist) {
     put(u, Ln().a("Basic + Array list ...............2"));
     put(u, Ln().a("Basic + Variables + Array list ...3"));
     put(u, Ln().a(kDashes));
-    inintegvindef(ilist, "your choice", ilist, 0, 3, ier);
+    ilist = ask_int("your choice", ilist, 0, 3);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
+#include "console/menu.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
 
@@ -51,10 +52,7 @@ std::string choose_at_keyboard(std::string_view question) {
 // An existing file chosen for writing: replace it?  Default no.
 bool replace_agreed(const std::string& name) {
     put(iocom.lunout, Ln().a("FILE ALREADY EXISTS:").a(name));
-    bool yes = false;
-    int ier = 0;
-    inlogicdef(yes, "replace it", false, ier);
-    return yes;
+    return ask_yes("replace it", false);
 }
 
 }  // namespace
@@ -76,10 +74,7 @@ bool opef2(std::string& filename, std::string_view prompt, int iunit, std::strin
         if (opened) filename = tried;
     } else if (mode == 0) {
         // Under a command file the name is the next answer, the current name its default.
-        std::string answer;
-        int ier = 0;
-        inchardefname(answer, rtrim(question), filename, ier);
-        filename = std::string(trim(answer));
+        filename = std::string(trim(ask_name(rtrim(question), filename)));
         tried = filename;
         opened = open_with_status(iunit, tried, status_new, false);
     } else {

@@ -33,14 +33,7 @@ void typeselect1(int& index, int& id, std::string_view dataname, const FText<25>
         int rejected = id;
         index = std::min(1, imax);  // the first type after the empty one
         id = idtype[index];
-        errorhead(kTypeselect);
-        put(u, Ln().a(std::string(dataname) + " data id =").i(rejected, 4));
-        put(u, Ln().a("NO SUCH DATA TYPE AVALAIBLE"));
-        put(u, Ln().a("==> RESETTING TO:"));
-        put(u, Ln().a(" index =").i(index, 4));
-        put(u, Ln().a(" id    =").i(id, 4));
-        put(u, Ln().a(" name  =").a(name(index)));
-        errortail00();
+        no_such_type_box(kTypeselect, dataname, rejected, index, id, name(index), " ");
     }
     if (mode % 2 != 0) return;
 
@@ -70,6 +63,14 @@ void typeselect1(int& index, int& id, std::string_view dataname, const FText<25>
             put(u, Ln().a("==> BACK TO MENU WITHOUT ACTION"));
         }
     }
+}
+
+void no_such_type_box(const RoutineId& who, std::string_view dataname, int id, int index, int reset_id,
+                      std::string_view name, std::string_view indent) {
+    const std::string ind(indent);
+    error_box(who, {std::string(dataname) + " data id = " + fmt_i(id, 4), "NO SUCH DATA TYPE AVALAIBLE",
+                    "==> RESETTING TO:", ind + "index = " + fmt_i(index, 4), ind + "id    = " + fmt_i(reset_id, 4),
+                    ind + "name  = " + std::string(name)});
 }
 
 void ival2ind1(int& index, int ival, const int* iarray, int imin, int imax, int& ier) {

@@ -1,18 +1,17 @@
 // Type look-up, selection dialog and refusal boxes of the data-set type
 // handlers.
-#include "console/menu.hpp"
 #include "console/typetable.hpp"
 
 #include <string>
 
 #include "console/datastatus.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/typeselect.hpp"
 #include "console/units.hpp"
 
 namespace vok {
 namespace {
-
 
 std::string_view name_of(const TypeTable& t, int index) {
     return t.names[index].view();
@@ -28,15 +27,7 @@ void initial_final(const TypeTable& t, int initial, int final) {
 int type_index(const TypeTable& t, int id, std::string_view indent) {
     for (int i = 0; i <= t.imax; ++i)
         if (t.ids[i] == id) return i;
-    const std::string ind(indent);
-    errorhead(t.rid);
-    say(Ln().a(std::string(t.dataname) + " data id =").i(id, 4));
-    say(Ln().a("NO SUCH DATA TYPE AVALAIBLE"));
-    say(Ln().a("==> RESETTING TO:"));
-    say(Ln().a(ind + "index =").i(0, 4));
-    say(Ln().a(ind + "id    =").i(t.ids[0], 4));
-    say(Ln().a(ind + "name  =").a(name_of(t, 0)));
-    errortail00();
+    no_such_type_box(t.rid, t.dataname, id, 0, t.ids[0], name_of(t, 0), indent);
     return 0;
 }
 
