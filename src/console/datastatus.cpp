@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/blocks.hpp"
 #include "console/boxes.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
@@ -18,7 +19,6 @@ constexpr RoutineId kTypestatus{"typestatus1", "1.0 ", "12-12-2026"};
 const std::string kDashes(43, '-');
 const std::string kBox = "|-----------------------------------------|";
 
-int g_ilist = 0;  // list mode of the last report, for modes 2 and 3
 
 struct Report {
     std::string_view dataname, typname, filename, title;
@@ -128,19 +128,19 @@ void datastatus4(std::string_view dataname, std::string_view typname, int type_i
         put(u, Ln().a("INITIALIZING DATA STATUS DISPLAY"));
         put(u, Ln().a("ilist =").i(0, 5));
         menutail();
-        ilist = g_ilist = 0;
+        ilist = dstatblk.ilist = 0;
         return;
     }
     if (mode == 0 || mode == 1) {
         if (ilist < 0 || ilist > 3) {
             warninghead(kDatastatus);
             put(u, Ln().a("Wrong values of ilist").i(ilist, 5));
-            ilist = g_ilist;
+            ilist = dstatblk.ilist;
             put(u, Ln().a("===> RESET to last value: ilist =").i(ilist, 5));
             warningtail00();
         }
     } else if (mode == 2 || mode == 3) {
-        ilist = g_ilist;
+        ilist = dstatblk.ilist;
     }
     const Report r{dataname,
                    typname,
@@ -166,7 +166,7 @@ void datastatus4(std::string_view dataname, std::string_view typname, int type_i
         }
         if (!display_menu(ilist)) break;
     }
-    g_ilist = ilist;
+    dstatblk.ilist = ilist;
 }
 
 void typestatus1(std::string_view title, std::string_view dataname, std::string_view typname, int id,

@@ -24,22 +24,11 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kFsrangene{"fsrangene  ", " 1.0", "12-06-2007"};
-constexpr int kNgen = 3;  // generable types
-constexpr int kGenIds[kNgen] = {100, 300, 400};
 constexpr int kIdPlaneOnly = 400;  // no slip: the rake goes to a work column
 constexpr int kWorkCol = 10;       // real work column of the generation
 const std::string kDashes43(43, '-');
 const std::string kDashes35(35, '-');
 
-// Settings kept for the whole run (set by the start-up call).
-struct GenState {
-    int igen1 = 1;                     // first datum filled
-    int igen2 = 100;                   // last datum filled: the number of data
-    std::array<int, kNgen> idxtype{};  // table indices of kGenIds
-    int idgen = kGenIds[0];            // type to generate
-    int idxgen = 0;                    // its table index
-};
-GenState st;
 
 
 // Table index of type id (index 1 when the table does not hold it).
@@ -52,11 +41,11 @@ int type_index(int id) {
 void set_defaults() {
     submenuhead(kFsrangene);
     say(Ln().a("INITIALIZING FAULT RANDOM GENERATION"));
-    st = GenState{};
-    st.igen2 = std::min(100, kMaxFs);
-    for (int k = 0; k < kNgen; ++k) st.idxtype[k] = type_index(kGenIds[k]);
-    st.idgen = kGenIds[0];
-    st.idxgen = st.idxtype[0];
+    fsgenblk = Fsgenblk{};
+    fsgenblk.igen2 = std::min(100, kMaxFs);
+    for (int k = 0; k < kNgenFs; ++k) fsgenblk.idxtype[k] = type_index(kGenIdsFs[k]);
+    fsgenblk.idgen = kGenIdsFs[0];
+    fsgenblk.idxgen = fsgenblk.idxtype[0];
 }
 
 // The generation menu; its lines and tail only at output level 2.
@@ -67,15 +56,15 @@ Menu gen_menu() {
     m.block([] {
         int ilist = 0;
         fs_status(ilist, iocom.lunout, 1);
-        typestatus1("NEW GENERATED", "FAULT", fsblk2.typfsnam(st.idxgen).view(), fsblk1.idtypfs(st.idxgen),
-                    st.idxgen, fsblk1.ntypfs, iocom.lunout, 3);
+        typestatus1("NEW GENERATED", "FAULT", fsblk2.typfsnam(fsgenblk.idxgen).view(), fsblk1.idtypfs(fsgenblk.idxgen),
+                    fsgenblk.idxgen, fsblk1.ntypfs, iocom.lunout, 3);
     });
     m.text(kDashes35);
     m.text("Can generate at most " + fmt_i(kMaxFs, 6) + " data");
-    m.text("Initial index = " + fmt_i(st.igen1, 6));
-    m.text("Final   index = " + fmt_i(st.igen2, 6));
+    m.text("Initial index = " + fmt_i(fsgenblk.igen1, 6));
+    m.text("Final   index = " + fmt_i(fsgenblk.igen2, 6));
     m.text(kDashes35);
-    m.item(10, "Number of data to generate ", fmt_i(st.igen2, 6), 35);
+    m.item(10, "Number of data to generate ", fmt_i(fsgenblk.igen2, 6), 35);
     m.item(20, "Set data type to generate ", "", 35);
     m.text(kDashes43);
     m.item(100, "GENERATE SYNTHETIC DATA ", "", 35);
@@ -91,23 +80,23 @@ void choose_type() {
     m.unknown = Unknown::silent;
     m.text(kDashes43).text("TYPE OF DATA TO GENERATE").text(kDashes43);
     m.text("Data type...................Command");
-    for (int k = 0; k < kNgen; ++k) {
-        const int idx = st.idxtype[k];
+    for (int k = 0; k < kNgenFs; ++k) {
+        const int idx = fsgenblk.idxtype[k];
         m.item(fsblk1.idtypfs(idx), fsblk2.typfsnam(idx).view(), "", 35).code_field(3);
     }
     m.text(kDashes43);
     const int ans = m.ask();
-    if (std::find(std::begin(kGenIds), std::end(kGenIds), ans) == std::end(kGenIds)) {
+    if (std::find(std::begin(kGenIdsFs), std::end(kGenIdsFs), ans) == std::end(kGenIdsFs)) {
         warning_box(kFsrangene, {"WRONG TYPE ==> NO ACTION"});
         return;
     }
-    st.idgen = ans;
-    st.idxgen = type_index(ans);
+    fsgenblk.idgen = ans;
+    fsgenblk.idxgen = type_index(ans);
 }
 
 // Item 100: replaces the set by data igen1..igen2 of type idgen.
 void generate() {
-    int id = st.idgen;
+    int id = fsgenblk.idgen;
     fstype(id, 1);
     Fsblk1& b = fsblk1;
     Fsblk2& t = fsblk2;
@@ -138,8 +127,8 @@ void generate() {
     }
     say(Ln().a("Generating data"));
 
-    const int i1 = std::max(st.igen1, 1);
-    const int i2 = std::clamp(st.igen2, i1, kMaxFs);
+    const int i1 = std::max(fsgenblk.igen1, 1);
+    const int i2 = std::clamp(fsgenblk.igen2, i1, kMaxFs);
     const int n = i2 - i1 + 1;
     const int ndim = kMaxFs + 1 - i1;
     fsrand3(b.rfs.col(jazi[1]), b.rfs.col(jdip[1]), b.rfs.col(jrak[1]), kMaxFs, i1, i2);
@@ -179,7 +168,7 @@ void fsrangene(int mode) {
     while (true) {
         switch (gen_menu().ask()) {
             case 10:
-                st.igen2 = ask_int_keep("nb of data to generate", st.igen2, 1, kMaxFs);
+                fsgenblk.igen2 = ask_int_keep("nb of data to generate", fsgenblk.igen2, 1, kMaxFs);
                 break;
             case 20:
                 choose_type();

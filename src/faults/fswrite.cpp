@@ -48,15 +48,9 @@ constexpr OutFormat kFormats[] = {
      [](int u) { return fs_write_two_planes(u, true); }},
 };
 
-void close_at_exit();
-
-// The output file: open on kUnitFsOut while `open`, under the name `name`
-// (lfsoutop, fsoutnam).
-DataOutput os{kFswrite, kUnitFsOut, "fault data output", kDefaultName, 30, close_at_exit};
-
 // The orderly end of the run closes a file left open.
 void close_at_exit() {
-    dataout_close_quietly(os);
+    dataout_close_quietly(fsoutblk.out);
 }
 
 
@@ -96,9 +90,9 @@ void box_lines(std::initializer_list<std::string_view> lines) {
 }
 
 Menu write_menu() {
-    return dataout_menu_table(os, fsblk1.nfmtfs, fsblk2.fmtfsnam.ptr(1), [](Menu& m) {
+    return dataout_menu_table(fsoutblk.out, fsblk1.nfmtfs, fsblk2.fmtfsnam.ptr(1), [](Menu& m) {
         m.text(kDashes).text("FAULT DATA OUTPUT").text(kDashes);
-        m.text("Output file name    : " + dataout_name_field(os));
+        m.text("Output file name    : " + dataout_name_field(fsoutblk.out));
         m.block([] {
             int ilist = 0;
             fs_status(ilist, iocom.lunout, 1);
@@ -125,17 +119,20 @@ Wrote write_block() {
         return Wrote::refused;
     }
     const std::string proposed = std::string(trim(fsblk2.filefs)) + std::string(f->suffix);
-    return dataout_write(os, proposed, f->write, fsblk1.nfs) ? Wrote::block : Wrote::failed;
+    return dataout_write(fsoutblk.out, proposed, f->write, fsblk1.nfs) ? Wrote::block : Wrote::failed;
 }
 
 }  // namespace
 
+// The output file: open on kUnitFsOut while `open`, under the name `name`.
+Fsoutblk::Fsoutblk() : out{kFswrite, kUnitFsOut, "fault data output", kDefaultName, 30, close_at_exit} {}
+
 const std::string& fswrite_output_name() {
-    return os.name;
+    return fsoutblk.out.name;
 }
 
 bool fswrite_output_open() {
-    return os.open;
+    return fsoutblk.out.open;
 }
 
 void fswrite0(int mode) {
@@ -153,11 +150,11 @@ void fswrite0(int mode) {
                    "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED",
                    "====> EXITING WITHOUT SAVING DATA"});
         warningtail00();
-        dataout_leave(os);
+        dataout_leave(fsoutblk.out);
         return;
     }
     if (fsblk1.ifmtfsw < 1 || fsblk1.ifmtfsw > fsblk1.nfmtfs) fsblk1.ifmtfsw = 1;
-    dataout_menu(os, fsblk1.nfmtfs, fsblk1.ifmtfsw, write_menu, write_block);
+    dataout_menu(fsoutblk.out, fsblk1.nfmtfs, fsblk1.ifmtfsw, write_menu, write_block);
 }
 
 }  // namespace vok
