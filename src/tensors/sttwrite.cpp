@@ -38,12 +38,9 @@ constexpr TypeOffers kOffers[] = {
     {213, 263, 1, {{SttLayout::eu3csh, "_3eu1r3csh.txt"}}},
 };
 
-void close_at_exit();
-DataOutput os{kSttwrite, kUnitSttOut, "stress data output", "vok.stt.dat", 50, close_at_exit};
-
 // The orderly end of the run closes a file left open.
 void close_at_exit() {
-    dataout_close_quietly(os);
+    dataout_close_quietly(sttoutblk.out);
 }
 
 
@@ -77,9 +74,9 @@ void cannot_write() {
 
 Menu write_menu() {
     const Sttblk1& b = sttblk1;
-    return dataout_menu_table(os, b.nfmtstt, sttblk2.fmtsttnam.ptr(1), [&b](Menu& m) {
+    return dataout_menu_table(sttoutblk.out, b.nfmtstt, sttblk2.fmtsttnam.ptr(1), [&b](Menu& m) {
         m.text(kDash43).text("STRESS TENSOR DATA OUTPUT").text(kDash43);
-        m.text("Output file name    : " + dataout_name_field(os));
+        m.text("Output file name    : " + dataout_name_field(sttoutblk.out));
         m.block([] {
             int ilist = 0;
             stt_status(ilist, iocom.lunout, 1);
@@ -96,13 +93,16 @@ Wrote write_block(const TypeOffers& t) {
     const Offer& o = current_offer(t);
     const std::string proposed = std::string(textlen_view(sttblk2.filestt)) + std::string(o.suffix);
     const auto write = [&](int unit) { return stt_write_block(unit, o.layout); };
-    return dataout_write(os, proposed, write, sttblk1.nstt) ? Wrote::block : Wrote::failed;
+    return dataout_write(sttoutblk.out, proposed, write, sttblk1.nstt) ? Wrote::block : Wrote::failed;
 }
 
 }  // namespace
 
+// The output file: open on kUnitSttOut while `open`, under the name `name`.
+Sttoutblk::Sttoutblk() : out{kSttwrite, kUnitSttOut, "stress data output", "vok.stt.dat", 50, close_at_exit} {}
+
 bool sttwrite_output_open() {
-    return os.open;
+    return sttoutblk.out.open;
 }
 
 void sttwrite0(int mode) {
@@ -117,13 +117,13 @@ void sttwrite0(int mode) {
     const TypeOffers* t = offers_of(b.idtypstt(current_index()));
     if (t == nullptr) {
         cannot_write();
-        dataout_leave(os);
+        dataout_leave(sttoutblk.out);
         return;
     }
     b.nfmtstt = t->n;
     for (int i = 1; i <= t->n; ++i) sttblk2.fmtsttnam(i) = stt_layout_name(t->offer[i - 1].layout);
     if (b.ifmtsttw < 1 || b.ifmtsttw > b.nfmtstt) b.ifmtsttw = 1;
-    dataout_menu(os, b.nfmtstt, b.ifmtsttw, write_menu, [t] { return write_block(*t); });
+    dataout_menu(sttoutblk.out, b.nfmtstt, b.ifmtsttw, write_menu, [t] { return write_block(*t); });
 }
 
 }  // namespace vok
