@@ -3,8 +3,10 @@
 #include <exception>
 #include <string_view>
 
+#include "colfile/blocks.hpp"
 #include "console/altsio.hpp"
 #include "console/banner.hpp"
+#include "console/blocks.hpp"
 #include "console/boxes.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
@@ -20,6 +22,8 @@
 #include "faults/fswrite.hpp"
 #include "faults/stratrotate.hpp"
 #include "math/angles.hpp"
+#include "math/blocks.hpp"
+#include "misfit/blocks.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
 #include "tensors/blocks.hpp"
@@ -220,10 +224,21 @@ void plot_names_from(const std::string& datafile) {
     shell.plotfile = pref + ".vok.ps";
 }
 
+void vok_reset() {
+    console_reset();
+    math_reset();
+    colfile_reset();
+    faults_reset();
+    tensors_reset();
+    misfit_reset();
+    shell = Shell{};
+}
+
 int vok_main() {
     int status = 0;
     bool end_block = true;
     try {
+        vok_reset();
         initsio();
         progheadbc(kVok.name, kVok.version, kVok.date);
         smaininfo(kVok.name, kVok.version, kVok.date, 0);

@@ -63,6 +63,9 @@ struct Fsxsttblk {
     Arr1<FsxsttStamp, kMaxStt> stamp{};
 
     Fsxsttblk() = default;
+    // Every member to its start-up value, in place (the table is too large
+    // for a temporary copy).
+    void reset();
     Fsxsttblk(const Fsxsttblk&) = delete;
     Fsxsttblk& operator=(const Fsxsttblk&) = delete;
 };

@@ -18,6 +18,7 @@
 #include "faults/blocks.hpp"
 #include "math/angles.hpp"
 #include "math/sort.hpp"
+#include "misfit/blocks.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
 #include "misfit/kernel.hpp"
@@ -28,13 +29,6 @@ namespace {
 
 constexpr RoutineId kSttonfs{"sttonfs    ", "14.6", "31-08-2005"};
 
-// The fault data as the last evaluation read them, in the layout of the
-// vectorised loops, and the fault frames as the fault set stores them (9
-// floats per datum and plane).  Every call compares the fault set with them
-// in one contiguous pass per column and rebuilds g_fs only when it changed,
-// so that a call for a few tensors costs little more than their evaluation.
-FaultSoA g_fs;
-float g_egfs[kMaxPlanFs][9 * kMaxFs];
 
 // Array columns of one call.
 struct Columns {
@@ -173,22 +167,22 @@ bool copy_changed(float* to, const float* from, int n) {
     return true;
 }
 
-// Brings g_fs up to the fault frames, rakes and rake ranges of the fault set,
+// Brings misfitcache.fs up to the fault frames, rakes and rake ranges of the fault set,
 // and counts a new generation of the fault data when any of them differs.
 void refresh_faults(const Columns& col) {
     const Fsblk1& b = fsblk1;
-    FaultSoA& s = g_fs;
+    FaultSoA& s = misfitcache.fs;
     const bool has_rkrg = col.rkrg > 0;
     bool diff = s.n != b.nfs || s.nplanes != b.nmultfs || s.has_rkrg != has_rkrg;
     s.n = b.nfs;
     s.nplanes = b.nmultfs;
     s.has_rkrg = has_rkrg;
     for (int p = 0; p < s.nplanes; ++p) {
-        // g_fs.e is g_egfs rearranged, over the same data at every call.
-        if (copy_changed(g_egfs[p], b.egfs.ptr(1, 1, 1, p + 1), 9 * s.n)) {
+        // misfitcache.fs.e is misfitcache.egfs rearranged, over the same data at every call.
+        if (copy_changed(misfitcache.egfs[p], b.egfs.ptr(1, 1, 1, p + 1), 9 * s.n)) {
             diff = true;
             for (int i = 0; i < s.n; ++i)
-                for (int k = 0; k < 9; ++k) s.e[p][k][i] = g_egfs[p][9 * i + k];
+                for (int k = 0; k < 9; ++k) s.e[p][k][i] = misfitcache.egfs[p][9 * i + k];
         }
         diff = copy_changed(s.rake[p], b.rfs.col(col.rake[p]), s.n) || diff;
     }
@@ -231,10 +225,10 @@ void stamp_tensor(int it, int mode, const Columns& col) {
 // Error boxes of the cosines beyond kCosLimit of tensor it, datum by datum
 // and plane by plane (the planes of mask).
 void report_cosines(int it, const TensorAxes& ax, int p1, int p2, unsigned mask) {
-    for (int i = 0; i < g_fs.n; ++i) {
+    for (int i = 0; i < misfitcache.fs.n; ++i) {
         for (int p = p1; p <= p2; ++p) {
             if ((mask & (1u << p)) == 0) continue;
-            const Resolved r = resolve_one(g_fs, p - 1, i, ax);
+            const Resolved r = resolve_one(misfitcache.fs, p - 1, i, ax);
             if (r.tau == 0.0f || !(std::fabs(r.c) > kCosLimit)) continue;
             errorhead(kSttonfs);
             say(Ln().a("stress tensor # =").i(it, 6));
@@ -330,7 +324,7 @@ void sttonfs2(int i1, int i2, int mode) {
             }
             if (m >= 3) s.prake = x.ptr(1, t, xb.kprake(p));
             if (m >= 4) s.r0m = x.ptr(1, t, xb.kr0match(p));
-            const PlaneFlags f = resolve_plane(g_fs, p - 1, ax, m, s, radtodeg, degtorad, period);
+            const PlaneFlags f = resolve_plane(misfitcache.fs, p - 1, ax, m, s, radtodeg, degtorad, period);
             if (f.bad_cosine) bad |= 1u << p;
             if (f.unreduced) unreduced |= 1u << p;
         }
@@ -344,7 +338,7 @@ void sttonfs2(int i1, int i2, int mode) {
         float* ftm = x.ptr(1, t, xb.kftm);
         const float* d1 = x.ptr(1, t, xb.kdrake(1));
         const float* d2 = fb.nmultfs >= 2 ? x.ptr(1, t, xb.kdrake(2)) : d1;
-        datum_misfits(ftm, d1, d2, nfs, ifp, ib.iftm2inva, rake_range ? g_fs.rkrg : nullptr, radtodeg);
+        datum_misfits(ftm, d1, d2, nfs, ifp, ib.iftm2inva, rake_range ? misfitcache.fs.rkrg : nullptr, radtodeg);
 
         if (t == i1) {
             reset_global_rules(nfs);
