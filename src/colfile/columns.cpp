@@ -76,11 +76,17 @@ struct Show {
     int limit, nvar, maxcol, ncol, nfcolmax, ilist, imodcor;
 };
 
-void show(const Show& s, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, Run1<ColName> namrcol,
+// The correspondence menu: the status, the table (its rows are items when
+// the editing level allows changes) and the commands; an answer that no item
+// takes shows it again.
+Menu show(const Show& s, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, Run1<ColName> namrcol,
           std::string_view filename, std::string_view title) {
     const Readrealsetup& b = readrealsetup;
     const bool editable = s.imodcor >= 1 && s.imodcor <= 4;
-    submenuhead(kScol2var);
+    Menu m{kScol2var};
+    m.unknown = Unknown::silent;
+    const auto say = [&m](std::string_view t) { m.text(t); };
+    const auto pair = [](std::string_view label, int n) { return std::string(label) + " " + fmt_i(n, 3); };
     say("        PROGRAM            <-->  INPUT FILE");
     say(kDashes);
     say("VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN");
@@ -88,8 +94,8 @@ void show(const Show& s, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, 
     say(" CAN ALTER THE COLUMN CORRESPONDANCE ONLY ");
     say(kDashes);
     say("    Input file status");
-    say(Ln().a("Input file name:").a(textlen_view(filename)));
-    say(Ln().a("Title:").a(textlen_view(title)));
+    say("Input file name: " + std::string(textlen_view(filename)));
+    say("Title: " + std::string(textlen_view(title)));
     say("    Number of variable status");
     say(pair("Could read up to     :", s.limit));
     say(pair("Planning to read     :", s.nvar));
@@ -122,8 +128,10 @@ void show(const Show& s, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, 
         std::string row = "|" + fmt_i(i, 2) + "|" + name10(namvar(i).view()) + "|" + fmt_i(jcol(i), 2) + "|" +
                           name10(namrcol(jcol(i)).view()) + "|" + fmt_i(jfcol(i), 2) + "|" +
                           name10(b.namfcol(jfcol(i)).view()) + "|";
-        if (editable) row += fmt_i(i, 2);
-        say(row);
+        if (editable)
+            m.item(i, row).code_field(2).no_dots();
+        else
+            say(row);
     }
     if (editable) {
         say("------------------------------------------- |");
@@ -131,10 +139,10 @@ void show(const Show& s, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, 
     } else {
         say(kDashes);
     }
-    if (s.imodcor == 4) say("Change nb of variables to read...200");
-    say("Change listing type .............300");
-    say("SET UP IS OK, EXIT AND PROCEED ...99");
-    menutail();
+    if (s.imodcor == 4) m.item(200, "Change nb of variables to read", "", 36);
+    m.item(300, "Change listing type ", "", 36);
+    m.item(99, "SET UP IS OK, EXIT AND PROCEED ", "", 36);
+    return m;
 }
 
 // Shows variable k and asks the changes the editing level allows.
@@ -278,9 +286,9 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
         name_array_columns(namrcol, jcol, jfcol, nvar, maxcol);
         if (!even) break;
 
-        show({limit, nvar, maxcol, ncol, b.nfcolmax, ilist, imodcor}, jcol, jfcol, namvar, namrcol, filename,
-             title);
-        const int ans = ask_int("your choice", 99);
+        const int ans = show({limit, nvar, maxcol, ncol, b.nfcolmax, ilist, imodcor}, jcol, jfcol, namvar, namrcol,
+                             filename, title)
+                            .ask();
         if (ans == 200 && imodcor == 4) {
             const int old = nvar;
             nvar = ask_int("total nb of variables to store", nvar, 0, limit);

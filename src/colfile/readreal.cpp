@@ -25,11 +25,10 @@ enum class Next { read, cancel, choose };
 
 // Step before reading: "READ AND EXIT" (default) or "EXIT WITHOUT READING".
 Next confirm() {
-    submenuhead(kReadreal6);
-    say("READ AND EXIT ..................1000");
-    say("EXIT WITHOUT READING .............99");
-    menutail();
-    const int ans = ask_int("your choice", 1000);
+    Menu m{kReadreal6, "your choice", 1000};
+    m.unknown = Unknown::pass;  // another answer: the choice after a failure
+    m.item(1000, "READ AND EXIT ", "", 36).item(99, "EXIT WITHOUT READING ", "", 36);
+    const int ans = m.ask();
     if (ans == 1000) return Next::read;
     if (ans == 99) return Next::cancel;
     return Next::choose;

@@ -32,7 +32,8 @@ void Menu::print() const {
                 say(l.label);
                 continue;
             }
-            std::string s = dotted(l.label, l.code, l.width, l.code_width);
+            std::string s = l.dots ? dotted(l.label, l.code, l.width, l.code_width)
+                                   : l.label + (l.code_width > 0 ? fmt_i(l.code, l.code_width) : std::to_string(l.code));
             if (!l.value.empty()) s += " " + l.value;
             say(s);
         }

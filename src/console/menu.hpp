@@ -42,6 +42,7 @@ struct MenuLine {
     int width = 29;      // label + dots + code, in characters
     bool shown = true;   // a hidden item is not printed, but its code still counts
     int code_width = 0;  // > 0: the code right-aligned in a field this wide
+    bool dots = true;    // false: the code follows the label directly (a table row)
     bool is_item = true;              // false: a text line (its code never counts)
     std::function<void()> show = {};  // set: the line is printed by this routine (a status block)
 };
@@ -81,6 +82,12 @@ struct Menu {
     // The last item prints its code right-aligned in w characters ("name... 1").
     Menu& code_field(int w) {
         if (!lines.empty()) lines.back().code_width = w;
+        return *this;
+    }
+    // The last item prints its code right after its label, no dots between
+    // (a row of a table whose last column is the code).
+    Menu& no_dots() {
+        if (!lines.empty()) lines.back().dots = false;
         return *this;
     }
     // Prints head, lines and tail (the tail only when it comes before the answer).
