@@ -43,12 +43,16 @@ Choice failure_choice(std::string_view failure, std::string_view filename) {
         say(failure);
     }
     say_file("IN FILE:", filename, "");
-    say("------------------------------");
-    say("Try again on same file ......1");
-    say("New file ....................0");
-    say("Exit .......................99");
+    // The choice is printed inside the box; an answer that no item takes gives up.
+    Menu m{kReadreal6, "your choice", 0};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.unknown = Unknown::pass;
+    m.text("------------------------------");
+    m.item(1, "Try again on same file ", "", 30).item(0, "New file ", "", 30).item(99, "Exit ", "", 30);
+    m.print();
     errortail00();
-    const int ans = ask_int("your choice", 0);
+    const int ans = m.answer();
     if (ans == 1) return Choice::same_file;
     if (ans == 0) return Choice::new_file;
     return Choice::give_up;

@@ -94,24 +94,24 @@ void report(const Report& r, int ilist, int u) {
 // The display set-up menu after a report in an even mode: false to leave,
 // true to show the report again (ilist may have changed).
 bool display_menu(int& ilist) {
-    const int u = iocom.lunout;
-    put(u, Ln().a(kDashes));
-    put(u, Ln().a("Change display and show again....100"));
-    put(u, Ln().a("EXIT AND PROCEED .................99"));
-    menutail();
-    const int ans = ask_int("your choice", 99, 99, 100);
-    if (ans != 100) return false;
-    put(u, Ln().a(kDashes));
-    put(u, Ln().a("           DISPLAY SET UP"));
-    put(u, Ln().a("current =").i(ilist, 5));
-    put(u, Ln().a(kDashes));
-    put(u, Ln().a("Format......................Command"));
-    put(u, Ln().a("Basic.............................0"));
-    put(u, Ln().a("Basic + Variables list ...........1"));
-    put(u, Ln().a("Basic + Array list ...............2"));
-    put(u, Ln().a("Basic + Variables + Array list ...3"));
-    put(u, Ln().a(kDashes));
-    ilist = ask_int("your choice", ilist, 0, 3);
+    // Both menus take only their items: the dialog rejects any other answer.
+    Menu m{kDatastatus};
+    m.head = MenuHead::none;
+    m.lo = 99;
+    m.hi = 100;
+    m.text(kDashes).item(100, "Change display and show again", "", 36).item(99, "EXIT AND PROCEED ", "", 36);
+    if (m.ask() != 100) return false;
+    Menu d{kDatastatus, "your choice", ilist};
+    d.head = MenuHead::none;
+    d.tail = false;
+    d.lo = 0;
+    d.hi = 3;
+    d.text(kDashes).text("           DISPLAY SET UP").text("current = " + fmt_i(ilist, 5)).text(kDashes);
+    d.text("Format......................Command");
+    d.item(0, "Basic", "", 35).item(1, "Basic + Variables list ", "", 35).item(2, "Basic + Array list ", "", 35);
+    d.item(3, "Basic + Variables + Array list ", "", 35);
+    d.text(kDashes);
+    ilist = d.ask();
     return true;
 }
 

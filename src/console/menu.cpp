@@ -49,8 +49,14 @@ bool Menu::has(int code) const {
 
 int Menu::ask() const {
     print();
-    int ans = 0, ier = 0;
-    if (dflt == kMenuUnknown)
+    return answer();
+}
+
+int Menu::answer() const {
+    int ans = dflt, ier = 0;
+    if (lo <= hi)
+        inintegvindef(ans, prompt, ans, lo, hi, ier);
+    else if (dflt == kMenuUnknown)
         ininteg1(ans, prompt, ier);
     else
         inintegdef(ans, prompt, dflt, ier);

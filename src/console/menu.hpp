@@ -57,6 +57,9 @@ struct Menu {
     bool tail_at_level2 = false;  // with body_at_level2: the tail too (the head is always printed)
     bool tail_after_answer = false;  // the tail closes the menu after the answer, not before it
     bool tail = true;                // false: no tail at all (a menu inside another's frame)
+    // lo <= hi: the answer is asked within [lo, hi] (the dialog's box rejects
+    // any other and asks again, offering it as the next default).
+    int lo = 0, hi = -1;
     std::vector<MenuLine> lines;
 
     Menu(RoutineId w, std::string p = "your choice", int d = 99) : who(w), prompt(std::move(p)), dflt(d) {}
@@ -94,8 +97,11 @@ struct Menu {
     void print() const;
     // True when some item (shown or hidden) has this code.
     bool has(int code) const;
-    // print(), then reads the answer and applies the unknown-answer rule.
+    // print(), then answer().
     int ask() const;
+    // Reads the answer and applies the unknown-answer rule, without printing
+    // the menu (for a menu printed inside a box that asks).
+    int answer() const;
 };
 
 // "label.....code": the label filled with dots so that label, dots and the
