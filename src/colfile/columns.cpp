@@ -274,11 +274,8 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
             say("Input file not yet open");
             say("===> initializing header");
         } else {
-            warninghead(kScol2var);
-            say("Input file is not opened");
-            say("===> cannot read header");
-            say("===> setting default header");
-            warningtail00();
+            warning_box(kScol2var, {"Input file is not opened", "===> cannot read header",
+                                    "===> setting default header"});
         }
         if (defaults)
             for (int i = 1; i <= b.nfcolmax; ++i) b.namfcol(i) = numbered("File.col.", i);

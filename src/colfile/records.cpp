@@ -5,6 +5,7 @@
 
 #include "colfile/colfile.hpp"
 #include "colfile/common.hpp"
+#include "console/menu.hpp"
 
 namespace vok {
 
@@ -142,10 +143,7 @@ void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int max
     // 5. Array full: warn only when data remain (a line that cannot be read
     // counts as data).
     if (n == maxlin && nonblank_line_follows(iunit)) {
-        warninghead(kGetfreal);
-        say("The array size has been reached");
-        say("==> the data may not have been fully read");
-        warningtail00();
+        warning_box(kGetfreal, {"The array size has been reached", "==> the data may not have been fully read"});
     }
 
     // 6. Normal end.

@@ -62,10 +62,7 @@ void altsio(int iunit, std::string& filename, int& irep, int mode) {
 
 bool beginaltsi(int iunit, std::string& filename, int mode) {
     if (iocom.lcomfop) {
-        warninghead(kBeginaltsi);
-        say("COMMAND FILE ALREADY OPEN");
-        say("==> NO ACTION");
-        warningtail00();
+        warning_box(kBeginaltsi, {"COMMAND FILE ALREADY OPEN", "==> NO ACTION"});
         return false;
     }
     if (iocom.lwito(1)) submenuhead(kBeginaltsi);
@@ -89,10 +86,7 @@ bool beginaltsi(int iunit, std::string& filename, int mode) {
 
 void endaltsi(int iunit, std::string_view filename, int) {
     if (!iocom.lcomfop) {
-        warninghead(kEndaltsi);
-        say("NO OPEN COMMAND FILE");
-        say("==> NO ACTION");
-        warningtail00();
+        warning_box(kEndaltsi, {"NO OPEN COMMAND FILE", "==> NO ACTION"});
         return;
     }
     if (iocom.lwito(1)) submenuhead(kEndaltsi);

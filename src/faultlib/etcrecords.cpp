@@ -73,9 +73,7 @@ void read_data(const RoutineId& who, int unit, bool faille, int nmax, int& ier, 
         }
         if (g == Got::eof) {
             if (faille) {
-                warninghead(who);
-                say("Reached end of file without 450");
-                warningtail00();
+                warning_box(who, {"Reached end of file without 450"});
                 ier = 1;
             }
             break;

@@ -48,13 +48,9 @@ FsPathResult cancelled() {
 
 // The decoders' status 1: data were repaired, the read goes on with them.
 void altered_data_warning() {
-    warninghead(kFsread);
-    say("THE INPUT FILE CONTAINS ERRORS");
-    say("DATA HAVE BEEN ALTERED TO RECOVER ERRORS");
-    say("EXECUTION CONTINUES WITH ALTERED DATA");
-    say("==> NEED TO CORRECT INPUT FILE");
-    say("==>       AND RUN AGAIN");
-    warningtail00();
+    warning_box(kFsread, {"THE INPUT FILE CONTAINS ERRORS", "DATA HAVE BEEN ALTERED TO RECOVER ERRORS",
+                          "EXECUTION CONTINUES WITH ALTERED DATA", "==> NEED TO CORRECT INPUT FILE",
+                          "==>       AND RUN AGAIN"});
 }
 
 }  // namespace

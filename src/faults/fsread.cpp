@@ -151,10 +151,7 @@ Menu read_menu(const Chosen& c) {
 void reset_to_none() {
     int id = 0;
     fstype(id, 1);
-    warninghead(kFsread);
-    say("INPUT FILE HAS NOT BEEN READ");
-    say("====> DATA RESET TO NONE");
-    warningtail00();
+    warning_box(kFsread, {"INPUT FILE HAS NOT BEEN READ", "====> DATA RESET TO NONE"});
 }
 
 void format_failure() {

@@ -65,10 +65,7 @@ void plane_table(int iplan, bool inline_table) {
 }
 
 void no_plane_to_choose() {
-    warninghead(kSimultfs);
-    say("NO FAULT PLANE TO CHOOSE");
-    say("==> BACK TO MENU WITHOUT ACTION");
-    warningtail00();
+    warning_box(kSimultfs, {"NO FAULT PLANE TO CHOOSE", "==> BACK TO MENU WITHOUT ACTION"});
 }
 
 }  // namespace

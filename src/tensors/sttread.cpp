@@ -134,10 +134,7 @@ Menu read_menu(const Chosen& c) {
 void reset_set() {
     int id = 0;
     stttype(id, 1);
-    warninghead(kSttread);
-    say("INPUT FILE HAS NOT BEEN READ");
-    say("====> DATA RESET TO NONE");
-    warningtail00();
+    warning_box(kSttread, {"INPUT FILE HAS NOT BEEN READ", "====> DATA RESET TO NONE"});
 }
 
 std::string_view file_name() {
@@ -198,10 +195,7 @@ void direct_read_error(const SttReadResult& r) {
 }
 
 void limit_warning() {
-    warninghead(kSttread);
-    say("reached array size");
-    say("=> data may not have been fully read");
-    warningtail00();
+    warning_box(kSttread, {"reached array size", "=> data may not have been fully read"});
 }
 
 // Ids 1..nstt for every path.
