@@ -153,7 +153,7 @@ void sdr2ap(float* azim, float* plunge, const float* strike, const float* dip, c
             float q = std::cos(rake[k]) / cp;
             float dazim;
             if (std::fabs(q) <= 1.0f) {
-                dazim = sr > 0.0f ? -std::acos(q) : std::acos(q);
+                dazim = sr > 0.0f ? -acos_c(q) : acos_c(q);
             } else {
                 if (q > 1.0f)
                     dazim = 0.0f;

@@ -104,18 +104,12 @@ void store_hypocentre(const FpsCols& c, int i, float lon, float lat, float depth
     b.rfs(i, c.cc[3]) = depth;
 }
 
-// Two digits with a leading zero; "**" when the value does not fit.
-std::string two_digits(int v) {
-    if (v < 0 || v > 99) return "**";
-    return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
-}
-
 // The origin-time label yyyy-mm-dd hh:mm:ss.s (21 characters): the year
 // right-aligned in 4, the seconds rounded to one decimal in 4; a part that
 // does not fit is asterisks.
 std::string origin_label(int year, int month, int day, int hour, int minute, float sec) {
-    return fmt_i(year, 4) + "-" + two_digits(month) + "-" + two_digits(day) + " " + two_digits(hour) + ":" +
-           two_digits(minute) + ":" + fmt_f(sec, 4, 1);
+    return fmt_i(year, 4) + "-" + fmt_iz(month, 2) + "-" + fmt_iz(day, 2) + " " + fmt_iz(hour, 2) + ":" +
+           fmt_iz(minute, 2) + ":" + fmt_f(sec, 4, 1);
 }
 
 // ---- CMT dek and ndk ------------------------------------------------------

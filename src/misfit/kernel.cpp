@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "math/angles.hpp"
+
 namespace vok {
 
 // Clones of the vectorised routines for wider vector units, picked once at
@@ -30,8 +32,8 @@ namespace vok {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kPiHalf = 1.57079633f;
+constexpr float kPi = kPiStored;
+constexpr float kPiHalf = kPiHalfStored;
 constexpr int kLanes = 16;  // partial sums of sum_floats
 
 VOK_INLINE float acos_poly(float x) {
