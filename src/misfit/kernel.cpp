@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "math/angles.hpp"
+#include "misfit/fsxstt.hpp"
 
 namespace vok {
 
@@ -135,11 +136,11 @@ VOK_INLINE PlaneFlags plane_loop(const FaultSoA& f, int p, const TensorAxes& a, 
             const float d = r2.k2 * r2.k3;
             const bool dzero = d == 0.0f;
             float rr = r1.k2 * r1.k3 / (dzero ? 1.0f : d) + 1.0f;
-            rr = rr > 1.0f ? 1.08f : rr;
-            rr = rr < 0.0f ? -0.08f : rr;
-            rr = dzero ? -0.08f : rr;
+            rr = rr > 1.0f ? kR0Above : rr;
+            rr = rr < 0.0f ? kR0Below : rr;
+            rr = dzero ? kR0Below : rr;
             const float s = r1.k1 * r1.k3 + (1.0f - rr) * r2.k1 * r2.k3;
-            orr[i] = s < 0.0f ? -0.09f : rr;
+            orr[i] = s < 0.0f ? kR0Against : rr;
         }
     }
     return {nbad > 0, nwide > 0};
