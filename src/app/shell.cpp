@@ -41,7 +41,8 @@ namespace {
 constexpr RoutineId kVok{"vok        ", "1.0 ", "12-12-2026"};
 
 // ---- conditions of the menu lines ---------------------------------------
-// (some serve commands still to come)
+// Each says whether the data a command needs are loaded; a command whose
+// condition fails keeps its code but its line is not shown.
 int fault_type_id() { return fsblk1.idtypfs.at(fsblk1.itypfs); }
 int tensor_type_id() { return sttblk1.idtypstt.at(sttblk1.itypstt); }
 bool faults_typed() { return fault_type_id() != 0; }
@@ -185,8 +186,8 @@ void startup_handlers() {
     // (fsxsttanalyse), result file (fsxsttwrite), beach balls (fpsbchbll)
 }
 
-// Plot step of a pass: closing before a quit.  The plot window does not
-// exist yet in this program: nothing to close.
+// Plot step of a pass: the plot is closed before a quit.  With no plot
+// device open there is nothing to close.
 void plot_step(int) {}
 
 // Runs the main menu until the user quits.

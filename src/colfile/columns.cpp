@@ -13,7 +13,6 @@ namespace vok {
 
 using colfile::numbered;
 using colfile::pair;
-using colfile::Run1;
 
 namespace {
 
@@ -31,7 +30,7 @@ std::string name10(std::string_view s) {
 
 // Array column names: "Nodata." and the number, then the name of the file
 // column of each variable stored there (the later variable wins).
-void name_array_columns(Run1<ColName> namrcol, Run1<int> jcol, Run1<int> jfcol, int nvar, int maxcol) {
+void name_array_columns(View1<ColName> namrcol, View1<int> jcol, View1<int> jfcol, int nvar, int maxcol) {
     const Readrealsetup& b = readrealsetup;
     for (int j = 1; j <= maxcol; ++j) namrcol(j) = numbered("Nodata.", j);
     for (int i = 1; i <= nvar; ++i) namrcol(jcol(i)) = b.namfcol(jfcol(i)).view();
@@ -66,7 +65,7 @@ void check_array_column(int i, int& jc, int maxcol) {
     jc = jc > maxcol ? maxcol : 1;
 }
 
-void set_defaults(Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, int i, int maxcol) {
+void set_defaults(View1<int> jcol, View1<int> jfcol, View1<ColName> namvar, int i, int maxcol) {
     jfcol(i) = std::min(i, kMaxFileCol);
     jcol(i) = std::min(i, maxcol);
     namvar(i) = numbered("Variable.", i);
@@ -79,7 +78,7 @@ struct Show {
 // The correspondence menu: the status, the table (its rows are items when
 // the editing level allows changes) and the commands; an answer that no item
 // takes shows it again.
-Menu show(const Show& s, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, Run1<ColName> namrcol,
+Menu show(const Show& s, View1<int> jcol, View1<int> jfcol, View1<ColName> namvar, View1<ColName> namrcol,
           std::string_view filename, std::string_view title) {
     const Readrealsetup& b = readrealsetup;
     const bool editable = s.imodcor >= 1 && s.imodcor <= 4;
@@ -146,7 +145,7 @@ Menu show(const Show& s, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, 
 }
 
 // Shows variable k and asks the changes the editing level allows.
-void modify(int k, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, Run1<ColName> namrcol, int maxcol,
+void modify(int k, View1<int> jcol, View1<int> jfcol, View1<ColName> namvar, View1<ColName> namrcol, int maxcol,
             int imodcor) {
     const Readrealsetup& b = readrealsetup;
     say("Modifying correspondance");
@@ -168,10 +167,10 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
                ColName* namrcol_p, int& ncol, int maxcol, std::string_view filename, int iunit, int imodcor,
                int inter) {
     Readrealsetup& b = readrealsetup;
-    Run1<int> jcol{jcol_p, maxvar};
-    Run1<int> jfcol{jfcol_p, maxvar};
-    Run1<ColName> namvar{namvar_p, maxvar};
-    Run1<ColName> namrcol{namrcol_p, maxcol};
+    View1<int> jcol{jcol_p, maxvar};
+    View1<int> jfcol{jfcol_p, maxvar};
+    View1<ColName> namvar{namvar_p, maxvar};
+    View1<ColName> namrcol{namrcol_p, maxcol};
     const int limit = std::clamp(maxvar, 0, kMaxVar);
     ier = 0;
     int ilist = 0;

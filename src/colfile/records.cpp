@@ -9,7 +9,6 @@
 
 namespace vok {
 
-using colfile::Grid1;
 using colfile::pair;
 using colfile::say_file;
 
@@ -147,7 +146,7 @@ void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int max
     }
 
     // 6. Normal end.
-    Grid1 rdat{rdat_p, maxlin, maxcol};
+    View2<float> rdat{rdat_p, maxlin, maxcol};
     auto v = vals.begin();
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= nvar; ++j) rdat(i, b.jcola(j)) = *v++;

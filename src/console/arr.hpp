@@ -158,6 +158,29 @@ struct Arr4 {
     void fill(const T& x) { v.fill(x); }
 };
 
+// 1-based views of a caller's arrays (a run of n values, a column-major
+// array of n1 lines and n2 columns), for routines that are handed pointers:
+// operator() asserts its indices as the arrays above do.
+template <class T>
+struct View1 {
+    T* p;
+    int n;
+    T& operator()(int i) const {
+        assert(i >= 1 && i <= n);
+        return p[i - 1];
+    }
+};
+template <class T>
+struct View2 {
+    T* p;
+    int n1;
+    int n2;
+    T& operator()(int i, int j) const {
+        assert(i >= 1 && i <= n1 && j >= 1 && j <= n2);
+        return p[sz(i - 1) + sz(j - 1) * sz(n1)];
+    }
+};
+
 // A 3 x 3 matrix: columns are unit vectors in North, East, Down components.
 using Mat3 = Arr2<float, 3, 3>;
 
