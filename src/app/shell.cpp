@@ -43,12 +43,10 @@ constexpr RoutineId kVok{"vok        ", "1.0 ", "12-12-2026"};
 // ---- conditions of the menu lines ---------------------------------------
 // Each says whether the data a command needs are loaded; a command whose
 // condition fails keeps its code but its line is not shown.
-int fault_type_id() { return fsblk1.idtypfs.at(fsblk1.itypfs); }
-int tensor_type_id() { return sttblk1.idtypstt.at(sttblk1.itypstt); }
-bool faults_typed() { return fault_type_id() != 0; }
-bool faults_150() { return fault_type_id() == 150; }
+bool faults_typed() { return fs_summary().type_id != 0; }
+bool faults_150() { return fs_summary().type_id == 150; }
 bool faults_slip() { return fsblk1.lfsflag(1); }
-bool tensors_typed() { return tensor_type_id() != 0; }
+bool tensors_typed() { return stt_summary().type_id != 0; }
 [[maybe_unused]] bool tensor_axes() { return sttblk1.lsttflag(1); }
 [[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
 [[maybe_unused]] bool slip_and_tensors() { return faults_slip() && tensors_typed(); }

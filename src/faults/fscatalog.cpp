@@ -20,6 +20,7 @@
 #include "console/units.hpp"
 #include "faultlib/catalogue.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "faults/fsread.hpp"
 
 namespace vok {
@@ -65,7 +66,7 @@ FsPathResult read_catalogue(const std::string& prompt, int nlines, bool lonenp, 
         t.rfscolnam(c.dip[p]) = kDip[p - 1];
         t.rfscolnam(c.rak[p]) = kRak[p - 1];
     }
-    if (b.idtypfs(b.itypfs) == 313) {
+    if (fs_summary().type_id == 313) {
         constexpr std::string_view kCoord[] = {"longitude", "latitude", "depth"};
         for (int k = 1; k <= b.nccfs && k <= 3; ++k) {
             c.cc[k] = b.jfsacol(b.ivccfs(k));

@@ -20,6 +20,7 @@
 #include "faultlib/etcrecords.hpp"
 #include "faultlib/trendplunge.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "faults/fsread.hpp"
 
 namespace vok {
@@ -80,7 +81,7 @@ FsEvents fsread_events(int nlines, std::string_view full_line, const FsEventLine
 FsPathResult fsread_etchecopar(const std::string& prompt, FsHeaderSetup& hdr) {
     Fsblk1& b = fsblk1;
     Fsblk2& t = fsblk2;
-    const int id = b.idtypfs(b.itypfs);
+    const int id = fs_summary().type_id;
     const int fmt = b.ifmtfs;
     if (!fsread_open(prompt)) return cancelled();
 

@@ -104,7 +104,7 @@ void generate() {
     t.titlefs = "Synthetic";
 
     const int np = std::clamp(b.nmultfs, 1, kMaxPlanFs);
-    const bool slip = b.idtypfs(b.itypfs) != kIdPlaneOnly;
+    const bool slip = fs_summary().type_id != kIdPlaneOnly;
     int jazi[kMaxPlanFs + 1], jdip[kMaxPlanFs + 1], jrak[kMaxPlanFs + 1];
     for (int p = 1; p <= np; ++p) {
         jazi[p] = b.jfsacol(b.ivazi(p));

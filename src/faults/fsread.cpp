@@ -16,6 +16,7 @@
 #include "console/typeselect.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "faults/fscomplete.hpp"
 #include "faults/fstype.hpp"
 
@@ -192,7 +193,7 @@ void read_file(const Chosen& c) {
     std::string prompt = std::string(fsblk2.typfsnam(b.itypfs).trimmed()) + " data input";
     if (prompt.size() > static_cast<std::size_t>(kPromptLen)) prompt.resize(kPromptLen);
 
-    const Formats f = formats_of(b.idtypfs(b.itypfs));
+    const Formats f = formats_of(fs_summary().type_id);
     const FormatRow* row = b.ifmtfs >= 1 && b.ifmtfs <= f.n ? &f.first[b.ifmtfs - 1] : nullptr;
     FsHeaderSetup hdr;
     const FsPathResult r = row && row->read ? row->read(prompt, hdr) : FsPathResult{};
@@ -225,7 +226,7 @@ void fsread0(int mode) {
         b.ifmtfs = 1;
         return;
     }
-    Chosen c{b.itypfs, b.idtypfs(b.itypfs)};
+    Chosen c{b.itypfs, fs_summary().type_id};
     if (c.id == 0) {
         c.id = kFirstId;
         typeselect1(c.index, c.id, kDataName, fsblk2.typfsnam, b.idtypfs, b.ntypfs, 25, 1, 1);

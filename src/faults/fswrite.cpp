@@ -55,10 +55,10 @@ void close_at_exit() {
 
 
 int current_index() {
-    return fsblk1.idtypfs.valid(fsblk1.itypfs) ? fsblk1.itypfs : 0;
+    return fs_summary().type_index;
 }
 int current_id() {
-    return fsblk1.idtypfs(current_index());
+    return fs_summary().type_id;
 }
 
 // Entry ifmt (1-based) of the formats of type id, or nullptr.

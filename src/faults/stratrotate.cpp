@@ -8,6 +8,7 @@
 #include "console/units.hpp"
 #include "faultlib/frames.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "faults/fscomplete.hpp"
 #include "faults/fstype.hpp"
 #include "math/matrix.hpp"
@@ -43,7 +44,7 @@ void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float*
 
 void fs_rotate_command(const RoutineId& caller) {
     Fsblk1& b = fsblk1;
-    if (b.idtypfs(b.itypfs) != kIdBedding) {
+    if (fs_summary().type_id != kIdBedding) {
         warninghead(caller);
         put(iocom.lunout, Ln().a("DATA TYPE =").a(fsblk2.typfsnam(b.itypfs).view()));
         say("CANNOT ROTATE THIS DATA TYPE");

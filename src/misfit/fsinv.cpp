@@ -13,6 +13,7 @@
 #include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 
 namespace vok {
 
@@ -63,12 +64,6 @@ void switch_line(int unit, int v, std::string_view name21) {
 template <int N>
 std::string name_of(const Arr1<FText<21>, N>& names, int k) {
     return names.valid(k) ? names(k).str() : std::string(21, ' ');
-}
-std::string fault_type_name() {
-    return fsblk2.typfsnam.valid(fsblk1.itypfs) ? fsblk2.typfsnam(fsblk1.itypfs).str() : std::string(25, ' ');
-}
-int fault_type_id() {
-    return fsblk1.idtypfs.valid(fsblk1.itypfs) ? fsblk1.idtypfs(fsblk1.itypfs) : 0;
 }
 
 // ---- defaults and names ------------------------------------------------------
@@ -136,8 +131,8 @@ void rake_range_lines() {
     label_text(u, "ftm type    =", name_of(fsinvblk.namftm2inv, 3));
     text(u, "with fault data:");
     label_flag(u, "Rake range  =", fsblk1.lfsflag(4));
-    label_text(u, "Data name   =", fault_type_name());
-    label_int(u, "Data ID     =", fault_type_id());
+    label_text(u, "Data name   =", fs_summary().type_name);
+    label_int(u, "Data ID     =", fs_summary().type_id);
     text(u, "NEED DATA WITH RAKE RANGE");
 }
 

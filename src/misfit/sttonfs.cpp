@@ -16,6 +16,7 @@
 #include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "math/angles.hpp"
 #include "math/sort.hpp"
 #include "misfit/blocks.hpp"
@@ -253,9 +254,9 @@ void report_rake_range() {
              .a(fsinvblk.namftm2inv.valid(t) ? fsinvblk.namftm2inv(t).str() : std::string(21, ' ')));
     say("with fault data:");
     say(Ln().a("Rake range  =").a(fb.lfsflag(4) ? "T" : "F"));
-    say(Ln().a("Data name   =")
-             .a(fsblk2.typfsnam.valid(fb.itypfs) ? fsblk2.typfsnam(fb.itypfs).str() : std::string(25, ' ')));
-    say(Ln().a("Data ID     =").i(fb.idtypfs.valid(fb.itypfs) ? fb.idtypfs(fb.itypfs) : 0, 4));
+    const DataSummary fs = fs_summary();
+    say(Ln().a("Data name   =").a(fs.type_name));
+    say(Ln().a("Data ID     =").i(fs.type_id, 4));
     say("==>INCORRECT DATA TYPE");
     say("==>USING STANDARD RAKE ERROR INSTEAD");
     warningtail00();

@@ -13,6 +13,7 @@
 #include "math/euler.hpp"
 #include "math/matrix.hpp"
 #include "tensors/blocks.hpp"
+#include "tensors/sttstatus.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/sttread.hpp"
 
@@ -42,7 +43,7 @@ constexpr std::string_view kNotice[] = {
 void axes_to_euler(const SttAxisCols& ax, int ifmt, float* theta, float* phi, float* psi) {
     Sttblk1& b = sttblk1;
     const int n = b.nstt;
-    const bool pt = stt_ptonly_format(b.idtypstt(b.itypstt), ifmt);
+    const bool pt = stt_ptonly_format(stt_summary().type_id, ifmt);
     auto col = [&](int j) { return b.rstt.col(j); };
 
     say("Converting azimuth, plunge to radians");
@@ -91,7 +92,7 @@ void axes_to_euler(const SttAxisCols& ax, int ifmt, float* theta, float* phi, fl
 void sttcomplete(int ifmt) {
     Sttblk1& b = sttblk1;
     const int n = b.nstt;
-    const int id = b.idtypstt(b.itypstt);
+    const int id = stt_summary().type_id;
     SttAxisCols ax;
     const int jt = stt_col(b.ivtheta, 1), jp = stt_col(b.ivphi, 1), js = stt_col(b.ivpsi, 1);
     if (!stt_axis_cols(ax) || jt == 0 || jp == 0 || js == 0) {

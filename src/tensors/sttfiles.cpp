@@ -8,6 +8,7 @@
 #include "console/units.hpp"
 #include "faultlib/catalogue.hpp"
 #include "tensors/blocks.hpp"
+#include "tensors/sttstatus.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/sttread.hpp"
 
@@ -44,7 +45,7 @@ std::string parse_values(std::string_view line, int need, float* v) {
 bool sttread_columns(const std::string& prompt) {
     Sttblk1& b = sttblk1;
     Sttblk2& t = sttblk2;
-    int nvar = column_vars(b.idtypstt(b.itypstt));
+    int nvar = column_vars(stt_summary().type_id);
     for (int v = 1; v <= nvar; ++v) b.jsttfcol(v) = v;
     Sttreadset& s = sttreadset;
     std::string title = t.titlestt.str();

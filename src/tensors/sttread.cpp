@@ -15,6 +15,7 @@
 #include "console/typeselect.hpp"
 #include "console/units.hpp"
 #include "tensors/blocks.hpp"
+#include "tensors/sttstatus.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/stttype.hpp"
 
@@ -109,7 +110,7 @@ Menu read_menu(const Chosen& c) {
     m.body_at_level2 = m.tail_at_level2 = true;
     m.block([&c] {
         const Sttblk1& s = sttblk1;
-        type_status("CURRENTLY LOADED", s.itypstt, s.idtypstt(std::clamp(s.itypstt, 0, kMaxTypStt)));
+        type_status("CURRENTLY LOADED", s.itypstt, stt_summary().type_id);
         say(Ln().a("Currently stored").i(s.nstt, 6).a("data"));
         type_status("READY TO READ", c.index, c.id);
     });
@@ -254,7 +255,7 @@ void sttread0(int mode) {
     }
 
     Chosen c;
-    c.id = b.idtypstt(std::clamp(b.itypstt, 0, kMaxTypStt));
+    c.id = stt_summary().type_id;
     if (c.id == 0) {
         c.id = 200;
         b.ifmtstt = 1;

@@ -44,10 +44,6 @@ void close_at_exit() {
 }
 
 
-int current_index() {
-    return std::clamp(sttblk1.itypstt, 0, kMaxTypStt);
-}
-
 const TypeOffers* offers_of(int id) {
     for (const TypeOffers& t : kOffers)
         if (t.id1 == id || t.id2 == id) return &t;
@@ -59,11 +55,11 @@ const Offer& current_offer(const TypeOffers& t) {
 }
 
 void cannot_write() {
-    const int ityp = current_index();
+    const DataSummary s = stt_summary();
     warninghead(kSttwrite);
-    say(Ln().a("DATA TYPE NAME =").a(sttblk2.typsttnam(ityp).view()));
-    say(Ln().a("DATA TYPE ID   =").i(sttblk1.idtypstt(ityp), 4));
-    say(Ln().a("DATA TYPE INDEX=").i(ityp, 4));
+    say(Ln().a("DATA TYPE NAME =").a(s.type_name));
+    say(Ln().a("DATA TYPE ID   =").i(s.type_id, 4));
+    say(Ln().a("DATA TYPE INDEX=").i(s.type_index, 4));
     say("CANNOT WRITE THIS DATA TYPE");
     say("====> VERIFY DATA TYPE");
     say("OUTPUT FILE HAS NOT BEEN WRITTEN");
@@ -114,7 +110,7 @@ void sttwrite0(int mode) {
         b.ifmtsttw = 1;
         return;
     }
-    const TypeOffers* t = offers_of(b.idtypstt(current_index()));
+    const TypeOffers* t = offers_of(stt_summary().type_id);
     if (t == nullptr) {
         cannot_write();
         dataout_leave(sttoutblk.out);
