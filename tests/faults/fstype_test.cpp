@@ -181,7 +181,9 @@ TEST_F(FstypeTest, NoTableRowSurvivesAboveTheNewCounts) {
         }
         for (int j = b.nrcolfs + 1; j <= kMaxRColFs; ++j) EXPECT_TRUE(fsblk2.rfscolnam(j).blank()) << j;
         EXPECT_LE(b.nrfscolnam, b.nrcolfs);
-        if (to == 0) EXPECT_TRUE(fsblk2.cfscolnam(1).blank());
+        if (to == 0) {
+            EXPECT_TRUE(fsblk2.cfscolnam(1).blank());
+        }
     }
 }
 
