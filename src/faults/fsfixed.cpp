@@ -64,12 +64,12 @@ FsEvents fsread_events(int nlines, std::string_view full_line, const FsEventLine
     FsEvents ev;
     PauseOnce once;  // boxes of the records, one pause per file
     const EventsRead r = read_events(kUnitFsRead, nlines, kMaxFs, store);
-    if (r.end == EventsEnd::error) {
+    if (r.end == ReadEnd::error) {
         ev.bad = r.event;
         return ev;
     }
     ev.n = r.nread;
-    if (r.end == EventsEnd::limit) fsread_array_full(full_line);
+    if (r.end == ReadEnd::limit) fsread_array_full(full_line);
     return ev;
 }
 

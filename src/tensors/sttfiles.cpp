@@ -70,7 +70,7 @@ SttReadResult sttread_ptonly(bool coords) {
     SttReadResult r;
     std::string line;
     auto fail = [&](int record, int fileline, std::string why) {
-        r.end = SttReadEnd::error;
+        r.end = ReadEnd::error;
         r.record = record;
         r.line = fileline;
         r.why = std::move(why);
@@ -112,7 +112,7 @@ SttReadResult sttread_ptonly(bool coords) {
         r.nread = i;
     }
     // The arrays are full: warn only when the file holds more records.
-    if (nonblank_line_follows(kSttUnit)) r.end = SttReadEnd::limit;
+    if (nonblank_line_follows(kSttUnit)) r.end = ReadEnd::limit;
     return r;
 }
 

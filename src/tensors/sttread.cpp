@@ -225,11 +225,11 @@ bool read_file(const Chosen& c) {
         if (!opef2(sttblk2.filestt, prompt, kSttUnit, "old", 0)) return false;
         name_direct_columns(id);
         const SttReadResult r = path == Path::cmt ? sttread_cmt(ifmt) : sttread_ptonly(id == 253);
-        if (r.end == SttReadEnd::error) {
+        if (r.end == ReadEnd::error) {
             direct_read_error(r);
             return false;
         }
-        if (r.end == SttReadEnd::limit) limit_warning();
+        if (r.end == ReadEnd::limit) limit_warning();
         end_direct_read(r.nread, path == Path::ptonly);
     }
     generate_ids();
