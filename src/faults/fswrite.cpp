@@ -8,6 +8,7 @@
 #include "console/boxes.hpp"
 #include "console/dataout.hpp"
 #include "console/fmt.hpp"
+#include "console/formats.hpp"
 #include "console/ftext.hpp"
 #include "console/menu.hpp"
 #include "console/units.hpp"
@@ -22,37 +23,26 @@ constexpr RoutineId kFswrite{"fswrite    ", " 8.4", "12-05-2010"};
 constexpr std::string_view kDefaultName = "vok.fs.dat";
 const std::string kDashes(43, '-');
 
-// One output format of a data type: its menu name, file-name suffix and
-// writer (none for a format that is listed but cannot be written).
-struct OutFormat {
-    int id;
-    std::string_view name;  // held cut to the 30 characters of fmtfsnam
-    std::string_view suffix;
-    bool (*write)(int unit);
-};
-// In menu order within each type.
-constexpr OutFormat kFormats[] = {
-    {100, "A&R:strike,dip,rake+az,plng", "_fs_adr.txt", [](int u) { return fs_write_adr(u, false); }},
-    {100, "A&R:strike,dip,rake,id+az,plng", "_fs_adri.txt", [](int u) { return fs_write_adr(u, true); }},
-    {100, "Tabulated modified Etchecopar", "_fs_em.txt", fs_write_etc_tab},
-    {100, "Etchecopar's faille", "_fs_ef.txt", fs_write_etc_faille},
-    {150, "A&R:strike,dip,rake+strike,dip", "", nullptr},
-    {200, "A&R:2x(strk,dp,rk),strk,dp,id", "_fs_ars.txt", fs_write_ars},
-    {300, "A&R:2x(strk,dp,rk),id,label", "_fps_adri.txt",
-     [](int u) { return fs_write_two_planes(u, false); }},
-    {313, "A&R:2x(strk,dp,rk),x,y,z,id,label", "_fps_acc.txt",
-     [](int u) { return fs_write_two_planes(u, true); }},
-    {320, "A&R:2x(strk,dp,rk),id,label", "_cps_adri.txt",
-     [](int u) { return fs_write_two_planes(u, false); }},
-    {323, "A&R:2x(strk,dp,rk),x,y,z,id,label", "_cps_acc.txt",
-     [](int u) { return fs_write_two_planes(u, true); }},
+// The output formats of each type, in menu order (no writer: listed, but
+// not written); the names are held cut to the 30 characters of fmtfsnam.
+using FsWriter = bool (*)(int unit);
+constexpr FormatRow<FsWriter> kFormats[] = {
+    {100, "A&R:strike,dip,rake+az,plng", [](int u) { return fs_write_adr(u, false); }, "_fs_adr.txt"},
+    {100, "A&R:strike,dip,rake,id+az,plng", [](int u) { return fs_write_adr(u, true); }, "_fs_adri.txt"},
+    {100, "Tabulated modified Etchecopar", fs_write_etc_tab, "_fs_em.txt"},
+    {100, "Etchecopar's faille", fs_write_etc_faille, "_fs_ef.txt"},
+    {150, "A&R:strike,dip,rake+strike,dip", nullptr, ""},
+    {200, "A&R:2x(strk,dp,rk),strk,dp,id", fs_write_ars, "_fs_ars.txt"},
+    {300, "A&R:2x(strk,dp,rk),id,label", [](int u) { return fs_write_two_planes(u, false); }, "_fps_adri.txt"},
+    {313, "A&R:2x(strk,dp,rk),x,y,z,id,label", [](int u) { return fs_write_two_planes(u, true); }, "_fps_acc.txt"},
+    {320, "A&R:2x(strk,dp,rk),id,label", [](int u) { return fs_write_two_planes(u, false); }, "_cps_adri.txt"},
+    {323, "A&R:2x(strk,dp,rk),x,y,z,id,label", [](int u) { return fs_write_two_planes(u, true); }, "_cps_acc.txt"},
 };
 
 // The orderly end of the run closes a file left open.
 void close_at_exit() {
     dataout_close_quietly(fsoutblk.out);
 }
-
 
 int current_index() {
     return fs_summary().type_index;
@@ -62,20 +52,17 @@ int current_id() {
 }
 
 // Entry ifmt (1-based) of the formats of type id, or nullptr.
-const OutFormat* find_format(int id, int ifmt) {
-    int k = 0;
-    for (const OutFormat& f : kFormats)
-        if (f.id == id && ++k == ifmt) return &f;
-    return nullptr;
+const FormatRow<FsWriter>* find_format(int id, int ifmt) {
+    const FormatRows<FsWriter> r = format_rows(kFormats, id);
+    return r.valid(ifmt) ? &r(ifmt) : nullptr;
 }
 
 // Lists the formats of type id in nfmtfs and fmtfsnam; their number.
 int offer_formats(int id) {
-    int n = 0;
-    for (const OutFormat& f : kFormats)
-        if (f.id == id) fsblk2.fmtfsnam(++n) = f.name;
-    if (n > 0) fsblk1.nfmtfs = n;
-    return n;
+    const FormatRows<FsWriter> r = format_rows(kFormats, id);
+    for (int i = 1; i <= r.n; ++i) fsblk2.fmtfsnam(i) = r(i).name;
+    if (r.n > 0) fsblk1.nfmtfs = r.n;
+    return r.n;
 }
 
 void type_lines() {
@@ -107,8 +94,8 @@ Menu write_menu() {
 // Menu answer 0: one block in the current format, to the open file or to a
 // new one.
 Wrote write_block() {
-    const OutFormat* f = find_format(current_id(), fsblk1.ifmtfsw);
-    if (f == nullptr || f->write == nullptr) {
+    const FormatRow<FsWriter>* f = find_format(current_id(), fsblk1.ifmtfsw);
+    if (f == nullptr || f->fn == nullptr) {
         warninghead(kFswrite);
         type_lines();
         say(Ln().a("FORMAT NAME    =").a(fsblk2.fmtfsnam(fsblk1.ifmtfsw).view()));
@@ -119,7 +106,7 @@ Wrote write_block() {
         return Wrote::refused;
     }
     const std::string proposed = std::string(trim(fsblk2.filefs)) + std::string(f->suffix);
-    return dataout_write(fsoutblk.out, proposed, f->write, fsblk1.nfs) ? Wrote::block : Wrote::failed;
+    return dataout_write(fsoutblk.out, proposed, f->fn, fsblk1.nfs) ? Wrote::block : Wrote::failed;
 }
 
 }  // namespace
