@@ -11,6 +11,7 @@
 #include "console/dialog.hpp"
 #include "console/fileopen.hpp"
 #include "console/fmt.hpp"
+#include "console/formats.hpp"
 #include "console/menu.hpp"
 #include "console/typeselect.hpp"
 #include "console/units.hpp"
@@ -31,36 +32,35 @@ const std::string kDash35(35, '-');
 const std::string kDash43(43, '-');
 constexpr std::string_view kSpacedDashes = "- - - - - - - - - - - - - - - - - - - - - -";
 
+// How a format is read: the column file, or line by line (P,T-only
+// records, CMT catalogues).
+enum class Path { columns, ptonly, cmt };
+
 // The formats of each readable type, by format index.  Format 1 is the
 // column file; the others are read line by line.
-struct TypeFormats {
-    int id;
-    int nfmt;
-    std::string_view name[4];
-};
-constexpr TypeFormats kFormats[] = {
-    {200, 1, {"theta,phi,psi,r0"}},
-    {202, 1, {"theta,phi,psi,r0,x,y"}},
-    {203, 1, {"theta,phi,psi,r0,x,y,z"}},
-    {250, 2, {"a1,p1,a2,p2,a3,p3,r0", "a1,p1,a3,p3: P,T only"}},
-    {252, 1, {"a1,p1,a2,p2,a3,p3,r0,x,y"}},
-    {253, 4, {"a1,p1,a2,p2,a3,p3,r0,x,y,z", "CMT-ndk", "CMT-dek", "a1,p1,a3,p3,x,y,z: P,T only"}},
+constexpr FormatRow<Path> kFormats[] = {
+    {200, "theta,phi,psi,r0", Path::columns, ""},
+    {202, "theta,phi,psi,r0,x,y", Path::columns, ""},
+    {203, "theta,phi,psi,r0,x,y,z", Path::columns, ""},
+    {250, "a1,p1,a2,p2,a3,p3,r0", Path::columns, ""},
+    {250, "a1,p1,a3,p3: P,T only", Path::ptonly, ""},
+    {252, "a1,p1,a2,p2,a3,p3,r0,x,y", Path::columns, ""},
+    {253, "a1,p1,a2,p2,a3,p3,r0,x,y,z", Path::columns, ""},
+    {253, "CMT-ndk", Path::cmt, ""},
+    {253, "CMT-dek", Path::cmt, ""},
+    {253, "a1,p1,a3,p3,x,y,z: P,T only", Path::ptonly, ""},
 };
 
-// How format ifmt of type id is read.
-enum class Path { columns, ptonly, cmt };
+FormatRows<Path> formats_of(int id) {
+    return format_rows(kFormats, id);
+}
+
+// How format ifmt of type id is read (the column file for a format the type
+// does not have).
 Path path_of(int id, int ifmt) {
-    if (ifmt <= 1) return Path::columns;
-    if (stt_ptonly_format(id, ifmt)) return Path::ptonly;
-    return Path::cmt;
+    const FormatRows<Path> f = formats_of(id);
+    return f.valid(ifmt) ? f(ifmt).fn : Path::columns;
 }
-
-const TypeFormats* formats_of(int id) {
-    for (const TypeFormats& t : kFormats)
-        if (t.id == id) return &t;
-    return nullptr;
-}
-
 
 // The type chosen for the next read: an index of the type table and its id.
 struct Chosen {
@@ -83,8 +83,8 @@ void select_type(Chosen& c) {
 // Until a readable type is chosen: the warning and the type selection.
 // Leaves the format list of the chosen type in nfmtstt, fmtsttnam.
 void check_type(Chosen& c) {
-    const TypeFormats* f = nullptr;
-    while ((f = formats_of(c.id)) == nullptr) {
+    FormatRows<Path> f;
+    while ((f = formats_of(c.id)).n == 0) {
         warninghead(kSttread);
         type_status("CANNOT READ", c.index, c.id);
         if (sttblk1.lsttflag(3)) {
@@ -97,8 +97,8 @@ void check_type(Chosen& c) {
         warningtail00();
         select_type(c);
     }
-    sttblk1.nfmtstt = f->nfmt;
-    for (int i = 1; i <= f->nfmt; ++i) sttblk2.fmtsttnam(i) = f->name[i - 1];
+    sttblk1.nfmtstt = f.n;
+    for (int i = 1; i <= f.n; ++i) sttblk2.fmtsttnam(i) = f(i).name;
     if (sttblk1.ifmtstt < 1 || sttblk1.ifmtstt > sttblk1.nfmtstt) sttblk1.ifmtstt = 1;
 }
 
@@ -240,7 +240,7 @@ bool read_file(const Chosen& c) {
 }  // namespace
 
 bool stt_ptonly_format(int id, int ifmt) {
-    return (id == 250 && ifmt == 2) || (id == 253 && ifmt == 4);
+    return path_of(id, ifmt) == Path::ptonly;
 }
 
 void sttread0(int mode) {

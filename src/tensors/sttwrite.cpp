@@ -8,6 +8,7 @@
 #include "console/boxes.hpp"
 #include "console/dataout.hpp"
 #include "console/fmt.hpp"
+#include "console/formats.hpp"
 #include "console/menu.hpp"
 #include "console/units.hpp"
 #include "tensors/blocks.hpp"
@@ -19,23 +20,18 @@ namespace {
 constexpr RoutineId kSttwrite{"sttwrite   ", " 5.6", "12-05-2010"};
 const std::string kDash43(43, '-');
 
-// The layouts a type offers, in menu order, with their file-name suffixes.
-struct Offer {
-    SttLayout layout;
-    std::string_view suffix;
-};
-struct TypeOffers {
-    int id1, id2;  // the Euler type and the axis type of the same variables
-    int n;
-    Offer offer[2];
-};
-constexpr TypeOffers kOffers[] = {
-    {200, 250, 2, {{SttLayout::eu, "_3eu1r.txt"}, {SttLayout::ap, "_3ap1r.txt"}}},
-    {202, 252, 2, {{SttLayout::eu2c, "_3eu1r2c.txt"}, {SttLayout::ap2c, "_3ap1r2c.txt"}}},
-    {203, 253, 1, {{SttLayout::eu3c, "_3eu1r3c.txt"}}},
-    {210, 260, 1, {{SttLayout::eush, "_3eu1sh.txt"}}},
-    {212, 262, 1, {{SttLayout::eu2csh, "_3eu1r2csh.txt"}}},
-    {213, 263, 1, {{SttLayout::eu3csh, "_3eu1r3csh.txt"}}},
+// The layouts each type offers, in menu order, with their file-name
+// suffixes; the Euler type and the axis type of the same variables offer
+// the same ones.  The menu names are those of the layouts (stt_layout_name).
+constexpr FormatRow<SttLayout> kFormats[] = {
+    {200, "", SttLayout::eu, "_3eu1r.txt"},       {200, "", SttLayout::ap, "_3ap1r.txt"},
+    {250, "", SttLayout::eu, "_3eu1r.txt"},       {250, "", SttLayout::ap, "_3ap1r.txt"},
+    {202, "", SttLayout::eu2c, "_3eu1r2c.txt"},   {202, "", SttLayout::ap2c, "_3ap1r2c.txt"},
+    {252, "", SttLayout::eu2c, "_3eu1r2c.txt"},   {252, "", SttLayout::ap2c, "_3ap1r2c.txt"},
+    {203, "", SttLayout::eu3c, "_3eu1r3c.txt"},   {253, "", SttLayout::eu3c, "_3eu1r3c.txt"},
+    {210, "", SttLayout::eush, "_3eu1sh.txt"},    {260, "", SttLayout::eush, "_3eu1sh.txt"},
+    {212, "", SttLayout::eu2csh, "_3eu1r2csh.txt"}, {262, "", SttLayout::eu2csh, "_3eu1r2csh.txt"},
+    {213, "", SttLayout::eu3csh, "_3eu1r3csh.txt"}, {263, "", SttLayout::eu3csh, "_3eu1r3csh.txt"},
 };
 
 // The orderly end of the run closes a file left open.
@@ -44,14 +40,8 @@ void close_at_exit() {
 }
 
 
-const TypeOffers* offers_of(int id) {
-    for (const TypeOffers& t : kOffers)
-        if (t.id1 == id || t.id2 == id) return &t;
-    return nullptr;
-}
-
-const Offer& current_offer(const TypeOffers& t) {
-    return t.offer[std::clamp(sttblk1.ifmtsttw, 1, t.n) - 1];
+const FormatRow<SttLayout>& current_offer(const FormatRows<SttLayout>& t) {
+    return t(std::clamp(sttblk1.ifmtsttw, 1, t.n));
 }
 
 void cannot_write() {
@@ -85,10 +75,10 @@ Menu write_menu() {
 }
 
 // Menu answer 0: one block in the current layout.
-Wrote write_block(const TypeOffers& t) {
-    const Offer& o = current_offer(t);
+Wrote write_block(const FormatRows<SttLayout>& t) {
+    const FormatRow<SttLayout>& o = current_offer(t);
     const std::string proposed = std::string(textlen_view(sttblk2.filestt)) + std::string(o.suffix);
-    const auto write = [&](int unit) { return stt_write_block(unit, o.layout); };
+    const auto write = [&](int unit) { return stt_write_block(unit, o.fn); };
     return dataout_write(sttoutblk.out, proposed, write, sttblk1.nstt) ? Wrote::block : Wrote::failed;
 }
 
@@ -110,16 +100,16 @@ void sttwrite0(int mode) {
         b.ifmtsttw = 1;
         return;
     }
-    const TypeOffers* t = offers_of(stt_summary().type_id);
-    if (t == nullptr) {
+    const FormatRows<SttLayout> t = format_rows(kFormats, stt_summary().type_id);
+    if (t.n == 0) {
         cannot_write();
         dataout_leave(sttoutblk.out);
         return;
     }
-    b.nfmtstt = t->n;
-    for (int i = 1; i <= t->n; ++i) sttblk2.fmtsttnam(i) = stt_layout_name(t->offer[i - 1].layout);
+    b.nfmtstt = t.n;
+    for (int i = 1; i <= t.n; ++i) sttblk2.fmtsttnam(i) = stt_layout_name(t(i).fn);
     if (b.ifmtsttw < 1 || b.ifmtsttw > b.nfmtstt) b.ifmtsttw = 1;
-    dataout_menu(sttoutblk.out, b.nfmtstt, b.ifmtsttw, write_menu, [t] { return write_block(*t); });
+    dataout_menu(sttoutblk.out, b.nfmtstt, b.ifmtsttw, write_menu, [t] { return write_block(t); });
 }
 
 }  // namespace vok
