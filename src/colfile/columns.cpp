@@ -232,11 +232,7 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
             say("Input file not yet open");
             say(Ln().a("===> initializing title =").a(textlen_view(title)));
         } else {
-            warninghead(kScol2var);
-            say("Input file is not opened");
-            say("===> cannot read title");
-            say(Ln().a("setting title =").a(textlen_view(title)));
-            warningtail00();
+            warning_box(kScol2var, {"Input file is not opened", "===> cannot read title", "setting title = " + std::string(textlen_view(title))});
         }
     }
 

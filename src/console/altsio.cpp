@@ -50,10 +50,7 @@ void altsio(int iunit, std::string& filename, int& irep, int mode) {
                 return;
             default:
                 if (mode == 1) {
-                    errorhead(kAltsio);
-                    put(iocom.lunout, Ln().a("Unknown answer irep =").i(irep, 6));
-                    say("===> STOPPING EXECUTION");
-                    errortail00();
+                    error_box(kAltsio, {"Unknown answer irep = " + fmt_i(irep, 6), "===> STOPPING EXECUTION"});
                     stop_run(1, false);
                 }
         }
@@ -126,13 +123,7 @@ void moutputn(int) {
 
 void moutput1(bool& lval, int level, int mode) {
     if (level < 1 || level > 3) {
-        errorhead(kMoutput1);
-        put(iocom.lunout, Ln().a("output level =").i(level, 4));
-        say("level min    = 1");
-        put(iocom.lunout, Ln().a("level max    = ").i(3, 4));
-        say("OUT OF RANGE");
-        say("===> EXITING WITHOUT ACTION");
-        errortail00();
+        error_box(kMoutput1, {"output level = " + fmt_i(level, 4), "level min    = 1", "level max    =  " + fmt_i(3, 4), "OUT OF RANGE", "===> EXITING WITHOUT ACTION"});
         return;
     }
     if (mode == 2 || mode == 3) lval = iocom.lwito(level);

@@ -47,11 +47,7 @@ void box_too_long(const RoutineId& id, const Ln& what, int nmax) {
 }
 
 void box_bad_format(const RoutineId& id, std::string_view form, int m, int n) {
-    errorhead(id);
-    say(Ln().a("m =").i(m, 10).a("n =").i(n, 10));
-    say(Ln().a(form));
-    say(Ln().a(" ===> fill with X"));
-    errortail00();
+    error_box(id, {"m = " + fmt_i(m, 10) + " n = " + fmt_i(n, 10), std::string(form), " ===> fill with X"});
 }
 
 // The older boxes go straight to the console, without head, tail or pause.
@@ -122,12 +118,7 @@ void real2charf1(std::string& text, int& nchar, int ndec, int nmax, float x) {
     int k = 0;
     if (!fixed_size(x, ndec, k, nchar)) {
         nonfinite_size(ndec, k, nchar);
-        errorhead(kReal2charf1);
-        say(Ln().a("Cannot get size of real =").f(x, 30, 5));
-        say(Ln().a("set n before =").i(k, 20));
-        say(Ln().a("set nchar =").i(nchar, 20));
-        say(Ln().a("Watch for NaN or +/-Inf in output ?"));
-        errortail00();
+        error_box(kReal2charf1, {"Cannot get size of real = " + fmt_f(x, 30, 5), "set n before = " + fmt_i(k, 20), "set nchar = " + fmt_i(nchar, 20), "Watch for NaN or +/-Inf in output ?"});
     }
     int d = decimals_within(k, ndec, nchar, nmax);
     if (d >= 0) {

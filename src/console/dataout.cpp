@@ -8,6 +8,7 @@
 #include "console/fileopen.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
+#include "console/menu.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
 
@@ -61,10 +62,7 @@ void dataout_leave(DataOutput& o) {
 bool dataout_write(DataOutput& o, const std::string& proposed, const std::function<bool(int unit)>& write,
                    int ndata) {
     if (o.open) {
-        warninghead(o.who);
-        say(Ln().a("output file").a(textlen_view(o.name)).a("is already opened"));
-        say("==>  data will be appended to it");
-        warningtail00();
+        warning_box(o.who, {"output file " + std::string(textlen_view(o.name)) + " is already opened", "==>  data will be appended to it"});
     } else {
         o.name = proposed;
         if (!opef2(o.name, o.prompt, o.unit, "new", 0)) {

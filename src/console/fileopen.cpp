@@ -84,17 +84,10 @@ bool opef2(std::string& filename, std::string_view prompt, int iunit, std::strin
     if (opened) return true;
 
     if (mode == 1) {
-        errorhead(kOpef2);
-        put(iocom.lunout, Ln().a("COULD NOT OPEN FILE").a(tried));
-        put(iocom.lunout, Ln().a("for unit =").i(iunit, 4));
-        put(iocom.lunout, Ln().a("===> STOPPING EXECUTION"));
-        errortail00();
+        error_box(kOpef2, {"COULD NOT OPEN FILE " + std::string(tried), "for unit = " + fmt_i(iunit, 4), "===> STOPPING EXECUTION"});
         stop_run(1, false);
     }
-    warninghead(kOpef2);
-    put(iocom.lunout, Ln().a("COULD NOT OPEN FILE").a(tried));
-    put(iocom.lunout, Ln().a("===> NO ACTION"));
-    warningtail00();
+    warning_box(kOpef2, {"COULD NOT OPEN FILE " + std::string(tried), "===> NO ACTION"});
     return false;
 }
 

@@ -41,11 +41,7 @@ int type_select(const TypeTable& t, int index, int shown) {
         int id = t.ids[index];
         typeselect1(index, id, t.dataname, t.names, t.ids, t.imax, 25, 0, 0);
         if (index >= 0 && index <= t.imax) return index;
-        warninghead(t.rid);
-        say(Ln().a("OUT OF BOUNDS TYPE INDEX =").i(index, 4));
-        say(Ln().a("RESET TYPE INDEX         =").i(0, 4));
-        say(Ln().a("==> BACK TO SELECTION"));
-        warningtail00();
+        warning_box(t.rid, {"OUT OF BOUNDS TYPE INDEX = " + fmt_i(index, 4), "RESET TYPE INDEX         = " + fmt_i(0, 4), "==> BACK TO SELECTION"});
         index = 0;
     }
 }

@@ -279,10 +279,7 @@ void arrhft2r(float& rake, int& ier, float strike, float erake, char rakequad, c
     if (!is_ftype(t)) {
         t = r == 0.0f ? 'S' : 'I';
         ier = 1;
-        errorhead(kArrhft2r);
-        say(Ln().a("input fault type =").a(std::string(1, ftype)));
-        say(Ln().a("==> fault type reset to:").a(std::string(1, t)));
-        errortail00();
+        error_box(kArrhft2r, {"input fault type = " + std::string(1, ftype), "==> fault type reset to: " + std::string(1, t)});
     }
     char reset = ' ';
     switch (side(kRakeRules, strike, q, reset)) {
@@ -330,10 +327,7 @@ void adaft2r(float& rake, float& dip, int& ier, float strike, float slipaz, char
     if (!is_ftype(t)) {
         t = (az == strike || az == reduce360(strike + 180.0f)) ? 'S' : 'I';
         ier = 1;
-        errorhead(kAdaft2r);
-        say(Ln().a("input fault type =").a(std::string(1, ftype)));
-        say(Ln().a("==> fault type reset to:").a(std::string(1, t)));
-        errortail00();
+        error_box(kAdaft2r, {"input fault type = " + std::string(1, ftype), "==> fault type reset to: " + std::string(1, t)});
     }
     if (dip == 90.0f) {
         dip = 89.0f;

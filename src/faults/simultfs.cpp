@@ -49,10 +49,7 @@ void plane_table(int iplan, bool inline_table) {
     } else if (nmult == 2) {
         say("DOUBLE FAULT PLANE PER DATA");
     } else {
-        warninghead(kSimultfs);
-        say("UNEXPECTED NB OF FAULT PLANE PER DATA");
-        say(Ln().a("number of planes =").i(nmult, 3));
-        warningtail00();
+        warning_box(kSimultfs, {"UNEXPECTED NB OF FAULT PLANE PER DATA", "number of planes = " + fmt_i(nmult, 3)});
     }
     say(kDashes43);
     say(Ln().a("nb of available planes:").i(nmult, 3));

@@ -45,11 +45,7 @@ void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float*
 void fs_rotate_command(const RoutineId& caller) {
     Fsblk1& b = fsblk1;
     if (fs_summary().type_id != kIdBedding) {
-        warninghead(caller);
-        put(iocom.lunout, Ln().a("DATA TYPE =").a(fsblk2.typfsnam(b.itypfs).view()));
-        say("CANNOT ROTATE THIS DATA TYPE");
-        say("===> NO ACTION");
-        warningtail00();
+        warning_box(caller, {"DATA TYPE = " + std::string(fsblk2.typfsnam(b.itypfs).view()), "CANNOT ROTATE THIS DATA TYPE", "===> NO ACTION"});
         return;
     }
     int id = kIdRotated;

@@ -231,15 +231,7 @@ void report_cosines(int it, const TensorAxes& ax, int p1, int p2, unsigned mask)
             if ((mask & (1u << p)) == 0) continue;
             const Resolved r = resolve_one(misfitcache.fs, p - 1, i, ax);
             if (r.tau == 0.0f || !(std::fabs(r.c) > kCosLimit)) continue;
-            errorhead(kSttonfs);
-            say(Ln().a("stress tensor # =").i(it, 6));
-            say(Ln().a("fault slip    # =").i(i + 1, 6));
-            say(Ln().a("tau13           =").f(r.t1, 8, 5));
-            say(Ln().a("tau23           =").f(r.t2, 8, 5));
-            say(Ln().a("tau             =").f(r.tau, 8, 5));
-            say(Ln().a("cos(drake)      =").f(r.c, 8, 5));
-            say(Ln().a("==> Set Drake   =").f(r.c > 0.0f ? 0.0f : 180.0f, 8, 5));
-            errortail00();
+            error_box(kSttonfs, {"stress tensor # = " + fmt_i(it, 6), "fault slip    # = " + fmt_i(i + 1, 6), "tau13           = " + fmt_f(r.t1, 8, 5), "tau23           = " + fmt_f(r.t2, 8, 5), "tau             = " + fmt_f(r.tau, 8, 5), "cos(drake)      = " + fmt_f(r.c, 8, 5), "==> Set Drake   = " + fmt_f(r.c > 0.0f ? 0.0f : 180.0f, 8, 5)});
         }
     }
 }

@@ -46,16 +46,7 @@ const FormatRow<SttLayout>& current_offer(const FormatRows<SttLayout>& t) {
 
 void cannot_write() {
     const DataSummary s = stt_summary();
-    warninghead(kSttwrite);
-    say(Ln().a("DATA TYPE NAME =").a(s.type_name));
-    say(Ln().a("DATA TYPE ID   =").i(s.type_id, 4));
-    say(Ln().a("DATA TYPE INDEX=").i(s.type_index, 4));
-    say("CANNOT WRITE THIS DATA TYPE");
-    say("====> VERIFY DATA TYPE");
-    say("OUTPUT FILE HAS NOT BEEN WRITTEN");
-    say("====> DATA ARE UNSAVED");
-    say("====> EXITING WITHOUT SAVING DATA");
-    warningtail00();
+    warning_box(kSttwrite, {"DATA TYPE NAME = " + std::string(s.type_name), "DATA TYPE ID   = " + fmt_i(s.type_id, 4), "DATA TYPE INDEX= " + fmt_i(s.type_index, 4), "CANNOT WRITE THIS DATA TYPE", "====> VERIFY DATA TYPE", "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED", "====> EXITING WITHOUT SAVING DATA"});
 }
 
 Menu write_menu() {
