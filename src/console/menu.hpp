@@ -36,7 +36,7 @@ constexpr int kMenuUnknown = -32768;
 enum class MenuHead { sub, main, none };
 
 struct MenuLine {
-    int code = 0;        // the answer that selects the item; 0 for a text line
+    int code = 0;        // the answer that selects the item (0 is an answer too)
     std::string label;   // item label, or the whole text line
     std::string value;   // printed after the code (one blank before), "" for none
     int width = 29;      // label + dots + code, in characters
