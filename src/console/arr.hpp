@@ -14,12 +14,12 @@
 namespace vok {
 
 // An index or extent as an unsigned offset (callers check it is >= 0 first).
-constexpr std::size_t sz(int n) { return static_cast<std::size_t>(n); }
+constexpr std::size_t arr_sz(int n) { return static_cast<std::size_t>(n); }
 
 template <class T, int N, int Lo = 1>
 struct Arr1 {
     static_assert(N > 0);
-    std::array<T, sz(N)> v{};
+    std::array<T, arr_sz(N)> v{};
 
     static constexpr int lo() { return Lo; }
     static constexpr int hi() { return Lo + N - 1; }
@@ -28,19 +28,19 @@ struct Arr1 {
 
     T& operator()(int i) {
         assert(valid(i));
-        return v[sz(i - Lo)];
+        return v[arr_sz(i - Lo)];
     }
     const T& operator()(int i) const {
         assert(valid(i));
-        return v[sz(i - Lo)];
+        return v[arr_sz(i - Lo)];
     }
     T& at(int i) {
         if (!valid(i)) throw std::out_of_range("Arr1 index");
-        return v[sz(i - Lo)];
+        return v[arr_sz(i - Lo)];
     }
     const T& at(int i) const {
         if (!valid(i)) throw std::out_of_range("Arr1 index");
-        return v[sz(i - Lo)];
+        return v[arr_sz(i - Lo)];
     }
     // Address of element i, for routines that take a run of values.
     T* ptr(int i = Lo) { return v.data() + (i - Lo); }
@@ -51,13 +51,13 @@ struct Arr1 {
 template <class T, int N1, int N2>
 struct Arr2 {
     static_assert(N1 > 0 && N2 > 0);
-    std::array<T, sz(N1) * sz(N2)> v{};
+    std::array<T, arr_sz(N1) * arr_sz(N2)> v{};
 
     static constexpr int dim1() { return N1; }
     static constexpr int dim2() { return N2; }
     static constexpr bool valid(int i, int j) { return i >= 1 && i <= N1 && j >= 1 && j <= N2; }
     static constexpr std::size_t off(int i, int j) {
-        return sz(i - 1) + sz(j - 1) * sz(N1);
+        return arr_sz(i - 1) + arr_sz(j - 1) * arr_sz(N1);
     }
 
     T& operator()(int i, int j) {
@@ -87,7 +87,7 @@ struct Arr2 {
 template <class T, int N1, int N2, int N3>
 struct Arr3 {
     static_assert(N1 > 0 && N2 > 0 && N3 > 0);
-    std::array<T, sz(N1) * sz(N2) * sz(N3)> v{};
+    std::array<T, arr_sz(N1) * arr_sz(N2) * arr_sz(N3)> v{};
 
     static constexpr int dim1() { return N1; }
     static constexpr int dim2() { return N2; }
@@ -96,7 +96,7 @@ struct Arr3 {
         return i >= 1 && i <= N1 && j >= 1 && j <= N2 && k >= 1 && k <= N3;
     }
     static constexpr std::size_t off(int i, int j, int k) {
-        return sz(i - 1) + sz(j - 1) * sz(N1) + sz(k - 1) * sz(N1) * sz(N2);
+        return arr_sz(i - 1) + arr_sz(j - 1) * arr_sz(N1) + arr_sz(k - 1) * arr_sz(N1) * arr_sz(N2);
     }
 
     T& operator()(int i, int j, int k) {
@@ -123,7 +123,7 @@ struct Arr3 {
 template <class T, int N1, int N2, int N3, int N4>
 struct Arr4 {
     static_assert(N1 > 0 && N2 > 0 && N3 > 0 && N4 > 0);
-    std::array<T, sz(N1) * sz(N2) * sz(N3) * sz(N4)> v{};
+    std::array<T, arr_sz(N1) * arr_sz(N2) * arr_sz(N3) * arr_sz(N4)> v{};
 
     static constexpr int dim1() { return N1; }
     static constexpr int dim2() { return N2; }
@@ -133,7 +133,7 @@ struct Arr4 {
         return i >= 1 && i <= N1 && j >= 1 && j <= N2 && k >= 1 && k <= N3 && l >= 1 && l <= N4;
     }
     static constexpr std::size_t off(int i, int j, int k, int l) {
-        return sz(i - 1) + sz(j - 1) * sz(N1) + sz(k - 1) * sz(N1) * sz(N2) + sz(l - 1) * sz(N1) * sz(N2) * sz(N3);
+        return arr_sz(i - 1) + arr_sz(j - 1) * arr_sz(N1) + arr_sz(k - 1) * arr_sz(N1) * arr_sz(N2) + arr_sz(l - 1) * arr_sz(N1) * arr_sz(N2) * arr_sz(N3);
     }
 
     T& operator()(int i, int j, int k, int l) {
@@ -177,7 +177,7 @@ struct View2 {
     int n2;
     T& operator()(int i, int j) const {
         assert(i >= 1 && i <= n1 && j >= 1 && j <= n2);
-        return p[sz(i - 1) + sz(j - 1) * sz(n1)];
+        return p[arr_sz(i - 1) + arr_sz(j - 1) * arr_sz(n1)];
     }
 };
 
