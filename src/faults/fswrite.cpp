@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/dataout.hpp"
@@ -44,9 +45,6 @@ void close_at_exit() {
     dataout_close_quietly(fsoutblk.out);
 }
 
-int current_index() {
-    return fs_summary().type_index;
-}
 int current_id() {
     return fs_summary().type_id;
 }
@@ -65,15 +63,13 @@ int offer_formats(int id) {
     return r.n;
 }
 
-void type_lines() {
-    const int ityp = current_index();
-    say(Ln().a("DATA TYPE NAME =").a(fsblk2.typfsnam(ityp).view()));
-    say(Ln().a("DATA TYPE ID   =").i(current_id(), 3));
-    say(Ln().a("DATA TYPE INDEX=").i(ityp, 3));
-}
-
-void box_lines(std::initializer_list<std::string_view> lines) {
-    for (std::string_view l : lines) say(Ln().a(l));
+// The lines of a box about the current type, then the given ones.
+std::vector<std::string> type_lines(std::initializer_list<std::string_view> more) {
+    const DataSummary s = fs_summary();
+    std::vector<std::string> lines = {"DATA TYPE NAME = " + s.type_name, "DATA TYPE ID   = " + fmt_i(s.type_id, 3),
+                                      "DATA TYPE INDEX= " + fmt_i(s.type_index, 3)};
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
 }
 
 Menu write_menu() {
@@ -96,13 +92,10 @@ Menu write_menu() {
 Wrote write_block() {
     const FormatRow<FsWriter>* f = find_format(current_id(), fsblk1.ifmtfsw);
     if (f == nullptr || f->fn == nullptr) {
-        warninghead(kFswrite);
-        type_lines();
-        say(Ln().a("FORMAT NAME    =").a(fsblk2.fmtfsnam(fsblk1.ifmtfsw).view()));
-        say(Ln().a("FORMAT INDEX   =").i(fsblk1.ifmtfsw, 3));
-        box_lines({"CANNOT WRITE THIS FORMAT", "==> NO ACTION", "OUTPUT FILE HAS NOT BEEN WRITTEN",
-                   "====> DATA ARE UNSAVED"});
-        warningtail00();
+        warning_box(kFswrite, type_lines({"FORMAT NAME    = " + fsblk2.fmtfsnam(fsblk1.ifmtfsw).str(),
+                                          "FORMAT INDEX   = " + fmt_i(fsblk1.ifmtfsw, 3), "CANNOT WRITE THIS FORMAT",
+                                          "==> NO ACTION", "OUTPUT FILE HAS NOT BEEN WRITTEN",
+                                          "====> DATA ARE UNSAVED"}));
         return Wrote::refused;
     }
     const std::string proposed = std::string(trim(fsblk2.filefs)) + std::string(f->suffix);
@@ -131,12 +124,9 @@ void fswrite0(int mode) {
         return;
     }
     if (offer_formats(current_id()) == 0) {
-        warninghead(kFswrite);
-        type_lines();
-        box_lines({"CANNOT WRITE THIS DATA TYPE", "====> VERIFY DATA TYPE",
-                   "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED",
-                   "====> EXITING WITHOUT SAVING DATA"});
-        warningtail00();
+        warning_box(kFswrite, type_lines({"CANNOT WRITE THIS DATA TYPE", "====> VERIFY DATA TYPE",
+                                          "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED",
+                                          "====> EXITING WITHOUT SAVING DATA"}));
         dataout_leave(fsoutblk.out);
         return;
     }
