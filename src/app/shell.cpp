@@ -22,6 +22,7 @@
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
 #include "plot/blocks.hpp"
+#include "plot/plotparam.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
@@ -70,6 +71,7 @@ void fault_write() { fswrite0(0); }
 void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
+void plot_parameters() { splotparam2(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -90,6 +92,7 @@ struct Command {
 const Command kCommands[] = {
     // plot parameters: 10 scale and layout, 11 stereo projection, 12 histogram,
     // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
+    {15, "Modify plot params ", nullptr, Step::settings, plot_parameters},
     // fault data
     {100, "Read data from file", nullptr, Step::data, fault_read},
     {101, "Write data to file", faults_typed, Step::data, fault_write},
