@@ -18,6 +18,7 @@
 #include "faults/fstype.hpp"
 #include "faults/fswrite.hpp"
 #include "faults/stratrotate.hpp"
+#include "maps/setup.hpp"
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
@@ -28,6 +29,7 @@
 #include "tensors/sttstatus.hpp"
 #include "tensors/sttwrite.hpp"
 #include "tensors/stttype.hpp"
+#include "tensordisplay/shsv.hpp"
 
 namespace vok {
 
@@ -71,6 +73,7 @@ void fault_write() { fswrite0(0); }
 void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
+void tensor_shsv() { stt2shv(0); }
 void plot_parameters() { splotparam2(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
@@ -103,6 +106,7 @@ const Command kCommands[] = {
     {200, "Read data from file", nullptr, Step::data, tensor_read},
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
+    {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
@@ -173,13 +177,16 @@ void startup_handlers() {
     // tensor symbols (sstt)
     sttread0(5);   // tensor reading
     sttwrite0(5);  // tensor writing
-    // Sh/Sv (stt2shv), tensor display (sttdisplay)
+    stt2shv(5);  // Sh/Sv
+    // tensor display (sttdisplay)
     sfsxstt(5);  // result-table slots
     // Mohr frame (srepmohr), plot layout (svokplot), axis catalogue
-    // (svokaxis), histogram numbers (svokhst), stereonet projection (sspro),
-    // map projection (sprojll2), triangle projection (sfrohproj), triangle
-    // frame (sfrohrep, mode 9), location map (fsxsttmap), optimal planes
-    // (stt2cps), optimal stresses (fs2steff)
+    // (svokaxis), histogram numbers (svokhst), stereonet projection (sspro)
+    int iproj = 0;
+    sprojll2(iproj, 5);  // map projection
+    // triangle projection (sfrohproj), triangle frame (sfrohrep, mode 9),
+    // location map (fsxsttmap), optimal planes (stt2cps), optimal stresses
+    // (fs2steff)
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters

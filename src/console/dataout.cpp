@@ -74,7 +74,15 @@ bool dataout_write(DataOutput& o, const std::string& proposed, const std::functi
         warningtail00();
     } else {
         o.name = proposed;
-        if (!opef2(o.name, o.prompt, o.unit, "new", 0)) {
+        const Opened op = o.cancellable ? opef2_new_or_cancel(o.name, o.prompt, o.unit)
+                                        : (opef2(o.name, o.prompt, o.unit, "new", 0) ? Opened::yes : Opened::no);
+        if (op == Opened::cancelled) {
+            submenuhead(o.who);
+            say("WRITING CANCELLED");
+            menutail();
+            return true;
+        }
+        if (op == Opened::no) {
             unsaved_box(o, "COULD NOT OPEN OUTPUT FILE", true);
             return false;
         }
@@ -90,11 +98,11 @@ bool dataout_write(DataOutput& o, const std::string& proposed, const std::functi
     submenuhead(o.who);
     say(Ln().a("OUTPUT FILE NAME =").a(dataout_name_field(o)));
     say("WRITING COMPLETED");
-    say(Ln().a("NUMBER OF SAVED DATA =").i(ndata, 6));
+    if (ndata >= 0) say(Ln().a("NUMBER OF SAVED DATA =").i(ndata, 6));
     say(std::string(43, '-'));
     bool close = true;
     int ier = 0;
-    inlogicdef(close, "close output file", true, ier);
+    if (o.ask_close) inlogicdef(close, "close output file", true, ier);
     if (close) close_output(o, false);
     menutail();
     return true;

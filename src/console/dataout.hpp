@@ -26,6 +26,8 @@ struct DataOutput {
     std::string_view default_name;   // the name shown until a file is opened
     int name_width;                  // field of the name in menus and reports (whole when longer)
     void (*at_exit)();               // closes this output; registered for the orderly exit
+    bool cancellable = false;        // an empty name answer or 99 cancels a write ("WRITING CANCELLED")
+    bool ask_close = true;           // after a block: ask "close output file"; else close at once
     bool open = false;               // the file is open on `unit`
     std::string name{default_name};  // the file's name, never cut
 };
@@ -43,9 +45,11 @@ void dataout_leave(DataOutput& o);
 // ("is already opened"), or else to a new file opened through the dialog
 // under the proposed name.  write(unit) writes the block and returns false
 // when a line could not be written.  After a complete block: the report of
-// the ndata data saved and the question "close output file" (default yes).
-// False when the file could not be opened, written or flushed: the box is
-// printed, the file is closed and the command should end.
+// the ndata data saved (none when ndata is below 0) and the question "close
+// output file" (default yes; without ask_close the file is closed).  False
+// when the file could not be opened, written or flushed: the box is printed,
+// the file is closed and the command should end.  A cancelled opening says
+// "WRITING CANCELLED" and gives true: nothing failed.
 bool dataout_write(DataOutput& o, const std::string& proposed, const std::function<bool(int unit)>& write,
                    int ndata);
 

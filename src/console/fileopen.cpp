@@ -57,9 +57,13 @@ bool replace_agreed(const std::string& name) {
     return yes;
 }
 
-}  // namespace
+// The answer that cancels a cancellable opening.
+bool cancels(const std::string& answer, bool keyboard) {
+    return answer == "99" || (keyboard && answer.empty());
+}
 
-bool opef2(std::string& filename, std::string_view prompt, int iunit, std::string_view status, int mode) {
+Opened open_file(std::string& filename, std::string_view prompt, int iunit, std::string_view status, int mode,
+                 bool cancellable) {
     std::string_view what = textlen_view(prompt);
     submenuhead(kOpef2);
     put(iocom.lunout, Ln().a("OPENING").a(what).a("FILE"));
@@ -71,6 +75,7 @@ bool opef2(std::string& filename, std::string_view prompt, int iunit, std::strin
     bool opened = false;
     if (mode == 0 && iocom.lunin == kUnitKeyboard) {
         tried = choose_at_keyboard(question);
+        if (cancellable && cancels(tried, true)) return Opened::cancelled;
         const bool replace = status_new && file_exists(tried) && replace_agreed(tried);
         opened = open_with_status(iunit, tried, status_new, replace);
         if (opened) filename = tried;
@@ -79,6 +84,7 @@ bool opef2(std::string& filename, std::string_view prompt, int iunit, std::strin
         std::string answer;
         int ier = 0;
         inchardefname(answer, rtrim(question), filename, ier);
+        if (cancellable && cancels(std::string(trim(answer)), false)) return Opened::cancelled;
         filename = std::string(trim(answer));
         tried = filename;
         opened = open_with_status(iunit, tried, status_new, false);
@@ -86,7 +92,7 @@ bool opef2(std::string& filename, std::string_view prompt, int iunit, std::strin
         tried = std::string(trim(filename));
         opened = open_with_status(iunit, tried, status_new, false);
     }
-    if (opened) return true;
+    if (opened) return Opened::yes;
 
     if (mode == 1) {
         errorhead(kOpef2);
@@ -100,7 +106,17 @@ bool opef2(std::string& filename, std::string_view prompt, int iunit, std::strin
     put(iocom.lunout, Ln().a("COULD NOT OPEN FILE").a(tried));
     put(iocom.lunout, Ln().a("===> NO ACTION"));
     warningtail00();
-    return false;
+    return Opened::no;
+}
+
+}  // namespace
+
+bool opef2(std::string& filename, std::string_view prompt, int iunit, std::string_view status, int mode) {
+    return open_file(filename, prompt, iunit, status, mode, false) == Opened::yes;
+}
+
+Opened opef2_new_or_cancel(std::string& filename, std::string_view prompt, int iunit) {
+    return open_file(filename, prompt, iunit, "new", 0, true);
 }
 
 }  // namespace vok

@@ -16,4 +16,11 @@ namespace vok {
 // is printed): the caller takes its failure exit.
 bool opef2(std::string& filename, std::string_view prompt, int iunit, std::string_view status, int mode);
 
+// What an opening that the user may cancel gave.
+enum class Opened { yes, no, cancelled };
+// opef2 in mode 0 for a file to write, where the answer may also cancel: an
+// empty answer at the keyboard, or "99", opens nothing and prints nothing
+// (the caller says what was cancelled).  Otherwise as opef2.
+Opened opef2_new_or_cancel(std::string& filename, std::string_view prompt, int iunit);
+
 }  // namespace vok

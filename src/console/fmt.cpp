@@ -44,7 +44,25 @@ void drop_lead_zero(std::string& s) {
     if (s.size() > p + 1 && s[p] == '0' && s[p + 1] == '.') s.erase(p, 1);
 }
 
+// A value that rounds to zero at the printed precision carries no sign:
+// "-0.0" becomes "0.0" (and "-.0" becomes ".0").
+void drop_negative_zero(std::string& s) {
+    if (s.empty() || s[0] != '-') return;
+    if (s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
+}
+
 }  // namespace
+
+long long nint_shown(double x) {
+    if (!std::isfinite(x)) return 0;
+    // Six significant digits: a float that went through degrees -> radians ->
+    // degrees carries an error of a few units in its 7th digit, which must not
+    // decide a half ("0.49999997" is the 0.5 that was read).
+    const double shown = std::strtod(printed("%.*e", 5, x).c_str(), nullptr);
+    const double r = std::round(shown);  // halves away from zero
+    if (r >= 9.2e18 || r <= -9.2e18) return r > 0 ? LLONG_MAX : LLONG_MIN;
+    return static_cast<long long>(r);
+}
 
 std::string fmt_i(long long n, int w, Ovf o) { return fit(std::to_string(n), w, o); }
 
@@ -52,6 +70,7 @@ std::string fmt_f(double x, int w, int d, Ovf o) {
     if (!std::isfinite(x)) return fit(nonfinite(x), w, o);
     std::string s = printed("%.*f", d < 0 ? 0 : d, x);
     if (d == 0) s += '.';
+    drop_negative_zero(s);
     if (static_cast<int>(s.size()) > w && o == Ovf::stars) drop_lead_zero(s);
     return fit(s, w, o);
 }
@@ -290,6 +309,12 @@ float FixedRecord::real(int a, int b, int d) {
         v = 0.0f;
     }
     return v;
+}
+
+void FixedRecord::need_one_of(std::initializer_list<std::pair<int, int>> fields) {
+    for (const auto& [a, b] : fields)
+        if (field_cols(line_, a, b).find_first_not_of(' ') != std::string::npos) return;
+    ok_ = false;
 }
 
 std::string quoted(std::string_view s) {

@@ -16,8 +16,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vok {
@@ -30,6 +32,14 @@ std::string fmt_e(double x, int w, int d, Ovf o = Ovf::stars);
 std::string fmt_g(double x, int w, int d, Ovf o = Ovf::stars);
 std::string fmt_a(std::string_view s, int w);
 std::string fmt_l(bool b, int w);
+// A value that rounds to zero at its field's precision is written without a
+// sign ("0.0", never "-0.0").
+
+// x rounded to the nearest integer, halves away from zero (44.5 gives 45,
+// -0.5 gives -1), judged on x as shown to six significant digits, so that a
+// half that went through a conversion in single precision stays a half
+// (0.49999997 gives 1).  NaN and Inf give 0.
+long long nint_shown(double x);
 
 // One console line built of items, each preceded by one blank:
 //   put(u, Ln().a("Enter").a(prompt));
@@ -112,6 +122,10 @@ class FixedRecord {
     std::string text(int a, int b) const { return field_cols(line_, a, b); }
     int integer(int a, int b);
     float real(int a, int b, int d);
+    // Leaves ok() false when every field (columns first..second) of fields
+    // is blank or beyond the end of the line: the record holds none of the
+    // values it cannot do without (a plane given by none of its angles).
+    void need_one_of(std::initializer_list<std::pair<int, int>> fields);
     bool ok() const { return ok_; }
 
   private:

@@ -78,6 +78,8 @@ bool cmt_axes(CmtLayout f, std::string_view line, CmtAxes& a) {
     const int first = ndk ? 4 : 1, wval = ndk ? 8 : 7, dval = ndk ? 3 : 2;
     const int step = wval + 3 + 4;
     FixedRecord r(line);
+    // A line without any axis holds no mechanism.
+    r.need_one_of({{first, first + 3 * step - 1}});
     CmtAxis* axes[3] = {&a.t, &a.n, &a.p};
     for (int k = 0; k < 3; ++k) {
         const int c = first + k * step;
@@ -100,6 +102,9 @@ bool cmt_planes(CmtLayout f, std::string_view line, CmtPlane& p1, CmtPlane& p2) 
         planes[k]->dip = take(r, {c + 4, c + 6, 0});
         planes[k]->rake = ndk ? take(r, {c + 7, c + 11, 0}) : take(r, {c + 8, c + 11, 0});
     }
+    // A line without any plane angle holds no mechanism.
+    const int c1 = ndk ? 57 : 50;
+    r.need_one_of({{c1, c1 + 23}});
     return r.ok();
 }
 

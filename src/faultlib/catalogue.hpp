@@ -6,7 +6,9 @@
 // console/fmt.hpp (FixedRecord): real fields with implied decimals (a decimal
 // point in the field overrides them), blanks around a number ignored, an
 // all-blank field reading as zero, a short line read as if padded with blanks.
-// Any other character in a numeric field makes the line unreadable.
+// Any other character in a numeric field makes the line unreadable, and so
+// does a mechanism line whose axis or plane fields are all blank: a cut or
+// mistaken record is not an event with a 0/0/0 mechanism.
 #pragma once
 
 #include <functional>
@@ -82,7 +84,8 @@ struct CmtAxis {
 struct CmtAxes {
     CmtAxis t, n, p;
 };
-// False when a field, eigenvalues included, is not a number.
+// False when a field, eigenvalues included, is not a number, or when all the
+// axis fields are blank.
 bool cmt_axes(CmtLayout f, std::string_view line, CmtAxes& a);
 
 // The two nodal planes, from the mechanism line, strike, dip and rake in
@@ -94,7 +97,7 @@ struct CmtPlane {
     float dip = 0.0f;
     float rake = 0.0f;
 };
-// False when a field is not a number.
+// False when a field is not a number, or when all the plane fields are blank.
 bool cmt_planes(CmtLayout f, std::string_view line, CmtPlane& p1, CmtPlane& p2);
 
 }  // namespace vok

@@ -50,17 +50,19 @@ bool more_data(int unit, bool faille) {
     return false;
 }
 
-// The loop shared by the readers.  read_one(i, repaired) reads and decodes
-// datum i into the arrays and names in `repaired` the correction line of a
-// datum that a decoder had to alter (empty when none).
+// The loop shared by the readers.  read_one(i, repaired, extra) reads and
+// decodes datum i into the arrays, names in `repaired` the correction line of
+// a datum that a decoder had to alter (empty when none) and notes in extra
+// values that followed a free-format record on its line.
 template <class ReadOne>
 void read_data(const RoutineId& who, int unit, bool faille, int nmax, int& ier, int& n, ReadOne read_one) {
     ier = 0;
     PauseOnce once;  // a box per repaired datum, one pause per file
+    ExtraValues extra;
     int i = 1;
     for (; i <= nmax; ++i) {
         std::string_view repaired;
-        Got g = read_one(i, repaired);
+        Got g = read_one(i, repaired, extra);
         if (g == Got::bad) {
             errorhead(who);
             msg_trying_to_read(i);
@@ -92,6 +94,7 @@ void read_data(const RoutineId& who, int unit, bool faille, int nmax, int& ier, 
         }
     }
     if (i > nmax && more_data(unit, faille)) msg_nmax_reached(who, nmax);
+    extra.report(who);
     n = i - 1;
 }
 
@@ -137,10 +140,10 @@ struct Tab {
     int id = 0;
 };
 
-Got read_tab(int unit, bool slip, bool bedding, Tab& t) {
+Got read_tab(int unit, bool slip, bool bedding, Tab& t, ExtraValues& extra) {
     std::vector<Field> v;
     const int count = bedding ? 10 : (slip ? 7 : 4);
-    Rd r = read_list(unit, count, v);
+    Rd r = read_list(unit, count, v, extra);
     if (r == Rd::eof) return Got::eof;
     if (r == Rd::bad) return Got::bad;
     bool ok = real_of(v[0], t.strike) && real_of(v[1], t.dip) && letter_of(v[2], t.dipquad);
@@ -164,7 +167,7 @@ void tab_slip(const Tab& t, float& rake, float& dip, float strike, int& ier) {
 void retfp2ak(float* strike, float* dip, int* id, int nmax, int iunit, int& ier, int& n, int iformat) {
     if (!format_ok(kRetfp2ak, iformat, ier, n)) return;
     bool faille = iformat == 1;
-    read_data(kRetfp2ak, iunit, faille, nmax, ier, n, [&](int i, std::string_view& repaired) {
+    read_data(kRetfp2ak, iunit, faille, nmax, ier, n, [&](int i, std::string_view& repaired, ExtraValues& extra) {
         float s = 0, d = 0;
         char q = ' ';
         if (faille) {
@@ -174,7 +177,7 @@ void retfp2ak(float* strike, float* dip, int* id, int nmax, int iunit, int& ier,
             s = static_cast<float>(f.strike), d = static_cast<float>(f.dip), q = f.dipquad, id[i - 1] = f.id;
         } else {
             Tab t;
-            Got g = read_tab(iunit, false, false, t);
+            Got g = read_tab(iunit, false, false, t, extra);
             if (g != Got::datum) return g;
             s = t.strike, d = t.dip, q = t.dipquad, id[i - 1] = t.id;
         }
@@ -189,7 +192,7 @@ void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iun
               int iformat) {
     if (!format_ok(kRetfs2ak, iformat, ier, n)) return;
     bool faille = iformat == 1;
-    read_data(kRetfs2ak, iunit, faille, nmax, ier, n, [&](int i, std::string_view& repaired) {
+    read_data(kRetfs2ak, iunit, faille, nmax, ier, n, [&](int i, std::string_view& repaired, ExtraValues& extra) {
         float& s = strike[i - 1];
         float& d = dip[i - 1];
         float& r = rake[i - 1];
@@ -206,7 +209,7 @@ void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iun
                 arrhft2r(r, st_slip, s, static_cast<float>(f.rake), f.rakequad, f.ftype);
         } else {
             Tab t;
-            Got g = read_tab(iunit, true, false, t);
+            Got g = read_tab(iunit, true, false, t, extra);
             if (g != Got::datum) return g;
             id[i - 1] = t.id;
             addh2ad(s, d, st_plane, t.strike, t.dip, t.dipquad);
@@ -222,9 +225,9 @@ void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iun
 
 void remfss02ak(float* strike, float* dip, float* rake, float* bstrike, float* bdip, int* id, int nmax,
                 int iunit, int& ier, int& n) {
-    read_data(kRemfss02ak, iunit, false, nmax, ier, n, [&](int i, std::string_view& repaired) {
+    read_data(kRemfss02ak, iunit, false, nmax, ier, n, [&](int i, std::string_view& repaired, ExtraValues& extra) {
         Tab t;
-        Got g = read_tab(iunit, true, true, t);
+        Got g = read_tab(iunit, true, true, t, extra);
         if (g != Got::datum) return g;
         id[i - 1] = t.id;
         int st_plane = 0, st_bed = 0, st_slip = 0;

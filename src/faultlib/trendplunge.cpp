@@ -35,9 +35,9 @@ struct Record {
     int move = 0, id = 0;
 };
 
-Rd read_record(int unit, Record& r) {
+Rd read_record(int unit, Record& r, ExtraValues& extra) {
     std::vector<Field> v;
-    Rd got = read_list(unit, 6, v);
+    Rd got = read_list(unit, 6, v, extra);
     if (got != Rd::ok) return got;
     bool ok = real_of(v[0], r.dipdir) && real_of(v[1], r.dip) && real_of(v[2], r.trend) &&
               real_of(v[3], r.plunge) && int_of(v[4], r.move) && int_of(v[5], r.id);
@@ -86,9 +86,10 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
     int count = 0;   // records read, skipped ones included
     int i = 1;       // next slot
     bool ended = false;
+    ExtraValues extra;
     while (i <= nmax) {
         Record r;
-        Rd got = read_record(iunit, r);
+        Rd got = read_record(iunit, r, extra);
         if (got == Rd::eof) {
             ended = true;
             break;
@@ -198,8 +199,10 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
     if (!ended) {
         // The arrays are full: warn only when the file holds more records.
         Record more;
-        if (read_record(iunit, more) != Rd::eof) msg_nmax_reached(kRtpfs2ak, nmax);
+        ExtraValues unread;
+        if (read_record(iunit, more, unread) != Rd::eof) msg_nmax_reached(kRtpfs2ak, nmax);
     }
+    extra.report(kRtpfs2ak);
     n = i - 1;
 }
 

@@ -2,7 +2,8 @@
 // and 313) and "ndk" (313), FPFIT Y2K NCSN and HASH (313).
 //
 // Every catalogue is read by fixed columns (FixedRecord: implied decimals,
-// blank fields as zero, short lines as blank-padded), one event of a fixed
+// blank fields as zero, short lines as blank-padded, but a record whose plane
+// fields are all blank is unreadable), one event of a fixed
 // number of lines at a time (fsread_events); the CMT fields are those of
 // faultlib/catalogue.hpp, which the tensor reader shares.  A reader stores
 // for each event a label, the hypocentre when the type carries coordinates
@@ -198,6 +199,7 @@ bool store_fpfit(const FpsCols& c, int i, int, std::string_view line) {
     const float dipdir = rec.real(84, 86, 0);
     const float dip = rec.real(88, 89, 0);
     const float rake = rec.real(90, 93, 0);
+    rec.need_one_of({{84, 86}, {88, 89}, {90, 93}});
     if (!rec.ok()) return false;
 
     float lat = f.latdeg + f.latmin / 60.0f;
@@ -249,6 +251,7 @@ bool store_hash(const FpsCols& c, int i, int, std::string_view line) {
     const float depth = rec.real(55, 61, 3);
     (void)rec.real(63, 68, 3);
     const int strike = rec.integer(70, 73), dip = rec.integer(75, 77), rake = rec.integer(79, 82);
+    rec.need_one_of({{70, 73}, {75, 77}, {79, 82}});
     if (!rec.ok()) return false;
     store_hypocentre(c, i, lon, lat, depth);
     store_plane(c, i, 1, static_cast<float>(strike), static_cast<float>(dip), static_cast<float>(rake));

@@ -161,6 +161,7 @@ FsPathResult fsread_geoframe(const std::string& prompt, FsHeaderSetup&) {
             const float z = rec.real(1, 9, 2);
             const float dip = rec.real(10, 13, 1);
             const int dipdir = rec.integer(16, 18);
+            rec.need_one_of({{10, 13}, {16, 18}});
             if (!rec.ok()) return false;
             b.rfs(i, jz) = z;
             b.rfs(i, jdip) = dip;

@@ -163,7 +163,7 @@ bool fs_write_etc_faille(int unit) {
     w(" " + std::string(trim_or_blank(fsblk2.titlefs.view())));
     // Integers rounded half away from zero, after the letters were taken
     // from the unrounded angles.
-    const auto nint = [](float x, int width) { return fmt_i(std::lround(x), width, Ovf::widen); };
+    const auto nint = [](float x, int width) { return fmt_i(nint_shown(x), width, Ovf::widen); };
     const auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
     for (int i = 1; i <= fsblk1.nfs; ++i) {
         float strike, dip, rake, erake;

@@ -7,6 +7,7 @@
 #include "console/fmt.hpp"
 #include "console/units.hpp"
 #include "faultlib/catalogue.hpp"
+#include "faultlib/listread.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/sttread.hpp"
@@ -23,10 +24,15 @@ int column_vars(int id) {
     return (id < 250 ? 4 : 7) + id % 10;
 }
 
-// The values of one P,T-only record from its line, or why it is not one.
-std::string parse_values(std::string_view line, int need, float* v) {
+// The values of one P,T-only record from its line, or why it is not one;
+// *extra tells whether anything follows the record on the line.
+std::string parse_values(std::string_view line, int need, float* v, bool& extra) {
     std::vector<Field> f;
-    if (!split_fields(line, f, static_cast<std::size_t>(need))) return "==> a quote is not closed";
+    const auto n = static_cast<std::size_t>(need);
+    // One field more than the record shows what follows it (a stray quote
+    // there fails the split, but it follows the record all the same).
+    extra = !split_fields(line, f, n + 1) || f.size() > n;
+    if (!split_fields(line, f, n)) return "==> a quote is not closed";
     const int found = static_cast<int>(f.size());
     if (found < need)
         return "==> values on the line: " + std::to_string(found) + " needed: " + std::to_string(need);
@@ -98,20 +104,28 @@ SttReadResult sttread_ptonly(bool coords) {
     }
     int fileline = 2;
     float v[7];
-    while (r.nread < kMaxStt) {
-        st = unit_read(kSttUnit, line);
-        if (st == Rd::eof) return r;
-        ++fileline;
-        const int i = r.nread + 1;
-        if (st == Rd::bad) return fail(i, fileline, "==> the line could not be read");
-        if (blank_line(line)) continue;
-        std::string why = parse_values(line, need, v);
-        if (!why.empty()) return fail(i, fileline, std::move(why));
-        for (int k = 0; k < need; ++k) b.rstt(i, cols[k]) = v[k];
-        r.nread = i;
-    }
-    // The arrays are full: warn only when the file holds more records.
-    if (nonblank_line_follows(kSttUnit)) r.end = SttReadEnd::limit;
+    ExtraValues extra;
+    const auto lines = [&]() -> SttReadResult {
+        while (r.nread < kMaxStt) {
+            st = unit_read(kSttUnit, line);
+            if (st == Rd::eof) return r;
+            ++fileline;
+            const int i = r.nread + 1;
+            if (st == Rd::bad) return fail(i, fileline, "==> the line could not be read");
+            if (blank_line(line)) continue;
+            bool more = false;
+            std::string why = parse_values(line, need, v, more);
+            if (!why.empty()) return fail(i, fileline, std::move(why));
+            if (more) extra.note(fileline);
+            for (int k = 0; k < need; ++k) b.rstt(i, cols[k]) = v[k];
+            r.nread = i;
+        }
+        // The arrays are full: warn only when the file holds more records.
+        if (nonblank_line_follows(kSttUnit)) r.end = SttReadEnd::limit;
+        return r;
+    };
+    r = lines();
+    extra.report(kSttread);
     return r;
 }
 

@@ -62,6 +62,37 @@ TEST(fmt, ManyDigitsAreWrittenWhole) {
     EXPECT_EQ(f.substr(301), "." + std::string(250, '0'));
 }
 
+// A value that rounds to zero at its precision was written "-0.0".
+TEST(fmt, ZeroHasNoSign) {
+    const struct {
+        std::string got, want;
+    } cases[] = {
+        {fmt_f(-0.0, 6, 1), "   0.0"},
+        {fmt_f(-0.04, 6, 1), "   0.0"},
+        {fmt_f(-0.0004, 8, 3), "   0.000"},
+        {fmt_f(-0.0004, 4, 3), ".000"},
+        {fmt_f(-0.4, 3, 0), " 0."},
+        {fmt_f(-0.05, 6, 1), "  -0.1"},  // not a zero: keeps its sign
+        {fmt_g(-0.0, 12, 6), "0.000000    "},
+        {fmt_e(-0.0, 12, 4), "  0.0000E+00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+// Halves away from zero, judged on six significant digits.
+TEST(fmt, NintShownRoundsHalvesAwayFromZero) {
+    const struct {
+        double x;
+        long long want;
+    } cases[] = {{0.5, 1},      {0.49999997f, 1}, {44.5, 45},  {359.49997f, 360}, {-0.5, -1},
+                 {-89.49999f, -90}, {0.4999, 0},  {2.4999, 2}, {-2.49, -2},       {0, 0},
+                 {NAN, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(nint_shown(c.x), c.want);
+    }
+}
+
 TEST(fmt, NonFiniteValuesAreNamed) {
     EXPECT_EQ(fmt_f(std::nan(""), 6, 2), "   NaN");
     EXPECT_EQ(fmt_f(-INFINITY, 6, 2), "  -Inf");

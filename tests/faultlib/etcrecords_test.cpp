@@ -206,8 +206,26 @@ TEST_F(Records, TabulatedFaultSlipLines) {
         EXPECT_NEAR(r[i], want[i][2], 1e-3);
         EXPECT_EQ(id[i], i + 1);
     }
-    EXPECT_EQ(count(o, "WARNING"), 1);  // strike 450
+    EXPECT_EQ(count(o, "WARNING"), 2);  // strike 450, the label after datum 4
+    EXPECT_NE(o.find(" values after the record ignored\n first on file line       4\n"), std::string::npos) << o;
     EXPECT_EQ(count(o, "ERROR  "), 0);
+}
+
+// Two records on a line: the first is read, the second dropped with one
+// warning for the file.
+TEST_F(Records, ValuesAfterATabulatedRecordAreReported) {
+    file("30 60 E 40 N S 1 40 50 W 10 S I 2\n30 60 E 40 N S 3\n30 60 E 40 N S 4 5\n");
+    retfs2ak(s, d, r, id, 8, kUnit, ier, n, 2);
+    const std::string o = out();
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(id[0], 1);
+    EXPECT_EQ(id[1], 3);
+    EXPECT_EQ(count(o, "WARNING"), 1) << o;
+    EXPECT_NE(o.find(" values after the record ignored\n first on file line       1\n"
+                     " lines concerned          2\n"),
+              std::string::npos)
+        << o;
 }
 
 TEST_F(Records, TabulatedHeaderOrCutRecordAborts) {

@@ -129,11 +129,21 @@ TEST_F(TrendPlunge, EndsOfReading) {
                     " ===> ABORTING FILE READING\n"))
         << o;
 
-    o = read("90 60\n135 50.77\n2 5 trailing words\n");  // a record over three lines
+    o = read("90 60\n135 50.77\n2 5\n");  // a record over three lines
     EXPECT_EQ(n, 1);
     EXPECT_EQ(ier, 0);
     EXPECT_EQ(id[0], 5);
     EXPECT_EQ(o, "");
+
+    // Two records on a line: the first is read, the second dropped with one
+    // warning for the file.
+    o = read("90 60\n135 50.77\n2 5 trailing words\n90 60 135 50.77 2 6 90 60 135 50.77 2 7\n");
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(ier, 0);
+    EXPECT_EQ(id[1], 6);
+    EXPECT_TRUE(has(o, " values after the record ignored\n first on file line       3\n"
+                       " lines concerned          2\n"))
+        << o;
 
     o = read("90 60 135 50.77 2 1\n", 8, 2);
     EXPECT_EQ(n, 0);

@@ -295,10 +295,9 @@ TEST_F(FixedRead, FpfitAndHashEdgeLines) {
          with_cols(with_cols(fps, 84, " 45"), 1, "20050307 1204  5.26"),
          {315, 85, -10},
          "2005-03-07 12:04: 5.3"},
-        // Ends after the depth: no mechanism, strike -90 -> 270.
-        {5, fps.substr(0, 45), {270, 0, 0}, "2008-02-18 00:23:43.2"},
+        // One plane field is enough: the others read as zero.
+        {5, with_cols(fps, 84, "      "), {270, 0, -10}, "2008-02-18 00:23:43.2"},
         {6, with_cols(hash, 70, " 120  45  -90"), {120, 45, -90}, "1994-01-21 11:04:15.5"},
-        {6, hash.substr(0, 61), {0, 0, 0}, "1994-01-21 11:04:15.5"},
         {5, with_cols(fps, 5, "-1"), {240, 85, -10}, "2008-**-18 00:23:43.2"},  // no room for the month
     };
     for (const Case& c : cases) {
@@ -351,6 +350,18 @@ TEST_F(FixedRead, UnreadableRecordNamesItsDatumAndEmptiesTheSet) {
         {313, 6, hash[0] + "\n" + with_cols(hash[1], 72, ".") + "\n", 2},  // a point in the strike
         {313, 6, with_cols(hash[0], 27, "ab") + "\n", 1},                  // letters in the unkept integer
         {313, 6, with_cols(hash[0], 65, "?") + "\n", 1},                   // the unkept real
+        // Records cut before their plane, or with none: no event at 0, 0, 0.
+        {313, 5, fps[0] + "\n" + fps[1].substr(0, 45) + "\n", 2},  // ends after the depth
+        {313, 5, "2008\n", 1},
+        {313, 6, hash[0] + "\n" + hash[1].substr(0, 61) + "\n", 2},
+        {313, 6, "1\n", 1},
+        {313, 4, joined(std::vector<std::string>(5, "Some words on a line.")), 1},
+        {313, 4, joined(std::vector<std::string>(5, "ab")), 1},
+        {313, 3, joined(std::vector<std::string>(4, "ab")), 1},
+        {313, 3, joined(std::vector<std::string>(4, "anything")), 1},
+        {300, 3, joined(std::vector<std::string>(4, "anything")), 1},
+        {313, 4, joined(std::vector<std::string>(ndk.begin(), ndk.begin() + 9)) + ndk[9].substr(0, 56) + "\n", 2},
+        {411, 3, "    12.5060.0  135\n   12.50\n", 2},  // depth only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.fmt) + " datum " +

@@ -120,6 +120,16 @@ TEST_F(FsLayoutsTest, SlipDirectionsGoToTheWorkColumns) {
     EXPECT_NEAR(deg(fsblk1.rfs(2, 11)), 60.0f, 1e-3f);
 }
 
+// A rake-0 datum has a horizontal slip: its plunge was written "-0.0".
+TEST_F(FsLayoutsTest, HorizontalSlipHasNoNegativeZero) {
+    set_type(100);
+    one_plane(1, 30, 60, 0, 1);
+    one_plane(2, 200, 45, 180, 2);
+    const std::string f = write([](int u) { return fs_write_adr(u, true); });
+    EXPECT_FALSE(has(f, "-0.0")) << f;
+    EXPECT_TRUE(has(f, "\t   0.0\n")) << f;
+}
+
 // An empty set: the header lines, and the faille end record.
 TEST_F(FsLayoutsTest, EmptySetsWriteTheirHeadersOnly) {
     set_type(100);

@@ -1,11 +1,13 @@
 // Round trips through the writer and the reader: a set written by main menu
 // 101 in an A&R layout reads back with format 1 of its type as the same set.
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "faults/blocks.hpp"
 #include "faults/fsread.hpp"
 #include "faults/fswrite.hpp"
+#include "math/angles.hpp"
 #include "reading_fixture.hpp"
 
 namespace vok {
@@ -58,6 +60,56 @@ TEST_F(RoundTripTest, WrittenSetsReadBackAsTheSameSet) {
                 EXPECT_NEAR(fsblk1.rfs(i, v), first.rfs(i, v), 1e-3f) << i << "," << v;
         std::remove(name.c_str());
     }
+}
+
+// Halves in the faille layout go away from zero on the degree value shown:
+// 0.5, 59.5, 359.5 and an Etchecopar rake of 89.5 came out rounded down once
+// (their single-precision round trip through radians lands just below the
+// half).  Written through main menu 101 format 4, read back with format 4.
+TEST_F(RoundTripTest, FailleRoundsHalvesAwayFromZero) {
+    struct Case {
+        float strike, dip, rake;  // written, degrees
+        float rs, rd, rr;         // read back, degrees
+        const char* record;       // columns 1-35 of the faille record
+    } cases[] = {
+        {0.5f, 60.5f, -30, 1, 61, -30, "    1    61     E   30   N        S"},
+        {44.5f, 59.5f, 89.5f, 45, 60, 90, "   45    60     E   90   S        I"},
+        {359.5f, 30, -89.5f, 0, 30, -90, "  360    30     E   90   N        N"},
+        {90, 45, -0.5f, 90, 45, -1, "   90    45     S    1   E        S"},
+        {90, 45, -44.5f, 90, 45, -45, "   90    45     S   45   E        S"},
+        {90, 45, -120.5f, 90, 45, -120, "   90    45     S   60   W        N"},
+    };
+    fsread0(5);
+    int id = 100;
+    fstype(id, 1);
+    const int n = static_cast<int>(std::size(cases));
+    for (int i = 1; i <= n; ++i) {
+        const Case& c = cases[i - 1];
+        fsblk1.rfs(i, 1) = rad(c.strike);
+        fsblk1.rfs(i, 2) = rad(c.dip);
+        fsblk1.rfs(i, 3) = rad(c.rake);
+        fsblk1.ifs(i, 1) = i;
+    }
+    fsblk1.nfs = n;
+    const std::string name = ::testing::TempDir() + "vok_roundtrip_faille.txt";
+    std::remove(name.c_str());
+    keyboard("4\n0\n" + name + "\ny\n99\n");
+    fswrite0(0);
+    ASSERT_TRUE(test::has(out(), "WRITING COMPLETED"));
+    const std::string file = test::read_file(name);
+    keyboard("100\n100\n99\n4\n1000\n" + name + "\n99\n99\n\n99\n");
+    fsread0(0);
+    const std::string o = out();
+    ASSERT_EQ(fsblk1.nfs, n) << o << file;
+    for (int i = 1; i <= n; ++i) {
+        const Case& c = cases[i - 1];
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(test::has(file, std::string(c.record) + std::string(34, ' '))) << file;
+        EXPECT_NEAR(deg(fsblk1.rfs(i, 1)), c.rs, 1e-3f);
+        EXPECT_NEAR(deg(fsblk1.rfs(i, 2)), c.rd, 1e-3f);
+        EXPECT_NEAR(deg(fsblk1.rfs(i, 3)), c.rr, 1e-3f);
+    }
+    std::remove(name.c_str());
 }
 
 }  // namespace

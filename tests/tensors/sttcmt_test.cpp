@@ -155,5 +155,30 @@ TEST_F(Sttcmt, EndsOfARead) {
     }
 }
 
+// Events cut before their mechanism, or made of prose, are unreadable, as
+// main menu 100 judges the same files.
+TEST_F(Sttcmt, EventsWithoutAMechanismAreRefused) {
+    const std::string ndk = head(fixture("gcmt_2018_40.ndk"), 10);
+    const struct {
+        int ifmt;
+        std::string text;
+        int datum;
+    } cases[] = {
+        {2, "ab\nab\nab\nab\nab\n", 1},
+        {2, "Some words on a line.\nSome words on a line.\nSome words on a line.\nSome words on a line.\n"
+            "Some words on a line.\n",
+         1},
+        {2, ndk.substr(0, ndk.size() - 81) + "abc\n", 2},  // line 10 holds nothing from column 4
+        {3, "ab\nab\nab\nab\n", 1},
+        {3, "anything\nanything\nanything\nanything\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string o = read(temp_file("nomech.txt", c.text), c.ifmt);
+        EXPECT_TRUE(has(o, pad(" WHILE READING DATA NUMBER " + std::to_string(c.datum), 36))) << o;
+        EXPECT_EQ(sttblk1.nstt, 0);
+    }
+}
+
 }  // namespace
 }  // namespace vok

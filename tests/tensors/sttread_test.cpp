@@ -193,7 +193,22 @@ TEST_F(Sttread, PtOnlyFileGetsS2R0LabelsAndIds) {
     EXPECT_TRUE(has(o, " Could read up to:    800 DATA"));
     EXPECT_TRUE(has(o, " Actually read   :      2 DATA"));
     EXPECT_TRUE(has(o, "     S2 = S3 x S1"));
-    EXPECT_EQ(count(o, "ERROR") + count(o, "WARNING"), 0) << o;
+    // Line 4 holds words after its record: read, and said once.
+    EXPECT_EQ(count(o, "ERROR"), 0) << o;
+    EXPECT_EQ(count(o, "WARNING"), 1) << o;
+    EXPECT_TRUE(has(o, " values after the record ignored\n first on file line       4\n lines concerned          1"));
+}
+
+// Two records on a line: the first is read, the second dropped with one
+// warning for the file; a stray quote after a record is no error.
+TEST_F(Sttread, PtOnlyValuesAfterARecordAreReported) {
+    const std::string f = temp_file("pt_two.txt", "'Two'\n'h'\n90 0 0 90 0 60 180 30\n0 60 180 30\n90 0 0 90 'x\n");
+    const std::string o = run(choose(250, 2) + "200\n0.25\n" + read(f, false));
+    ASSERT_EQ(sttblk1.nstt, 3) << o;
+    EXPECT_NEAR(pl(2, 1), 60.0f, 1e-3f);
+    EXPECT_EQ(count(o, "WARNING"), 1) << o;
+    EXPECT_TRUE(has(o, " values after the record ignored\n first on file line       3\n lines concerned          2"))
+        << o;
 }
 
 TEST_F(Sttread, PtOnlyFileWithPlacesStoresThemAsRead) {

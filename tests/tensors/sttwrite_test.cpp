@@ -150,6 +150,20 @@ TEST_F(Sttwrite, EveryLayoutWritesItsExpectedBlock) {
     EXPECT_EQ(b.substr(0, 5), " ' '\n");
 }
 
+// A horizontal axis whose plunge came out a hair below zero was written
+// "-0.000"; psi likewise.
+TEST_F(Sttwrite, HorizontalAxesHaveNoNegativeZero) {
+    two_tensors(200, 0);
+    Sttblk1& b = sttblk1;
+    b.nstt = 1;
+    b.rstt(1, col(b.ivpsi)) = -1e-7f;
+    for (int k = 1; k <= 3; ++k) b.rstt(1, col(b.ivplstt(k))) = -1e-7f;
+    for (SttLayout l : {SttLayout::eu, SttLayout::ap}) {
+        const std::string f = block(l);
+        EXPECT_EQ(f.find("-0.0"), std::string::npos) << f;
+    }
+}
+
 // Written, then read back by the reading command with the type that the
 // layout's leading columns belong to: the same tensors.
 TEST_F(Sttwrite, LayoutsReadBackAsTheirTypes) {

@@ -1,0 +1,11 @@
+#include "tensordisplay/blocks.hpp"
+
+namespace vok {
+
+Shsvpar shsvpar;
+
+void tensordisplay_reset() {
+    shsvpar = Shsvpar{};
+}
+
+}  // namespace vok
