@@ -90,12 +90,20 @@ struct Pen {
 };
 
 // Clipped point-by-point drawing: a segment with one end inside is drawn
-// whole, one with both ends outside is not drawn.
+// whole, one with both ends outside is not drawn.  The outside end of a
+// drawn segment is taken on the turn of the circle nearest the inside end,
+// so that a line leaving the window across its seam stays a short segment.
 struct Clipper {
     const Window* w = nullptr;
     bool reduce_lon = true;
     Pen pen;
     bool have_prev = false, prev_in = false;
+    float near_to(float lon, float ref) const {
+        if (!reduce_lon) return lon;
+        while (lon - ref > 180.0f) lon -= 360.0f;
+        while (ref - lon > 180.0f) lon += 360.0f;
+        return lon;
+    }
     float plon = 0, plat = 0;
     void start() { have_prev = false; }
     void point(float lon, float lat) {
@@ -106,10 +114,10 @@ struct Clipper {
         } else if (in && prev_in) {
             pen.to(l, lat, true);
         } else if (in) {
-            pen.to(plon, plat, false);
+            pen.to(near_to(plon, l), plat, false);
             pen.to(l, lat, true);
         } else if (prev_in) {
-            pen.to(l, lat, true);
+            pen.to(near_to(l, plon), lat, true);
         }
         have_prev = true;
         prev_in = in;
