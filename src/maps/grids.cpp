@@ -89,7 +89,8 @@ void align(int code) {
 }
 
 // Draws a grid: lines of both families, then their ticks and labels; prints
-// the counts with the labels of the report.
+// the counts with the labels of the report.  Each line and tick is a move to
+// its first point and draws to its further points.
 void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Labeller& blab,
                const std::string& acount, const std::string& bcount) {
     GridPen pen{map};
@@ -104,7 +105,7 @@ void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Lab
     for (int j = 0; j <= m; ++j) {
         const float a = g.amax - static_cast<float>(j) / static_cast<float>(m) * da;
         pen.to(a, g.bmin, false);
-        for (int i = 0; i <= ng; ++i)
+        for (int i = 1; i <= ng; ++i)
             pen.to(a, g.bmin + static_cast<float>(i) * db / static_cast<float>(ng), true);
     }
     if (na >= 1) {
@@ -112,14 +113,14 @@ void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Lab
         for (int j = 0; j <= na; ++j) {
             const float a = g.amax - static_cast<float>(j) / static_cast<float>(na) * da;
             pen.to(a, g.bmin, false);
-            for (int i = 0; i <= nt; ++i) pen.to(a, g.bmin + static_cast<float>(i) * ts, true);
+            for (int i = 1; i <= nt; ++i) pen.to(a, g.bmin + static_cast<float>(i) * ts, true);
             pen.text(a, g.bmin - 1.5f * g.tic, alab(a));
         }
         align(-2);
         for (int j = 0; j <= na; ++j) {
             const float a = g.amax - static_cast<float>(j) / static_cast<float>(na) * da;
             pen.to(a, g.bmax, false);
-            for (int i = 0; i <= nt; ++i) pen.to(a, g.bmax - static_cast<float>(i) * ts, true);
+            for (int i = 1; i <= nt; ++i) pen.to(a, g.bmax - static_cast<float>(i) * ts, true);
             pen.text(a, g.bmax + 1.5f * g.tic, alab(a));
         }
     }
@@ -131,7 +132,7 @@ void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Lab
     for (int j = 0; j <= m; ++j) {
         const float b = g.bmin + static_cast<float>(j) / static_cast<float>(m) * db;
         pen.to(g.amax, b, false);
-        for (int i = 0; i <= ng; ++i)
+        for (int i = 1; i <= ng; ++i)
             pen.to(g.amax - static_cast<float>(i) * da / static_cast<float>(ng), b, true);
     }
     if (nb >= 1) {
@@ -139,14 +140,14 @@ void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Lab
         for (int j = 0; j <= nb; ++j) {
             const float b = g.bmin + static_cast<float>(j) / static_cast<float>(nb) * db;
             pen.to(g.amax, b, false);
-            for (int i = 0; i <= nt; ++i) pen.to(g.amax - static_cast<float>(i) * ts, b, true);
+            for (int i = 1; i <= nt; ++i) pen.to(g.amax - static_cast<float>(i) * ts, b, true);
             pen.text(g.amax + 1.5f * g.tic, b, blab(b));
         }
         align(-7);
         for (int j = 0; j <= nb; ++j) {
             const float b = g.bmin + static_cast<float>(j) / static_cast<float>(nb) * db;
             pen.to(g.amin, b, false);
-            for (int i = 0; i <= nt; ++i) pen.to(g.amin + static_cast<float>(i) * ts, b, true);
+            for (int i = 1; i <= nt; ++i) pen.to(g.amin + static_cast<float>(i) * ts, b, true);
             pen.text(g.amin - 1.5f * g.tic, b, blab(b));
         }
     }
@@ -343,12 +344,12 @@ void drawllgrid() {
     const Grid g{b.longmin, b.longmax, b.latmin,  b.latmax, b.longinc,
                  b.latinc,  b.ticsize, b.nptgrid, b.nptick, b.igridtype};
     auto lonlab = [](float a) {
-        std::string s;
+        std::string s(6, ' ');
         careafmpn(s, 6, 1, deg(a));
         return s.substr(0, 6);
     };
     auto latlab = [](float v) {
-        std::string s;
+        std::string s(5, ' ');
         careafmpn(s, 5, 1, deg(v));
         return s.substr(0, 5) + " ";
     };
