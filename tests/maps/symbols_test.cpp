@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "axes/blocks.hpp"
 #include "console/fmt.hpp"
 #include "map_plot_fixture.hpp"
 #include "maps/locmap.hpp"
@@ -114,6 +115,24 @@ TEST_F(SymbolTest, SinglePointListing) {
     const std::string row = "|  1|" + fmt_f(xs, 8, 3) + "|" + fmt_f(ys, 8, 3) + "|";
     EXPECT_NE(c.find(row), std::string::npos) << row;
     EXPECT_EQ(test::count(trace(), "fill"), 2);  // two filled symbols
+}
+
+}  // namespace
+}  // namespace vok
+
+namespace vok {
+namespace {
+
+TEST_F(SymbolTest, PointFileListing) {
+    bool lproj = false;
+    keyboard("200\n" + test::fixture("places.txt") + "\n\n\n\n\n\n\n99\n");
+    mappoint(lproj, 0);
+    const std::string c = out();
+    EXPECT_NE(c.find("INPUT FILE HAS BEEN READ"), std::string::npos) << c;
+    EXPECT_NE(c.find("|  3|-118.400|  34.000|"), std::string::npos) << c;
+    EXPECT_NE(c.find("|   |lon     |lat     |"), std::string::npos) << c;
+    EXPECT_EQ(ptblock.ipt, 4);
+    EXPECT_EQ(test::count(trace(), "fill"), 3);
 }
 
 }  // namespace
