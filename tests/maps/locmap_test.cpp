@@ -60,8 +60,8 @@ class LocMapTest : public test::ConsoleTest {
         ConsoleTest::TearDown();
     }
     static void read_faults() {
-        units_script(kUnitKeyboard,
-                     "100\n313\n99\n6\n1000\n" + std::string(VOK_FIXTURES) + "/faults/northridge_1994_hash.txt" + "\n99\n");
+        units_script(kUnitKeyboard, "100\n313\n99\n6\n1000\n" + std::string(VOK_FIXTURES) +
+                                        "/faults/northridge_1994_hash.txt" + "\n99\n");
         fsread0(0);
     }
     static void read_tensors() {
