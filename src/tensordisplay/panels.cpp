@@ -209,6 +209,7 @@ void panel_axis_coordinate(const SttView& v, int iz) {
     ssymboltype(saved, 3);
     const int ixaxis = v.icoordplt == 1 ? 13 : v.icoordplt == 2 ? 14 : 15;
     const int jx = v.jcc(v.icoordplt);
+    if (jx == 0) return;
     const std::string s = "S" + std::to_string(iz);
     std::string lab = s + " Azimuth";
     s1axlabel(lab, 10, 1);
@@ -250,6 +251,7 @@ void panel_coordinate_histograms(const SttView& v) {
     std::vector<std::string> rejected;
     std::vector<float> kept;
     for (int c = 1; c <= v.ncc && c <= 3; ++c) {
+        if (v.jcc(c) == 0) continue;
         int nb = nbs[c - 1];
         float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
         if (!ghstsize(xmin, xmax, ymin, ymax, nb)) return;
