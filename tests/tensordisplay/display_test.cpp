@@ -434,3 +434,57 @@ TEST_F(Display, SummaryPagePng) {
 
 }  // namespace
 }  // namespace vok
+
+namespace vok {
+namespace {
+
+// Pages 222 (S2 against longitude) and 230 (coordinate histograms) as PNGs:
+// the S2 plot holds its symbols inside its boxes, the histograms their bars.
+TEST_F(Display, CoordinatePagesPng) {
+    test::PlotDir dir("tdisp-coord-png");
+    plot_set_device(nullptr);
+    plot_device_maker(nullptr);
+    tensor_set({{10, 80, 100, 5, 190, 8, 0.3f, 0, -120.0f, 35.0f},
+                {20, 60, 250, -20, 120, 20, 0.5f, 0, -60.0f, 40.0f},
+                {30, 10, 120, 70, 300, 15, 0.7f, 0, 30.0f, -10.0f},
+                {40, 20, 140, -25, 260, 55, 0.2f, 0, 150.0f, 60.0f}},
+               252);
+    keyboard("67\n1\n222\n\nstt\n230\n\n99\n\n");
+    sttdisplay(0);
+    // Tensor 2's S2 (250, -20) is drawn at azimuth 70, plunge 20: page
+    // positions in the boxes of subplots 15 (azimuth 0..360 degrees upwards)
+    // and 14 (plunge 0..90), longitude -180..180 across 14 cm from x = 3.5 cm.
+    const float cm = test::kH / 29.7f, xcm = 3.5f + 14.0f * 120.0f / 360.0f;
+    const test::Pt az{xcm * cm, (19.5f + 6.0f * 70.0f / 360.0f) * cm};
+    const test::Pt pl{xcm * cm, (11.5f + 6.0f * 20.0f / 90.0f) * cm};
+    const test::Pt unfolded{xcm * cm, (19.5f + 6.0f * 250.0f / 360.0f) * cm};
+    plend();
+    const std::string c = out();
+    ASSERT_TRUE(has(c, "File written: stt_p02.png")) << c;
+    for (const char* f : {"stt_p01.png", "stt_p02.png"}) {
+        if (const char* keep = std::getenv("VOK_TDISP_PNG"))
+            std::filesystem::copy_file(f, std::string(keep) + "_" + f,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    test::Png p1("stt_p01.png"), p2("stt_p02.png");
+    ASSERT_TRUE(p1.ok());
+    ASSERT_TRUE(p2.ok());
+    EXPECT_GT(p1.non_white(), 5000);
+    EXPECT_GT(p2.non_white(), 5000);
+    // Something is drawn within 0.25 cm of the folded position, nothing
+    // within 0.25 cm of the unfolded azimuth.
+    const float r = 0.25f * test::kH / 29.7f;
+    auto drawn_near = [r](const test::Png& png, const test::Pt& p) {
+        for (float dx = -r; dx <= r; dx += 0.5f)
+            for (float dy = -r; dy <= r; dy += 0.5f)
+                if (png.at_device(p.first + dx, p.second + dy) != std::array<int, 3>{255, 255, 255}) return true;
+        return false;
+    };
+    EXPECT_TRUE(drawn_near(p1, az));
+    EXPECT_TRUE(drawn_near(p1, pl));
+    EXPECT_FALSE(drawn_near(p1, unfolded));
+    page_reset();
+}
+
+}  // namespace
+}  // namespace vok
