@@ -25,6 +25,7 @@
 #include "plot/test_page.hpp"
 #include "plot/transform.hpp"
 #include "stereo/blocks.hpp"
+#include "stereo/frame.hpp"
 #include "stereo/triangle.hpp"
 #include "tensordisplay/blocks.hpp"
 #include "tensordisplay/panels.hpp"
@@ -231,6 +232,31 @@ TEST_F(Display, CoordinatePageNeedsACoordinate) {
     EXPECT_TRUE(iocom.lplotop);  // 99 leaves the plot open
     page_reset();
     plot_device_maker(nullptr);
+}
+
+// The nets: corner labels give the file, the title and the size of the whole
+// set (not the displayed count), and the axis name; page 102 projects the
+// stress frames into the work columns (the last net, S3, stays there).
+TEST_F(Display, StereonetLabelsAndFrameProjection) {
+    std::vector<T> t(30, kAnderson[2]);
+    t[5] = {120, 0, 30, 0, 0, -90, 0.5f};  // S3 pointing up: its antipode, upper flag
+    tensor_set(t);
+    sttblk2.filestt = "stress_file_name.txt";
+    sttblk2.titlestt = "A title of the set";
+    srepstereo0(5);  // as every visit starts
+    trace();
+    panel_stereonets(view(5, 10), 102);
+    const std::string tr = trace();
+    EXPECT_EQ(count(tr, "'N = 30'"), 3);
+    for (const char* s : {"'S1'", "'S2'", "'S3'", "'stress_fil'", "'A title of'"}) EXPECT_TRUE(has(tr, s)) << s;
+    EXPECT_EQ(count(tr, "'North'"), 3);
+    for (int k = 5; k <= 10; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(sttblk1.rstt(k, 16), 0.0f, 1e-5);
+        EXPECT_NEAR(sttblk1.rstt(k, 17), 0.0f, 1e-5);
+        EXPECT_EQ(sttblk1.istt(k, 4), k == 6 ? 2 : 1);
+    }
+    EXPECT_EQ(sttblk1.istt(4, 4), 0);  // outside the range: untouched
 }
 
 // The regime panel: the frame and the tensors at x = 1, y = index, with ids.
