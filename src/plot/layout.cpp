@@ -7,6 +7,7 @@
 #include "console/menu.hpp"
 #include "math/angles.hpp"
 #include "plot/colours.hpp"
+#include "plot/plotparam.hpp"
 #include "plot/transform.hpp"
 
 namespace vok {
@@ -218,7 +219,8 @@ void svokplot(int mode) {
             case 10:
                 subplot_dialog();
                 break;
-            case 15:  // the plot parameter menu, once it exists
+            case 15:
+                splotparam2(0);
                 break;
             case 50:
                 page_diagrams();

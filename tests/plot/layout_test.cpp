@@ -113,5 +113,13 @@ TEST_F(PlotLayout, PageDiagrams) {
     EXPECT_EQ(count(o, " +--------------------+\n"), 12);
 }
 
+TEST_F(PlotLayout, PlotParametersFromTheLayoutMenu) {
+    keyboard("15\n99\n99\n");
+    svokplot(0);
+    const std::string o = out();
+    EXPECT_NE(o.find("@ subroutine splotparam2"), std::string::npos) << o;
+    EXPECT_EQ(count(o, "MULTIPLE PLOTS LAYOUT"), 2);
+}
+
 }  // namespace
 }  // namespace vok
