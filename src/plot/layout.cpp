@@ -114,8 +114,8 @@ void page_diagrams() {
     say_all({fr, d});
     // subplots 23 to 30
     say(fr);
-    for (const char* num : {"|  | 26  |  | 30  |  |", "|  | 25  |  | 29  |  |", "|  | 24  |  | 28  |  |",
-                            "|  | 23  |  | 27  |  |"})
+    for (const char* num :
+         {"|  | 26  |  | 30  |  |", "|  | 25  |  | 29  |  |", "|  | 24  |  | 28  |  |", "|  | 23  |  | 27  |  |"})
         say_all({sp, num, sp});
     say_all({fr, d});
     // subplots 13 to 15
