@@ -257,6 +257,16 @@ TEST_F(Display, StereonetLabelsAndFrameProjection) {
         EXPECT_EQ(sttblk1.istt(k, 4), k == 6 ? 2 : 1);
     }
     EXPECT_EQ(sttblk1.istt(4, 4), 0);  // outside the range: untouched
+    // From the stored angles the same: S3 vertical at the centre of its net
+    // (subplot 4), the upward one folded; S1 (120, 0) on the circle of the
+    // S1 net (subplot 6), North up and East right.
+    panel_stereonets(view(5, 10), 100);
+    const std::string ta = trace();
+    EXPECT_EQ(sttblk1.istt(6, 4), 2);
+    EXPECT_EQ(sttblk1.istt(7, 4), 1);
+    EXPECT_TRUE(symbol_at(ta, dev(4, 0.0f, 0.0f)));
+    const float s = std::sin(rad(120.0f)), c = std::cos(rad(120.0f));
+    EXPECT_TRUE(symbol_at(ta, dev(6, s, c)));
 }
 
 // The regime panel: the frame and the tensors at x = 1, y = index, with ids.
