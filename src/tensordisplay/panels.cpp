@@ -273,8 +273,8 @@ void panel_coordinate_histograms(const SttView& v) {
         plot_type(nb, 1);
         histogram(nb, false);
         if (nrej > 0) {
-            rejected.push_back("Coordinate " + fmt_i(c, 1) + ": " + fmt_i(nrej, 6) + " outside [" +
-                               fmt_g(xmin, 12, 5) + "," + fmt_g(xmax, 12, 5) + " ]");
+            rejected.push_back("Coordinate " + fmt_i(c, 1) + ": " + fmt_i(nrej, 6) + " outside [" + fmt_g(xmin, 12, 5) +
+                               "," + fmt_g(xmax, 12, 5) + " ]");
             rejected.push_back("first value = " + fmt_g(first, 12, 5));
         }
     }

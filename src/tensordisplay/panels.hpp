@@ -14,18 +14,18 @@ namespace vok {
 // What every panel reads: the display range, the data columns resolved from
 // the tensor type (0: the type has no such column) and the settings.
 struct SttView {
-    int i1 = 1, i2 = 1;      // first and last tensor displayed, 1..800
-    Arr1<int, 3> jazs{};     // rstt columns of the azimuths of S1, S2, S3
-    Arr1<int, 3> jpls{};     // rstt columns of their plunges
-    Arr1<int, 3> jcc{};      // rstt columns of the coordinates x, y, z
-    int ncc = 0;             // coordinates of the set, 0..3
-    int jr0 = 0;             // rstt column of r0
-    int jid = 0;             // istt column of the id
-    int jisv = 0;            // istt column of the vertical axis index
-    int iplotid = 1;         // 1: symbols carry the tensor ids
-    int icoordplt = 0;       // coordinate of pages 221-223
-    bool lautoax = true;     // tensor-number axis by the nice-step rule
-    bool lhstlist = false;   // histogram reports on the console
+    int i1 = 1, i2 = 1;     // first and last tensor displayed, 1..800
+    Arr1<int, 3> jazs{};    // rstt columns of the azimuths of S1, S2, S3
+    Arr1<int, 3> jpls{};    // rstt columns of their plunges
+    Arr1<int, 3> jcc{};     // rstt columns of the coordinates x, y, z
+    int ncc = 0;            // coordinates of the set, 0..3
+    int jr0 = 0;            // rstt column of r0
+    int jid = 0;            // istt column of the id
+    int jisv = 0;           // istt column of the vertical axis index
+    int iplotid = 1;        // 1: symbols carry the tensor ids
+    int icoordplt = 0;      // coordinate of pages 221-223
+    bool lautoax = true;    // tensor-number axis by the nice-step rule
+    bool lhstlist = false;  // histogram reports on the console
     int n() const { return i2 - i1 + 1; }
 };
 

@@ -19,8 +19,8 @@ constexpr RoutineId kSrepyregime{"srepyregime", " 1.0", "12-12-2026"};
 constexpr int kMaxPasses = 100000;  // menu passes of one call
 
 // One axis dialog on the caller's values; the user range shown is a copy.
-void axis_dialog(const char* title, float& wmin, float& wmax, float& winc, std::string& lab, int& dig,
-                 float& siz, int& sub) {
+void axis_dialog(const char* title, float& wmin, float& wmax, float& winc, std::string& lab, int& dig, float& siz,
+                 int& sub) {
     const std::string d26(26, '-');
     say(d26);
     say(title);
@@ -31,9 +31,9 @@ void axis_dialog(const char* title, float& wmin, float& wmax, float& winc, std::
 
 }  // namespace
 
-void srepyregime(float& yfr0min, float& yfr0max, float& yfr0inc, std::string& yfr0lab, int& yfr0dig,
-                 float& yfr0siz, int& yfr0sub, float& yfgamin, float& yfgamax, float& yfgainc,
-                 std::string& yfgalab, int& yfgadig, float& yfgasiz, int& yfgasub, int mode) {
+void srepyregime(float& yfr0min, float& yfr0max, float& yfr0inc, std::string& yfr0lab, int& yfr0dig, float& yfr0siz,
+                 int& yfr0sub, float& yfgamin, float& yfgamax, float& yfgainc, std::string& yfgalab, int& yfgadig,
+                 float& yfgasiz, int& yfgasub, int mode) {
     Yregframw& b = yregframw;
     if (mode == 2 || mode == 3 || mode == 4 || mode == 5) {
         if (mode >= 4) {
@@ -56,8 +56,7 @@ void srepyregime(float& yfr0min, float& yfr0max, float& yfr0inc, std::string& yf
             const int c = m.ask();
             if (c == 99) break;
             if (c == 100)
-                axis_dialog(" X = r0 AXIS PARAMETERS", yfr0min, yfr0max, yfr0inc, yfr0lab, yfr0dig, yfr0siz,
-                            yfr0sub);
+                axis_dialog(" X = r0 AXIS PARAMETERS", yfr0min, yfr0max, yfr0inc, yfr0lab, yfr0dig, yfr0siz, yfr0sub);
             if (c == 200)
                 axis_dialog(" Y = gamma AXIS PARAMETERS", yfgamin, yfgamax, yfgainc, yfgalab, yfgadig, yfgasiz,
                             yfgasub);
@@ -69,8 +68,7 @@ void srepyregime(float& yfr0min, float& yfr0max, float& yfr0inc, std::string& yf
     b.yfgadig = yfgadig, b.yfgasub = yfgasub, b.yfgalab = yfgalab;
 }
 
-void repyregime(float xl, float xm, float xr, float ymin, float ymax, int itop, int ibot, int ileft,
-                int iright) {
+void repyregime(float xl, float xm, float xr, float ymin, float ymax, int itop, int ibot, int ileft, int iright) {
     const Yregframw& b = yregframw;
     float h0 = 0.0f, a0 = 0.0f;
     int j0 = 0;

@@ -24,9 +24,9 @@ void yregime1(float* yreg, const float* r0, const int* isv, int n);
 // the block; 4, 5 the defaults, announced; any other mode the caller's values
 // unchecked.  Even modes then run the menu (100 the r0 axis, 200 the regime
 // axis, 99 leaves).  Every mode stores the values.
-void srepyregime(float& yfr0min, float& yfr0max, float& yfr0inc, std::string& yfr0lab, int& yfr0dig,
-                 float& yfr0siz, int& yfr0sub, float& yfgamin, float& yfgamax, float& yfgainc,
-                 std::string& yfgalab, int& yfgadig, float& yfgasiz, int& yfgasub, int mode);
+void srepyregime(float& yfr0min, float& yfr0max, float& yfr0inc, std::string& yfr0lab, int& yfr0dig, float& yfr0siz,
+                 int& yfr0sub, float& yfgamin, float& yfgamax, float& yfgainc, std::string& yfgalab, int& yfgadig,
+                 float& yfgasiz, int& yfgasub, int mode);
 
 // Draws the regime frame in the current subplot, in its user units: a label
 // box from x = xl to xm naming the vertical axis of each third of the height
@@ -37,7 +37,6 @@ void srepyregime(float& yfr0min, float& yfr0max, float& yfr0inc, std::string& yf
 // below the label box, ileft annotates the left side of the label box, iright
 // the right side of the r0 box.  The text height, alignment and angle are
 // left as they were.
-void repyregime(float xl, float xm, float xr, float ymin, float ymax, int itop, int ibot, int ileft,
-                int iright);
+void repyregime(float xl, float xm, float xr, float ymin, float ymax, int itop, int ibot, int ileft, int iright);
 
 }  // namespace vok

@@ -22,8 +22,7 @@ constexpr float kRadial = 0.2f;  // length of a radial mark, net radii
 // beside the symbols.  Symbol 100 is a radial line, 101 a radial arrow,
 // outwards for downward axes and inwards for folded ones.  The symbol type in
 // force is restored.
-void mark_axes(const float* x, const float* y, const int* ihemi, const int* ids, int n, int isymstd,
-               int isymalt) {
+void mark_axes(const float* x, const float* y, const int* ihemi, const int* ids, int n, int isymstd, int isymalt) {
     int saved = 0;
     ssymboltype(saved, 3);
     for (int k = 0; k < n; ++k) {

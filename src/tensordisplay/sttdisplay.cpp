@@ -168,15 +168,14 @@ void page(const SttView& v, int c) {
     const bool ax = axes_ok(v), r0 = r0_ok(v);
     const bool summary = c == 100 || c == 101 || c == 102;
     if (ax && summary) panel_stereonets(v, c);
-    if (ax && (c == 200 || c == 201 || c == 205 || c == 206 || c == 210 || c == 215))
-        panel_axis_histograms(v, c);
+    if (ax && (c == 200 || c == 201 || c == 205 || c == 206 || c == 210 || c == 215)) panel_axis_histograms(v, c);
     if (r0 && c == 101) panel_r0_histogram(v);
     if (r0 && (c == 100 || c == 102)) panel_r0_sequence(v);
     if (ax && c >= 221 && c <= 223) {
         if (v.icoordplt == 0)
-            warning_box(kSttdisplay, {"IMPROPER COORD SET UP", "Coord to plot   = " + fmt_i(v.icoordplt, 3),
-                                      "Coord available = " + fmt_i(v.ncc, 3), "NEED TO SET THE COORD TO USE",
-                                      "===> NO ACTION"});
+            warning_box(kSttdisplay,
+                        {"IMPROPER COORD SET UP", "Coord to plot   = " + fmt_i(v.icoordplt, 3),
+                         "Coord available = " + fmt_i(v.ncc, 3), "NEED TO SET THE COORD TO USE", "===> NO ACTION"});
         else
             panel_axis_coordinate(v, c - 220);
     }
@@ -226,9 +225,9 @@ void sttdisplay(int mode) {
     const Sttblk1& b = sttblk1;
     if (!b.lsttflag(1)) {
         const int ityp = type_index();
-        warning_box(kSttdisplay, {"Data name = " + sttblk2.typsttnam(ityp).str(),
-                                  "Data ID   = " + fmt_i(b.idtypstt(ityp), 3), "CANNOT DISPLAY THIS DATA TYPE",
-                                  "===> EXITING WITHOUT ACTION"});
+        warning_box(kSttdisplay,
+                    {"Data name = " + sttblk2.typsttnam(ityp).str(), "Data ID   = " + fmt_i(b.idtypstt(ityp), 3),
+                     "CANNOT DISPLAY THIS DATA TYPE", "===> EXITING WITHOUT ACTION"});
         return;
     }
     SttView v = entry_view();

@@ -20,8 +20,8 @@
 #include "plot/layout.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/page.hpp"
-#include "plot/plotparam.hpp"
 #include "plot/plot_dir.hpp"
+#include "plot/plotparam.hpp"
 #include "plot/test_page.hpp"
 #include "plot/transform.hpp"
 #include "stereo/blocks.hpp"
@@ -136,9 +136,8 @@ class Display : public test::PlotTest {
 };
 
 // Andersonian tensors: S1, S2, S3 vertical, r0 0.3.
-const std::vector<T> kAnderson = {{30, 90, 120, 0, 210, 0, 0.3f, 1},
-                                  {120, 0, 30, 90, 210, 0, 0.3f, 2},
-                                  {120, 0, 210, 0, 30, 90, 0.3f, 3}};
+const std::vector<T> kAnderson = {
+    {30, 90, 120, 0, 210, 0, 0.3f, 1}, {120, 0, 30, 90, 210, 0, 0.3f, 2}, {120, 0, 210, 0, 30, 90, 0.3f, 3}};
 
 TEST_F(Display, StartupSetsDefaultsWithoutMenu) {
     sttdisppar.iplotid = 0;
