@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/blocks.hpp"
 #include "analysis/resfile.hpp"
 #include "console/boxes.hpp"
 #include "console/dataout.hpp"
@@ -237,6 +238,8 @@ void fsxsttwrite(int nupto, int it1, int it2, int ifs1, int ifs2, int iopt, int 
 }
 
 void analysis_reset() {
+    fsxsttparam1.s0fric = Arr1<float, 3>{};
+    fsxsttanal_defaults();
     close_at_exit();
     fsxsttout = Fsxsttout{};
     out.name = std::string(kDefaultName);

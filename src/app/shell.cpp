@@ -3,6 +3,8 @@
 #include <exception>
 #include <string_view>
 
+#include "analysis/fsxsttanalyse.hpp"
+#include "analysis/fsxsttwrite.hpp"
 #include "console/altsio.hpp"
 #include "console/banner.hpp"
 #include "console/boxes.hpp"
@@ -48,7 +50,7 @@ bool faults_slip() { return fsblk1.lfsflag(1); }
 bool tensors_typed() { return tensor_type_id() != 0; }
 [[maybe_unused]] bool tensor_axes() { return sttblk1.lsttflag(1); }
 [[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
-[[maybe_unused]] bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
+bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
 [[maybe_unused]] bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
 
 // ---- commands ------------------------------------------------------------
@@ -73,6 +75,7 @@ void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
+void analysis() { fsxsttanalyse(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -105,6 +108,7 @@ const Command kCommands[] = {
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
     {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
     // analysis: 300, 310
+    {300, "ANALYSE TENSOR + FAULTS", slip_and_tensors, Step::data, analysis},
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
     {999, "QUIT", nullptr, Step::data, nullptr},
@@ -187,8 +191,10 @@ void startup_handlers() {
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
-    // random search (sttransearch), optimisation (sttoptim), analysis
-    // (fsxsttanalyse), result file (fsxsttwrite), beach balls (fpsbchbll)
+    // random search (sttransearch), optimisation (sttoptim)
+    fsxsttanalyse(5);                    // analysis
+    fsxsttwrite(0, 1, 0, 1, 0, 302, 5);  // result file
+    // beach balls (fpsbchbll)
 }
 
 // Plot step of a pass: closing before a quit.  The plot window does not

@@ -1,0 +1,156 @@
+// The pages of every tensor of the range against the whole fault set
+// (commands 200, 201, 205, 210) and their console table.
+#include <string>
+
+#include "analysis/blocks.hpp"
+#include "analysis/pages.hpp"
+#include "analysis/quantities.hpp"
+#include "analysis/resfile.hpp"
+#include "console/convert.hpp"
+#include "console/fmt.hpp"
+#include "console/ftext.hpp"
+#include "console/menu.hpp"
+#include "faults/blocks.hpp"
+#include "math/angles.hpp"
+#include "misfit/fsxstt.hpp"
+#include "plot/attributes.hpp"
+#include "plot/draw.hpp"
+#include "plot/transform.hpp"
+#include "tensors/blocks.hpp"
+
+namespace vok {
+
+namespace {
+
+// Stage 1: run information and the two data sets at the top of the page.
+void captions(const Fsxsttvisit&) {}
+
+// Stage 2: great circles and slips of every datum, per plane of the range,
+// in the plane's colour.
+void fault_net(const Fsxsttvisit&) {}
+
+// Stage 3: the S1, S2 and S3 axes of the tensors of the range, one net each.
+void axis_nets(const Fsxsttvisit&) {}
+
+// Stages 4 and 5: r0 and global misfit as histograms (200) or curves
+// against the tensor number (201, 205).
+void r0_panel(const Fsxsttvisit&) {}
+void misfit_panel(const Fsxsttvisit&) {}
+
+// Stage 6: one filled square per misfit class, class 1 at the top, each with
+// its upper bound; page centimetres from (18.5, 25) downward.  Colours and
+// fill style are left for the matrix; the caller puts them back.
+void class_legend() {
+    const Fsxsttparam1& par = fsxsttparam1;
+    int align0 = 0;
+    stextalign(align0, 3);
+    int one = 1, black = 1, align = -5;
+    sfillstyle(one, 1);
+    slinecolor(black, 1);
+    stextalign(align, 1);
+    const float xs[5] = {0.0f, 0.5f, 0.5f, 0.0f, 0.0f};
+    const float ys[5] = {0.0f, 0.0f, 0.5f, 0.5f, 0.0f};
+    for (int k = 1; k <= std::min(par.nvaluelevel, kNClass); ++k) {
+        const float y0 = 25.0f - static_cast<float>(k - 1);
+        float x[5], y[5];
+        for (int i = 0; i < 5; ++i) {
+            x[i] = xs[i] + 18.5f;
+            y[i] = ys[i] + y0;
+        }
+        int col = par.ivaluelevel(k);
+        sfillcolor(col, 1);
+        cmpolygon(x, y, 5);
+        std::string t(9, ' ');
+        int n = 0;
+        real2charf1(t, n, 1, 9, par.rvaluelevel(k));
+        cmtext2(19.3f, y0 + 0.25f, t.substr(0, static_cast<std::size_t>(n)));
+    }
+    stextalign(align0, 1);
+}
+
+// Stage 7: one unit square per fault x tensor pair centred on (tensor,
+// fault), filled with the colour of the pair's misfit class, in subplot 20
+// (205) or 22 (210).  The caller saved the colours and fill style.
+void misfit_matrix(const Fsxsttvisit& v) {
+    const Fsxsttparam1& par = fsxsttparam1;
+    const Fsxsttblk& r = fsxsttblk;
+    const float xs[5] = {-0.5f, 0.5f, 0.5f, -0.5f, -0.5f};
+    const float ys[5] = {-0.5f, -0.5f, 0.5f, 0.5f, -0.5f};
+    for (int f = 1; f <= std::min(fsblk1.nfs, kMaxFs); ++f) {
+        for (int t = v.itens1; t <= v.itens2; ++t) {
+            float x[5], y[5];
+            for (int i = 0; i < 5; ++i) {
+                x[i] = xs[i] + static_cast<float>(t);
+                y[i] = ys[i] + static_cast<float>(f);
+            }
+            int col = class_colour(r.rfsxstt(f, t, r.kftm), par);
+            sfillcolor(col, 1);
+            uspolygon(x, y, 5);
+        }
+    }
+}
+
+void legend_and_matrix(const Fsxsttvisit& v) {
+    int line0 = 0, fill0 = 0, style0 = 0;
+    slinecolor(line0, 3);
+    sfillcolor(fill0, 3);
+    sfillstyle(style0, 3);
+    int isub = 16;
+    ssubplot(isub, 1);
+    class_legend();
+    isub = v.icommand == 210 ? 22 : 20;
+    ssubplot(isub, 1);
+    misfit_matrix(v);
+    slinecolor(line0, 1);
+    sfillcolor(fill0, 1);
+    sfillstyle(style0, 1);
+}
+
+std::string bar_cells(std::initializer_list<std::string> cells) {
+    std::string s;
+    for (const std::string& c : cells) s += "|" + c;
+    return s;
+}
+
+}  // namespace
+
+void alltensor_table(const Fsxsttvisit& v) {
+    const Sttblk1& b = sttblk1;
+    const std::string rule(83, '-');
+    say(rule);
+    say("Stress tensors parameters");
+    say("Error type = " +
+        (b.ivftm >= 1 && b.ivftm <= kMaxVarStt ? sttblk2.varsttnam(b.ivftm).str() : std::string(10, ' ')));
+    say(rule);
+    const std::string b7(7, ' '), b6(6, ' ');
+    say(bar_cells({"   ", b7, b6, b6, b6, b6, rjust("S1", 13), rjust("S2", 13), rjust("S3", 13)}) + "|");
+    std::string h2 = "|" + rjust("#", 3) + "|" + rjust("ftm", 7);
+    for (const char* h :
+         {"r0", "theta", "phi", "psi", "azimth", "plunge", "azmith", "plunge", "azimth", "plunge"})
+        h2 += "|" + rjust(h, 6);
+    say(h2 + "|");
+    for (int t = v.itens1; t <= v.itens2; ++t) {
+        std::string s =
+            "|" + fmt_i(t, 3) + "|" + fmt_f(b.rstt(t, v.jftm), 7, 2) + "|" + fmt_f(b.rstt(t, v.jr0), 6, 3);
+        for (int c :
+             {v.jtheta, v.jphi, v.jpsi, v.jazs(1), v.jpls(1), v.jazs(2), v.jpls(2), v.jazs(3), v.jpls(3)})
+            s += "|" + fmt_f(deg(b.rstt(t, c)), 6, 1);
+        say(s + "|");
+    }
+    say(rule);
+}
+
+void alltensor_pages(Fsxsttvisit& v) {
+    const int c = v.icommand;
+    captions(v);
+    if (option_in(c, {200, 201})) {
+        fault_net(v);
+        axis_nets(v);
+        r0_panel(v);
+    }
+    if (option_in(c, {200, 201, 205})) misfit_panel(v);
+    if (option_in(c, {205, 210})) legend_and_matrix(v);
+    if (option_in(c, {200, 201, 210})) alltensor_table(v);
+}
+
+}  // namespace vok

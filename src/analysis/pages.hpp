@@ -1,0 +1,60 @@
+// The pages of the analysis command, and the page control they share.
+#pragma once
+
+#include <string>
+
+#include "analysis/visit.hpp"
+#include "console/boxes.hpp"
+#include "console/fmt.hpp"
+#include "console/menu.hpp"
+
+namespace vok {
+
+inline constexpr RoutineId kFsxsttanaly{"fsxsttanaly", "26.3", "26-05-2009"};
+inline constexpr RoutineId kFsnx1stanal{"fsnx1stanal", " 1.3", "26-05-2009"};
+inline constexpr RoutineId kStt1onfs1{"stt1onfs1  ", " 2.5", "14-05-2009"};
+
+// ---- page control ----------------------------------------------------------
+// Before a loop that would draw npages pages (one per tensor or pair, with no
+// superposition): above 20 pages, asks whether to draw them all (default no).
+bool pages_confirmed(int npages);
+// The question between two pages of a loop, while a plot is open: 0 clear
+// the window, 1 close it and open a new one, 2 draw over the page, 99 stop
+// the loop (false).  With no plot open: true, nothing asked.
+bool next_page();
+
+// The warning box of data of a type the analysis cannot use: the type name
+// (at index of names) and id, and what the analysis needs.
+template <class Names, class Ids>
+void type_refused(const RoutineId& who, const Names& names, const Ids& ids, int index,
+                  std::string_view need) {
+    warning_box(who,
+                {Ln().a("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')).s,
+                 Ln().a("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4).s, "INCORRECT DATA TYPE", need,
+                 "===> EXITING WITHOUT ACTION"});
+}
+
+// ---- all tensors (200, 201, 205, 210) ----------------------------------------
+void alltensor_pages(Fsxsttvisit& v);
+// The console table of the tensors of the range.
+void alltensor_table(const Fsxsttvisit& v);
+
+// ---- one tensor against all faults (300 .. 370) ------------------------------
+void fsnx1stanalyse1(const Fsxsttvisit& v);
+// The console summary of tensor it; the index is written in width characters.
+void tensor_summary(const Fsxsttvisit& v, int it, int width);
+// Class colours of data 1..nfs under tensor it into icol(1..nfs); the data
+// outside every class take the colour of class 0 and are reported in one
+// error box per tensor, with their count.
+void class_colours(Arr1<int, 800>& icol, int it);
+
+// ---- one tensor on one fault (400, 401) --------------------------------------
+void r0_dependence_pages(const Fsxsttvisit& v);
+// The legend of the traction decomposition.
+void decomposition_legend();
+// One fault (datum ifs, its active plane) and one tensor (slot it): the
+// coefficients of the traction, their table, the r0 samples and the page of
+// kind 1 (stresses against r0) or 2 (shear path and Mohr diagram).
+void stt1onfs1(int ifs, int it, int kind, float mu);
+
+}  // namespace vok
