@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "analysis/analysis_fixture.hpp"
 #include "console/runinfo.hpp"
 #include "console/stop.hpp"
 #include "faults/blocks.hpp"
@@ -33,15 +34,10 @@ bool has(const std::string& hay, const std::string& needle) {
     return hay.find(needle) != std::string::npos;
 }
 
-class Fsxsttwrite : public test::MisfitTest {
+class Fsxsttwrite : public test::AnalysisTest {
   protected:
     void SetUp() override {
-        MisfitTest::SetUp();
-        int id = 0;
-        fstype(id, 5);
-        id = 0;
-        stttype(id, 5);
-        analysis_reset();
+        AnalysisTest::SetUp();
         runinfocom = Runinfocom{};
         runinfocom.runmainnam = "vok";
         runinfocom.runmainver = "1.0";
@@ -49,20 +45,6 @@ class Fsxsttwrite : public test::MisfitTest {
         runinfocom.runsystem = "Test system";
         runinfocom.rundate = "01-02-2026";
         runinfocom.runtime = "10:20:30";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::path(::testing::TempDir()) / (std::string("vok_fsxstt_") + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        // Files are named as a user names them: in the working folder.
-        home_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        out();
-    }
-    void TearDown() override {
-        analysis_reset();
-        std::filesystem::current_path(home_);
-        MisfitTest::TearDown();
-        std::filesystem::remove_all(dir_);
     }
     static std::string path(const std::string& name) { return name; }
 
@@ -133,8 +115,6 @@ class Fsxsttwrite : public test::MisfitTest {
         fsxsttwrite(nupto, 1, std::min(nupto, 2), 1, fsblk1.nfs, iopt, 1);
         return read_file(path(name));
     }
-
-    std::filesystem::path dir_, home_;
 };
 
 std::string fixture(const std::string& name) {
