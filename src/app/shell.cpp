@@ -25,6 +25,8 @@
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
 #include "plot/blocks.hpp"
+#include "search/optim.hpp"
+#include "search/ransearch.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
@@ -75,6 +77,8 @@ void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
+void tensor_search() { sttransearch(0); }
+void tensor_optimise() { sttoptim(0); }
 void analysis() { fsxsttanalyse(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
@@ -107,6 +111,8 @@ const Command kCommands[] = {
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
     {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
+    {250, "Random search", faults_slip, Step::data, tensor_search},
+    {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
     // analysis: 300, 310
     {300, "ANALYSE TENSOR + FAULTS", slip_and_tensors, Step::data, analysis},
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
@@ -191,7 +197,8 @@ void startup_handlers() {
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
-    // random search (sttransearch), optimisation (sttoptim)
+    sttransearch(5);                     // random search
+    sttoptim(5);                         // optimisation
     fsxsttanalyse(5);                    // analysis
     fsxsttwrite(0, 1, 0, 1, 0, 302, 5);  // result file
     // beach balls (fpsbchbll)

@@ -143,10 +143,12 @@ VOK_INLINE PlaneFlags plane_loop(const FaultSoA& f, int p, const TensorAxes& a, 
     return {nbad > 0, nwide > 0};
 }
 
+// Scratch of the first form of smallest_k.
+std::int32_t g_key[kMaxFs];
+
 // Keys whose integer order is the order of the values, those that are not
 // numbers last: the bits of a float, with the magnitude bits of negative
 // values flipped.
-std::int32_t g_key[kMaxFs];
 
 VOK_INLINE std::int32_t order_key(float x) {
     const std::int32_t b = std::bit_cast<std::int32_t>(x);
@@ -278,8 +280,12 @@ VOK_CLONES float max0_floats(const float* x, int n) {
     return m;
 }
 
-VOK_CLONES void smallest_k(const float* x, int n, int k, float& sum, float& kth) {
-    std::int32_t* __restrict key = g_key;
+void smallest_k(const float* x, int n, int k, float& sum, float& kth) {
+    smallest_k(x, n, k, sum, kth, g_key);
+}
+
+VOK_CLONES void smallest_k(const float* x, int n, int k, float& sum, float& kth, std::int32_t* scratch) {
+    std::int32_t* __restrict key = scratch;
     for (int i = 0; i < n; ++i) key[i] = order_key(x[i]);
     std::int32_t lo = std::numeric_limits<std::int32_t>::max(), hi = std::numeric_limits<std::int32_t>::min();
     for (int i = 0; i < n; ++i) lo = key[i] < lo ? key[i] : lo;

@@ -7,6 +7,8 @@
 // so that every build gives the same numbers as the plain formulas.
 #pragma once
 
+#include <cstdint>
+
 #include "faults/blocks.hpp"
 
 namespace vok {
@@ -88,8 +90,11 @@ float max0_floats(const float* x, int n);
 // The k smallest of x[0..n-1] (1 <= k <= n; values that are not numbers
 // count as largest): their sum (in a fixed order) and the largest of them.
 // Linear in n: a bisection on the order of the values, each step one
-// vectorised count; no allocation.
+// vectorised count; no allocation.  The first form works in a scratch array
+// of the library (one caller at a time); the second in the caller's key[0..n-1],
+// so that threads with scratch arrays of their own may call it at once.
 void smallest_k(const float* x, int n, int k, float& sum, float& kth);
+void smallest_k(const float* x, int n, int k, float& sum, float& kth, std::int32_t* key);
 
 // Single-precision inverse cosine, argument clamped into [-1, 1], result in
 // radians; within 2.5e-7 rad of the exact value.  Branch-free (Cephes asinf

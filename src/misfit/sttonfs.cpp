@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -293,13 +294,118 @@ void reset_global_rules(int nfs) {
     }
 }
 
+// What every tensor of one call shares, fixed before the first tensor is
+// evaluated (nexp and maximum after the first one): read only while the
+// tensors after the first are evaluated, on whatever threads.
+struct Call {
+    Columns col;
+    int m = 1;           // mode, 1..4
+    int ifp = 1;         // plane choice
+    int iftm = 1;        // data error type
+    int p1 = 1, p2 = 1;  // planes resolved
+    int nfs = 0;
+    bool rake_range = false;
+    float radtodeg = 0.0f, degtorad = 0.0f, period = 0.0f;
+    int nexp = 0;          // data to explain, 1..nfs
+    bool maximum = false;  // global error: maximum (else average)
+};
+
+// What the evaluation of one tensor leaves to be reported or finished on
+// the calling thread: planes (bit p) with a cosine beyond kCosLimit, planes
+// with predicted rakes left unreduced.
+struct TensorFlags {
+    unsigned bad = 0;
+    unsigned unreduced = 0;
+};
+TensorFlags g_flags[kMaxStt + 1];
+
+// Scratch of the ranking of the per-datum misfits, one per thread.
+thread_local std::int32_t t_key[kMaxFs];
+
+// Resolves tensor t on the planes of the call and stores the quantities of
+// the mode: touches only the entries of slot t.
+TensorFlags resolve_tensor(const Call& c, int t) {
+    auto& x = fsxsttblk.rfsxstt;
+    const Fsxsttblk& xb = fsxsttblk;
+    const float* sg = sttblk1.sgstt.ptr(1, 1, t);
+    const TensorAxes ax{{sg[0], sg[1], sg[2]}, {sg[3], sg[4], sg[5]}, 1.0f - sttblk1.rstt(t, c.col.r0)};
+    TensorFlags fl;
+    for (int p = c.p1; p <= c.p2; ++p) {
+        PlaneSlots s;
+        s.drake = x.ptr(1, t, xb.kdrake(p));
+        if (c.m >= 2) {
+            s.tau = x.ptr(1, t, xb.ktau(p));
+            s.sign = x.ptr(1, t, xb.ksign(p));
+        }
+        if (c.m >= 3) s.prake = x.ptr(1, t, xb.kprake(p));
+        if (c.m >= 4) s.r0m = x.ptr(1, t, xb.kr0match(p));
+        const PlaneFlags f = resolve_plane(g_fs, p - 1, ax, c.m, s, c.radtodeg, c.degtorad, c.period);
+        if (f.bad_cosine) fl.bad |= 1u << p;
+        if (f.unreduced) fl.unreduced |= 1u << p;
+    }
+    return fl;
+}
+
+// Per-datum misfits of tensor t (slot kftm).
+void datum_misfits_of(const Call& c, int t) {
+    auto& x = fsxsttblk.rfsxstt;
+    const Fsxsttblk& xb = fsxsttblk;
+    const float* d1 = x.ptr(1, t, xb.kdrake(1));
+    const float* d2 = fsblk1.nmultfs >= 2 ? x.ptr(1, t, xb.kdrake(2)) : d1;
+    datum_misfits(x.ptr(1, t, xb.kftm), d1, d2, c.nfs, c.ifp, c.iftm, c.rake_range ? g_fs.rkrg : nullptr,
+                  c.radtodeg);
+}
+
+// Global misfit of tensor t into its misfit column, and its stamp.
+void global_misfit_of(const Call& c, int t) {
+    const float* ftm = fsxsttblk.rfsxstt.ptr(1, t, fsxsttblk.kftm);
+    float g = 0.0f;
+    if (c.nexp == c.nfs) {
+        g = c.maximum ? max0_floats(ftm, c.nfs) : sum_floats(ftm, c.nfs) / static_cast<float>(c.nexp);
+    } else {
+        float sum = 0.0f, kth = 0.0f;
+        smallest_k(ftm, c.nfs, c.nexp, sum, kth, t_key);
+        g = c.maximum ? (kth > 0.0f ? kth : 0.0f) : sum / static_cast<float>(c.nexp);
+    }
+    sttblk1.rstt(t, c.col.ftm) = g;
+    stamp_tensor(t, c.m, c.col);
+}
+
+// The boxes and the reductions that resolve_tensor left for tensor t.
+void finish_flags(const Call& c, int t, const TensorFlags& fl) {
+    if (fl.bad != 0) {
+        const float* sg = sttblk1.sgstt.ptr(1, 1, t);
+        const TensorAxes ax{{sg[0], sg[1], sg[2]}, {sg[3], sg[4], sg[5]}, 1.0f - sttblk1.rstt(t, c.col.r0)};
+        report_cosines(t, ax, c.p1, c.p2, fl.bad);
+    }
+    // Predicted rakes the loop could not reduce (far out or not finite).
+    auto& x = fsxsttblk.rfsxstt;
+    for (int p = c.p1; p <= c.p2; ++p)
+        if ((fl.unreduced & (1u << p)) != 0)
+            moducr(x.ptr(1, t, fsxsttblk.kprake(p)), x.ptr(1, t, fsxsttblk.kprake(p)), c.period, c.nfs);
+}
+
+// Tensors a..b of a call, after the first: only the entries of their own
+// slots are written, so that ranges may run at the same time.
+void evaluate_rest(const Call& c, int a, int b) {
+    for (int t = a; t <= b; ++t) {
+        g_flags[t] = resolve_tensor(c, t);
+        datum_misfits_of(c, t);
+        global_misfit_of(c, t);
+    }
+}
+
 }  // namespace
 
 void sttonfs2(int i1, int i2, int mode) {
-    Columns col;
-    const Entry e = check_entry(i1, i2, col);
+    sttonfs2(i1, i2, mode, TensorRangeRunner{});
+}
+
+void sttonfs2(int i1, int i2, int mode, const TensorRangeRunner& run) {
+    Call c;
+    const Entry e = check_entry(i1, i2, c.col);
     if (e != Entry::ok) {
-        report_entry(e, i1, i2, col);
+        report_entry(e, i1, i2, c.col);
         return;
     }
     name_misfit_variable();
@@ -308,66 +414,39 @@ void sttonfs2(int i1, int i2, int mode) {
     PauseOnce pause_once;
     const Fsblk1& fb = fsblk1;
     Fsinvblk& ib = fsinvblk;
-    auto& x = fsxsttblk.rfsxstt;
-    const Fsxsttblk& xb = fsxsttblk;
-    const int nfs = fb.nfs;
-    const int m = mode >= 2 && mode <= 4 ? mode : 1;
-    const int ifp = ib.ifp2inva;
-    int p1 = 1, p2 = fb.nmultfs;
-    if (m == 1 && (ifp == 1 || ifp == 2)) p1 = p2 = ifp;
-    const bool rake_range = ib.iftm2inva == 3 && fb.lfsflag(4);
-    const float radtodeg = anglerad.radtodeg;
-    const float degtorad = anglerad.degtorad;
-    const float period = rad(360.0f);
-    refresh_faults(col);
+    c.nfs = fb.nfs;
+    c.m = mode >= 2 && mode <= 4 ? mode : 1;
+    c.ifp = ib.ifp2inva;
+    c.iftm = ib.iftm2inva;
+    c.p1 = 1;
+    c.p2 = fb.nmultfs;
+    if (c.m == 1 && (c.ifp == 1 || c.ifp == 2)) c.p1 = c.p2 = c.ifp;
+    c.rake_range = ib.iftm2inva == 3 && fb.lfsflag(4);
+    c.radtodeg = anglerad.radtodeg;
+    c.degtorad = anglerad.degtorad;
+    c.period = rad(360.0f);
+    refresh_faults(c.col);
 
-    int nexp = 0;  // data to explain, 1..nfs, fixed at the first tensor
-    for (int t = i1; t <= i2; ++t) {
-        const float* sg = sttblk1.sgstt.ptr(1, 1, t);
-        const TensorAxes ax{{sg[0], sg[1], sg[2]}, {sg[3], sg[4], sg[5]}, 1.0f - sttblk1.rstt(t, col.r0)};
-        unsigned bad = 0, unreduced = 0;
-        for (int p = p1; p <= p2; ++p) {
-            PlaneSlots s;
-            s.drake = x.ptr(1, t, xb.kdrake(p));
-            if (m >= 2) {
-                s.tau = x.ptr(1, t, xb.ktau(p));
-                s.sign = x.ptr(1, t, xb.ksign(p));
-            }
-            if (m >= 3) s.prake = x.ptr(1, t, xb.kprake(p));
-            if (m >= 4) s.r0m = x.ptr(1, t, xb.kr0match(p));
-            const PlaneFlags f = resolve_plane(g_fs, p - 1, ax, m, s, radtodeg, degtorad, period);
-            if (f.bad_cosine) bad |= 1u << p;
-            if (f.unreduced) unreduced |= 1u << p;
-        }
-        if (bad != 0) report_cosines(t, ax, p1, p2, bad);
-        // Predicted rakes the loop could not reduce (far out or not finite).
-        for (int p = p1; p <= p2; ++p)
-            if ((unreduced & (1u << p)) != 0)
-                moducr(x.ptr(1, t, xb.kprake(p)), x.ptr(1, t, xb.kprake(p)), period, nfs);
+    // The first tensor alone: its boxes come first, and the resets of the
+    // global rules follow them and hold for every tensor of the call.
+    finish_flags(c, i1, resolve_tensor(c, i1));
+    if (ib.iftm2inva == 3 && !c.rake_range) report_rake_range();
+    datum_misfits_of(c, i1);
+    reset_global_rules(c.nfs);
+    c.nexp = std::clamp(ib.nbdat2exp, 1, c.nfs);  // a share that leaves no datum still explains one
+    c.maximum = ib.iftmg2inva == 2;
+    global_misfit_of(c, i1);
 
-        if (t == i1 && ib.iftm2inva == 3 && !rake_range) report_rake_range();
-        float* ftm = x.ptr(1, t, xb.kftm);
-        const float* d1 = x.ptr(1, t, xb.kdrake(1));
-        const float* d2 = fb.nmultfs >= 2 ? x.ptr(1, t, xb.kdrake(2)) : d1;
-        datum_misfits(ftm, d1, d2, nfs, ifp, ib.iftm2inva, rake_range ? g_fs.rkrg : nullptr, radtodeg);
-
-        if (t == i1) {
-            reset_global_rules(nfs);
-            nexp = std::clamp(ib.nbdat2exp, 1, nfs);  // a share that leaves no datum still explains one
-        }
-        const bool maximum = ib.iftmg2inva == 2;
-        float g = 0.0f;
-        if (nexp == nfs) {
-            g = maximum ? max0_floats(ftm, nfs) : sum_floats(ftm, nfs) / static_cast<float>(nexp);
-        } else {
-            float sum = 0.0f, kth = 0.0f;
-            smallest_k(ftm, nfs, nexp, sum, kth);
-            g = maximum ? (kth > 0.0f ? kth : 0.0f) : sum / static_cast<float>(nexp);
-        }
-        sttblk1.rstt(t, col.ftm) = g;
-        stamp_tensor(t, m, col);
+    // The others, on the runner's threads; then their boxes in slot order.
+    if (i2 > i1) {
+        for (int t = i1 + 1; t <= i2; ++t) g_flags[t] = TensorFlags{};
+        if (run)
+            run(i1 + 1, i2, [&c](int a, int b) { evaluate_rest(c, a, b); });
+        else
+            evaluate_rest(c, i1 + 1, i2);
+        for (int t = i1 + 1; t <= i2; ++t) finish_flags(c, t, g_flags[t]);
     }
-    if (nexp < nfs) ranind(nfs, x.ptr(1, i2, xb.kftm), fsblk1.ifs.col(2));
+    if (c.nexp < c.nfs) ranind(c.nfs, fsxsttblk.rfsxstt.ptr(1, i2, fsxsttblk.kftm), fsblk1.ifs.col(2));
 }
 
 bool fsxstt_current(int it, int mode) {

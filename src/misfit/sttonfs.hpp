@@ -2,6 +2,8 @@
 // the fault-slip set.
 #pragma once
 
+#include <functional>
+
 namespace vok {
 
 // Evaluates the tensor slots i1..i2 (none when i1 > i2) against the fault
@@ -33,6 +35,21 @@ namespace vok {
 // and 2 to 1, each with an error box, and stay reset.  Boxes pause at most
 // once per call.
 void sttonfs2(int i1, int i2, int mode);
+
+// Runs body(a, b) on sub-ranges a..b that together cover i1..i2 once, in any
+// order, possibly on several threads at the same time, and returns when
+// every call has returned.
+using TensorRangeRunner = std::function<void(int i1, int i2, const std::function<void(int a, int b)>& body)>;
+
+// sttonfs2 with the tensors after the first evaluated through run (an empty
+// run evaluates them in turn): every tensor writes only its own entries and
+// ranks its per-datum misfits in a scratch array of its thread, so the
+// values are those of sttonfs2 whatever the runner; the boxes of those
+// tensors are shown after their evaluation, in slot order, on the calling
+// thread, which gives the same messages in the same order.  A runner that
+// leaves some range out (a run cut short) leaves those tensors' entries as
+// they were; their boxes are then not shown.
+void sttonfs2(int i1, int i2, int mode, const TensorRangeRunner& run);
 
 // True when the entries of tensor slot it that an evaluation in mode writes
 // come from an evaluation of the fault data, the stress frame and r0 of that

@@ -1,9 +1,12 @@
 #include "misfit/sttonfs.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "misfit/misfit_fixture.hpp"
 #include "misfit/reference.hpp"
@@ -504,6 +507,47 @@ TEST_F(SttonfsTest, StampsTellWhetherTheEntriesOfATensorAreCurrent) {
     EXPECT_FALSE(fsxstt_current(1, 1));
     EXPECT_FALSE(fsxstt_current(0, 1));
     EXPECT_EQ(out(), "");
+}
+
+// Tensors spread over threads, one slot at a time in reverse order, give the
+// entries, misfits, rank list and messages of the evaluation in turn.
+TEST_F(SttonfsTest, RunnerOnThreadsGivesTheValuesOfTheEvaluationInTurn) {
+    constexpr int kData = 200, kTensors = 40;
+    test::random_faults(kData, 2, 11u, true);
+    test::random_tensors(kTensors, 12u);
+    const auto threads = [](int i1, int i2, const std::function<void(int, int)>& body) {
+        std::vector<std::thread> pool;
+        for (int k = 0; k < 4; ++k)
+            pool.emplace_back([&, k] {
+                for (int t = i2 - k; t >= i1; t -= 4) body(t, t);
+            });
+        for (auto& th : pool) th.join();
+    };
+    for (int mode : {1, 4})
+        for (int ifp : {1, 4})
+            for (float pc : {100.0f, 60.0f}) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " ifp " << ifp << " " << pc);
+                params(pc, ifp, 3, 2);
+                sttonfs2(1, kTensors, mode);
+                const std::string said = out();
+                std::vector<float> want(fsxsttblk.rfsxstt.ptr(1, 1, 1),
+                                        fsxsttblk.rfsxstt.ptr(1, kTensors, kNSlotFsxStt) + kData);
+                std::vector<float> misfits(sttblk1.rstt.ptr(1, test::kFtmVar),
+                                           sttblk1.rstt.ptr(kTensors + 1, test::kFtmVar));
+                std::vector<int> rank(fsblk1.ifs.col(2), fsblk1.ifs.col(2) + kData);
+                for (int t = 1; t <= kTensors; ++t) {
+                    slot(kData, t, fsxsttblk.kdrake(1)) = kSentinel;
+                    slot(kData, t, fsxsttblk.kftm) = kSentinel;
+                    sttblk1.rstt(t, test::kFtmVar) = kSentinel;
+                }
+                sttonfs2(1, kTensors, mode, threads);
+                EXPECT_EQ(out(), said);
+                EXPECT_EQ(
+                    0, std::memcmp(want.data(), fsxsttblk.rfsxstt.ptr(1, 1, 1), want.size() * sizeof(float)));
+                EXPECT_EQ(0, std::memcmp(misfits.data(), sttblk1.rstt.ptr(1, test::kFtmVar),
+                                         misfits.size() * sizeof(float)));
+                EXPECT_EQ(0, std::memcmp(rank.data(), fsblk1.ifs.col(2), rank.size() * sizeof(int)));
+            }
 }
 
 }  // namespace

@@ -1,0 +1,417 @@
+// The random tensor search: its menu, the batches of a run and the new
+// tensor set it leaves.
+#include "search/ransearch.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "console/boxes.hpp"
+#include "console/convert.hpp"
+#include "console/dialog.hpp"
+#include "console/fmt.hpp"
+#include "console/menu.hpp"
+#include "console/stop.hpp"
+#include "console/units.hpp"
+#include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
+#include "math/angles.hpp"
+#include "math/random.hpp"
+#include "misfit/fsinv.hpp"
+#include "search/blocks.hpp"
+#include "search/evaluate.hpp"
+#include "search/interrupt.hpp"
+#include "search/searchplot.hpp"
+#include "tensors/blocks.hpp"
+#include "tensors/sttframes.hpp"
+#include "tensors/sttsort.hpp"
+#include "tensors/sttstatus.hpp"
+#include "tensors/stttype.hpp"
+
+namespace vok {
+
+namespace {
+
+constexpr RoutineId kSttransearch{"sttransearc", "26.5", "14-05-2009"};
+constexpr std::string_view kDashes43 = "-------------------------------------------";
+constexpr std::string_view kDashes30 = "------------------------------";
+constexpr int kSlots = kMaxStt;        // tensor slots a batch may use
+constexpr int kMaxTry = 1000000000;    // largest number of tensors to draw
+constexpr int kTensorType = 200;       // type of the new set: Si(Euler)+r0
+constexpr int kExitInterrupted = 130;  // exit status after a second Ctrl-C (128 + SIGINT)
+// Bound of the menu loop: far more answers than a session gives (the end
+// of the input ends the run before).
+constexpr int kMaxPasses = 1000000;
+
+// Largest nsave for a given ntry: a search of more than one batch needs a
+// free slot above the kept tensors.
+int nsave_max(int ntry) {
+    return ntry > kSlots ? kSlots - 1 : ntry;
+}
+
+// v written without blanks in at most 3 characters.
+std::string short_int(int v) {
+    std::string t(3, ' ');
+    int n = 0;
+    intg2char(t, n, 3, v);
+    return t.substr(0, static_cast<std::size_t>(std::max(n, 0)));
+}
+
+// Data columns of the new tensor set (type 200), 0 when missing.
+struct TensorCols {
+    int theta = 0, phi = 0, psi = 0, r0 = 0, ftm = 0, id = 0, label = 0;
+    bool ok() const { return theta && phi && psi && r0 && ftm && id && label; }
+};
+
+TensorCols tensor_cols() {
+    const Sttblk1& b = sttblk1;
+    TensorCols c;
+    c.theta = stt_col(b.ivtheta, 1);
+    c.phi = stt_col(b.ivphi, 1);
+    c.psi = stt_col(b.ivpsi, 1);
+    c.r0 = stt_col(b.ivr0, 1);
+    c.ftm = stt_col(b.ivftm, 1);
+    c.id = stt_col(b.ividstt, 2);
+    c.label = stt_col(b.ivlabstt, 3);
+    return c;
+}
+
+// ---- refusals --------------------------------------------------------------
+
+// Brings nsave back within 1..nsave_max(ntry), with a box that says so.
+void nsave_in_bounds() {
+    Ransearch& s = ransearch;
+    s.ntry = std::clamp(s.ntry, 1, kMaxTry);
+    const int top = nsave_max(s.ntry);
+    if (s.nsave >= 1 && s.nsave <= top) return;
+    const int was = s.nsave;
+    s.nsave = std::clamp(s.nsave, 1, top);
+    warning_box(kSttransearch, {Ln().j("nb of tensors to save =").i(was, 10).s,
+                                Ln().j("nb of tensors to try  =").i(s.ntry, 10).s,
+                                Ln().j("===> RESET nb of tensors to save =").i(s.nsave, 6).s});
+}
+
+// Checks what a run needs; false (after a box) when it cannot run.  Also
+// brings nsave back within its bounds (a box says so).
+bool run_allowed() {
+    if (!misfit_inputs_ok(kSttransearch)) return false;
+    nsave_in_bounds();
+    return true;
+}
+
+// ---- the run -------------------------------------------------------------------
+
+// Slots of batch itir of ntir, nt1 tensors drawn before it.
+void batch_slots(int itir, int ntir, int nt1, int& it1, int& it2) {
+    const Ransearch& s = ransearch;
+    if (ntir == 1) {
+        it1 = 1;
+        it2 = s.ntry;
+    } else if (itir == 1) {
+        it1 = 1;
+        it2 = kSlots;
+    } else if (itir == ntir) {
+        it1 = s.nsave + 1;
+        it2 = s.nsave + s.ntry - nt1;
+    } else {
+        it1 = s.nsave + 1;
+        it2 = kSlots;
+    }
+}
+
+// The histogram values of slots it1..it2, redrawn whenever the count of
+// tensors drawn nt1 reaches a multiple of the redraw step.
+void add_values(const TensorCols& c, int it1, int it2, bool draw, int& nt1) {
+    SearchPlot& plot = search_plot();
+    const Ransearch& s = ransearch;
+    const bool redraw = draw && s.nhstep > 0;
+    const float* r0 = sttblk1.rstt.col(c.r0);
+    const float* ftm = sttblk1.rstt.col(c.ftm);
+    int t = it1;
+    while (t <= it2) {
+        int n = it2 - t + 1;
+        if (redraw) n = std::min(n, s.nhstep - nt1 % s.nhstep);
+        plot.search_values(r0 + (t - 1), ftm + (t - 1), n);
+        nt1 += n;
+        t += n;
+        if (redraw && nt1 % s.nhstep == 0) plot.search_histograms();
+    }
+}
+
+// False when ranking slots 1..it2 would leave slots 1..nsave as they are:
+// a batch above the kept tensors (it1 > nsave), which hold the best so far
+// in increasing misfit, none of whose new tensors has a misfit below the
+// worst kept one (a tie ranks after the kept tensor, which has the lower
+// slot; a misfit that is not a number ranks last).  Late in a long search
+// most batches find nothing better, and their ranking is skipped.
+bool batch_improves(const TensorCols& c, int it1, int it2) {
+    const int nsave = ransearch.nsave;
+    if (it1 <= nsave) return true;
+    const float* ftm = sttblk1.rstt.col(c.ftm);
+    const float worst = ftm[nsave - 1];
+    if (std::isnan(worst)) return true;
+    for (int t = it1; t <= it2; ++t)
+        if (ftm[t - 1] < worst) return true;
+    return false;
+}
+
+// Labels, ids, title, file name and count of the kept tensors.
+void name_new_set(const TensorCols& c) {
+    const Ransearch& s = ransearch;
+    Sttblk1& b = sttblk1;
+    Sttblk2& t = sttblk2;
+    const std::string pc = short_int(static_cast<int>(fsinvblk.pcdat2exp));
+    const std::string label = pc + "% random search";
+    for (int k = 1; k <= s.nsave; ++k) {
+        b.istt(k, c.id) = k;
+        t.cstt(k, c.label) = label;
+    }
+    const std::string_view file = textlen_view(fsblk2.filefs);
+    t.titlestt = std::string(file) + " " + label;
+    // The file name proposed to the tensor writer: the fault file's own name
+    // (without its directories), at most 9 characters of it.
+    std::string_view base = file;
+    if (const std::size_t slash = base.find_last_of('/'); slash != std::string_view::npos)
+        base = base.substr(slash + 1);
+    t.filestt = std::string(base.substr(0, 9)) + "." + pc + "b" + short_int(s.nsave);
+    b.nstt = s.nsave;
+}
+
+void summary(int nt1) {
+    const Sttblk2& t = sttblk2;
+    say(kDashes43);
+    say("RANDOM TENSOR SEARCH DONE");
+    say(kDashes43);
+    say(Ln().j("NB OF TENSORS TRIED  :").i(nt1, 6).s);
+    say(Ln().j("NB OF TENSORS SAVED  :").i(ransearch.nsave, 6).s);
+    say(Ln().j("new tensor file name :").a(textlen_view(t.filestt)).s);
+    say(Ln().j("new tensor file title:").a(textlen_view(t.titlestt.view())).s);
+    menutail();
+}
+
+// The command's copy of the inversion parameters.
+struct Inversion {
+    float pc = 0.0f;
+    int iglob = 0, ifp = 0, iftm = 0;
+};
+
+void item(std::string_view text, int value, int width) {
+    say(std::string(text) + " " + fmt_i(value, width));
+}
+
+void show_menu() {
+    const Ransearch& s = ransearch;
+    submenuhead(kSttransearch);
+    if (!iocom.lwito(2)) return;
+    say(kDashes43);
+    say("RANDOM SEARCH AND SELECTION OF STRESS");
+    say("TENSORS THAT BEST FIT THE FAULT SLIP DATA");
+    say(kDashes43);
+    say("PLOT PARAMETERS");
+    say(kDashes43);
+    say("plot file name : " + std::string(s.plotfile.trimmed()));
+    say("modify unit conversions ...10");
+    say("modify projection .........11");
+    say("modify histogram  .........12");
+    say("modify plot params ........15");
+    say("close file = end plot .....20");
+    say("open plot file  ...........30");
+    item("histogram at what steps....13", s.nhstep, 6);
+    item("plot during drawing........14", s.iplotdraw, 6);
+    int ilist = 0;
+    fs_status(ilist, iocom.lunout, 1);
+    say(kDashes30);
+    say("FAULT PARAMETERS:");
+    say("Fault & slip symbols ......55");
+    item("Plot fault id .............56", s.iplotfsid, 8);
+    ilist = 0;
+    stt_status(ilist, iocom.lunout, 1);
+    say(kDashes43);
+    say("RANDOM TENSOR SEARCH PARAMETERS");
+    say(kDashes43);
+    item("nb of tensors to save......... 1", s.nsave, 6);
+    item("nb of tensors to try ......... 2", s.ntry, 6);
+    say("initialise rand .............. 3");
+    Inversion inv;
+    sfsinv4(inv.pc, inv.iglob, inv.ifp, inv.iftm, iocom.lunout, 10);
+    say("modify inversion parameters .. 8");
+    say(kDashes43);
+    say("RUN ........................ 100");
+    say(kDashes43);
+    say("EXIT .........................99");
+    menutail();
+}
+
+}  // namespace
+
+void sttrand3(float* th, float* ph, float* ps, float* r0, int nmax, int i1, int i2) {
+    const int a = std::max(i1, 1), b = std::min(i2, nmax);
+    const Anglerad& r = anglerad;
+    for (int i = a; i <= b; ++i) {
+        const float u1 = rand(0), u2 = rand(0), u3 = rand(0), u4 = rand(0);
+        th[i - 1] = r.pi2pr * u1;
+        ph[i - 1] = acos_c(1.0f - u2);
+        ps[i - 1] = r.pir * u3 - r.pi2r;
+        r0[i - 1] = u4;
+    }
+}
+
+SearchOutcome search_run() {
+    SearchOutcome out;
+    if (!run_allowed()) return out;
+    Ransearch& s = ransearch;
+    SearchPlot& plot = search_plot();
+    const bool draw = s.iplotdraw == 1;
+
+    int id = kTensorType;
+    stttype(id, 1);
+    const TensorCols c = tensor_cols();
+    SttAxisCols ax;
+    if (!c.ok() || !stt_axis_cols(ax)) {
+        error_box(kSttransearch, {"TENSOR DATA COLUMNS NOT SET UP", "===> EXITING WITHOUT ACTION"});
+        return out;
+    }
+    out.ran = true;
+
+    SearchStart start;
+    start.ntry = s.ntry;
+    start.draw = draw;
+    start.plane_choice = fsinvblk.ifp2inva;
+    start.fault_ids = s.iplotfsid == 1;
+    plot.search_start(start);
+
+    const int ntir = s.ntry <= kSlots ? 1 : (s.ntry - s.nsave + (kSlots - s.nsave) - 1) / (kSlots - s.nsave);
+    int nt1 = 0;
+    submenuhead(kSttransearch);
+    {
+        float pc = 0.0f;
+        int iglob = 0, ifp = 0, iftm = 0;
+        sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 10);
+    }
+    put(iocom.lunout, Ln().a("Starting drawing loop ntir =").i(ntir, 6));
+    put(iocom.lunout, Ln().a(fmt_a("itir", 6)).a(fmt_a("nt1", 6)).a(fmt_a("it1", 6)).a(fmt_a("it2", 6)));
+
+    Sttblk1& b = sttblk1;
+    float* th = b.rstt.col(c.theta);
+    float* ph = b.rstt.col(c.phi);
+    float* ps = b.rstt.col(c.psi);
+    float* r0 = b.rstt.col(c.r0);
+    InterruptWatch watch;
+    const auto stop_program = [&] {
+        if (watch.count() < 2) return;
+        say("INTERRUPTED");
+        say("===> STOPPING EXECUTION");
+        stop_run(kExitInterrupted, false);
+    };
+    const std::function<bool()> cut_short = [&watch] { return watch.count() >= 2; };
+
+    for (int itir = 1; itir <= ntir; ++itir) {
+        PauseOnce pause_once;  // the boxes of a batch pause once
+        int it1 = 0, it2 = 0;
+        batch_slots(itir, ntir, nt1, it1, it2);
+        put(iocom.lunout, Ln().i(itir, 6).i(nt1, 6).i(it1, 6).i(it2, 6));
+        sttrand3(th, ph, ps, r0, kSlots, it1, it2);
+        build_frames(it1, it2);
+        evaluate_misfits(it1, it2, cut_short);
+        stop_program();
+        if (draw) {
+            sg2ap2(it1, it2);
+            plot.search_axes(it1, it2);
+        }
+        add_values(c, it1, it2, draw, nt1);
+        if (batch_improves(c, it1, it2)) sttsort(s.nsave, it2);
+        plot.search_batch_end();
+        unit_flush(iocom.lunout);
+        stop_program();
+        if (watch.count() >= 1 && itir < ntir) {
+            say("INTERRUPTED");
+            out.interrupted = true;
+            break;
+        }
+    }
+    out.tried = nt1;
+
+    if (draw)
+        plot.search_histograms();
+    else
+        sg2ap2(1, s.nsave);
+    plot.search_finish(draw);
+    name_new_set(c);
+    summary(nt1);
+    return out;
+}
+
+void sttransearch(int mode) {
+    Ransearch& s = ransearch;
+    if (mode == 4 || mode == 5) {
+        s = Ransearch{};
+        submenuhead(kSttransearch);
+        say("INITIALIZING RANDOM TENSOR PARAMETERS");
+        return;
+    }
+    if (!fsblk1.lfsflag(1)) {
+        no_slip_box(kSttransearch);
+        return;
+    }
+    Inversion inv;
+    sfsinv4(inv.pc, inv.iglob, inv.ifp, inv.iftm, iocom.lunout, 3);
+    SearchPlot& plot = search_plot();
+    plot.search_enter();
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        show_menu();
+        int ans = 0, ier = 0;
+        ininteg1(ans, "your choice", ier);
+        switch (ans) {
+            case 1:
+                s.nsave = ask_int("nb of tensors to save", s.nsave, 1, nsave_max(s.ntry));
+                break;
+            case 2:
+                s.ntry = ask_int("nb of tensors to try", s.ntry, s.nsave, kMaxTry);
+                nsave_in_bounds();
+                break;
+            case 3:
+                (void)rand(1);
+                break;
+            case 8:
+                sfsinv4(inv.pc, inv.iglob, inv.ifp, inv.iftm, iocom.lunout, 2);
+                break;
+            case 10:
+            case 11:
+            case 12:
+            case 15:
+            case 55:
+                plot.settings(ans);
+                break;
+            case 13:
+                s.nhstep = ask_int("How many steps ?", s.nhstep, 0, kMaxTry);
+                break;
+            case 14:
+                say("No plot .......0");
+                say("Plot ..........1");
+                s.iplotdraw = ask_int("your choice", s.iplotdraw, 0, 1);
+                break;
+            case 56:
+                s.iplotfsid = ask_int("whether to plot fault id number (0/1)", s.iplotfsid, 0, 1);
+                break;
+            case 99:
+                plot.search_leave();
+                return;
+            default:
+                break;
+        }
+        // A run that cannot start changes nothing, the plot included.
+        if (ans == 100 && !run_allowed()) continue;
+        if (ans == 20)
+            plot.close();
+        else if (iocom.lplotop && ans == 100 && s.iplotdraw == 1)
+            plot.new_page();
+        else if (ans == 30 || (ans == 100 && s.iplotdraw == 1 && !iocom.lplotop))
+            plot.open(s.plotfile.trimmed());
+        if (ans == 100) (void)search_run();
+    }
+    plot.search_leave();
+}
+
+}  // namespace vok
