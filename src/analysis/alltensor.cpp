@@ -90,6 +90,19 @@ void misfit_matrix(const Fsxsttvisit& v) {
     }
 }
 
+// The user window of the matrix in its subplot's box: tensors along x, faults
+// up y, over the ranges of the number axes, with independent scales.  (The
+// box with its annotated axes is drawn by the axis library.)
+void matrix_window(const Fsxsttvisit& v) {
+    float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 0, yu1 = 0, yu2 = 0;
+    int iso = 0;
+    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 3);
+    tensor_axis_range(v, xu1, xu2);
+    fault_axis_range(yu1, yu2);
+    iso = 0;
+    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
+}
+
 void legend_and_matrix(const Fsxsttvisit& v) {
     int line0 = 0, fill0 = 0, style0 = 0;
     slinecolor(line0, 3);
@@ -100,6 +113,7 @@ void legend_and_matrix(const Fsxsttvisit& v) {
     class_legend();
     isub = v.icommand == 210 ? 22 : 20;
     ssubplot(isub, 1);
+    matrix_window(v);
     misfit_matrix(v);
     slinecolor(line0, 1);
     sfillcolor(fill0, 1);

@@ -6,6 +6,7 @@
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
 #include "console/units.hpp"
+#include "faults/blocks.hpp"
 
 namespace vok {
 
@@ -13,6 +14,16 @@ namespace {
 constexpr int kManyPages = 20;
 constexpr int kStopLoop = 99;
 }  // namespace
+
+void fault_axis_range(float& lo, float& hi) {
+    lo = 0.0f;
+    hi = static_cast<float>(fsblk1.nfs + 1);
+}
+
+void tensor_axis_range(const Fsxsttvisit& v, float& lo, float& hi) {
+    lo = static_cast<float>(v.itens1 - 1);
+    hi = static_cast<float>(v.itens2 + 1);
+}
 
 bool pages_confirmed(int npages) {
     if (npages <= kManyPages) return true;

@@ -34,6 +34,11 @@ void type_refused(const RoutineId& who, const Names& names, const Ids& ids, int 
                  "===> EXITING WITHOUT ACTION"});
 }
 
+// Ranges of the number axes: faults 0 .. nfs + 1, tensors itens1 - 1 ..
+// itens2 + 1 (before any rounding to nice steps).
+void fault_axis_range(float& lo, float& hi);
+void tensor_axis_range(const Fsxsttvisit& v, float& lo, float& hi);
+
 // ---- all tensors (200, 201, 205, 210) ----------------------------------------
 void alltensor_pages(Fsxsttvisit& v);
 // The console table of the tensors of the range.
