@@ -156,14 +156,17 @@ void alltensor_table(const Fsxsttvisit& v) {
 
 void alltensor_pages(Fsxsttvisit& v) {
     const int c = v.icommand;
-    captions(v);
-    if (option_in(c, {200, 201})) {
-        fault_net(v);
-        axis_nets(v);
-        r0_panel(v);
+    // The stages draw into the open plot; with none, only the table.
+    if (iocom.lplotop) {
+        captions(v);
+        if (option_in(c, {200, 201})) {
+            fault_net(v);
+            axis_nets(v);
+            r0_panel(v);
+        }
+        if (option_in(c, {200, 201, 205})) misfit_panel(v);
+        if (option_in(c, {205, 210})) legend_and_matrix(v);
     }
-    if (option_in(c, {200, 201, 205})) misfit_panel(v);
-    if (option_in(c, {205, 210})) legend_and_matrix(v);
     if (option_in(c, {200, 201, 210})) alltensor_table(v);
 }
 

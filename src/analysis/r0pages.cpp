@@ -76,8 +76,10 @@ void r0_dependence_pages(const Fsxsttvisit& v) {
     const bool superpose = fsxsttanal.lsuperpose;
     decomposition_legend();
     const int kind = v.icommand == 401 ? 2 : 1;
+    // The pages draw into the open plot; with none, only the console parts.
+    const bool plot = iocom.lplotop;
     int align0 = 0;
-    stextalign(align0, 3);
+    if (plot) stextalign(align0, 3);
     const int nfault = v.ifault2 - v.ifault1 + 1;
     if (superpose || pages_confirmed(nfault * ntens(v))) {
         bool go = true;
@@ -94,7 +96,7 @@ void r0_dependence_pages(const Fsxsttvisit& v) {
             }
         }
     }
-    stextalign(align0, 1);
+    if (plot) stextalign(align0, 1);
 }
 
 }  // namespace vok

@@ -35,6 +35,7 @@ class AnalysisPages : public test::AnalysisTest {
         stextsize(h, 1);
         slinewidth(w, 1);
         synthetic_set();
+        iocom.lplotop = true;  // as the plot opening leaves it
         dev.clear();
     }
     void TearDown() override {
@@ -53,7 +54,7 @@ class AnalysisPages : public test::AnalysisTest {
 };
 
 TEST_F(AnalysisPages, MisfitMatrixHasOneCellPerPairColouredByClass) {
-    const std::string t = page("210\n99\n");
+    const std::string t = page("210\n0\n99\n");  // 0: the page question
     // The legend: four squares from (18.5, 25) cm down, with their bounds.
     EXPECT_NE(t.find("move 185.00 250.00"), std::string::npos) << t;
     EXPECT_NE(t.find("move 185.00 220.00"), std::string::npos);
