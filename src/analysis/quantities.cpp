@@ -44,6 +44,22 @@ float s0_axis_min(const float* v, int n) {
     return std::trunc(10.0f * lo) / 10.0f;
 }
 
+void misfit_axis_range(const float* v, int n, int& lo, int& hi) {
+    bool any = false;
+    float vmin = 0.0f, vmax = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(v[i])) continue;
+        if (!any || v[i] < vmin) vmin = v[i];
+        if (!any || v[i] > vmax) vmax = v[i];
+        any = true;
+    }
+    // Misfits read from a tensor file may hold any value: clamped so that
+    // the casts cannot overflow.
+    constexpr float kBig = 1.0e6f;
+    lo = any ? static_cast<int>(std::trunc(std::clamp(vmin, -kBig, kBig))) : 0;
+    hi = any ? static_cast<int>(std::trunc(std::clamp(vmax, -kBig, kBig))) + 1 : 1;
+}
+
 float mu_axis_max(const float* v, int n) {
     float hi = 1.0f;
     for (int i = 0; i < n; ++i)

@@ -47,7 +47,11 @@ float mu_to_activate(float tau, float sigma_n, float s0);
 //   cumulative misfit: top 30 (trunc(total / 30) + 1), the next multiple of
 //            30 strictly above the total (degrees); a total that is not
 //            finite gives 30.
+//   global misfit: from the integer part of the smallest value to the
+//            integer part of the largest plus 1 (degrees, before rounding to
+//            nice steps); no finite value gives 0 .. 1.
 float s0_axis_min(const float* v, int n);
+void misfit_axis_range(const float* v, int n, int& lo, int& hi);
 float mu_axis_max(const float* v, int n);
 float cumulative_top(float total);
 // cum(f) = m(1) + .. + m(f), f = 1..n (NaN misfits add nothing).

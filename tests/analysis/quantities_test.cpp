@@ -59,6 +59,14 @@ TEST(activation, AxisRanges) {
     EXPECT_FLOAT_EQ(cumulative_top(60.0f), 90.0f);
     EXPECT_FLOAT_EQ(cumulative_top(59.0f), 60.0f);
     EXPECT_FLOAT_EQ(cumulative_top(nan), 30.0f);
+    const float g[] = {nan, 12.7f, 3.2f, 45.0f};
+    int lo = -1, hi = -1;
+    misfit_axis_range(g, 4, lo, hi);
+    EXPECT_EQ(lo, 3);
+    EXPECT_EQ(hi, 46);
+    misfit_axis_range(g, 1, lo, hi);  // no finite value
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 1);
     const float m[] = {10.0f, nan, 5.0f};
     float cum[3];
     cumulative_misfit(cum, m, 3);
