@@ -12,6 +12,8 @@
 #include "console/menu.hpp"
 #include "faults/blocks.hpp"
 #include "plot/attributes.hpp"
+#include "plot/draw.hpp"
+#include "plot/transform.hpp"
 #include "tensors/blocks.hpp"
 
 namespace vok {
@@ -23,7 +25,42 @@ void pair_captions(const Fsxsttvisit&, int, int, bool) {}
 void fault_and_axes_nets(int, int) {}
 void rake_and_s0_panels(const R0Samples&, float) {}
 void stress_panels(const R0Samples&) {}
-void shear_path_and_mohr(const R0Samples&, int) {}
+void mohr_frame(float) {}
+
+// Kind 2.  Subplot 2: the path of the shear traction in the fault plane
+// while r0 runs from 0 to 1, e2 to the right and e1 downward, a traction of
+// 0.5 drawn 1 unit long (the subplot's origin at the centre).  Subplot 11:
+// the path of the fault's point in the reduced Mohr diagram of the tensor.
+void shear_path_and_mohr(const R0Samples& s, int it) {
+    int isub = 2;
+    ssubplot(isub, 1);
+    const float hx[2] = {-0.5f, 0.5f}, hy[2] = {0.0f, 0.0f};
+    usline(hx, hy, 2);
+    usline(hy, hx, 2);
+    int align = -10;
+    stextalign(align, 1);
+    ustext2(0.0f, -1.05f, "e1");
+    align = -5;
+    stextalign(align, 1);
+    ustext2(1.05f, 0.0f, "e2");
+    const float px[4] = {0.0f, 2.0f * s.t2(1), 2.0f * s.t2(kNR0), 0.0f};
+    const float py[4] = {0.0f, -2.0f * s.t1(1), -2.0f * s.t1(kNR0), 0.0f};
+    uspolygon(px, py, 4);
+    isub = 11;
+    ssubplot(isub, 1);
+    float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 0, yu1 = 0, yu2 = 0;
+    int iso = 0;
+    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 3);
+    xu1 = 0.0f;
+    xu2 = 1.0f;
+    yu1 = 0.0f;
+    yu2 = 0.5f;
+    iso = 1;
+    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
+    const int jr0 = stt_col(sttblk1.ivr0, 1);
+    mohr_frame(jr0 > 0 ? sttblk1.rstt(it, jr0) : 0.0f);
+    usline(s.t3.ptr(), s.tau.ptr(), kNR0);
+}
 
 }  // namespace
 
@@ -67,6 +104,7 @@ void stt1onfs1(int ifs, int it, int kind, float mu) {
     const float rake_obs = fb.rfs.valid(ifs, jrak) ? fb.rfs(ifs, jrak) : 0.0f;
     R0Samples s;
     r0_samples(a, b, rake_obs, mu, s);
+    if (!iocom.lplotop) return;
     rake_and_s0_panels(s, rake_obs);
     if (kind == 1) stress_panels(s);
     if (kind == 2) shear_path_and_mohr(s, it);

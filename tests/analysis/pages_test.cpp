@@ -1,4 +1,6 @@
 // Recorded traces of the analysis pages.
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "analysis/analysis_fixture.hpp"
@@ -12,6 +14,7 @@ namespace vok {
 namespace {
 
 using test::count;
+using test::Vec;
 
 // The synthetic set drawn on a recording device at 10 pixels per page
 // centimetre, with the attributes a plot opening sets.
@@ -73,6 +76,44 @@ TEST_F(AnalysisPages, MisfitMatrixHasOneCellPerPairColouredByClass) {
     const std::size_t c2 = t.find("move 76.25 30.71");
     ASSERT_NE(c2, std::string::npos);
     EXPECT_EQ(t.rfind("fill_rgb", c2), t.rfind("fill_rgb 0.500 0.000 0.500", c2));
+}
+
+// The numbers of a trace line "line x y" or "move x y".
+bool point_of(const std::string& line, float& x, float& y) {
+    return std::sscanf(line.c_str(), "%*s %f %f", &x, &y) == 2;
+}
+
+TEST_F(AnalysisPages, ShearPathOfTheR0PageFollowsTheTraction) {
+    // Subplot 2 as the page layout sets it: 3 cm per unit about (6.5, 14.5) cm.
+    int isub = 2;
+    ssubplot(isub, 1);
+    float x0 = 6.5f, y0 = 14.5f, xx = 3.0f, xy = 0.0f, yx = 0.0f, yy = 3.0f;
+    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+    const std::string t = page("52\n1\n62\n1\n401\n0\n99\n");
+    // The traction of tensor 1 on datum 1 at r0 = 0 and 1, in the fault frame.
+    Vec s[3];
+    frame(1, s);
+    const Vec n = normal(1);
+    const Fsblk1& f = fsblk1;
+    const Vec e1{f.egfs(1, 1, 1, 1), f.egfs(2, 1, 1, 1), f.egfs(3, 1, 1, 1)};
+    const Vec e2 = test::cross(n, e1);
+    const std::size_t at = t.find("move 65.00 145.00", t.find("'e2'"));
+    ASSERT_NE(at, std::string::npos) << t;
+    std::istringstream in(t.substr(at));
+    std::string line;
+    std::getline(in, line);
+    for (double r0 : {0.0, 1.0}) {
+        SCOPED_TRACE(r0);
+        const Vec tr = test::reduced_traction(s, r0, n);
+        ASSERT_TRUE(std::getline(in, line));
+        float x = 0, y = 0;
+        ASSERT_TRUE(point_of(line, x, y)) << line;
+        EXPECT_NEAR(x, 65.0 + 60.0 * test::dot(tr, e2), 0.02);
+        EXPECT_NEAR(y, 145.0 - 60.0 * test::dot(tr, e1), 0.02);
+    }
+    // At the tensor's own r0 the shear lies along the slip: no e2 component.
+    const Vec tr = test::reduced_traction(s, kR0[0], n);
+    EXPECT_NEAR(test::dot(tr, e2), 0.0, 1e-6);
 }
 
 }  // namespace
