@@ -5,6 +5,7 @@
 
 #include "analysis/fsxsttanalyse.hpp"
 #include "analysis/fsxsttwrite.hpp"
+#include "axes/catalogue.hpp"
 #include "console/altsio.hpp"
 #include "console/banner.hpp"
 #include "console/boxes.hpp"
@@ -79,6 +80,7 @@ void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
 void tensor_search() { sttransearch(0); }
 void tensor_optimise() { sttoptim(0); }
+void axes_menu() { snaxis(2); }
 void analysis() { fsxsttanalyse(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
@@ -100,6 +102,7 @@ struct Command {
 const Command kCommands[] = {
     // plot parameters: 10 scale and layout, 11 stereo projection, 12 histogram,
     // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
+    {14, "Modify axes ", nullptr, Step::settings, axes_menu},
     // fault data
     {100, "Read data from file", nullptr, Step::data, fault_read},
     {101, "Write data to file", faults_typed, Step::data, fault_write},
@@ -187,8 +190,9 @@ void startup_handlers() {
     stt2shv(5);  // Sh/Sv
     // tensor display (sttdisplay)
     sfsxstt(5);  // result-table slots
-    // Mohr frame (srepmohr), plot layout (svokplot), axis catalogue
-    // (svokaxis), histogram numbers (svokhst), stereonet projection (sspro)
+    // Mohr frame (srepmohr), plot layout (svokplot)
+    svokaxis(5);  // axis catalogue
+    // histogram numbers (svokhst), stereonet projection (sspro)
     int iproj = 0;
     sprojll2(iproj, 5);  // map projection
     // triangle projection (sfrohproj), triangle frame (sfrohrep, mode 9),
