@@ -6,6 +6,7 @@
 #include "analysis/pages.hpp"
 #include "analysis/quantities.hpp"
 #include "analysis/resfile.hpp"
+#include "axes/intaxis.hpp"
 #include "console/convert.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
@@ -34,8 +35,52 @@ void axis_nets(const Fsxsttvisit&) {}
 
 // Stages 4 and 5: r0 and global misfit as histograms (200) or curves
 // against the tensor number (201, 205).
-void r0_panel(const Fsxsttvisit&) {}
-void misfit_panel(const Fsxsttvisit&) {}
+void r0_histogram(const Fsxsttvisit&) {}
+void misfit_histogram(const Fsxsttvisit&) {}
+
+// Column col of the tensors of the range against their numbers.
+void tensor_curve(const Fsxsttvisit& v, int col) {
+    Arr1<float, kMaxStt> x{}, y{};
+    const int n = ntens(v);
+    for (int k = 1; k <= n; ++k) {
+        x(k) = static_cast<float>(v.itens1 + k - 1);
+        y(k) = sttblk1.rstt(v.itens1 + k - 1, col);
+    }
+    usline(x.ptr(), y.ptr(), n);
+}
+
+void r0_panel(const Fsxsttvisit& v) {
+    if (v.icommand == 200) {
+        r0_histogram(v);
+        return;
+    }
+    int isub = 7;
+    ssubplot(isub, 1);
+    framed_box(kAxTensor, kAxR0);
+    tensor_curve(v, v.jr0);
+}
+
+// The global misfit axis: the range of the values rounded by the rule for
+// angles, with the settings of the angular error axis and the inversion
+// set-up as its label.
+void misfit_panel(const Fsxsttvisit& v) {
+    if (v.icommand == 200) {
+        misfit_histogram(v);
+        return;
+    }
+    int isub = v.icommand == 205 ? 13 : 8;
+    ssubplot(isub, 1);
+    Arr1<float, kMaxStt> m{};
+    const int n = ntens(v);
+    for (int k = 1; k <= n; ++k) m(k) = sttblk1.rstt(v.itens1 + k - 1, v.jftm);
+    int a = 0, b = 0, step = 0, nsub = 0, nlab = 0;
+    misfit_axis_range(m.ptr(), n, a, b);
+    int2ax2(a, b, step, nsub, nlab, a, b, 0, 210);
+    scratch_axis(kAxError, static_cast<float>(a), static_cast<float>(b), v.namsetup, static_cast<float>(step),
+                 -1, nsub);
+    framed_box(kAxTensor, kAxScratch);
+    tensor_curve(v, v.jftm);
+}
 
 // Stage 6: one filled square per misfit class, class 1 at the top, each with
 // its upper bound; page centimetres from (18.5, 25) downward.  Colours and
@@ -90,19 +135,6 @@ void misfit_matrix(const Fsxsttvisit& v) {
     }
 }
 
-// The user window of the matrix in its subplot's box: tensors along x, faults
-// up y, over the ranges of the number axes, with independent scales.  (The
-// box with its annotated axes is drawn by the axis library.)
-void matrix_window(const Fsxsttvisit& v) {
-    float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 0, yu1 = 0, yu2 = 0;
-    int iso = 0;
-    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 3);
-    tensor_axis_range(v, xu1, xu2);
-    fault_axis_range(yu1, yu2);
-    iso = 0;
-    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
-}
-
 void legend_and_matrix(const Fsxsttvisit& v) {
     int line0 = 0, fill0 = 0, style0 = 0;
     slinecolor(line0, 3);
@@ -113,7 +145,7 @@ void legend_and_matrix(const Fsxsttvisit& v) {
     class_legend();
     isub = v.icommand == 210 ? 22 : 20;
     ssubplot(isub, 1);
-    matrix_window(v);
+    framed_box(kAxTensor, kAxFault);
     misfit_matrix(v);
     slinecolor(line0, 1);
     sfillcolor(fill0, 1);

@@ -13,6 +13,8 @@
 #include "analysis/pages.hpp"
 #include "analysis/resfile.hpp"
 #include "analysis/visit.hpp"
+#include "axes/box.hpp"
+#include "axes/catalogue.hpp"
 #include "console/boxes.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
@@ -97,7 +99,11 @@ void save_plot_attributes(Fsxsttvisit& v) {
 
 // Page settings put back at every entry: the stereonet frame, the r0,
 // average-misfit and misfit histograms as x-y histograms, and box 1.
-void reset_page_settings() {}
+void reset_page_settings() {
+    int ix = 0, iy = 0, ibl = 0, ibr = 0, ibb = 0, ibt = 0, iclip = 0, imark = 0;
+    std::string label(25, ' ');
+    s1bx2d(ix, iy, ibl, ibr, ibb, ibt, iclip, imark, label, 1, 5);
+}
 
 // ---- plot opening and closing ------------------------------------------------
 // The plot window is opened and closed by the plot core; with no window
@@ -366,11 +372,6 @@ bool compute(Fsxsttvisit& v) {
     say(kDash43);
     return true;
 }
-
-// The fault-number axis 3 (0 .. nfs + 1) and the tensor-number axis 4
-// (itens1 - 1 .. itens2 + 1) of the pages, rounded to nice steps when their
-// automatic scaling is on.
-void number_axes(const Fsxsttvisit&) {}
 
 bool one_tensor_command(int ans) {
     return option_in(ans, {300, 301, 310, 320, 330, 340, 345, 346, 350, 351, 352, 360, 370});

@@ -1,6 +1,7 @@
 // The pages of one tensor against every fault-slip datum (commands 300 to
 // 370): the tensor summary, captions, the fault and axis stereonets, the
 // Mohr diagram and the misfit panels, one page per tensor of the range.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "analysis/pages.hpp"
 #include "analysis/quantities.hpp"
 #include "analysis/resfile.hpp"
+#include "axes/catalogue.hpp"
+#include "axes/intaxis.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
 #include "console/menu.hpp"
@@ -15,6 +18,9 @@
 #include "faults/blocks.hpp"
 #include "math/angles.hpp"
 #include "misfit/fsxstt.hpp"
+#include "plot/attributes.hpp"
+#include "plot/draw.hpp"
+#include "plot/transform.hpp"
 #include "tensors/blocks.hpp"
 
 namespace vok {
@@ -46,13 +52,167 @@ void mohr_panel(const Fsxsttvisit& v, int) {
 }
 
 void misfit_histogram(const Fsxsttvisit&, int) {}
-void misfit_box(const Fsxsttvisit&, int) {}
-void rake_difference_boxes(const Fsxsttvisit&, int) {}
-void cumulative_box(const Fsxsttvisit&, int) {}
-void s0_box(const Fsxsttvisit&, int) {}
-void r0_match_box(const Fsxsttvisit&, int) {}
-void mu_box(const Fsxsttvisit&, int) {}
-void rake_box(const Fsxsttvisit&, int) {}
+
+// ---- box panels: one value per datum against the fault number --------------
+constexpr const char* kDegSign = "\xA1";  // the degree sign of the plot font
+
+struct Curves {
+    Arr1<float, kMaxFs> x{};  // abscissae 1..nfs
+    Arr1<float, kMaxFs> y{};  // values
+    int n = 0;
+    Curves() {
+        n = nfs_used();
+        for (int f = 1; f <= n; ++f) x(f) = static_cast<float>(f);
+    }
+    // Slot k of tensor it into y.
+    void slot(int it, int k) {
+        const Fsxsttblk& r = fsxsttblk;
+        for (int f = 1; f <= n; ++f) y(f) = r.rfsxstt(f, it, k);
+    }
+    void draw() const { usline(x.ptr(), y.ptr(), n); }
+};
+
+void select(int isub) {
+    ssubplot(isub, 1);
+}
+void line_colour(int ic) {
+    slinecolor(ic, 1);
+}
+bool frame_due(const Fsxsttvisit& v, int it) {
+    return it == v.itens1 || !fsxsttanal.lsuperpose;
+}
+void axis_label(int iaxis, const std::string& text) {
+    std::string l = pad(text, kAxisLabel);
+    s1axlabel(l, iaxis, 1);
+}
+
+// Panel 2: the per-datum misfit (with both planes displayed, first the angle
+// between shear and slip of each plane in its colour).
+void misfit_box(const Fsxsttvisit& v, int it) {
+    select(v.icommand == 345 ? 29 : 13);
+    if (frame_due(v, it)) {
+        axis_label(kAxError, v.namdaterr);
+        framed_box(kAxFault, kAxError);
+    }
+    Curves c;
+    if (fsxsttanal.lbothnp) {
+        for (int p = v.iplan1; p <= v.iplan2; ++p) {
+            line_colour(fsxsttparam1.icolornp(p));
+            c.slot(it, fsxsttblk.kdrake(p));
+            c.draw();
+        }
+        line_colour(v.ilinecol0);
+    }
+    c.slot(it, fsxsttblk.kftm);
+    c.draw();
+}
+
+// Panel 3: the angle between shear and slip of each plane, plane p in
+// subplot 16 - p, the fault axis named after the plane.
+void rake_difference_boxes(const Fsxsttvisit& v, int it) {
+    std::string kept(kAxisLabel, ' ');
+    s1axlabel(kept, kAxFault, 3);
+    for (int p = v.iplan1; p <= v.iplan2; ++p) {
+        select(16 - p);
+        if (frame_due(v, it)) {
+            const char* xl = p == 1 ? "First nodal plane nb" : "Second nodal plane nb";
+            axis_label(kAxFault, fsblk1.nmultfs > 1 ? std::string(xl) : kept);
+            axis_label(kAxError, "P" + std::to_string(p) + " Rake Difference (" + kDegSign + ")");
+            framed_box(kAxFault, kAxError);
+        }
+        Curves c;
+        c.slot(it, fsxsttblk.kdrake(p));
+        c.draw();
+    }
+    s1axlabel(kept, kAxFault, 1);
+}
+
+// Panel 4: the cumulative misfit, up to the next multiple of 30 degrees
+// above the total, rounded by the rule for angles.
+void cumulative_box(const Fsxsttvisit&, int it) {
+    select(14);
+    Curves c;
+    c.slot(it, fsxsttblk.kftm);
+    Arr1<float, kMaxFs> cum{};
+    cumulative_misfit(cum.ptr(), c.y.ptr(), c.n);
+    c.y = cum;
+    // The top is a multiple of 30 of at most 800 x 180 degrees: it fits an int.
+    const int top = static_cast<int>(cumulative_top(c.n > 0 ? cum(c.n) : 0.0f));
+    int start = 0, end = top, step = 0, nsub = 0, nlab = 0;
+    int2ax2(start, end, step, nsub, nlab, 0, top, 0, 200);
+    scratch_axis(kAxError, static_cast<float>(start), static_cast<float>(end),
+                 std::string("Cumulative Error (") + kDegSign + ")", static_cast<float>(step), -1, nsub);
+    framed_box(kAxFault, kAxScratch);
+    c.draw();
+}
+
+// Panels 5 and 7: the s0 or the mu to activate of each plane, in its colour,
+// over the range of this tensor's values.
+void activation_box(const Fsxsttvisit& v, int it, bool s0) {
+    const int c3 = v.icommand;
+    if (s0)
+        select(c3 == 345 || c3 == 346 ? 27 : 14);
+    else
+        select(c3 == 340 ? 13 : (c3 == 352 ? 15 : 28));
+    Curves c;
+    Arr2<float, kMaxFs, 2> val{};
+    for (int p = v.iplan1; p <= v.iplan2; ++p) {
+        if (s0)
+            s0_activate_values(val.col(p), it, p, c.n, fsxsttanal.xmufric);
+        else
+            mu_activate_values(val.col(p), it, p, c.n, fsxsttanal.s0fixed);
+    }
+    float lo = 1.0f, hi = 0.0f;
+    for (int p = v.iplan1; p <= v.iplan2; ++p) {
+        lo = std::min(lo, s0_axis_min(val.col(p), c.n));
+        hi = std::max(hi, mu_axis_max(val.col(p), c.n));
+    }
+    if (s0)
+        scratch_axis(kAxS0, lo, 1.1f, "s0 to activate");
+    else
+        scratch_axis(kAxR0, 0.0f, hi, "mu to activate", 0.1f, 1, 2);
+    framed_box(kAxFault, kAxScratch);
+    for (int p = v.iplan1; p <= v.iplan2; ++p) {
+        line_colour(fsxsttparam1.icolornp(p));
+        for (int f = 1; f <= c.n; ++f) c.y(f) = val(f, p);
+        c.draw();
+    }
+    line_colour(v.ilinecol0);
+}
+void s0_box(const Fsxsttvisit& v, int it) {
+    activation_box(v, it, true);
+}
+void mu_box(const Fsxsttvisit& v, int it) {
+    activation_box(v, it, false);
+}
+
+// Panel 6: the r0 that matches each datum's slip, one symbol per datum and
+// plane, and the tensor's own r0 at both ends.
+void r0_match_marks(const Fsxsttvisit&, int) {}
+void r0_match_box(const Fsxsttvisit& v, int it) {
+    select(v.icommand == 351 ? 15 : 14);
+    if (frame_due(v, it)) {
+        scratch_axis(kAxR0, -0.1f, 1.1f, "r0 to match slip", 0.2f, -1, 2);
+        framed_box(kAxFault, kAxScratch);
+    }
+    r0_match_marks(v, it);
+}
+
+// Panel 8: predicted and observed rakes of each plane, in its colour.
+void rake_box(const Fsxsttvisit& v, int it) {
+    select(v.icommand == 345 || v.icommand == 346 ? 30 : 14);
+    axis_label(kAxRake, "Rake");
+    framed_box(kAxFault, kAxRake);
+    Curves c;
+    for (int p = v.iplan1; p <= v.iplan2; ++p) {
+        line_colour(fsxsttparam1.icolornp(p));
+        c.slot(it, fsxsttblk.kprake(p));
+        c.draw();
+        for (int f = 1; f <= c.n; ++f) c.y(f) = fsblk1.rfs(f, v.jrak(p));
+        c.draw();
+    }
+    line_colour(v.ilinecol0);
+}
 
 // 360: datum i goes to the left column (subplots 3, 2, 1) when its misfit is
 // at most rvaluelevel(2), else to the right one (6, 5, 4); NaN to the right.
@@ -113,8 +273,10 @@ void fsnx1stanalyse1(const Fsxsttvisit& v) {
     for (int it = v.itens1; it <= v.itens2; ++it) {
         if (!superpose && it > v.itens1 && !next_page()) break;
         tensor_summary(v, it, 6);
-        captions(v, it);
         if (fsxsttparam1.icolorcode == 2) class_colours(w.icol, it);
+        // The panels draw into the open plot; with none, the console only.
+        if (!iocom.lplotop) continue;
+        captions(v, it);
         if (option_in(c, {300, 301, 310, 320, 330, 340, 345, 346, 370})) {
             fault_net(v, it, w);
             axes_net(v, it);

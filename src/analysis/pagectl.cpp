@@ -1,12 +1,18 @@
 // Page control of the analysis loops: the confirmation of many pages and the
 // question between two pages.
+#include <algorithm>
 #include <string>
 
+#include "analysis/blocks.hpp"
 #include "analysis/pages.hpp"
+#include "axes/box.hpp"
+#include "axes/catalogue.hpp"
+#include "axes/intaxis.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
+#include "plot/transform.hpp"
 
 namespace vok {
 
@@ -15,14 +21,60 @@ constexpr int kManyPages = 20;
 constexpr int kStopLoop = 99;
 }  // namespace
 
-void fault_axis_range(float& lo, float& hi) {
-    lo = 0.0f;
-    hi = static_cast<float>(fsblk1.nfs + 1);
+namespace {
+
+// Number axis iaxis over start .. end (integers), rounded by the rule for
+// counts when autoscale; label replaces the stored one when given.
+void number_axis(int iaxis, int start, int end, bool autoscale, const char* label) {
+    float usa1 = 0, usa2 = 0, wau1 = 0, wau2 = 0, waud = 0, walas = 0;
+    std::string walab(kAxisLabel, ' ');
+    int nawdig = 0, nasub = 0, nlab = 0;
+    s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasub, nlab, iaxis, 3);
+    if (autoscale) {
+        int step = 0;
+        int2ax2(start, end, step, nasub, nlab, start, end, 0, 110);
+        waud = static_cast<float>(step);
+    }
+    usa1 = wau1 = static_cast<float>(start);
+    usa2 = wau2 = static_cast<float>(end);
+    if (label) walab = pad(label, kAxisLabel);
+    s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasub, nlab, iaxis, 1);
 }
 
-void tensor_axis_range(const Fsxsttvisit& v, float& lo, float& hi) {
-    lo = static_cast<float>(v.itens1 - 1);
-    hi = static_cast<float>(v.itens2 + 1);
+}  // namespace
+
+void number_axes(const Fsxsttvisit& v) {
+    const Fsxsttanal& a = fsxsttanal;
+    number_axis(kAxFault, 0, std::max(fsblk1.nfs, 0) + 1, a.lautoaxfs,
+                fsblk1.nmultfs == 1 ? "Fault & Slip nb" : "Fault Plane Solution nb");
+    number_axis(kAxTensor, v.itens1 - 1, v.itens2 + 1, a.lautoaxstt, nullptr);
+}
+
+void scratch_axis(int templ, float lo, float hi, const std::string& label, float waud, int nawdig,
+                  int nasub) {
+    float usa1 = 0, usa2 = 0, wau1 = 0, wau2 = 0, inc = 0, walas = 0;
+    std::string walab(kAxisLabel, ' ');
+    int dig = 0, nsub = 0, nlab = 0;
+    s1axis1(usa1, usa2, wau1, wau2, inc, walas, walab, dig, nsub, nlab, templ, 3);
+    usa1 = wau1 = lo;
+    usa2 = wau2 = hi;
+    walab = pad(label, kAxisLabel);
+    if (waud >= 0.0f) inc = waud;
+    if (nawdig >= 0) dig = nawdig;
+    if (nasub >= 0) nsub = nasub;
+    s1axis1(usa1, usa2, wau1, wau2, inc, walas, walab, dig, nsub, nlab, kAxScratch, 1);
+}
+
+void framed_box(int ix, int iy, bool keep_iso) {
+    s1bx2ax(ix, iy, 1, 1);
+    float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 0, yu1 = 0, yu2 = 0;
+    int iso = 0;
+    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 3);
+    g1axbd(xu1, xu2, ix);
+    g1axbd(yu1, yu2, iy);
+    if (!keep_iso) iso = 0;
+    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
+    d1bx2d(1);
 }
 
 bool pages_confirmed(int npages) {

@@ -34,10 +34,26 @@ void type_refused(const RoutineId& who, const Names& names, const Ids& ids, int 
                  "===> EXITING WITHOUT ACTION"});
 }
 
-// Ranges of the number axes: faults 0 .. nfs + 1, tensors itens1 - 1 ..
-// itens2 + 1 (before any rounding to nice steps).
-void fault_axis_range(float& lo, float& hi);
-void tensor_axis_range(const Fsxsttvisit& v, float& lo, float& hi);
+// ---- axes and boxes ------------------------------------------------------------
+// Axis numbers of the application's catalogue used by the pages.
+constexpr int kAxisLabel = 30;  // characters an axis label keeps
+constexpr int kAxScratch = 1, kAxFault = 3, kAxTensor = 4, kAxR0 = 5, kAxS0 = 6, kAxError = 7, kAxRake = 12;
+
+// The number axes of the pages: axis 3 (faults, 0 .. nfs + 1, labelled by
+// the planes per datum) and axis 4 (tensors, itens1 - 1 .. itens2 + 1), each
+// rounded to nice steps when its automatic scaling is on.
+void number_axes(const Fsxsttvisit& v);
+
+// Scratch axis 1 from the settings of catalogue axis templ: user and
+// annotation range lo .. hi and the label; an increment, digits or
+// sub-ticks given (not negative) replace the template's.
+void scratch_axis(int templ, float lo, float hi, const std::string& label, float waud = -1.0f,
+                  int nawdig = -1, int nasub = -1);
+
+// Box 1 with x axis ix and y axis iy, in the current subplot: its user
+// window becomes the two axes' user ranges in its centimetre box (equal
+// scales only with iso true), and the box is drawn.
+void framed_box(int ix, int iy, bool keep_iso = false);
 
 // ---- all tensors (200, 201, 205, 210) ----------------------------------------
 void alltensor_pages(Fsxsttvisit& v);

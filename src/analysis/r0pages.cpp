@@ -7,6 +7,7 @@
 #include "analysis/blocks.hpp"
 #include "analysis/pages.hpp"
 #include "analysis/quantities.hpp"
+#include "axes/catalogue.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
 #include "console/menu.hpp"
@@ -23,8 +24,44 @@ namespace {
 // ---- drawing steps (each draws its panel when the plot layer has it) ---------
 void pair_captions(const Fsxsttvisit&, int, int, bool) {}
 void fault_and_axes_nets(int, int) {}
-void rake_and_s0_panels(const R0Samples&, float) {}
-void stress_panels(const R0Samples&) {}
+void observed_rake_marks(float) {}
+
+// Box 1 of x axis 5 (r0) and y axis iy in subplot isub, keeping the
+// subplot's equal-scale flag, and the curve y against r0.
+void r0_curve(int isub, int iy, const Arr1<float, kNR0>& r0, const Arr1<float, kNR0>& y) {
+    ssubplot(isub, 1);
+    framed_box(kAxR0, iy, true);
+    usline(r0.ptr(), y.ptr(), kNR0);
+}
+
+// Predicted rake (subplot 7) and s0 to activate (subplot 10) against r0.
+void rake_and_s0_panels(const R0Samples& s, float rake_obs) {
+    std::string rake = pad("Rake", kAxisLabel);
+    s1axlabel(rake, kAxRake, 1);
+    r0_curve(7, kAxRake, s.r0, s.rake);
+    observed_rake_marks(rake_obs);
+    r0_curve(10, kAxS0, s.r0, s.s0);
+}
+
+// Kind 1: the reduced shear (subplot 8) and normal stress (subplot 11)
+// against r0, on scratch axis 1.
+void stress_panels(const R0Samples& s) {
+    std::string l = pad("tau_r", kAxisLabel);
+    float u1 = 0.0f, u2 = 0.5f, w1 = 0.0f, w2 = 0.5f, inc = 0.05f, size = 0.5f;
+    int dig = 1, nsub = 5, nlab = 2;
+    s1axis1(u1, u2, w1, w2, inc, size, l, dig, nsub, nlab, kAxScratch, 1);
+    r0_curve(8, kAxScratch, s.r0, s.tau);
+    l = pad("sn_r", kAxisLabel);
+    u1 = w1 = 0.0f;
+    u2 = w2 = 1.0f;
+    inc = 0.05f;
+    size = 0.5f;
+    dig = 1;
+    nsub = 5;
+    nlab = 2;
+    s1axis1(u1, u2, w1, w2, inc, size, l, dig, nsub, nlab, kAxScratch, 1);
+    r0_curve(11, kAxScratch, s.r0, s.t3);
+}
 void mohr_frame(float) {}
 
 // Kind 2.  Subplot 2: the path of the shear traction in the fault plane

@@ -9,6 +9,7 @@
 
 #include "analysis/blocks.hpp"
 #include "analysis/fsxsttwrite.hpp"
+#include "axes/blocks.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fscomplete.hpp"
 #include "faults/fstype.hpp"
@@ -53,6 +54,7 @@ class AnalysisTest : public MisfitTest {
         id = 0;
         stttype(id, 5);
         analysis_reset();
+        axes_reset();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::path(::testing::TempDir()) /
                (std::string("vok_analysis_") + info->test_suite_name() + "_" + info->name());

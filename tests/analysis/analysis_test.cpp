@@ -8,6 +8,8 @@
 #include "analysis/fsxsttanalyse.hpp"
 #include "analysis/pages.hpp"
 #include "analysis/quantities.hpp"
+#include "axes/catalogue.hpp"
+#include "console/ftext.hpp"
 #include "misfit/fsxstt.hpp"
 
 namespace vok {
@@ -124,7 +126,8 @@ TEST_F(Fsxsttanalyse, FrictionAndColourSettings) {
 
 TEST_F(Fsxsttanalyse, OneTensorPagesPrintEachTensorAndKeepTheFrictionLines) {
     synthetic_set();
-    const std::string s = visit("300\n99\n");
+    iocom.lplotop = true;  // the plot is open: a page question per tensor
+    const std::string s = visit("300\n0\n0\n0\n99\n");
     EXPECT_EQ(count(s, "Stress tensor no."), 3);
     EXPECT_NE(s.find("Stress tensor no.      2"), std::string::npos);
     EXPECT_NE(s.find(" r0  =  0.500"), std::string::npos);
@@ -149,6 +152,24 @@ TEST_F(Fsxsttanalyse, ResultFileItemWritesTheComputedRange) {
     std::stringstream t;
     t << f.rdbuf();
     EXPECT_NE(t.str().find("Output option         :   302"), std::string::npos);
+}
+
+TEST_F(Fsxsttanalyse, NumberAxesFollowTheRangesAndTheirScaling) {
+    synthetic_set();
+    std::string label(30, ' ');
+    float lo = 0, hi = 0;
+    // 250 is no page: the plot rule, the computation and the axes only.
+    visit("61\n2\n68\nn\n250\n99\n");
+    g1axbd(lo, hi, 3);
+    EXPECT_FLOAT_EQ(lo, 0.0f);
+    EXPECT_FLOAT_EQ(hi, 7.0f);
+    s1axlabel(label, 3, 3);
+    EXPECT_EQ(std::string(trim(label)), "Fault & Slip nb");
+    g1axbd(lo, hi, 4);
+    EXPECT_FLOAT_EQ(lo, 1.0f);
+    EXPECT_FLOAT_EQ(hi, 4.0f);
+    s1axlabel(label, 4, 3);
+    EXPECT_EQ(std::string(trim(label)), "Stress tensor nb");
 }
 
 // ---- commands 400 and 401 ----------------------------------------------------

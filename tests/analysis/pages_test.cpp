@@ -1,7 +1,11 @@
 // Recorded traces of the analysis pages.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/analysis_fixture.hpp"
 #include "analysis/fsxsttanalyse.hpp"
@@ -44,6 +48,37 @@ class AnalysisPages : public test::AnalysisTest {
     void TearDown() override {
         plot_reset();
         AnalysisTest::TearDown();
+    }
+    // Boxes of subplots 7, 8 (6 x 6 cm) and 13, 14 (14 x 6 cm) as the page
+    // layout sets them at start-up.
+    static void layout() {
+        const struct {
+            int isub;
+            float x, y, w, h;
+        } boxes[] = {
+            {7, 3.5f, 3.5f, 6, 6}, {8, 3.5f, 11.5f, 6, 6}, {13, 3.5f, 3.5f, 14, 6}, {14, 3.5f, 11.5f, 14, 6}};
+        for (const auto& b : boxes) {
+            int isub = b.isub, iso = 0;
+            ssubplot(isub, 1);
+            float x = b.x, y = b.y, w = b.w, h = b.h, u1 = 0, u2 = 1, v1 = 0, v2 = 1;
+            sus2cm3(x, y, w, h, u1, u2, v1, v2, iso, 1);
+        }
+    }
+    // The points of the last polyline that starts with the line "move x y".
+    static std::vector<std::pair<float, float>> polyline_at(const std::string& t, const std::string& move) {
+        std::vector<std::pair<float, float>> pts;
+        std::size_t at = t.rfind(move);
+        if (at == std::string::npos) return pts;
+        std::istringstream in(t.substr(at));
+        std::string line;
+        while (std::getline(in, line)) {
+            float x = 0, y = 0;
+            const bool move_line = line.rfind("move", 0) == 0;
+            if (move_line ? !pts.empty() : line.rfind("line", 0) != 0) break;
+            std::sscanf(line.c_str(), "%*s %f %f", &x, &y);
+            pts.emplace_back(x, y);
+        }
+        return pts;
     }
     std::string page(const std::string& script) {
         keyboard(script);
@@ -114,6 +149,51 @@ TEST_F(AnalysisPages, ShearPathOfTheR0PageFollowsTheTraction) {
     // At the tensor's own r0 the shear lies along the slip: no e2 component.
     const Vec tr = test::reduced_traction(s, kR0[0], n);
     EXPECT_NEAR(test::dot(tr, e2), 0.0, 1e-6);
+}
+
+TEST_F(AnalysisPages, S0ToActivateCurveOfTheGeneratingTensor) {
+    layout();
+    // 320 for tensor 1: the s0 box in subplot 14 over faults 0..7.
+    const std::string t = page("62\n1\n320\n0\n99\n");
+    // s0 = mu / (tau + mu (1 - sigma_n)) of each datum under tensor 1.
+    Vec s[3];
+    frame(1, s);
+    std::vector<double> v;
+    double lo = 0.6;
+    for (int i = 1; i <= kNData; ++i) {
+        const Vec n = normal(i);
+        const Vec tr = test::reduced_traction(s, kR0[0], n);
+        const double sn = test::dot(tr, n);
+        const double tau = std::sqrt(test::dot(tr, tr) - sn * sn);
+        double s0 = 0.6 / (tau + 0.6 * (1 - sn));
+        if (s0 > 1) s0 = 1.08;
+        v.push_back(s0);
+        lo = std::min(lo, s0);
+    }
+    lo = std::trunc(10 * lo) / 10;
+    // Datum 1 at x = 3.5 + 14/7 cm; the axis runs lo .. 1.1 over 6 cm.
+    const auto pts = polyline_at(t, "move 55.00 ");
+    ASSERT_EQ(pts.size(), static_cast<std::size_t>(kNData)) << t;
+    for (int i = 0; i < kNData; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_NEAR(pts[static_cast<std::size_t>(i)].first, 10 * (3.5 + 2.0 * (i + 1)), 0.01);
+        EXPECT_NEAR(pts[static_cast<std::size_t>(i)].second,
+                    10 * (11.5 + 6 * (v[static_cast<std::size_t>(i)] - lo) / (1.1 - lo)), 0.02);
+    }
+    // The box is labelled.
+    EXPECT_NE(t.find("'s0 to activate'"), std::string::npos);
+}
+
+TEST_F(AnalysisPages, GlobalMisfitCurveOfPage201) {
+    layout();
+    const std::string t = page("201\n0\n99\n");
+    // Subplot 8: tensors 0..4 along 6 cm from x = 3.5 cm; tensor 1 (misfit 0)
+    // at the bottom of the misfit axis, which starts at 0.
+    const auto pts = polyline_at(t, "move 50.00 115.00");
+    ASSERT_EQ(pts.size(), 3u) << t;
+    EXPECT_NEAR(pts[1].first, 65.0f, 0.01f);
+    EXPECT_NE(t.find("'100% Avg P1 rake diff'"), std::string::npos);
+    EXPECT_NE(t.find("'r0 = (s1-s2)/(s1-s3)'"), std::string::npos);
 }
 
 }  // namespace
