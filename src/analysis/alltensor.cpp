@@ -12,6 +12,7 @@
 #include "console/ftext.hpp"
 #include "console/menu.hpp"
 #include "faults/blocks.hpp"
+#include "histo/blocks.hpp"
 #include "math/angles.hpp"
 #include "misfit/fsxstt.hpp"
 #include "plot/attributes.hpp"
@@ -35,17 +36,29 @@ void axis_nets(const Fsxsttvisit&) {}
 
 // Stages 4 and 5: r0 and global misfit as histograms (200) or curves
 // against the tensor number (201, 205).
-void r0_histogram(const Fsxsttvisit&) {}
-void misfit_histogram(const Fsxsttvisit&) {}
+// Column col of the tensors of the range into y(1..n).
+int tensor_values(const Fsxsttvisit& v, int col, Arr1<float, kMaxStt>& y) {
+    const int n = ntens(v);
+    for (int k = 1; k <= n; ++k) y(k) = sttblk1.rstt(v.itens1 + k - 1, col);
+    return n;
+}
+
+void r0_histogram(const Fsxsttvisit& v) {
+    Arr1<float, kMaxStt> y{};
+    const int n = tensor_values(v, v.jr0, y);
+    histogram_panel(7, vokhisblk.ihstr0, y.ptr(), n);
+}
+void misfit_histogram(const Fsxsttvisit& v) {
+    Arr1<float, kMaxStt> y{};
+    const int n = tensor_values(v, v.jftm, y);
+    histogram_panel(8, vokhisblk.ihstavm, y.ptr(), n);
+}
 
 // Column col of the tensors of the range against their numbers.
 void tensor_curve(const Fsxsttvisit& v, int col) {
     Arr1<float, kMaxStt> x{}, y{};
-    const int n = ntens(v);
-    for (int k = 1; k <= n; ++k) {
-        x(k) = static_cast<float>(v.itens1 + k - 1);
-        y(k) = sttblk1.rstt(v.itens1 + k - 1, col);
-    }
+    const int n = tensor_values(v, col, y);
+    for (int k = 1; k <= n; ++k) x(k) = static_cast<float>(v.itens1 + k - 1);
     usline(x.ptr(), y.ptr(), n);
 }
 
@@ -71,8 +84,7 @@ void misfit_panel(const Fsxsttvisit& v) {
     int isub = v.icommand == 205 ? 13 : 8;
     ssubplot(isub, 1);
     Arr1<float, kMaxStt> m{};
-    const int n = ntens(v);
-    for (int k = 1; k <= n; ++k) m(k) = sttblk1.rstt(v.itens1 + k - 1, v.jftm);
+    const int n = tensor_values(v, v.jftm, m);
     int a = 0, b = 0, step = 0, nsub = 0, nlab = 0;
     misfit_axis_range(m.ptr(), n, a, b);
     int2ax2(a, b, step, nsub, nlab, a, b, 0, 210);

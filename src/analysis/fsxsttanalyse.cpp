@@ -23,10 +23,18 @@
 #include "console/runinfo.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
+#include "histo/blocks.hpp"
+#include "histo/settings.hpp"
+#include "histo/table.hpp"
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/sttonfs.hpp"
 #include "plot/attributes.hpp"
+#include "plot/layout.hpp"
+#include "plot/lifecycle.hpp"
+#include "stereo/frame.hpp"
+#include "stereo/projection.hpp"
+#include "stereo/symbols.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttstatus.hpp"
 
@@ -100,16 +108,27 @@ void save_plot_attributes(Fsxsttvisit& v) {
 // Page settings put back at every entry: the stereonet frame, the r0,
 // average-misfit and misfit histograms as x-y histograms, and box 1.
 void reset_page_settings() {
+    srepstereo0(5);
+    for (int nb : {vokhisblk.ihstr0, vokhisblk.ihstavm, vokhisblk.ihstmis}) {
+        int type = 1;
+        shstplotype(type, nb, 1);
+    }
     int ix = 0, iy = 0, ibl = 0, ibr = 0, ibb = 0, ibt = 0, iclip = 0, imark = 0;
     std::string label(25, ' ');
     s1bx2d(ix, iy, ibl, ibr, ibb, ibt, iclip, imark, label, 1, 5);
 }
 
 // ---- plot opening and closing ------------------------------------------------
-// The plot window is opened and closed by the plot core; with no window
-// layer in this program yet, nothing opens.
-void plot_close() {}
-void plot_open(Fsxsttvisit&) {}
+void plot_close() {
+    plend();
+}
+// Opens the plot (an open one is warned about and appended to); a new plot
+// gets text height 0.5 cm and its colours are kept for the pages.
+void plot_open(Fsxsttvisit& v) {
+    const bool was_open = iocom.lplotop;
+    plinit(fsxsttanal.plotfile, 2);
+    if (!was_open && iocom.lplotop) save_plot_attributes(v);
+}
 
 // The plot before a command: true when the command goes on.
 bool plot_rule(Fsxsttvisit& v, int ans) {

@@ -16,6 +16,7 @@
 #include "console/menu.hpp"
 #include "console/runinfo.hpp"
 #include "faults/blocks.hpp"
+#include "histo/blocks.hpp"
 #include "math/angles.hpp"
 #include "misfit/fsxstt.hpp"
 #include "plot/attributes.hpp"
@@ -51,7 +52,12 @@ void mohr_panel(const Fsxsttvisit& v, int) {
     (void)v;
 }
 
-void misfit_histogram(const Fsxsttvisit&, int) {}
+// Panel 1: the histogram of the per-datum misfits of this tensor.
+void misfit_histogram(const Fsxsttvisit& v, int it) {
+    const Fsxsttblk& r = fsxsttblk;
+    const int n = nfs_used();
+    histogram_panel(v.icommand == 346 ? 29 : 13, vokhisblk.ihstmis, r.rfsxstt.ptr(1, it, r.kftm), n);
+}
 
 // ---- box panels: one value per datum against the fault number --------------
 constexpr const char* kDegSign = "\xA1";  // the degree sign of the plot font

@@ -12,6 +12,11 @@
 #include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
+#include "histo/draw.hpp"
+#include "histo/fill.hpp"
+#include "histo/table.hpp"
+#include "plot/lifecycle.hpp"
+#include "plot/page.hpp"
 #include "plot/transform.hpp"
 
 namespace vok {
@@ -65,6 +70,27 @@ void scratch_axis(int templ, float lo, float hi, const std::string& label, float
     s1axis1(usa1, usa2, wau1, wau2, inc, walas, walab, dig, nsub, nlab, kAxScratch, 1);
 }
 
+namespace {
+// The frame of histogram nb (axes or rose) from the histogram library.
+void histogram_frame(int) {}
+}  // namespace
+
+void histogram_panel(int isub, int nb, const float* values, int n) {
+    hstclear(nb);
+    hstadd(values, n, nb);
+    hstcompend(nb);
+    ssubplot(isub, 1);
+    float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 0, yu1 = 0, yu2 = 0;
+    int iso = 0;
+    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 3);
+    if (!ghstsize(xu1, xu2, yu1, yu2, nb)) return;
+    yu2 = std::max(yu2, std::max(yu1 + 1.0f, 1.0f));
+    iso = 0;
+    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
+    histogram_frame(nb);
+    hstvalplt(nb);
+}
+
 void framed_box(int ix, int iy, bool keep_iso) {
     s1bx2ax(ix, iy, 1, 1);
     float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 0, yu1 = 0, yu2 = 0;
@@ -87,17 +113,23 @@ bool pages_confirmed(int npages) {
 bool next_page() {
     if (!iocom.lplotop) return true;
     if (iocom.lwito(2)) {
-        say("NEXT PAGE:");
-        say(dotted("clear window ", 0, 30));
-        say(dotted("close and open new window ", 1, 30));
-        say(dotted("draw on current page ", 2, 30));
-        say(dotted("stop these pages ", kStopLoop, 30));
+        say("IT IS SUGGESTED TO CLEAR THE PLOT");
+        say("You can:");
+        say("clear the window / add a page to the file ..0");
+        say("close the window / file and open a new one .1");
+        say("append to the current window / file ........2");
+        say("stop these pages ..........................99");
     }
     // Asked until the answer is one of the four (the end of input ends the run).
     for (;;) {
         const int c = ask_int("your choice", 0);
         if (c == kStopLoop) return false;
-        if (c >= 0 && c <= 2) return true;
+        if (c == 0) intnewpage();
+        if (c == 1) {
+            plend();
+            plinit("Next_plot", 2);
+        }
+        if (c >= 0 && c <= 2) return iocom.lplotop;
         error_box(kFsxsttanaly,
                   {Ln().a("your choice =").i(c, 6).s, "outside 0, 1, 2 and 99", "==> RETRYING"});
     }

@@ -50,6 +50,12 @@ void number_axes(const Fsxsttvisit& v);
 void scratch_axis(int templ, float lo, float hi, const std::string& label, float waud = -1.0f,
                   int nawdig = -1, int nasub = -1);
 
+// Histogram nb of values[0..n-1] in subplot isub: filled and completed, its
+// extent made the subplot's user window (independent scales, box kept; y
+// up to at least 1 count, so that an empty histogram has a window), its
+// frame and counts drawn.
+void histogram_panel(int isub, int nb, const float* values, int n);
+
 // Box 1 with x axis ix and y axis iy, in the current subplot: its user
 // window becomes the two axes' user ranges in its centimetre box (equal
 // scales only with iso true), and the box is drawn.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "analysis/blocks.hpp"
@@ -13,8 +14,14 @@
 #include "faults/blocks.hpp"
 #include "faults/fscomplete.hpp"
 #include "faults/fstype.hpp"
+#include "histo/blocks.hpp"
 #include "math/angles.hpp"
 #include "misfit/misfit_fixture.hpp"
+#include "plot/blocks.hpp"
+#include "plot/layout.hpp"
+#include "plot/page.hpp"
+#include "plot/recording.hpp"
+#include "stereo/blocks.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/stttype.hpp"
@@ -54,7 +61,13 @@ class AnalysisTest : public MisfitTest {
         id = 0;
         stttype(id, 5);
         analysis_reset();
+        plot_reset();
+        svokplot(5);
         axes_reset();
+        histo_reset();
+        stereo_reset();
+        // A plot opened by a command draws on a recording device.
+        plot_device_maker([] { return std::make_unique<RecordingDevice>(); });
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::path(::testing::TempDir()) /
                (std::string("vok_analysis_") + info->test_suite_name() + "_" + info->name());
@@ -66,6 +79,9 @@ class AnalysisTest : public MisfitTest {
     }
     void TearDown() override {
         analysis_reset();
+        page_reset();
+        plot_device_maker(nullptr);
+        plot_reset();
         iocom.lplotop = false;
         std::filesystem::current_path(home_);
         MisfitTest::TearDown();

@@ -31,7 +31,7 @@ class Fsxsttanalyse : public test::AnalysisTest {
 
 TEST_F(Fsxsttanalyse, FirstPageComputesTheRangeAndTheGeneratingTensorFitsEveryDatum) {
     synthetic_set();
-    const std::string s = visit("200\n99\n");
+    const std::string s = visit("200\n\n\n99\n");  // the plot opens: its two questions
     EXPECT_EQ(count(s, "COMPUTATION OF"), 1);
     EXPECT_NE(s.find("up to stress tensor #      3"), std::string::npos);
     const Fsxsttblk& r = fsxsttblk;
@@ -63,7 +63,7 @@ TEST_F(Fsxsttanalyse, ComputesOnlyTensorsNotYetComputedInTheVisit) {
     synthetic_set();
     // 62 lowers the range to 2: tensors 1..2; then 3 alone; item 70 (the
     // inversion menu left at once) starts again from tensor 1.
-    const std::string s = visit("62\n2\n200\n200\n62\n3\n210\n70\n99\n205\n99\n");
+    const std::string s = visit("62\n2\n200\n\n\n200\n0\n62\n3\n210\n0\n70\n99\n205\n0\n99\n");
     EXPECT_EQ(count(s, "COMPUTATION OF"), 3);
     const std::size_t a = s.find("   from stress tensor  #      1");
     const std::size_t b = s.find("   from stress tensor  #      3", a);
@@ -74,7 +74,7 @@ TEST_F(Fsxsttanalyse, ComputesOnlyTensorsNotYetComputedInTheVisit) {
     // 205 writes no table; 200 and 210 do.
     EXPECT_EQ(count(s, "Stress tensors parameters"), 3);
     // A new visit starts from tensor 1 again.
-    EXPECT_NE(visit("201\n99\n").find("already done up to stress tensor #      0"), std::string::npos);
+    EXPECT_NE(visit("201\n0\n99\n").find("already done up to stress tensor #      0"), std::string::npos);
 }
 
 TEST_F(Fsxsttanalyse, RefusesDataItCannotAnalyse) {
@@ -140,7 +140,7 @@ TEST_F(Fsxsttanalyse, OneTensorPagesPrintEachTensorAndKeepTheFrictionLines) {
 TEST_F(Fsxsttanalyse, OneBoxPerTensorForMisfitsOutsideTheClasses) {
     synthetic_set();
     fsxsttparam1.rvaluelevel(4) = 1.0f;  // tensors 2 and 3 leave data out
-    const std::string s = visit("300\n99\n");
+    const std::string s = visit("300\n\n\n0\n0\n99\n");
     EXPECT_EQ(count(s, "=> ERROR IS OUT OF RANGE"), 2);
     EXPECT_EQ(count(s, "data out of range ="), 2);
 }
@@ -159,7 +159,7 @@ TEST_F(Fsxsttanalyse, NumberAxesFollowTheRangesAndTheirScaling) {
     std::string label(30, ' ');
     float lo = 0, hi = 0;
     // 250 is no page: the plot rule, the computation and the axes only.
-    visit("61\n2\n68\nn\n250\n99\n");
+    visit("61\n2\n68\nn\n250\n\n\n99\n");
     g1axbd(lo, hi, 3);
     EXPECT_FLOAT_EQ(lo, 0.0f);
     EXPECT_FLOAT_EQ(hi, 7.0f);
@@ -176,7 +176,7 @@ TEST_F(Fsxsttanalyse, NumberAxesFollowTheRangesAndTheirScaling) {
 
 TEST_F(Fsxsttanalyse, R0DependencePrintsTheLegendAndOneBlockPerPair) {
     synthetic_set();
-    const std::string s = visit("51\n2\n52\n3\n62\n2\n400\n99\n");
+    const std::string s = visit("51\n2\n52\n3\n62\n2\n400\n\n\n0\n0\n0\n99\n");
     EXPECT_EQ(count(s, "F = s1 * (1-s0) |0| + s1 * s0 * Fr"), 1);
     EXPECT_EQ(count(s, "|i|    ai|    bi|"), 4);  // 2 faults x 2 tensors
     EXPECT_EQ(count(s, "Stress tensor no.   2"), 2);
@@ -193,21 +193,22 @@ TEST_F(Fsxsttanalyse, PageQuestionStopsTheLoopAndManyPagesAreConfirmed) {
     s = visit("400\n99\n99\n");
     EXPECT_EQ(count(s, "|i|    ai|    bi|"), 0);
     // Each page but the first is asked for: 5 questions for 6 pages.
-    s = visit("52\n2\n400\n0\n0\n2\n0\n0\n1\n99\n");
+    s = visit("52\n2\n400\n0\n0\n2\n0\n0\n2\n99\n");
     EXPECT_EQ(count(s, "|i|    ai|    bi|"), 6);
     EXPECT_EQ(count(s, "stop these pages"), 6);
-    iocom.lplotop = false;
-    // 6 data x 3 tensors: 18 pages, no question; with 4 tensors (24 pages)
-    // the question, answered no; superposed, none.
-    s = visit("400\n99\n");
+    // 6 data x 3 tensors: 18 pages, no confirmation; with 4 tensors (24
+    // pages) the confirmation, answered no; superposed, none.
+    std::string many = "400\n0\n";
+    for (int k = 1; k < 18; ++k) many += "0\n";
+    s = visit(many + "99\n");
     EXPECT_EQ(count(s, "draw all these pages"), 0);
     EXPECT_EQ(count(s, "|i|    ai|    bi|"), 18);
     sttblk1.nstt = 4;
-    s = visit("400\nn\n99\n");
+    s = visit("400\n0\nn\n99\n");
     EXPECT_EQ(count(s, "draw all these pages"), 1);
     EXPECT_EQ(count(s, "|i|    ai|    bi|"), 0);
     EXPECT_NE(s.find("F = s1 * (1-s0)"), std::string::npos);
-    s = visit("16\ny\n400\n99\n");
+    s = visit("16\ny\n400\n0\n99\n");
     EXPECT_EQ(count(s, "draw all these pages"), 0);
     EXPECT_EQ(count(s, "|i|    ai|    bi|"), 24);
 }
