@@ -60,7 +60,7 @@ void misfit_histogram(const Fsxsttvisit& v, int it) {
 }
 
 // ---- box panels: one value per datum against the fault number --------------
-constexpr const char* kDegSign = "\xA1";  // the degree sign of the plot font
+constexpr const char* kDegSign = "\xB0";  // the degree sign (Latin-1, as the page device reads it)
 
 struct Curves {
     Arr1<float, kMaxFs> x{};  // abscissae 1..nfs

@@ -1,5 +1,6 @@
 // Recorded traces of the analysis pages.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -11,7 +12,10 @@
 #include "analysis/fsxsttanalyse.hpp"
 #include "plot/attributes.hpp"
 #include "plot/blocks.hpp"
+#include "plot/lifecycle.hpp"
+#include "plot/page.hpp"
 #include "plot/recording.hpp"
+#include "plot/test_page.hpp"
 #include "plot/transform.hpp"
 
 namespace vok {
@@ -194,6 +198,31 @@ TEST_F(AnalysisPages, GlobalMisfitCurveOfPage201) {
     EXPECT_NEAR(pts[1].first, 65.0f, 0.01f);
     EXPECT_NE(t.find("'100% Avg P1 rake diff'"), std::string::npos);
     EXPECT_NE(t.find("'r0 = (s1-s2)/(s1-s3)'"), std::string::npos);
+}
+
+// The matrix page as a picture: opened by the command on the page device,
+// closed, and its PNG probed inside the cells of known class.
+class AnalysisPng : public test::AnalysisTest {};
+
+TEST_F(AnalysisPng, MatrixCellsShowTheirClassColours) {
+    synthetic_set();
+    plot_device_maker(nullptr);  // the page device: PDF and PNG files
+    keyboard("210\n\n\n99\n");
+    fsxsttanalyse(0);
+    // Subplot 22 of the layout: 14 x 22 cm at (3.5, 3.5); tensors 0..4
+    // across, faults 0..7 up.
+    float x1 = 0, y1 = 0, x3 = 0, y3 = 0;
+    cm2de(x1, y1, 3.5f + 14.0f * 1.0f / 4.0f, 3.5f + 22.0f * 1.0f / 7.0f);  // tensor 1, fault 1
+    cm2de(x3, y3, 3.5f + 14.0f * 3.0f / 4.0f, 3.5f + 22.0f * 1.0f / 7.0f);  // tensor 3, fault 1
+    keyboard("\n");
+    plend();
+    out();
+    test::Png png("fsxstt_p01.png");
+    ASSERT_TRUE(png.ok());
+    EXPECT_GT(png.non_white(), 10000);
+    const auto c1 = png.at_device(x1, y1);
+    EXPECT_EQ(c1, (std::array<int, 3>{0, 0, 128}));  // blue: misfit 0 under the generating tensor
+    EXPECT_NE(png.at_device(x3, y3), c1);
 }
 
 }  // namespace
