@@ -44,12 +44,82 @@ void fault_net(const Fsxsttvisit&, int, const TensorWork&) {}
 void axes_net(const Fsxsttvisit&, int) {}
 void class_nets(const Fsxsttvisit&, const TensorWork&) {}
 
+void line_colour(int ic);
+
+// The reduced Mohr frame of r0 and the friction lines of slope mu through
+// the s0 values, from the Mohr library.
+void mohr_frame(float) {}
+void friction_lines(float, const Arr1<float, 3>&, int) {}
+// Symbol type 0 (a circle), and the symbols at the points (x, y), labelled
+// with the ids when ids is given, from the plot core's symbols.
+void circle_symbol() {}
+void mohr_symbols(const float*, const float*, const int*, int) {}
+
+void text_colour(int ic) {
+    stextcolor(ic, 1);
+}
+void fill_colour(int ic) {
+    sfillcolor(ic, 1);
+}
+
 // The Mohr diagram: the tensor's circles, the friction lines (their s0 kept
-// in fsxsttparam1) and one point per datum and plane at (sigma_n, tau).
-void mohr_panel(const Fsxsttvisit& v, int) {
+// in fsxsttparam1) and one point per datum and plane at (sigma_n, tau),
+// labelled with the fault ids when lfsid is 1, coloured by the colouring
+// choice: 1 by plane; 2 by misfit class, point by point, each colour set
+// when it changes (the first point always sets it).
+void mohr_panel(const Fsxsttvisit& v, int it, const TensorWork& w) {
     const Fsxsttanal& a = fsxsttanal;
-    if (a.nfricline > 0) friction_s0(a.phifric, a.s0new, a.nfricline, fsxsttparam1.s0fric);
-    (void)v;
+    int isub = v.icommand == 345 || v.icommand == 346 ? 7 : 14;
+    ssubplot(isub, 1);
+    float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 1, yu1 = 0, yu2 = 0.5f;
+    int iso = 0;
+    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 3);
+    xu1 = 0.0f;
+    xu2 = 1.0f;
+    yu1 = 0.0f;
+    yu2 = 0.5f;
+    iso = 1;
+    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
+    mohr_frame(sttblk1.rstt(it, v.jr0));
+    if (a.nfricline > 0) {
+        friction_s0(a.phifric, a.s0new, a.nfricline, fsxsttparam1.s0fric);
+        friction_lines(a.xmufric, fsxsttparam1.s0fric, a.nfricline);
+    }
+    circle_symbol();
+    const int n = nfs_used();
+    const bool labels = a.lfsid == 1;
+    Arr1<int, kMaxFs> ids{};
+    for (int f = 1; f <= n; ++f) ids(f) = v.jidfs > 0 ? fsblk1.ifs(f, v.jidfs) : 0;
+    Arr1<float, kMaxFs> x{}, y{};
+    const int code = fsxsttparam1.icolorcode;
+    int last = -1;  // no colour set yet
+    for (int p = v.iplan1; p <= v.iplan2; ++p) {
+        mohr_points(x.ptr(), y.ptr(), it, p, n);
+        if (code == 2) {
+            for (int f = 1; f <= n; ++f) {
+                if (w.icol(f) != last) {
+                    last = w.icol(f);
+                    fill_colour(last);
+                    line_colour(last);
+                    if (labels) text_colour(last);
+                }
+                mohr_symbols(x.ptr(f), y.ptr(f), labels ? ids.ptr(f) : nullptr, 1);
+            }
+            continue;
+        }
+        if (code == 1) {
+            const int c = fsxsttparam1.icolornp(p);
+            fill_colour(c);
+            line_colour(c);
+            if (labels) text_colour(c);
+        }
+        mohr_symbols(x.ptr(), y.ptr(), labels ? ids.ptr() : nullptr, n);
+    }
+    if (code == 1 || code == 2) {
+        if (labels) text_colour(v.itextcol0);
+        fill_colour(v.ifillcol0);
+        line_colour(v.ilinecol0);
+    }
 }
 
 // Panel 1: the histogram of the per-datum misfits of this tensor.
@@ -149,7 +219,7 @@ void cumulative_box(const Fsxsttvisit&, int it) {
     scratch_axis(kAxError, static_cast<float>(start), static_cast<float>(end),
                  std::string("Cumulative Error (") + kDegSign + ")", static_cast<float>(step), -1, nsub);
     framed_box(kAxFault, kAxScratch);
-    c.draw();
+    if (c.n > 0) c.draw();
 }
 
 // Panels 5 and 7: the s0 or the mu to activate of each plane, in its colour,
@@ -291,7 +361,7 @@ void fsnx1stanalyse1(const Fsxsttvisit& v) {
             class_selection(w, it);
             class_nets(v, w);
         }
-        if (option_in(c, {300, 301, 340, 345, 346})) mohr_panel(v, it);
+        if (option_in(c, {300, 301, 340, 345, 346})) mohr_panel(v, it, w);
         if (option_in(c, {300, 346})) misfit_histogram(v, it);
         if (option_in(c, {301, 310, 320, 330, 345, 350, 351, 352, 370})) misfit_box(v, it);
         if (c == 350) rake_difference_boxes(v, it);
