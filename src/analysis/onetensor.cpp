@@ -71,15 +71,7 @@ void mohr_panel(const Fsxsttvisit& v, int it, const TensorWork& w) {
     const Fsxsttanal& a = fsxsttanal;
     int isub = v.icommand == 345 || v.icommand == 346 ? 7 : 14;
     ssubplot(isub, 1);
-    float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 1, yu1 = 0, yu2 = 0.5f;
-    int iso = 0;
-    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 3);
-    xu1 = 0.0f;
-    xu2 = 1.0f;
-    yu1 = 0.0f;
-    yu2 = 0.5f;
-    iso = 1;
-    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
+    mohr_window();
     mohr_frame(sttblk1.rstt(it, v.jr0));
     if (a.nfricline > 0) {
         friction_s0(a.phifric, a.s0new, a.nfricline, fsxsttparam1.s0fric);

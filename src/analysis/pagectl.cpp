@@ -91,6 +91,18 @@ void histogram_panel(int isub, int nb, const float* values, int n) {
     hstvalplt(nb);
 }
 
+void mohr_window() {
+    float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 0, yu1 = 0, yu2 = 0;
+    int iso = 0;
+    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 3);
+    xu1 = 0.0f;
+    xu2 = 1.0f;
+    yu1 = 0.0f;
+    yu2 = 0.5f;
+    iso = 1;
+    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
+}
+
 void framed_box(int ix, int iy, bool keep_iso) {
     s1bx2ax(ix, iy, 1, 1);
     float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 0, yu1 = 0, yu2 = 0;

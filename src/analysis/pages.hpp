@@ -56,6 +56,10 @@ void scratch_axis(int templ, float lo, float hi, const std::string& label, float
 // frame and counts drawn.
 void histogram_panel(int isub, int nb, const float* values, int n);
 
+// The current subplot's user window becomes the reduced Mohr diagram,
+// sigma_n 0..1 by tau 0..0.5 with equal scales, in its centimetre box.
+void mohr_window();
+
 // Box 1 with x axis ix and y axis iy, in the current subplot: its user
 // window becomes the two axes' user ranges in its centimetre box (equal
 // scales only with iso true), and the box is drawn.

@@ -85,15 +85,7 @@ void shear_path_and_mohr(const R0Samples& s, int it) {
     uspolygon(px, py, 4);
     isub = 11;
     ssubplot(isub, 1);
-    float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 0, yu1 = 0, yu2 = 0;
-    int iso = 0;
-    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 3);
-    xu1 = 0.0f;
-    xu2 = 1.0f;
-    yu1 = 0.0f;
-    yu2 = 0.5f;
-    iso = 1;
-    sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
+    mohr_window();
     const int jr0 = stt_col(sttblk1.ivr0, 1);
     mohr_frame(jr0 > 0 ? sttblk1.rstt(it, jr0) : 0.0f);
     usline(s.t3.ptr(), s.tau.ptr(), kNR0);
