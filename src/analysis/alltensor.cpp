@@ -18,6 +18,8 @@
 #include "plot/attributes.hpp"
 #include "plot/draw.hpp"
 #include "plot/transform.hpp"
+#include "stereo/frame.hpp"
+#include "stereo/marks.hpp"
 #include "tensors/blocks.hpp"
 
 namespace vok {
@@ -25,14 +27,44 @@ namespace vok {
 namespace {
 
 // Stage 1: run information and the two data sets at the top of the page.
-void captions(const Fsxsttvisit&) {}
+void captions(const Fsxsttvisit& v) {
+    PageCaptions c;
+    c.icommand = v.icommand;
+    page_captions(c);
+}
 
 // Stage 2: great circles and slips of every datum, per plane of the range,
 // in the plane's colour.
 void fault_net(const Fsxsttvisit&) {}
 
-// Stage 3: the S1, S2 and S3 axes of the tensors of the range, one net each.
-void axis_nets(const Fsxsttvisit&) {}
+// Stage 3: the S1, S2 and S3 axes of the tensors of the range, one net each,
+// labelled with the tensor file, title and count, and the axis name.
+void axis_nets(const Fsxsttvisit& v) {
+    const Fsxsttanal& a = fsxsttanal;
+    const Sttblk1& b = sttblk1;
+    srepstereo0(7);
+    stereo_label(6, sttblk2.filestt);
+    stereo_label(5, sttblk2.titlestt.str());
+    std::string n(4, ' ');
+    int nc = 0;
+    intg2char(n, nc, 4, b.nstt);
+    stereo_label(3, pad("N = " + n.substr(0, static_cast<std::size_t>(nc)), 9));
+    for (int k = 1; k <= 3; ++k) {
+        int isub = a.isubplt(k + 1);
+        ssubplot(isub, 1);
+        stereo_label(4, a.plotnam(k + 1));
+        repstereo();
+    }
+    const int jid = stt_col(b.ividstt, 2);
+    for (int k = 1; k <= 3; ++k) {
+        int isub = a.isubplt(k + 1);
+        ssubplot(isub, 1);
+        int s1 = b.isymbstt(2 * k - 1), s2 = b.isymbstt(2 * k);
+        sdspaxsymb(s1, s2, 1);
+        for (int t = v.itens1; t <= v.itens2; ++t)
+            axis_mark(b.rstt(t, v.jazs(k)), b.rstt(t, v.jpls(k)), jid > 0 ? b.istt(t, jid) : 0, a.lsttid == 1);
+    }
+}
 
 // Stages 4 and 5: r0 and global misfit as histograms (200) or curves
 // against the tensor number (201, 205).
@@ -88,8 +120,8 @@ void misfit_panel(const Fsxsttvisit& v) {
     int a = 0, b = 0, step = 0, nsub = 0, nlab = 0;
     misfit_axis_range(m.ptr(), n, a, b);
     int2ax2(a, b, step, nsub, nlab, a, b, 0, 210);
-    scratch_axis(kAxError, static_cast<float>(a), static_cast<float>(b), v.namsetup, static_cast<float>(step),
-                 -1, nsub);
+    scratch_axis(kAxError, static_cast<float>(a), static_cast<float>(b), v.namsetup, static_cast<float>(step), -1,
+                 nsub);
     framed_box(kAxTensor, kAxScratch);
     tensor_curve(v, v.jftm);
 }
@@ -183,15 +215,12 @@ void alltensor_table(const Fsxsttvisit& v) {
     const std::string b7(7, ' '), b6(6, ' ');
     say(bar_cells({"   ", b7, b6, b6, b6, b6, rjust("S1", 13), rjust("S2", 13), rjust("S3", 13)}) + "|");
     std::string h2 = "|" + rjust("#", 3) + "|" + rjust("ftm", 7);
-    for (const char* h :
-         {"r0", "theta", "phi", "psi", "azimth", "plunge", "azmith", "plunge", "azimth", "plunge"})
+    for (const char* h : {"r0", "theta", "phi", "psi", "azimth", "plunge", "azmith", "plunge", "azimth", "plunge"})
         h2 += "|" + rjust(h, 6);
     say(h2 + "|");
     for (int t = v.itens1; t <= v.itens2; ++t) {
-        std::string s =
-            "|" + fmt_i(t, 3) + "|" + fmt_f(b.rstt(t, v.jftm), 7, 2) + "|" + fmt_f(b.rstt(t, v.jr0), 6, 3);
-        for (int c :
-             {v.jtheta, v.jphi, v.jpsi, v.jazs(1), v.jpls(1), v.jazs(2), v.jpls(2), v.jazs(3), v.jpls(3)})
+        std::string s = "|" + fmt_i(t, 3) + "|" + fmt_f(b.rstt(t, v.jftm), 7, 2) + "|" + fmt_f(b.rstt(t, v.jr0), 6, 3);
+        for (int c : {v.jtheta, v.jphi, v.jpsi, v.jazs(1), v.jpls(1), v.jazs(2), v.jpls(2), v.jazs(3), v.jpls(3)})
             s += "|" + fmt_f(deg(b.rstt(t, c)), 6, 1);
         say(s + "|");
     }

@@ -34,15 +34,15 @@ struct Fsxsttanal {
     float xmufric = 0.6f;                                        // friction coefficient mu (81, 82), >= 0
     float phifric = 0.0f;                                        // friction angle, radians, [0, pi/2)
     float phifricdeg = 0.0f;                                     // the same in degrees
-    float s0fixed = 0.0f;     // s0 when fixed, for the mu to activate (83), (0, 1]
-    float s0new = 0.8f;       // s0 of a new fracture (85), (0, 1]
-    int lfsid = 1;            // label faults with their ids (56)
-    int lsttid = 1;           // label tensors with their ids (66)
-    int nfricline = 3;        // friction lines on Mohr diagrams, 0..3 (84)
-    bool lbothnp = false;     // display both nodal planes (57)
-    bool lsuperpose = false;  // no new page between tensors or pairs (16)
-    bool lautoaxstt = true;   // nice steps on the tensor-number axis (68)
-    bool lautoaxfs = true;    // nice steps on the fault-number axis (58)
+    float s0fixed = 0.0f;                                        // s0 when fixed, for the mu to activate (83), (0, 1]
+    float s0new = 0.8f;                                          // s0 of a new fracture (85), (0, 1]
+    int lfsid = 1;                                               // label faults with their ids (56)
+    int lsttid = 1;                                              // label tensors with their ids (66)
+    int nfricline = 3;                                           // friction lines on Mohr diagrams, 0..3 (84)
+    bool lbothnp = false;                                        // display both nodal planes (57)
+    bool lsuperpose = false;                                     // no new page between tensors or pairs (16)
+    bool lautoaxstt = true;                                      // nice steps on the tensor-number axis (68)
+    bool lautoaxfs = true;                                       // nice steps on the fault-number axis (58)
 };
 extern Fsxsttanal fsxsttanal;
 

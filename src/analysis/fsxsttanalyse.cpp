@@ -256,9 +256,8 @@ void colour_code_menu() {
 }
 
 void no_data() {
-    warning_box(kFsxsttanaly,
-                {Ln().a("number of fault data   =").i(fsblk1.nfs, 6).s,
-                 Ln().a("number of saved tensor =").i(sttblk1.nstt, 6).s, "NO DATA ==> NO ACTION"});
+    warning_box(kFsxsttanaly, {Ln().a("number of fault data   =").i(fsblk1.nfs, 6).s,
+                               Ln().a("number of saved tensor =").i(sttblk1.nstt, 6).s, "NO DATA ==> NO ACTION"});
 }
 
 // A real in [lo, hi] (hi excluded when open_hi), zero excluded when
@@ -338,8 +337,7 @@ bool settings_item(Fsxsttvisit& v, int ans) {
             plane_rule(v);
             return true;
         case 81:
-            a.phifricdeg =
-                ask_bounded("friction angle in degrees in [0,90]", a.phifricdeg, 0.0f, 90.0f, false, true);
+            a.phifricdeg = ask_bounded("friction angle in degrees in [0,90]", a.phifricdeg, 0.0f, 90.0f, false, true);
             a.phifric = rad(a.phifricdeg);
             a.xmufric = std::tan(a.phifric);
             return true;
@@ -381,8 +379,7 @@ bool compute(Fsxsttvisit& v) {
     sttonfs2(v.nupto + 1, v.itens2, 4);
     for (int t = v.nupto + 1; t <= v.itens2; ++t) {
         if (!fsxstt_current(t, 4)) {
-            error_box(kFsxsttanaly,
-                      {"COMPUTATION NOT DONE", Ln().a("stress tensor #").i(t, 6).s, "===> NO ACTION"});
+            error_box(kFsxsttanaly, {"COMPUTATION NOT DONE", Ln().a("stress tensor #").i(t, 6).s, "===> NO ACTION"});
             return false;
         }
     }
@@ -409,8 +406,7 @@ bool enter(Fsxsttvisit& v) {
         return false;
     }
     if (!tensor_columns(v)) {
-        type_refused(kFsxsttanaly, sttblk2.typsttnam, sttblk1.idtypstt, sttblk1.itypstt,
-                     "NEED R0 + AXIS DATA");
+        type_refused(kFsxsttanaly, sttblk2.typsttnam, sttblk1.idtypstt, sttblk1.itypstt, "NEED R0 + AXIS DATA");
         return false;
     }
     ssubinfo(kFsxsttanaly.name, kFsxsttanaly.version, kFsxsttanaly.date, 1, 0);

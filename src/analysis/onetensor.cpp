@@ -11,6 +11,7 @@
 #include "analysis/resfile.hpp"
 #include "axes/catalogue.hpp"
 #include "axes/intaxis.hpp"
+#include "console/convert.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
 #include "console/menu.hpp"
@@ -21,7 +22,9 @@
 #include "misfit/fsxstt.hpp"
 #include "plot/attributes.hpp"
 #include "plot/draw.hpp"
+#include "plot/symbols.hpp"
 #include "plot/transform.hpp"
+#include "stereo/mohr.hpp"
 #include "tensors/blocks.hpp"
 
 namespace vok {
@@ -39,21 +42,43 @@ struct TensorWork {
 };
 
 // ---- drawing steps (each draws its panel when the plot layer has it) ---------
-void captions(const Fsxsttvisit&, int) {}
+// The tensor's caption on every page; the run and the faults once per page;
+// on page 360 the headings of the two columns of nets.
+void captions(const Fsxsttvisit& v, int it) {
+    const bool first = it == v.itens1 || !fsxsttanal.lsuperpose;
+    PageCaptions c;
+    c.icommand = v.icommand;
+    c.run = c.fault = first;
+    c.it = it;
+    page_captions(c);
+    if (!first || v.icommand != 360) return;
+    int align0 = 0, centre = -2;
+    stextalign(align0, 3);
+    stextalign(centre, 1);
+    std::string t(9, ' ');
+    int nt = 0;
+    real2charf1(t, nt, 1, 9, fsxsttparam1.rvaluelevel(2));
+    const std::string n(trim(v.namdaterr));
+    const std::string bound = t.substr(0, static_cast<std::size_t>(nt));
+    cmtext2(6.5f, 26.5f, pad(n + " =< " + bound, 35));
+    cmtext2(14.5f, 26.5f, pad(n + " > " + bound, 35));
+    stextalign(align0, 1);
+}
 void fault_net(const Fsxsttvisit&, int, const TensorWork&) {}
-void axes_net(const Fsxsttvisit&, int) {}
+void axes_net(const Fsxsttvisit& v, int it) {
+    tensor_axes_net(v.icommand == 345 || v.icommand == 346 ? 2 : 6, it, fsxsttanal.lsttid == 1);
+}
 void class_nets(const Fsxsttvisit&, const TensorWork&) {}
 
 void line_colour(int ic);
 
-// The reduced Mohr frame of r0 and the friction lines of slope mu through
-// the s0 values, from the Mohr library.
-void mohr_frame(float) {}
-void friction_lines(float, const Arr1<float, 3>&, int) {}
-// Symbol type 0 (a circle), and the symbols at the points (x, y), labelled
-// with the ids when ids is given, from the plot core's symbols.
-void circle_symbol() {}
-void mohr_symbols(const float*, const float*, const int*, int) {}
+// The symbols at the points (x, y), labelled with the ids when ids is given.
+void mohr_symbols(const float* x, const float* y, const int* ids, int n) {
+    if (ids)
+        ussymnb(x, y, ids, n);
+    else
+        ussymbol(x, y, n);
+}
 
 void text_colour(int ic) {
     stextcolor(ic, 1);
@@ -72,12 +97,13 @@ void mohr_panel(const Fsxsttvisit& v, int it, const TensorWork& w) {
     int isub = v.icommand == 345 || v.icommand == 346 ? 7 : 14;
     ssubplot(isub, 1);
     mohr_window();
-    mohr_frame(sttblk1.rstt(it, v.jr0));
+    repmohr2(sttblk1.rstt(it, v.jr0));
     if (a.nfricline > 0) {
         friction_s0(a.phifric, a.s0new, a.nfricline, fsxsttparam1.s0fric);
-        friction_lines(a.xmufric, fsxsttparam1.s0fric, a.nfricline);
+        s0line(a.xmufric, fsxsttparam1.s0fric.ptr(), a.nfricline);
     }
-    circle_symbol();
+    int circle = 0;
+    ssymboltype(circle, 1);
     const int n = nfs_used();
     const bool labels = a.lfsid == 1;
     Arr1<int, kMaxFs> ids{};
@@ -255,8 +281,31 @@ void mu_box(const Fsxsttvisit& v, int it) {
 }
 
 // Panel 6: the r0 that matches each datum's slip, one symbol per datum and
-// plane, and the tensor's own r0 at both ends.
-void r0_match_marks(const Fsxsttvisit&, int) {}
+// plane (a triangle for plane 1, a square for plane 2, in the plane's
+// colour), and the tensor's own r0 as filled octagons at both ends.
+void r0_match_marks(const Fsxsttvisit& v, int it) {
+    float size0 = 0.0f, size = 0.1f;
+    int type0 = 0;
+    ssymbolsize(size0, 3);
+    ssymboltype(type0, 3);
+    ssymbolsize(size, 1);
+    int octagon = -8;
+    ssymboltype(octagon, 1);
+    const float r0 = sttblk1.rstt(it, v.jr0);
+    const float ex[2] = {0.25f, static_cast<float>(nfs_used()) + 0.75f}, ey[2] = {r0, r0};
+    ussymbol(ex, ey, 2);
+    Curves c;
+    for (int p = v.iplan1; p <= v.iplan2; ++p) {
+        line_colour(fsxsttparam1.icolornp(p));
+        int type = p == 1 ? 3 : 4;
+        ssymboltype(type, 1);
+        c.slot(it, fsxsttblk.kr0match(p));
+        ussymbol(c.x.ptr(), c.y.ptr(), c.n);
+    }
+    line_colour(v.ilinecol0);
+    ssymbolsize(size0, 1);
+    ssymboltype(type0, 1);
+}
 void r0_match_box(const Fsxsttvisit& v, int it) {
     select(v.icommand == 351 ? 15 : 14);
     if (frame_due(v, it)) {
@@ -286,8 +335,7 @@ void rake_box(const Fsxsttvisit& v, int it) {
 // at most rvaluelevel(2), else to the right one (6, 5, 4); NaN to the right.
 void class_selection(TensorWork& w, int it) {
     const Fsxsttblk& r = fsxsttblk;
-    for (int i = 1; i <= nfs_used(); ++i)
-        w.isel(i) = r.rfsxstt(i, it, r.kftm) <= fsxsttparam1.rvaluelevel(2) ? 4 : 7;
+    for (int i = 1; i <= nfs_used(); ++i) w.isel(i) = r.rfsxstt(i, it, r.kftm) <= fsxsttparam1.rvaluelevel(2) ? 4 : 7;
 }
 
 }  // namespace
@@ -323,13 +371,12 @@ void class_colours(Arr1<int, kMaxFs>& icol, int it) {
         icol(i) = class_colour(m, par);
     }
     if (nout == 0) return;
-    error_box(kFsnx1stanal,
-              {Ln().a("stress     index =").i(it, 6).s, Ln().a("data out of range =").i(nout, 6).s,
-               Ln().a("first fault slip index =").i(first, 6).s,
-               Ln().a("Error     =").f(r.rfsxstt(first, it, r.kftm), 10, 3).s,
-               Ln().a("Error max =").f(par.rvaluelevel(kNClass), 10, 3).s,
-               Ln().a("Error min =").f(par.rvaluelevel(0), 10, 3).s, "=> ERROR IS OUT OF RANGE",
-               Ln().a("=> USING COLOR =").i(par.ivaluelevel(0), 6).s});
+    error_box(kFsnx1stanal, {Ln().a("stress     index =").i(it, 6).s, Ln().a("data out of range =").i(nout, 6).s,
+                             Ln().a("first fault slip index =").i(first, 6).s,
+                             Ln().a("Error     =").f(r.rfsxstt(first, it, r.kftm), 10, 3).s,
+                             Ln().a("Error max =").f(par.rvaluelevel(kNClass), 10, 3).s,
+                             Ln().a("Error min =").f(par.rvaluelevel(0), 10, 3).s, "=> ERROR IS OUT OF RANGE",
+                             Ln().a("=> USING COLOR =").i(par.ivaluelevel(0), 6).s});
 }
 
 void fsnx1stanalyse1(const Fsxsttvisit& v) {

@@ -8,6 +8,7 @@
 #include "axes/box.hpp"
 #include "axes/catalogue.hpp"
 #include "axes/intaxis.hpp"
+#include "console/convert.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
 #include "console/units.hpp"
@@ -18,6 +19,9 @@
 #include "plot/lifecycle.hpp"
 #include "plot/page.hpp"
 #include "plot/transform.hpp"
+#include "stereo/frame.hpp"
+#include "stereo/marks.hpp"
+#include "tensors/blocks.hpp"
 
 namespace vok {
 
@@ -55,8 +59,7 @@ void number_axes(const Fsxsttvisit& v) {
     number_axis(kAxTensor, v.itens1 - 1, v.itens2 + 1, a.lautoaxstt, nullptr);
 }
 
-void scratch_axis(int templ, float lo, float hi, const std::string& label, float waud, int nawdig,
-                  int nasub) {
+void scratch_axis(int templ, float lo, float hi, const std::string& label, float waud, int nawdig, int nasub) {
     float usa1 = 0, usa2 = 0, wau1 = 0, wau2 = 0, inc = 0, walas = 0;
     std::string walab(kAxisLabel, ' ');
     int dig = 0, nsub = 0, nlab = 0;
@@ -70,9 +73,43 @@ void scratch_axis(int templ, float lo, float hi, const std::string& label, float
     s1axis1(usa1, usa2, wau1, wau2, inc, walas, walab, dig, nsub, nlab, kAxScratch, 1);
 }
 
+void stereo_label(int index, const std::string& text) {
+    std::string t = text;
+    int on = 1, k = index;
+    srepstereolabel1(t, on, k, 1);
+}
+
+void axis_mark(float, float, int, bool) {}
+
+void tensor_axes_net(int isub, int it, bool labelled) {
+    const Sttblk1& b = sttblk1;
+    const int jid = stt_col(b.ividstt, 2), jr0 = stt_col(b.ivr0, 1);
+    const int id = jid > 0 ? b.istt(it, jid) : 0;
+    srepstereo0(7);
+    stereo_label(4, "S1,S2,S3");
+    stereo_label(6, sttblk2.filestt);
+    std::string t(4, ' ');
+    int n = 0;
+    intg2char(t, n, 4, id);
+    stereo_label(5, pad("ID = " + t.substr(0, static_cast<std::size_t>(n)), 9));
+    t.assign(4, ' ');
+    real2charf1(t, n, 2, 4, jr0 > 0 ? b.rstt(it, jr0) : 0.0f);
+    stereo_label(3, pad("r0 = " + t.substr(0, static_cast<std::size_t>(n)), 9));
+    ssubplot(isub, 1);
+    repstereo();
+    for (int i = 1; i <= 3; ++i) {
+        int s1 = b.isymbstt(2 * i - 1), s2 = b.isymbstt(2 * i);
+        sdspaxsymb(s1, s2, 1);
+        const int ja = stt_col(b.ivazstt(i), 1), jp = stt_col(b.ivplstt(i), 1);
+        if (ja > 0 && jp > 0) axis_mark(b.rstt(it, ja), b.rstt(it, jp), id, labelled);
+    }
+}
+
 namespace {
 // The frame of histogram nb (axes or rose) from the histogram library.
-void histogram_frame(int) {}
+void histogram_frame(int nb) {
+    hstfrmplt(nb);
+}
 }  // namespace
 
 void histogram_panel(int isub, int nb, const float* values, int n) {
@@ -117,8 +154,7 @@ void framed_box(int ix, int iy, bool keep_iso) {
 
 bool pages_confirmed(int npages) {
     if (npages <= kManyPages) return true;
-    warning_box(kFsxsttanaly,
-                {Ln().a("pages to draw =").i(npages, 8).s, "one page per tensor or fault-tensor pair"});
+    warning_box(kFsxsttanaly, {Ln().a("pages to draw =").i(npages, 8).s, "one page per tensor or fault-tensor pair"});
     return ask_yes("draw all these pages", false);
 }
 
@@ -142,8 +178,7 @@ bool next_page() {
             plinit("Next_plot", 2);
         }
         if (c >= 0 && c <= 2) return iocom.lplotop;
-        error_box(kFsxsttanaly,
-                  {Ln().a("your choice =").i(c, 6).s, "outside 0, 1, 2 and 99", "==> RETRYING"});
+        error_box(kFsxsttanaly, {Ln().a("your choice =").i(c, 6).s, "outside 0, 1, 2 and 99", "==> RETRYING"});
     }
 }
 

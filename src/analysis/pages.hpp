@@ -26,13 +26,37 @@ bool next_page();
 // The warning box of data of a type the analysis cannot use: the type name
 // (at index of names) and id, and what the analysis needs.
 template <class Names, class Ids>
-void type_refused(const RoutineId& who, const Names& names, const Ids& ids, int index,
-                  std::string_view need) {
-    warning_box(who,
-                {Ln().a("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')).s,
-                 Ln().a("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4).s, "INCORRECT DATA TYPE", need,
-                 "===> EXITING WITHOUT ACTION"});
+void type_refused(const RoutineId& who, const Names& names, const Ids& ids, int index, std::string_view need) {
+    warning_box(who, {Ln().a("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')).s,
+                      Ln().a("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4).s, "INCORRECT DATA TYPE", need,
+                      "===> EXITING WITHOUT ACTION"});
 }
+
+// ---- captions ------------------------------------------------------------------
+// What the top of a page carries (subplot 16, page centimetres): the run
+// information with the command, centred at (10.5, 28); the fault set at
+// (2, 28), left-aligned, with "Data nb ifs" when ifs > 0; the tensor set at
+// (19, 28), right-aligned, with "Data nb it" when it > 0.
+struct PageCaptions {
+    int icommand = 0;
+    bool run = true, fault = true, tensor = true;
+    int ifs = 0, it = 0;
+};
+// Draws them; the text alignment in force is restored.
+void page_captions(const PageCaptions& c);
+
+// Axis (az, pl, radians) on the net of the current subplot with the current
+// symbol pair, labelled with id when labelled (the stereonet library's axis
+// marks, to come).
+void axis_mark(float az, float pl, int id, bool labelled);
+
+// Stereonet frame label index (1..6) := text (15 characters kept), on.
+void stereo_label(int index, const std::string& text);
+
+// The net of one tensor's axes in subplot isub: the frame labelled
+// "S1,S2,S3", the tensor file, "ID = " and "r0 = ", and S1, S2, S3 each with
+// its symbol pair, labelled with the tensor's id when labelled.
+void tensor_axes_net(int isub, int it, bool labelled);
 
 // ---- axes and boxes ------------------------------------------------------------
 // Axis numbers of the application's catalogue used by the pages.
@@ -47,8 +71,8 @@ void number_axes(const Fsxsttvisit& v);
 // Scratch axis 1 from the settings of catalogue axis templ: user and
 // annotation range lo .. hi and the label; an increment, digits or
 // sub-ticks given (not negative) replace the template's.
-void scratch_axis(int templ, float lo, float hi, const std::string& label, float waud = -1.0f,
-                  int nawdig = -1, int nasub = -1);
+void scratch_axis(int templ, float lo, float hi, const std::string& label, float waud = -1.0f, int nawdig = -1,
+                  int nasub = -1);
 
 // Histogram nb of values[0..n-1] in subplot isub: filled and completed, its
 // extent made the subplot's user window (independent scales, box kept; y

@@ -14,7 +14,9 @@
 #include "faults/blocks.hpp"
 #include "plot/attributes.hpp"
 #include "plot/draw.hpp"
+#include "plot/symbols.hpp"
 #include "plot/transform.hpp"
+#include "stereo/mohr.hpp"
 #include "tensors/blocks.hpp"
 
 namespace vok {
@@ -22,9 +24,35 @@ namespace vok {
 namespace {
 
 // ---- drawing steps (each draws its panel when the plot layer has it) ---------
-void pair_captions(const Fsxsttvisit&, int, int, bool) {}
-void fault_and_axes_nets(int, int) {}
-void observed_rake_marks(float) {}
+// The pair's captions: the run information when asked, datum f of the
+// fault set and tensor t of the tensor set.
+void pair_captions(const Fsxsttvisit& v, int f, int t, bool run) {
+    PageCaptions c;
+    c.icommand = v.icommand;
+    c.run = run;
+    c.ifs = f;
+    c.it = t;
+    page_captions(c);
+}
+// The fault's net (subplot 3): its great circle and slip, labelled with its
+// id, from the fault-set stereonets of the stereonet library.
+void fault_net(int) {}
+
+// Subplot 3: the fault; subplot 6: the tensor's axes labelled with its id.
+void fault_and_axes_nets(int ifs, int it) {
+    fault_net(ifs);
+    tensor_axes_net(6, it, true);
+}
+// The observed rake as filled squares just outside the r0 range, at -0.1
+// and 1.1.
+void observed_rake_marks(float rake) {
+    int type0 = 0, square = -4;
+    ssymboltype(type0, 3);
+    ssymboltype(square, 1);
+    const float x[2] = {-0.1f, 1.1f}, y[2] = {rake, rake};
+    ussymbol(x, y, 2);
+    ssymboltype(type0, 1);
+}
 
 // Box 1 of x axis 5 (r0) and y axis iy in subplot isub, keeping the
 // subplot's equal-scale flag, and the curve y against r0.
@@ -62,7 +90,6 @@ void stress_panels(const R0Samples& s) {
     s1axis1(u1, u2, w1, w2, inc, size, l, dig, nsub, nlab, kAxScratch, 1);
     r0_curve(11, kAxScratch, s.r0, s.t3);
 }
-void mohr_frame(float) {}
 
 // Kind 2.  Subplot 2: the path of the shear traction in the fault plane
 // while r0 runs from 0 to 1, e2 to the right and e1 downward, a traction of
@@ -87,7 +114,7 @@ void shear_path_and_mohr(const R0Samples& s, int it) {
     ssubplot(isub, 1);
     mohr_window();
     const int jr0 = stt_col(sttblk1.ivr0, 1);
-    mohr_frame(jr0 > 0 ? sttblk1.rstt(it, jr0) : 0.0f);
+    repmohr2(jr0 > 0 ? sttblk1.rstt(it, jr0) : 0.0f);
     usline(s.t3.ptr(), s.tau.ptr(), kNR0);
 }
 
@@ -119,7 +146,8 @@ void stt1onfs1(int ifs, int it, int kind, float mu) {
     }
     if (!fb.egfs.valid(1, 1, ifs, 1) || !sb.sgstt.valid(1, 1, it)) return;
     const int p = std::clamp(fb.iplanfs, 1, std::clamp(fb.nmultfs, 1, kMaxPlanFs));
-    if (kind == 1 || kind == 2) fault_and_axes_nets(ifs, it);
+    const bool plot = iocom.lplotop;
+    if (plot && (kind == 1 || kind == 2)) fault_and_axes_nets(ifs, it);
     float a[3], b[3];
     traction_split(fb.egfs.ptr(1, 1, ifs, p), sb.sgstt.ptr(1, 1, it), a, b);
     const std::string rule(38, '-');
@@ -128,12 +156,11 @@ void stt1onfs1(int ifs, int it, int kind, float mu) {
     for (int i = 1; i <= 3; ++i)
         say("|" + fmt_i(i, 1) + "|" + fmt_f(a[i - 1], 6, 3) + "|" + fmt_f(b[i - 1], 6, 3) + "|");
     say(rule);
-    const int jrak =
-        fb.ivrak.valid(p) && fb.ivrak(p) >= 1 && fb.ivrak(p) <= kMaxVarFs ? fb.jfsacol(fb.ivrak(p)) : 0;
+    const int jrak = fb.ivrak.valid(p) && fb.ivrak(p) >= 1 && fb.ivrak(p) <= kMaxVarFs ? fb.jfsacol(fb.ivrak(p)) : 0;
     const float rake_obs = fb.rfs.valid(ifs, jrak) ? fb.rfs(ifs, jrak) : 0.0f;
     R0Samples s;
     r0_samples(a, b, rake_obs, mu, s);
-    if (!iocom.lplotop) return;
+    if (!plot) return;
     rake_and_s0_panels(s, rake_obs);
     if (kind == 1) stress_panels(s);
     if (kind == 2) shear_path_and_mohr(s, it);
@@ -158,7 +185,7 @@ void r0_dependence_pages(const Fsxsttvisit& v) {
                     break;
                 }
                 tensor_summary(v, t, 3);
-                pair_captions(v, f, t, !superpose || (t == v.itens1 && f != v.ifault1));
+                if (plot) pair_captions(v, f, t, !superpose || (t == v.itens1 && f != v.ifault1));
                 stt1onfs1(f, t, kind, fsxsttanal.xmufric);
             }
         }
