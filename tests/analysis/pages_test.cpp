@@ -59,8 +59,7 @@ class AnalysisPages : public test::AnalysisTest {
         const struct {
             int isub;
             float x, y, w, h;
-        } boxes[] = {
-            {7, 3.5f, 3.5f, 6, 6}, {8, 3.5f, 11.5f, 6, 6}, {13, 3.5f, 3.5f, 14, 6}, {14, 3.5f, 11.5f, 14, 6}};
+        } boxes[] = {{7, 3.5f, 3.5f, 6, 6}, {8, 3.5f, 11.5f, 6, 6}, {13, 3.5f, 3.5f, 14, 6}, {14, 3.5f, 11.5f, 14, 6}};
         for (const auto& b : boxes) {
             int isub = b.isub, iso = 0;
             ssubplot(isub, 1);
@@ -100,8 +99,7 @@ TEST_F(AnalysisPages, MisfitMatrixHasOneCellPerPairColouredByClass) {
     // The legend: four squares from (18.5, 25) cm down, with their bounds.
     EXPECT_NE(t.find("move 185.00 250.00"), std::string::npos) << t;
     EXPECT_NE(t.find("move 185.00 220.00"), std::string::npos);
-    for (const char* b : {"'5.0'", "'15.0'", "'30.0'", "'180.0'"})
-        EXPECT_NE(t.find(b), std::string::npos) << b;
+    for (const char* b : {"'5.0'", "'15.0'", "'30.0'", "'180.0'"}) EXPECT_NE(t.find(b), std::string::npos) << b;
     // 6 faults x 3 tensors, filled and outlined: one fill per cell plus the
     // four legend squares.
     EXPECT_EQ(count(t, "\nfill\n"), 6 * 3 + 4);
@@ -202,6 +200,58 @@ TEST_F(AnalysisPages, GlobalMisfitCurveOfPage201) {
 
 // The matrix page as a picture: opened by the command on the page device,
 // closed, and its PNG probed inside the cells of known class.
+// Centres of the circle symbols of a trace: paths of 20 points whose last
+// point is the first, radius at most 3 pixels.
+std::vector<std::pair<float, float>> circle_centres(const std::string& t) {
+    std::vector<std::pair<float, float>> centres, pts;
+    std::istringstream in(t);
+    std::string line;
+    auto flush = [&] {
+        if (pts.size() == 20 && std::fabs(pts.front().first - pts.back().first) < 0.02f &&
+            std::fabs(pts.front().second - pts.back().second) < 0.02f) {
+            float cx = 0, cy = 0;
+            for (std::size_t k = 0; k < 19; ++k) cx += pts[k].first, cy += pts[k].second;
+            cx /= 19, cy /= 19;
+            if (std::fabs(pts.front().first - cx) <= 3 && std::fabs(pts.front().second - cy) <= 3)
+                centres.emplace_back(cx, cy);
+        }
+        pts.clear();
+    };
+    while (std::getline(in, line)) {
+        float x = 0, y = 0;
+        const bool mv = line.rfind("move", 0) == 0, ln = line.rfind("line", 0) == 0;
+        if (mv) flush();
+        if ((mv || ln) && std::sscanf(line.c_str(), "%*s %f %f", &x, &y) == 2) pts.emplace_back(x, y);
+        if (!mv && !ln) flush();
+    }
+    flush();
+    return centres;
+}
+
+TEST_F(AnalysisPages, MohrPointsLieAtTheTractionsOfTheirPlanes) {
+    layout();
+    // 300 for tensor 1, points unlabelled and uncoloured; the Mohr diagram in
+    // subplot 14 (14 x 6 cm at (3.5, 11.5)): sigma_n 0..1 by tau 0..0.5 with
+    // equal scales, 12 cm per unit.
+    const std::string t = page("56\n0\n17\n0\n62\n1\n300\n0\n99\n");
+    const auto centres = circle_centres(t);
+    ASSERT_EQ(centres.size(), static_cast<std::size_t>(kNData)) << t;
+    Vec s[3];
+    frame(1, s);
+    for (int i = 1; i <= kNData; ++i) {
+        SCOPED_TRACE(i);
+        const Vec n = normal(i);
+        const Vec tr = test::reduced_traction(s, kR0[0], n);
+        const double sn = test::dot(tr, n);
+        const double tau = std::sqrt(test::dot(tr, tr) - sn * sn);
+        const auto& c = centres[static_cast<std::size_t>(i - 1)];
+        EXPECT_NEAR(c.first, 10 * (3.5 + 12 * sn), 0.05);
+        EXPECT_NEAR(c.second, 10 * (11.5 + 12 * tau), 0.05);
+    }
+    // The frame of the tensor and its three friction lines.
+    EXPECT_NE(t.find("'r0 = 0.40'"), std::string::npos);
+}
+
 class AnalysisPng : public test::AnalysisTest {};
 
 TEST_F(AnalysisPng, MatrixCellsShowTheirClassColours) {
