@@ -35,7 +35,24 @@ void captions(const Fsxsttvisit& v) {
 
 // Stage 2: great circles and slips of every datum, per plane of the range,
 // in the plane's colour.
-void fault_net(const Fsxsttvisit&) {}
+void fault_nets(const Fsxsttvisit& v) {
+    const Fsxsttanal& a = fsxsttanal;
+    for (int p = v.iplan1; p <= v.iplan2; ++p) {
+        int c = fsxsttparam1.icolornp(p);
+        sfillcolor(c, 1);
+        slinecolor(c, 1);
+        FaultNet n;
+        n.isub = a.isubplt(1);
+        n.plane = p;
+        n.sym1 = fsblk1.isymbfs(1);
+        n.sym2 = fsblk1.isymbfs(2);
+        n.labelled = a.lfsid == 1;
+        fault_net(n, v);
+    }
+    int f0 = v.ifillcol0, l0 = v.ilinecol0;
+    sfillcolor(f0, 1);
+    slinecolor(l0, 1);
+}
 
 // Stage 3: the S1, S2 and S3 axes of the tensors of the range, one net each,
 // labelled with the tensor file, title and count, and the axis name.
@@ -233,7 +250,7 @@ void alltensor_pages(Fsxsttvisit& v) {
     if (iocom.lplotop) {
         captions(v);
         if (option_in(c, {200, 201})) {
-            fault_net(v);
+            fault_nets(v);
             axis_nets(v);
             r0_panel(v);
         }

@@ -64,13 +64,66 @@ void captions(const Fsxsttvisit& v, int it) {
     cmtext2(14.5f, 26.5f, pad(n + " > " + bound, 35));
     stextalign(align0, 1);
 }
-void fault_net(const Fsxsttvisit&, int, const TensorWork&) {}
+// Step 6: the faults on subplot 3, plane by plane, by the colouring choice:
+// 0 plain and 1 by plane once per page, 2 by class for every tensor.
+void faults_net(const Fsxsttvisit& v, int it, const TensorWork& w) {
+    const int code = fsxsttparam1.icolorcode;
+    const bool first = it == v.itens1 || !fsxsttanal.lsuperpose;
+    if (code < 0 || code > 2 || (code != 2 && !first)) return;
+    Arr1<int, kMaxFs> plane_col{};
+    for (int p = v.iplan1; p <= v.iplan2; ++p) {
+        FaultNet n;
+        n.isub = 3;
+        n.plane = p;
+        n.sym1 = fsblk1.isymbfs(5);
+        n.sym2 = fsblk1.isymbfs(6);
+        n.labelled = fsxsttanal.lfsid == 1;
+        if (code == 1) {
+            plane_col.fill(fsxsttparam1.icolornp(p));
+            n.icol = &plane_col;
+        }
+        if (code == 2) n.icol = &w.icol;
+        fault_net(n, v);
+    }
+}
 void axes_net(const Fsxsttvisit& v, int it) {
     tensor_axes_net(v.icommand == 345 || v.icommand == 346 ? 2 : 6, it, fsxsttanal.lsttid == 1);
 }
-void class_nets(const Fsxsttvisit&, const TensorWork&) {}
-
 void line_colour(int ic);
+void fill_colour(int ic);
+
+// Page 360: three rows of two nets (subplots 3 and 6, 2 and 5, 1 and 4) of
+// kinds 1 (faults and slips), 2 (poles) and 3 (slips); each datum in the
+// left net when its misfit is at most rvaluelevel(2), else in the right one.
+void class_nets(const Fsxsttvisit& v, const TensorWork& w) {
+    const int code = fsxsttparam1.icolorcode;
+    const int n = nfs_used();
+    Arr1<int, kMaxFs> sel{};
+    for (int k = 1; k <= 3; ++k) {
+        for (int i = 1; i <= n; ++i) sel(i) = w.isel(i) - k;
+        for (int p = v.iplan1; p <= v.iplan2; ++p) {
+            if (code != 0) {
+                fill_colour(fsxsttparam1.icolornp(p));
+                line_colour(fsxsttparam1.icolornp(p));
+            }
+            for (int isub : {4 - k, 7 - k}) {
+                FaultNet net;
+                net.isub = isub;
+                net.kind = k;
+                net.plane = p;
+                net.sym1 = fsblk1.isymbfs(2 * k - 1);
+                net.sym2 = fsblk1.isymbfs(2 * k);
+                net.labelled = fsxsttanal.lfsid == 1;
+                net.sel = &sel;
+                fault_net(net, v);
+            }
+        }
+    }
+    if (code != 0) {
+        fill_colour(v.ifillcol0);
+        line_colour(v.ilinecol0);
+    }
+}
 
 // The symbols at the points (x, y), labelled with the ids when ids is given.
 void mohr_symbols(const float* x, const float* y, const int* ids, int n) {
@@ -393,7 +446,7 @@ void fsnx1stanalyse1(const Fsxsttvisit& v) {
         if (!iocom.lplotop) continue;
         captions(v, it);
         if (option_in(c, {300, 301, 310, 320, 330, 340, 345, 346, 370})) {
-            fault_net(v, it, w);
+            faults_net(v, it, w);
             axes_net(v, it);
         }
         if (c == 360) {

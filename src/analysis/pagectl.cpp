@@ -79,8 +79,6 @@ void stereo_label(int index, const std::string& text) {
     srepstereolabel1(t, on, k, 1);
 }
 
-void axis_mark(float, float, int, bool) {}
-
 void tensor_axes_net(int isub, int it, bool labelled) {
     const Sttblk1& b = sttblk1;
     const int jid = stt_col(b.ividstt, 2), jr0 = stt_col(b.ivr0, 1);

@@ -46,9 +46,29 @@ struct PageCaptions {
 void page_captions(const PageCaptions& c);
 
 // Axis (az, pl, radians) on the net of the current subplot with the current
-// symbol pair, labelled with id when labelled (the stereonet library's axis
-// marks, to come).
+// symbol pair: a downward axis with the standard symbol, an upward one at
+// its antipode with the alternate symbol (labelled) or the filled standard
+// one (unlabelled); symbols 100 and 101 a radial mark.  Labelled with id
+// when labelled.
 void axis_mark(float az, float pl, int id, bool labelled);
+
+// A net of the fault-slip data, plane `plane`: kind 1 great circles and
+// slips, 2 poles, 3 slips; framed with the kind's title, the fault title and
+// file and "N = " the number of data.  Data: every datum, or datum `only`,
+// or those whose selection equals the subplot; great circles in the data's
+// colours when icol is given (else the current line colour); marks with the
+// symbol pair (sym1 lower, sym2 upper hemisphere), labelled with the ids.
+struct FaultNet {
+    int isub = 3;
+    int kind = 1;
+    int plane = 1;
+    int sym1 = 1, sym2 = 5;
+    bool labelled = true;
+    int only = 0;
+    const Arr1<int, 800>* icol = nullptr;
+    const Arr1<int, 800>* sel = nullptr;
+};
+void fault_net(const FaultNet& n, const Fsxsttvisit& v);
 
 // Stereonet frame label index (1..6) := text (15 characters kept), on.
 void stereo_label(int index, const std::string& text);

@@ -7,6 +7,7 @@
 #include "analysis/blocks.hpp"
 #include "analysis/pages.hpp"
 #include "analysis/quantities.hpp"
+#include "analysis/resfile.hpp"
 #include "axes/catalogue.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
@@ -34,13 +35,29 @@ void pair_captions(const Fsxsttvisit& v, int f, int t, bool run) {
     c.it = t;
     page_captions(c);
 }
-// The fault's net (subplot 3): its great circle and slip, labelled with its
-// id, from the fault-set stereonets of the stereonet library.
-void fault_net(int) {}
+// The fault's net (subplot 3): the great circle and slip of its active
+// plane, labelled with its id.
+void one_fault_net(int ifs) {
+    const Fsblk1& b = fsblk1;
+    const int p = std::clamp(b.iplanfs, 1, std::clamp(b.nmultfs, 1, kMaxPlanFs));
+    Fsxsttvisit cols;
+    cols.jazi(p) = fs_col(b.ivazi(p), 1);
+    cols.jdip(p) = fs_col(b.ivdip(p), 1);
+    cols.jrak(p) = fs_col(b.ivrak(p), 1);
+    cols.jidfs = fs_col(b.ividfs, 2);
+    if (cols.jazi(p) == 0 || cols.jdip(p) == 0 || cols.jrak(p) == 0) return;
+    FaultNet n;
+    n.isub = 3;
+    n.plane = p;
+    n.sym1 = 0;
+    n.sym2 = 4;
+    n.only = ifs;
+    fault_net(n, cols);
+}
 
 // Subplot 3: the fault; subplot 6: the tensor's axes labelled with its id.
 void fault_and_axes_nets(int ifs, int it) {
-    fault_net(ifs);
+    one_fault_net(ifs);
     tensor_axes_net(6, it, true);
 }
 // The observed rake as filled squares just outside the r0 range, at -0.1

@@ -160,9 +160,7 @@ TEST_F(Fsxsttwrite, MenuWritesAndAppends) {
     fsxsttwrite(2, 1, 2, 1, 3, 100, 0);
     const std::string o = out();
     EXPECT_TRUE(has(o, " OUTPUT FILE NAME      : fsxstt_out.txt                \n")) << o;
-    EXPECT_TRUE(
-        has(o, "  Tabulated ..........................1 T\n  Printing ...........................1 F\n"))
-        << o;
+    EXPECT_TRUE(has(o, "  Tabulated ..........................1 T\n  Printing ...........................1 F\n")) << o;
     EXPECT_TRUE(has(o, "  Both 101 + 202 ...................302\n")) << o;
     EXPECT_TRUE(has(o, " EXIT ...............................99\n")) << o;
     EXPECT_TRUE(has(o, "  Tabulated ..........................1 F\n")) << o;  // after the answer n
@@ -196,8 +194,7 @@ TEST_F(Fsxsttwrite, OddModesWrapsAndEmptyColumns) {
     const std::string f = write1("wrap.txt", 200);
     // The index head of T2: 500 columns, then a line that starts with a TAB.
     std::string head = "     \t\\indx";
-    for (int c = 1; c <= 500; ++c)
-        head += "\t" + std::string(7 - std::to_string(c).size(), ' ') + std::to_string(c);
+    for (int c = 1; c <= 500; ++c) head += "\t" + std::string(7 - std::to_string(c).size(), ' ') + std::to_string(c);
     head += "\n\t    501\t    502";
     EXPECT_TRUE(has(f, head)) << f.substr(0, 200);
 

@@ -234,7 +234,10 @@ TEST_F(AnalysisPages, MohrPointsLieAtTheTractionsOfTheirPlanes) {
     // subplot 14 (14 x 6 cm at (3.5, 11.5)): sigma_n 0..1 by tau 0..0.5 with
     // equal scales, 12 cm per unit.
     const std::string t = page("56\n0\n17\n0\n62\n1\n300\n0\n99\n");
-    const auto centres = circle_centres(t);
+    // The circles inside the Mohr subplot (the nets above hold others).
+    std::vector<std::pair<float, float>> centres;
+    for (const auto& c : circle_centres(t))
+        if (c.first >= 35 && c.first <= 175 && c.second >= 115 && c.second <= 175) centres.push_back(c);
     ASSERT_EQ(centres.size(), static_cast<std::size_t>(kNData)) << t;
     Vec s[3];
     frame(1, s);
