@@ -32,6 +32,7 @@
 #include "plot/attributes.hpp"
 #include "plot/layout.hpp"
 #include "plot/lifecycle.hpp"
+#include "plot/plotparam.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/projection.hpp"
 #include "stereo/symbols.hpp"
@@ -280,14 +281,29 @@ bool settings_item(Fsxsttvisit& v, int ans) {
     const int nstt = std::min(sttblk1.nstt, kMaxStt);
     switch (ans) {
         case 10:
-        case 11:
-        case 12:
+            svokplot(0);
+            return true;
+        case 11: {
+            int iproj = 0;
+            sspro(iproj, 2);
+            return true;
+        }
+        case 12: {
+            int iswitch = 1;
+            shstall(iswitch, 2);
+            return true;
+        }
         case 13:
+            snaxis(2);
+            return true;
         case 15:
+            splotparam2(0);
+            return true;
         case 55:
+            sfs(2);
+            return true;
         case 65:
-            // The layout, projection, histogram, axis, plot parameter and symbol
-            // menus of the drawing libraries.
+            sstt(2);
             return true;
         case 16:
             a.lsuperpose = ask_yes("superpose plots", a.lsuperpose);

@@ -172,6 +172,14 @@ TEST_F(Fsxsttanalyse, NumberAxesFollowTheRangesAndTheirScaling) {
     EXPECT_EQ(std::string(trim(label)), "Stress tensor nb");
 }
 
+TEST_F(Fsxsttanalyse, SettingsItemsOpenTheMenusOfTheDrawingLibraries) {
+    synthetic_set();
+    const std::string s = visit("13\n99\n55\n99\n65\n99\n99\n");
+    EXPECT_NE(s.find("FAULT & SLIP PARAMETERS"), std::string::npos) << s;
+    EXPECT_NE(s.find("@ subroutine snaxis"), std::string::npos);
+    EXPECT_NE(s.find("@ subroutine sstt"), std::string::npos);
+}
+
 // ---- commands 400 and 401 ----------------------------------------------------
 
 TEST_F(Fsxsttanalyse, R0DependencePrintsTheLegendAndOneBlockPerPair) {
