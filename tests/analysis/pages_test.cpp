@@ -12,6 +12,7 @@
 #include "analysis/fsxsttanalyse.hpp"
 #include "plot/attributes.hpp"
 #include "plot/blocks.hpp"
+#include "plot/layout.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/page.hpp"
 #include "plot/recording.hpp"
@@ -253,6 +254,17 @@ TEST_F(AnalysisPages, MohrPointsLieAtTheTractionsOfTheirPlanes) {
     }
     // The frame of the tensor and its three friction lines.
     EXPECT_NE(t.find("'r0 = 0.40'"), std::string::npos);
+}
+
+TEST_F(AnalysisPages, Page200NetsCarryEveryAxisAndSlip) {
+    svokplot(5);
+    const std::string t = page("200\n0\n99\n");
+    // Each tensor's three axes, one per net, labelled with its id (the
+    // slips of the fault net are radial marks, unlabelled).
+    for (const char* id : {"'10'", "'20'", "'30'"}) EXPECT_EQ(count(t, id), 3) << id;
+    EXPECT_EQ(count(t, "'101'"), 0);
+    for (const char* label : {"'S1'", "'S2'", "'S3'", "'N = 3'", "'N = 6'"})
+        EXPECT_NE(t.find(label), std::string::npos) << label;
 }
 
 class AnalysisPng : public test::AnalysisTest {};
