@@ -106,15 +106,15 @@ class AnalysisTest : public MisfitTest {
     }
     // The normal of datum i (downward).
     static Vec normal(int i) {
-        static const double pole[kNData][2] = {{10, 35},  {100, 50}, {200, 20},
-                                               {280, 65}, {45, 80},  {160, 40}};
+        static const double pole[kNData][2] = {{10, 35}, {100, 50}, {200, 20}, {280, 65}, {45, 80}, {160, 40}};
         return axis(pole[i - 1][0], pole[i - 1][1]);
     }
 
     // Type 100 faults whose slips are the shear of tensor 1, and three type
-    // 250 tensors.
-    void synthetic_set() {
-        int id = 100;
+    // 250 tensors; with fps, type 300 focal mechanisms whose second plane is
+    // the auxiliary plane of the first (normal and slip exchanged).
+    void synthetic_set(bool fps = false) {
+        int id = fps ? 300 : 100;
         fstype(id, 1);
         Fsblk1& f = fsblk1;
         Vec s1[3];
@@ -125,11 +125,18 @@ class AnalysisTest : public MisfitTest {
             const double tn = dot(t, n);
             const Vec sh = unit({t.x - tn * n.x, t.y - tn * n.y, t.z - tn * n.z});
             store_frame(f.egfs.ptr(1, 1, i, 1), sh, cross(n, sh), n);
+            if (fps) {
+                // The auxiliary plane: normal along the slip, taken downward.
+                const double sg = sh.z < 0 ? -1.0 : 1.0;
+                const Vec n2{sg * sh.x, sg * sh.y, sg * sh.z}, s2{sg * n.x, sg * n.y, sg * n.z};
+                store_frame(f.egfs.ptr(1, 1, i, 2), s2, cross(n2, s2), n2);
+            }
             f.ifs(i, f.jfsacol(f.ividfs)) = 100 + i;
         }
         f.nfs = kNData;
-        fs_frames_to_angles(f.rfs.col(f.jfsacol(f.ivazi(1))), f.rfs.col(f.jfsacol(f.ivdip(1))),
-                            f.rfs.col(f.jfsacol(f.ivrak(1))), f.egfs.ptr(), kNData, kMaxFs);
+        for (int p = 1; p <= f.nmultfs; ++p)
+            fs_frames_to_angles(f.rfs.col(f.jfsacol(f.ivazi(p))), f.rfs.col(f.jfsacol(f.ivdip(p))),
+                                f.rfs.col(f.jfsacol(f.ivrak(p))), f.egfs.ptr(1, 1, 1, p), kNData, kMaxFs);
         fsblk2.titlefs = "Synthetic faults";
         fsblk2.filefs = "synthetic.txt";
         id = 250;

@@ -267,6 +267,22 @@ TEST_F(AnalysisPages, Page200NetsCarryEveryAxisAndSlip) {
         EXPECT_NE(t.find(label), std::string::npos) << label;
 }
 
+TEST_F(AnalysisPages, PlaneRuleOfTheRakeDifferencePages) {
+    layout();
+    synthetic_set(true);
+    params(100.0f, 2);  // the inversion on plane 2
+    // Plane 2 alone, in subplot 14, its fault axis named after the plane.
+    std::string t = page("62\n1\n350\n0\n99\n");
+    EXPECT_NE(t.find("'P2 Rake Difference ("), std::string::npos) << t;
+    EXPECT_EQ(t.find("'P1 Rake Difference ("), std::string::npos);
+    EXPECT_NE(t.find("'Second nodal plane nb'"), std::string::npos);
+    // Both planes displayed: both boxes.
+    t = page("57\ny\n62\n1\n350\n0\n99\n");
+    EXPECT_NE(t.find("'P1 Rake Difference ("), std::string::npos);
+    EXPECT_NE(t.find("'P2 Rake Difference ("), std::string::npos);
+    EXPECT_NE(t.find("'First nodal plane nb'"), std::string::npos);
+}
+
 class AnalysisPng : public test::AnalysisTest {};
 
 TEST_F(AnalysisPng, MatrixCellsShowTheirClassColours) {
