@@ -30,9 +30,8 @@ constexpr Line kFsLines[8] = {{"Slip down on circle symbol", 10}, {"Slip   up on
                               {"Pole down symbol", 20},           {"Pole   up symbol", 20},
                               {"Slip down symbol", 30},           {"Slip   up symbol", 30},
                               {"az,rake symbol a<180 ", 40},      {"az,rake symbol a>180 ", 41}};
-constexpr Line kSttLines[6] = {{"S1 down plot symbol", 10}, {"S1 up   plot symbol", 10},
-                               {"S2 down plot symbol", 20}, {"S2 up   plot symbol", 20},
-                               {"S3 down plot symbol", 30}, {"S3 up   plot symbol", 30}};
+constexpr Line kSttLines[6] = {{"S1 down plot symbol", 10}, {"S1 up   plot symbol", 10}, {"S2 down plot symbol", 20},
+                               {"S2 up   plot symbol", 20}, {"S3 down plot symbol", 30}, {"S3 up   plot symbol", 30}};
 
 void titled(const char* title) {
     say(kDash36);
