@@ -26,6 +26,7 @@
 #include "faults/stratrotate.hpp"
 #include "histo/table.hpp"
 #include "histo/vokhst.hpp"
+#include "maps/locmap.hpp"
 #include "maps/setup.hpp"
 #include "math/angles.hpp"
 #include "math/blocks.hpp"
@@ -47,6 +48,7 @@
 #include "stereo/symbols.hpp"
 #include "stereo/triangle.hpp"
 #include "stereo/triframe.hpp"
+#include "plot/plotparam.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
@@ -72,7 +74,7 @@ bool tensors_typed() { return stt_summary().type_id != 0; }
 [[maybe_unused]] bool tensor_axes() { return sttblk1.lsttflag(1); }
 [[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
 [[maybe_unused]] bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
-[[maybe_unused]] bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
+bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
 
 // ---- commands ------------------------------------------------------------
 // Reading faults; the plot names follow the file the set now holds, whatever
@@ -96,6 +98,7 @@ void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
+void location_map() { fsxsttmap(0); }
 void tensor_search() { sttransearch(0); }
 void tensor_optimise() { sttoptim(0); }
 void axes_menu() { snaxis(2); }
@@ -117,6 +120,7 @@ void histogram_setup() {
     int iswitch = 1;
     shstall(iswitch, 2);
 }
+void plot_parameters() { splotparam2(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -139,6 +143,7 @@ const Command kCommands[] = {
     // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
     {10, "Modify scale and layout ", nullptr, Step::settings, plot_layout},
     {14, "Modify axes ", nullptr, Step::settings, axes_menu},
+    {15, "Modify plot params ", nullptr, Step::settings, plot_parameters},
     {20, "Close plot file ", nullptr, Step::data, nullptr},  // run by the plot step
     {30, "Open  plot file ", nullptr, Step::data, nullptr},  // run by the plot step
     {11, "Modify stereo projection ", nullptr, Step::settings, stereo_projection},
@@ -159,7 +164,8 @@ const Command kCommands[] = {
     {250, "Random search", faults_slip, Step::data, tensor_search},
     {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
     {290, "Set plot symbols", nullptr, Step::settings, tensor_symbols},
-    // analysis: 300, 310
+    // analysis: 300
+    {310, "MAP TENSOR OR FAULTS", located, Step::data, location_map},
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
     {999, "QUIT", nullptr, Step::data, nullptr},
@@ -239,7 +245,8 @@ void startup_handlers() {
     sprojll2(iproj, 5);  // map projection
     sfrohproj(id, 5);  // triangle projection
     sfrohrep(9);       // triangle frame, stress-regime labels
-    // location map (fsxsttmap), optimal planes (stt2cps), optimal stresses
+    fsxsttmap(5);  // location map
+    // optimal planes (stt2cps), optimal stresses
     // (fs2steff)
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;

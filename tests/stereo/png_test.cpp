@@ -10,6 +10,7 @@
 #include "plot/blocks.hpp"
 #include "plot/cairo_device.hpp"
 #include "plot/lifecycle.hpp"
+#include "plot/plotparam.hpp"
 #include "plot/plot_dir.hpp"
 #include "plot/test_page.hpp"
 #include "plot/transform.hpp"
@@ -32,7 +33,7 @@ class NetPng : public test::StereoTest {
         windevsize.wintop = 0;
         windevsize.winbottom = static_cast<int>(test::kH);  // 29.7 cm in the page height
         scm2de();
-        plot_reinit(7);  // the line, text and symbol settings of a plot opening
+        splotparam2(7);  // the line, text and symbol settings of a plot opening
         out();
         cm = test::kH / 29.7f;
     }
