@@ -7,7 +7,7 @@
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
 #include "faults/blocks.hpp"
-#include "stereo/ask.hpp"
+#include "plot/symbols.hpp"
 #include "stereo/marks.hpp"
 #include "tensors/blocks.hpp"
 
@@ -46,10 +46,11 @@ void edit_pair(int& down, int& up, const char* title) {
     sdspaxsymb(down, up, 200);
 }
 
-// One plot-core symbol type, edited in place.
+// One plot-core symbol type, edited in place through the symbol-type
+// dialog; the current plot symbol is left as it is.
 void edit_symbol(int& code, const char* title) {
     titled(title);
-    code = ask_in("symbol type", code, -99, 99);
+    ssymboltype(code, 200);
 }
 
 template <int N>

@@ -81,6 +81,8 @@ TEST_F(SettingsTest, SymbolPairModes) {
                      " Standard  symbol =    1\n"),
               std::string::npos);
     EXPECT_NE(o.find(" set up:\n"), std::string::npos);
+    // The plot core's symbol types are listed between the radial marks and the items.
+    EXPECT_NE(o.find(" line     ................ 100\n circle   .................. 0\n"), std::string::npos);
     s = 5;
     a = 7;
     sdspaxsymb(s, a, 1);
