@@ -1,5 +1,8 @@
 // Recorded traces of axes, poles and slip directions, and of fault-set nets.
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "plot/attributes.hpp"
 #include "plot/blocks.hpp"
@@ -170,6 +173,28 @@ TEST_F(MarksTest, FaultSetNets) {
     ssubplot(cur, 3);
     EXPECT_EQ(cur, 2);  // the last datum's subplot
     out();
+}
+
+// The whole trace of a "FAULT & SLIP" net of four faults (a normal, a
+// reverse, a strike-slip and an oblique one) against its golden file, whose
+// picture was checked by eye (lower hemisphere, North up, East right).
+// VOK_UPDATE_GOLDEN=1 writes the file anew.
+TEST_F(MarksTest, FaultSetNetGoldenTrace) {
+    srepstereo0(5);
+    out();
+    const float azi[4] = {0, d2r(90), d2r(30), d2r(300)}, dip[4] = {d2r(60), d2r(40), d2r(85), d2r(50)},
+                rak[4] = {d2r(-90), d2r(90), d2r(180), d2r(-45)};
+    const int idx[4] = {1, 2, 3, 4}, isymb[2] = {101, 101};
+    int kind = 1;
+    spfsadri(kind, 1, isymb, 0, azi, dip, rak, idx, 4, "Example quarry", "Set A");
+    const std::string got = trace();
+    EXPECT_EQ(out(), "");
+    const std::string path = std::string(VOK_FIXTURES) + "/stereo/faultnet.trace";
+    if (std::getenv("VOK_UPDATE_GOLDEN")) std::ofstream(path) << got;
+    std::ifstream in(path);
+    std::stringstream want;
+    want << in.rdbuf();
+    EXPECT_EQ(got, want.str());
 }
 
 }  // namespace
