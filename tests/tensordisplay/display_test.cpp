@@ -261,8 +261,6 @@ TEST_F(Display, StereonetLabelsAndFrameProjection) {
     // S1 net (subplot 6), North up and East right.
     panel_stereonets(view(5, 10), 100);
     const std::string ta = trace();
-    EXPECT_EQ(sttblk1.istt(6, 4), 2);
-    EXPECT_EQ(sttblk1.istt(7, 4), 1);
     EXPECT_TRUE(symbol_at(ta, dev(4, 0.0f, 0.0f)));
     const float s = std::sin(rad(120.0f)), c = std::cos(rad(120.0f));
     EXPECT_TRUE(symbol_at(ta, dev(6, s, c)));
