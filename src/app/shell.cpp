@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 
+#include "analysis/fsxsttanalyse.hpp"
 #include "analysis/fsxsttwrite.hpp"
 #include "axes/blocks.hpp"
 #include "axes/catalogue.hpp"
@@ -55,6 +56,7 @@
 #include "tensors/sttwrite.hpp"
 #include "tensors/stttype.hpp"
 #include "tensordisplay/shsv.hpp"
+#include "tensordisplay/sttdisplay.hpp"
 
 namespace vok {
 
@@ -73,7 +75,7 @@ bool faults_slip() { return fsblk1.lfsflag(1); }
 bool tensors_typed() { return stt_summary().type_id != 0; }
 [[maybe_unused]] bool tensor_axes() { return sttblk1.lsttflag(1); }
 [[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
-[[maybe_unused]] bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
+bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
 bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
 
 // ---- commands ------------------------------------------------------------
@@ -98,6 +100,7 @@ void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
+void tensor_display() { sttdisplay(0); }
 void location_map() { fsxsttmap(0); }
 void tensor_search() { sttransearch(0); }
 void tensor_optimise() { sttoptim(0); }
@@ -121,6 +124,7 @@ void histogram_setup() {
     shstall(iswitch, 2);
 }
 void plot_parameters() { splotparam2(0); }
+void analysis() { fsxsttanalyse(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -160,11 +164,12 @@ const Command kCommands[] = {
     {200, "Read data from file", nullptr, Step::data, tensor_read},
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
+    {211, "Display data", tensors_typed, Step::data, tensor_display},
     {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
     {250, "Random search", faults_slip, Step::data, tensor_search},
     {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
     {290, "Set plot symbols", nullptr, Step::settings, tensor_symbols},
-    // analysis: 300
+    {300, "ANALYSE TENSOR + FAULTS", slip_and_tensors, Step::data, analysis},
     {310, "MAP TENSOR OR FAULTS", located, Step::data, location_map},
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
@@ -234,7 +239,7 @@ void startup_handlers() {
     sttread0(5);   // tensor reading
     sttwrite0(5);  // tensor writing
     stt2shv(5);  // Sh/Sv
-    // tensor display (sttdisplay)
+    sttdisplay(5);  // tensor display
     sfsxstt(5);  // result-table slots
     mohr_frame(5);  // Mohr frame
     svokplot(5);    // plot layout
@@ -251,10 +256,11 @@ void startup_handlers() {
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
-    sttransearch(5);  // random search
-    sttoptim(5);      // optimisation
-    // analysis (fsxsttanalyse), result file (fsxsttwrite), beach balls
-    // (fpsbchbll)
+    sttransearch(5);                     // random search
+    sttoptim(5);                         // optimisation
+    fsxsttanalyse(5);                    // analysis
+    fsxsttwrite(0, 1, 0, 1, 0, 302, 5);  // result file
+    // beach balls (fpsbchbll)
 }
 
 // Plot step of a pass: 20 closes the plot, a quit closes an open one, 30
