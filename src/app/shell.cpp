@@ -17,6 +17,8 @@
 #include "console/runinfo.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
+#include "faultdisplay/blocks.hpp"
+#include "faultdisplay/fsdisplay.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsrangene.hpp"
 #include "faults/fsread.hpp"
@@ -82,6 +84,7 @@ void fault_read() {
     plot_names_from(fsblk2.filefs);
 }
 void fault_rotate() { fs_rotate_command(kVok); }
+void fault_display() { fsdisplay(0); }
 void fault_status_full() {
     int ilist = 3;
     fs_status(ilist, iocom.lunout, 0);
@@ -149,6 +152,7 @@ const Command kCommands[] = {
     {101, "Write data to file", faults_typed, Step::data, fault_write},
     {110, "Full data status", nullptr, Step::data, fault_status_full},
     {120, "Generate random ", nullptr, Step::data, fault_generate},
+    {111, "Display data", faults_typed, Step::data, fault_display},
     {130, "Rotate data", faults_150, Step::data, fault_rotate},
     {190, "Set plot symbols", nullptr, Step::settings, fault_symbols},
     // tensor data
@@ -222,7 +226,7 @@ void startup_handlers() {
     fsread0(5);    // fault reading
     fsrangene(5);  // random generation
     fswrite0(5);   // fault writing
-    // fault display (fsdisplay)
+    fsdisplay(5);  // fault display
     stttype(id, 5);  // tensor data type
     sstt(5);       // tensor symbols
     sttread0(5);   // tensor reading
@@ -311,6 +315,7 @@ void vok_reset() {
     histo_reset();
     search_reset();
     analysis_reset();
+    faultdisplay_reset();
     tensordisplay_reset();
     maps_reset();
     shell = Shell{};
