@@ -85,6 +85,7 @@ void window(int isub, float x0, float x1, float y0, float y1) {
 
 // Frame and counts of histogram nb in the current subplot.
 void draw(int nb) {
+    hstfrmplt(nb);
     hstvalplt(nb);
 }
 
