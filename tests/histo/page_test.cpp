@@ -13,6 +13,7 @@
 #include "plot/blocks.hpp"
 #include "plot/cairo_device.hpp"
 #include "plot/lifecycle.hpp"
+#include "plot/plotparam.hpp"
 #include "plot/plot_dir.hpp"
 #include "plot/test_page.hpp"
 #include "plot/transform.hpp"
@@ -42,7 +43,7 @@ TEST_F(HistoTest, PageOfAnXYHistogramAndARoseDiagram) {
     ASSERT_TRUE(d.open("histo", kW, kH));
     plot_set_device(&d);
     d.begin_page();
-    plot_reinit(5);
+    splotparam2(5);
     float size = 0.35f;
     stextsize(size, 1);
 
