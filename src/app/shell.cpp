@@ -17,6 +17,7 @@
 #include "console/runinfo.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
+#include "faultdisplay/beachball.hpp"
 #include "faultdisplay/blocks.hpp"
 #include "faultdisplay/fsdisplay.hpp"
 #include "faults/blocks.hpp"
@@ -253,8 +254,9 @@ void startup_handlers() {
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
     sttransearch(5);  // random search
     sttoptim(5);      // optimisation
-    // analysis (fsxsttanalyse), result file (fsxsttwrite), beach balls
-    // (fpsbchbll)
+    // analysis (fsxsttanalyse), result file (fsxsttwrite)
+    const float none[1] = {0.0f};
+    fpsbchbll(none, none, none, none, none, none, {std::string()}, 1, 1, 32, 0, 5);  // beach balls
 }
 
 // Plot step of a pass: 20 closes the plot, a quit closes an open one, 30

@@ -20,6 +20,7 @@
 #include "histo/table.hpp"
 #include "plot/layout.hpp"
 #include "plot/lifecycle.hpp"
+#include "plot/plotparam.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/projection.hpp"
 #include "stereo/symbols.hpp"
@@ -142,6 +143,9 @@ void apply_setting(int choice) {
     switch (choice) {
         case 11:
             svokplot(0);
+            break;
+        case 12:
+            splotparam2(2);
             break;
         case 31: {
             int iproj = 0;

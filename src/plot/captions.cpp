@@ -51,7 +51,7 @@ void block(std::initializer_list<std::string> lines, int first, float x, float y
     stextsize(h0, 1);
 }
 
-std::string type_line(const DataSummary& d) {
+std::string type_line(const CaptionData& d) {
     return field(d.name) + " data type: " + field(d.type);
 }
 
@@ -61,13 +61,13 @@ void cmplotcharinfo0(std::string_view text, int iline, float x, float y, int) {
     block({std::string(text)}, iline, x, y, false);
 }
 
-void cmplotdatainfo0(const DataSummary& d, float x, float y, int) {
+void cmplotdatainfo0(const CaptionData& d, float x, float y, int) {
     block({type_line(d), "File name: " + field(d.file), "Title: " + field(d.title),
            "Number of data: " + count6(d.count)},
           1, x, y, true);
 }
 
-void cmplotdatainfo1(const DataSummary& d, int idata, float x, float y, int) {
+void cmplotdatainfo1(const CaptionData& d, int idata, float x, float y, int) {
     block({type_line(d), "File name: " + field(d.file), "Title: " + field(d.title),
            "Data nb " + count6(idata) + " from total of " + count6(d.count)},
           1, x, y, true);

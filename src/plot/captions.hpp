@@ -10,8 +10,9 @@
 
 namespace vok {
 
-// What a caption tells of a data set; the caller fills it from its set.
-struct DataSummary {
+// What a caption tells of a data set; the caller fills it from its set (a
+// name of its own: console/summary.hpp holds the data-set summary).
+struct CaptionData {
     std::string name;   // "FAULT", "STRESS TENSOR"
     std::string type;   // name of the set's current type
     std::string file;   // file name
@@ -24,9 +25,9 @@ struct DataSummary {
 void cmplotcharinfo0(std::string_view text, int iline, float x, float y, int unused = 1);
 // Data set: "<name> data type: <type>", "File name: ...", "Title: ...",
 // "Number of data: <count>".
-void cmplotdatainfo0(const DataSummary& d, float x, float y, int unused = 1);
+void cmplotdatainfo0(const CaptionData& d, float x, float y, int unused = 1);
 // As cmplotdatainfo0, the last line "Data nb <idata> from total of <count>".
-void cmplotdatainfo1(const DataSummary& d, int idata, float x, float y, int unused = 1);
+void cmplotdatainfo1(const CaptionData& d, int idata, float x, float y, int unused = 1);
 // Run information: the main program, the current routine, the machine with
 // the date and time the run started.
 void cmplotruninfo0(float x, float y, int unused = 1);
