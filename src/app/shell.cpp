@@ -29,6 +29,7 @@
 #include "faults/stratrotate.hpp"
 #include "histo/table.hpp"
 #include "histo/vokhst.hpp"
+#include "maps/locmap.hpp"
 #include "maps/setup.hpp"
 #include "math/angles.hpp"
 #include "math/blocks.hpp"
@@ -76,7 +77,7 @@ bool tensors_typed() { return stt_summary().type_id != 0; }
 [[maybe_unused]] bool tensor_axes() { return sttblk1.lsttflag(1); }
 [[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
 [[maybe_unused]] bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
-[[maybe_unused]] bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
+bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
 
 // ---- commands ------------------------------------------------------------
 // Reading faults; the plot names follow the file the set now holds, whatever
@@ -101,6 +102,7 @@ void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
+void location_map() { fsxsttmap(0); }
 void tensor_search() { sttransearch(0); }
 void tensor_optimise() { sttoptim(0); }
 void axes_menu() { snaxis(2); }
@@ -167,7 +169,8 @@ const Command kCommands[] = {
     {250, "Random search", faults_slip, Step::data, tensor_search},
     {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
     {290, "Set plot symbols", nullptr, Step::settings, tensor_symbols},
-    // analysis: 300, 310
+    // analysis: 300
+    {310, "MAP TENSOR OR FAULTS", located, Step::data, location_map},
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
     {999, "QUIT", nullptr, Step::data, nullptr},
@@ -247,7 +250,8 @@ void startup_handlers() {
     sprojll2(iproj, 5);  // map projection
     sfrohproj(id, 5);  // triangle projection
     sfrohrep(9);       // triangle frame, stress-regime labels
-    // location map (fsxsttmap), optimal planes (stt2cps), optimal stresses
+    fsxsttmap(5);  // location map
+    // optimal planes (stt2cps), optimal stresses
     // (fs2steff)
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
