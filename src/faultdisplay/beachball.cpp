@@ -10,6 +10,7 @@
 #include "console/menu.hpp"
 #include "console/runinfo.hpp"
 #include "faultdisplay/blocks.hpp"
+#include "faultdisplay/marks.hpp"
 #include "faultdisplay/quadrants.hpp"
 #include "faultlib/frames.hpp"
 #include "math/angles.hpp"
@@ -95,25 +96,13 @@ void symbols() {
     }
 }
 
-// One axis (azimuth, plunge in radians) with the stereonet's axis symbols:
-// the standard one pointing down, the alternate one at the antipode of an
-// axis pointing up; symbols 100 and 101 draw a radial mark.
-void draw_axis(float az, float pl, int isym, int ialt) {
-    const bool up = fold_axis(az, pl);
+// One axis (azimuth, plunge in radians) with the stereonet's axis symbols,
+// an upward axis at its antipode with the alternate one.
+void draw_axis(float az, float pl) {
+    int hemi = fold_axis(az, pl) ? 2 : 1;
     float x = 0, y = 0;
     spron(&x, &y, &az, &pl, 1);
-    const int s = up ? ialt : isym;
-    if (s == 100 || s == 101) {
-        float xe[2] = {x, 0}, ye[2] = {y, 0};
-        radial_end(x, y, up ? -0.2f : 0.2f, xe[1], ye[1]);
-        usline(xe, ye, 2);
-        return;
-    }
-    int saved = 0, type = s;
-    ssymboltype(saved, 3);
-    ssymboltype(type, 1);
-    ussymbol(&x, &y, 1);
-    ssymboltype(saved, 1);
+    draw_marks(&x, &y, &hemi, nullptr, 1);
 }
 
 // One datum's net in the current subplot: compressional quadrants, frame,
@@ -131,7 +120,7 @@ void draw_net(const std::array<float, 3>& p1, const std::array<float, 3>& p2, st
         for (int j = 1; j <= 3; ++j) {
             int isym = fpsbchblk.ipbtsymb(1, j), ialt = fpsbchblk.ipbtsymb(2, j);
             sdspaxsymb(isym, ialt, 1);
-            draw_axis(azsr[j - 1], plsr[j - 1], isym, ialt);
+            draw_axis(azsr[j - 1], plsr[j - 1]);
         }
     }
 }

@@ -4,6 +4,14 @@
 
 #include "console/menu.hpp"
 #include "faultdisplay/beachball.hpp"
+#include "faultdisplay/blocks.hpp"
+#include "faultdisplay/fs2steplt1.hpp"
+#include "faultdisplay/marks.hpp"
+#include "plot/transform.hpp"
+#include "stereo/frame.hpp"
+#include "stereo/greatcircle.hpp"
+#include "stereo/marks.hpp"
+#include "stereo/projection.hpp"
 #include "faultdisplay/stages.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
@@ -19,7 +27,6 @@ bool beach_ball_data() {
     return b.lfsflag(1) && b.nmultfs == 2 && (id == 300 || id == 313 || id == 320 || id == 323);
 }
 
-}  // namespace
 
 // Page 316: the beach balls of both nodal planes, with the data labels
 // (blank when the type has no label column).
@@ -35,12 +42,102 @@ void beach_balls(const FsdPass& pass) {
               32, 0, 0);
 }
 
-void stereo_stage(FsdPass& pass) {
-    if (pass.choice != 316) return;
-    if (beach_ball_data())
-        beach_balls(pass);
-    else
-        say("No beach ball plots for this type of data");
+const char* const kKindTitle[5] = {"", "FAULT+SLIP", "POLES", "SLIPS", "PLANES"};
+
+void set_corner(int index, std::string text) {
+    int on = 1;
+    srepstereolabel1(text, on, index, 1);
 }
+
+// One net of the data of plane p from the angles: kind 1 planes as great
+// circles with their slips (planes alone without slip), 2 poles, 3 slips,
+// with the symbol pair of the kind and the ids when lfsdid is 1.
+void angles_net(const FsdPass& pass, int kind, int isub, int p) {
+    const Fsblk1& b = fsblk1;
+    const bool slip = b.lfsflag(1);
+    const int n = b.nfs < 0 ? 0 : (b.nfs > kMaxFs ? kMaxFs : b.nfs);
+    int sub = isub;
+    ssubplot(sub, 1);
+    srepstereo0(7);
+    set_corner(4, kKindTitle[kind == 1 && !slip ? 4 : kind]);
+    set_corner(5, fsblk2.titlefs.str());
+    set_corner(6, fsblk2.filefs);
+    set_corner(3, "N = " + std::to_string(n));
+    repstereo();
+    if (n < 1) return;
+    const float* azi = b.rfs.ptr(1, pass.jazi(p));
+    const float* dip = b.rfs.ptr(1, pass.jdip(p));
+    const int* ids = fsdispblk.lfsdid == 1 ? b.ifs.ptr(1, pass.jidfs) : nullptr;
+    if (kind == 2 || (kind != 4 && slip)) {
+        int isym = b.isymbfs(2 * kind - 1), ialt = b.isymbfs(2 * kind);
+        sdspaxsymb(isym, ialt, 1);
+        std::vector<float> x(static_cast<std::size_t>(n)), y(x.size());
+        std::vector<int> hemi(x.size());
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            float az = 0, pl = 0;
+            const bool up = kind == 2 ? pole_of_plane(azi[i], dip[i], az, pl) : [&] {
+                slip_of_fault(azi[i], dip[i], b.rfs.ptr(1, pass.jrak(p))[i], az, pl);
+                return fold_axis(az, pl);
+            }();
+            hemi[i] = up ? 2 : 1;
+            spron(&x[i], &y[i], &az, &pl, 1);
+        }
+        draw_marks(x.data(), y.data(), hemi.data(), ids, n);
+    }
+    if (kind == 1) {
+        int ngc = 40;
+        sdspgc(ngc, 1);
+        dspgcfadn(azi, dip, n);
+    }
+}
+
+// The page's nets: the first branch whose page and data condition hold.
+void page_nets(FsdPass& pass) {
+    const Fsblk1& b = fsblk1;
+    const int page = pass.choice;
+    const bool slip = b.lfsflag(1), plane = b.lfsflag(2);
+    const int active = b.iplanfs >= 1 && b.iplanfs <= kMaxPlanFs ? b.iplanfs : 1;
+    const int np = b.nmultfs == 2 ? 2 : 1;
+    for (int k = 1; k <= 3; ++k) {
+        pass.isubplt(k, 1) = 4 - k;
+        pass.isubplt(k, 2) = 7 - k;
+    }
+    const int n = b.nfs < 0 ? 0 : (b.nfs > kMaxFs ? kMaxFs : b.nfs);
+    auto in = [page](std::initializer_list<int> pages) {
+        for (int q : pages)
+            if (q == page) return true;
+        return false;
+    };
+    if (in({100, 101, 105, 150, 151}) && plane) {
+        const int k0 = in({101, 151}) ? 2 : 1;
+        if (in({100, 101, 105})) {
+            for (int k = k0; k <= (slip ? 3 : 2); ++k) angles_net(pass, k, pass.isubplt(k, 1), active);
+        } else if (slip) {
+            for (int k = k0; k <= 3; ++k) fs2steplt1(pass.isubplt(k, 1), 0, fsdispblk.lfsdid, k, 1, n);
+        }
+    } else if (in({310, 311, 314, 315}) && slip) {
+        const int k0 = in({311, 315}) ? 2 : 1;
+        for (int k = k0; k <= 3; ++k) fs2steplt1(pass.isubplt(k, 1), 10, fsdispblk.lfsdid, k, 1, n);
+    } else if (page == 316) {
+        if (beach_ball_data())
+            beach_balls(pass);
+        else
+            say("No beach ball plots for this type of data");
+    } else if (in({300, 301}) && slip) {
+        for (int p = 1; p <= np; ++p)
+            for (int k = 1; k <= 3; ++k) {
+                if (page == 300)
+                    angles_net(pass, k, pass.isubplt(k, p), p);
+                else
+                    fs2steplt1(pass.isubplt(k, p), p, fsdispblk.lfsdid, k, 1, n);
+            }
+    } else if (in({110, 111, 120, 121}) && plane) {
+        angles_net(pass, in({110, 120}) ? 1 : 2, 18, active);
+    }
+}
+
+}  // namespace
+
+void stereo_stage(FsdPass& pass) { page_nets(pass); }
 
 }  // namespace vok
