@@ -64,6 +64,7 @@ class DisplayTest : public ConsoleTest {
     static void set_data(int id, const std::vector<Fault>& data) {
         QuietConsole quiet;
         fstype(id, 1);
+        if (id == 0) return;
         Fsblk1& b = fsblk1;
         b.nfs = static_cast<int>(data.size());
         for (int i = 1; i <= b.nfs; ++i) {
