@@ -28,17 +28,14 @@ struct Poly {
 // The filled paths of a recorded trace, and the page height in device units.
 std::vector<Poly> filled_paths(const std::string& trace, float& height) {
     std::vector<Poly> out;
+    height = test::trace_height(trace);
     Poly cur;
     std::istringstream in(trace);
     for (std::string l; std::getline(in, l);) {
         std::istringstream w(l);
         std::string op;
         w >> op;
-        if (op == "open") {
-            std::string stem;
-            float width = 0;
-            w >> stem >> width >> height;
-        } else if (op == "move") {
+        if (op == "move") {
             cur = {};
             float x = 0, y = 0;
             w >> x >> y;

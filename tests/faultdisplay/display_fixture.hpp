@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,18 @@ namespace vok::test {
 struct Fault {
     float strike, dip, rake;
 };
+
+// Page height of a recorded trace in device units: its opening line, or the
+// default page set-up's height for a trace cleared after the opening.
+inline float trace_height(const std::string& trace) {
+    const auto at = trace.find("open ");
+    if (at != 0) return 1112.0f;
+    std::istringstream w(trace.substr(5, trace.find('\n') - 5));
+    std::string stem;
+    float width = 0, height = 0;
+    w >> stem >> width >> height;
+    return height;
+}
 
 class DisplayTest : public ConsoleTest {
   protected:

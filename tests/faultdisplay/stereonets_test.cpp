@@ -21,19 +21,13 @@ using StereonetsTest = test::DisplayTest;
 // from the recorded texts: "POLES" -> 2 ...
 std::multimap<std::string, int> kinds(const std::string& trace) {
     std::multimap<std::string, int> out;
-    float height = 0;
+    const float height = test::trace_height(trace);
     std::istringstream in(trace);
     for (std::string l; std::getline(in, l);) {
         std::istringstream w(l);
         std::string op;
         w >> op;
-        if (op == "open") {
-            std::string stem;
-            float width = 0;
-            w >> stem >> width >> height;
-        }
         if (op != "text") continue;
-        if (height == 0) height = 1112.0f;  // a trace cleared after its opening: the default page
         float x = 0, y = 0;
         w >> x >> y;
         const auto q = l.find('\'');
