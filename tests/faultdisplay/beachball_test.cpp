@@ -117,11 +117,13 @@ TEST_F(BeachBallTest, CompressionalQuadrantsFilled) {
 // net at the lower left again, through the nets' subplot.
 TEST_F(BeachBallTest, PagesOfTwenty) {
     set_data(300, std::vector<test::Fault>(21, test::Fault{30, 60, 90}));
+    fsblk2.cfs(21, 1) = "last one";
     keyboard("316\n1000\n" + open_answers() + "1\n\n" + open_answers() + "99\n99\n");
     fsdisplay(0);
     const std::string o = out();
     EXPECT_NE(o.find(" PLOTTING Page 1/2\n Data 1 -> 20"), std::string::npos) << o;
     EXPECT_NE(o.find(" PLOTTING Page 2/2\n Data 21 -> 21"), std::string::npos) << o;
+    EXPECT_NE(device->trace().find("'last one'"), std::string::npos) << "the datum's label under its net";
     float height = 0;
     const auto polys = filled_paths(device->trace(), height);
     ASSERT_FALSE(polys.empty());

@@ -68,3 +68,26 @@ TEST_F(HistogramsTest, RosesCarryTheirCount) {
 
 }  // namespace
 }  // namespace vok
+
+namespace vok {
+namespace {
+
+// Page 230: one histogram per coordinate, in the unit read.
+TEST_F(HistogramsTest, CoordinateHistograms) {
+    set_data(313, {{30, 60, -90}, {100, 50, 10}});
+    Fsblk1& b = fsblk1;
+    const float xyz[2][3] = {{-122.5f, 37.9f, 12.0f}, {-120.1f, 36.2f, 8.5f}};
+    for (int i = 1; i <= 2; ++i)
+        for (int c = 1; c <= 3; ++c) b.rfs(i, b.jfsacol(b.ivccfs(c))) = xyz[i - 1][c - 1];
+    keyboard("230\n" + open_answers() + "99\n");
+    fsdisplay(0);
+    out();
+    EXPECT_EQ(blkhst8.ntothst0(7), 2);
+    EXPECT_EQ(bin(7, 12), 2);  // -125..-120
+    EXPECT_EQ(bin(8, 26), 2);  // 35..40
+    EXPECT_EQ(bin(9, 2), 1);   // 5..10
+    EXPECT_EQ(bin(9, 3), 1);   // 10..15
+}
+
+}  // namespace
+}  // namespace vok
