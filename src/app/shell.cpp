@@ -340,7 +340,6 @@ int vok_main() {
         smaininfo(kVok.name, kVok.version, kVok.date, 0);
         trigoset();
         shell = Shell{};
-        plot_reset();
         startup_handlers();
         main_loop();
     } catch (const RunStop& s) {

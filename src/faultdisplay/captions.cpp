@@ -4,6 +4,7 @@
 
 #include "faultdisplay/stages.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "plot/attributes.hpp"
 #include "plot/captions.hpp"
 #include "plot/draw.hpp"
@@ -28,18 +29,6 @@ void aligned(int align, Draw draw) {
     stextalign(saved, 1);
 }
 
-CaptionData fault_caption_data() {
-    const Fsblk1& b = fsblk1;
-    const Fsblk2& t = fsblk2;
-    CaptionData d;
-    d.name = "FAULT";
-    d.type = t.typfsnam.valid(b.itypfs) ? t.typfsnam(b.itypfs).str() : t.typfsnam(0).str();
-    d.file = t.filefs;
-    d.title = t.titlefs.str();
-    d.count = b.nfs;
-    return d;
-}
-
 }  // namespace
 
 void caption_stage(const FsdPass& pass) {
@@ -50,7 +39,7 @@ void caption_stage(const FsdPass& pass) {
     int isub = 16;
     ssubplot(isub, 1);
     aligned(-3, [page] { cmplotruninfo10(19.0f, 28.0f, page); });
-    aligned(-1, [] { cmplotdatainfo0(fault_caption_data(), 2.0f, 28.0f); });
+    aligned(-1, [] { cmplotdatainfo0(fs_summary(), 2.0f, 28.0f); });
     const Fsblk1& b = fsblk1;
     if (in(page, {300, 301})) {
         const int np = b.nmultfs == 2 ? 2 : 1;

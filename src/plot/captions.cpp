@@ -51,8 +51,8 @@ void block(std::initializer_list<std::string> lines, int first, float x, float y
     stextsize(h0, 1);
 }
 
-std::string type_line(const CaptionData& d) {
-    return field(d.name) + " data type: " + field(d.type);
+std::string type_line(const DataSummary& d) {
+    return field(d.name) + " data type: " + field(d.type_name);
 }
 
 }  // namespace
@@ -61,13 +61,13 @@ void cmplotcharinfo0(std::string_view text, int iline, float x, float y, int) {
     block({std::string(text)}, iline, x, y, false);
 }
 
-void cmplotdatainfo0(const CaptionData& d, float x, float y, int) {
-    block({type_line(d), "File name: " + field(d.file), "Title: " + field(d.title),
-           "Number of data: " + count6(d.count)},
-          1, x, y, true);
+void cmplotdatainfo0(const DataSummary& d, float x, float y, int) {
+    block(
+        {type_line(d), "File name: " + field(d.file), "Title: " + field(d.title), "Number of data: " + count6(d.count)},
+        1, x, y, true);
 }
 
-void cmplotdatainfo1(const CaptionData& d, int idata, float x, float y, int) {
+void cmplotdatainfo1(const DataSummary& d, int idata, float x, float y, int) {
     block({type_line(d), "File name: " + field(d.file), "Title: " + field(d.title),
            "Data nb " + count6(idata) + " from total of " + count6(d.count)},
           1, x, y, true);
@@ -76,8 +76,7 @@ void cmplotdatainfo1(const CaptionData& d, int idata, float x, float y, int) {
 namespace {
 std::string run_main() {
     const Runinfocom& r = runinfocom;
-    return "Main program " + field(r.runmainnam.view()) + " v" + r.runmainver.str() + " on " +
-           r.runmaindat.str();
+    return "Main program " + field(r.runmainnam.view()) + " v" + r.runmainver.str() + " on " + r.runmaindat.str();
 }
 std::string run_sub() {
     const Runinfocom& r = runinfocom;
