@@ -102,3 +102,24 @@ TEST_F(FsdisplayTest, SettingsItems) {
 
 }  // namespace
 }  // namespace vok
+
+namespace vok {
+namespace {
+
+// The caption block: run and data lines on every drawing page, the plane
+// line by page, nothing for a number of no page.
+TEST_F(FsdisplayTest, Captions) {
+    set_data(300, {{30, 60, -90}});
+    keyboard("140\n" + open_answers() + "130\n0\n310\n0\n300\n0\n230\n0\n99\n");
+    fsdisplay(0);
+    out();
+    const std::string t = device->trace();
+    EXPECT_EQ(count(t, "'Command =  130'"), 1) << t.substr(0, 2000);
+    EXPECT_EQ(count(t, "'Command =  140'"), 0);
+    EXPECT_EQ(count(t, "Number of data: 1'"), 4);
+    EXPECT_EQ(count(t, "'Both nodal planes together'"), 1);
+    EXPECT_EQ(count(t, "'" + fsblk2.fsfsnam(1).str().substr(0, 10)), 2) << "page 130, and column 1 of page 300";
+}
+
+}  // namespace
+}  // namespace vok

@@ -4,6 +4,8 @@
 #include "display_fixture.hpp"
 #include "faultdisplay/fsdisplay.hpp"
 #include "histo/blocks.hpp"
+#include "histo/fill.hpp"
+#include "histo/settings.hpp"
 
 namespace vok {
 namespace {
@@ -87,6 +89,29 @@ TEST_F(HistogramsTest, CoordinateHistograms) {
     EXPECT_EQ(bin(8, 26), 2);  // 35..40
     EXPECT_EQ(bin(9, 2), 1);   // 5..10
     EXPECT_EQ(bin(9, 3), 1);   // 10..15
+}
+
+}  // namespace
+}  // namespace vok
+
+namespace vok {
+namespace {
+
+// A weighting the histogram library refuses (here: the two histograms on
+// different x axes) leaves the weighted histogram empty and its panel out.
+TEST_F(HistogramsTest, RefusedWeightingLeavesThePanelOut) {
+    set_data(100, {{30, 60, -90}, {40, 50, -80}});
+    int ix = 4, nb = 10;
+    shstxind(ix, nb, 1);
+    hstclear(10);
+    hstadd(5.0f, 10);  // left from an earlier use
+    hstcompend(10);
+    keyboard("102\n" + open_answers() + "99\n");
+    fsdisplay(0);
+    out();
+    EXPECT_EQ(blkhst8.ntothst0(10), 0);
+    EXPECT_EQ(blkhst8.itypehst0(10), 0);
+    EXPECT_EQ(blkhst8.ntothst0(5), 2) << "the plain dips are still counted and drawn";
 }
 
 }  // namespace
