@@ -23,7 +23,9 @@ namespace {
 // dips never give an exact zero.
 constexpr float kVerticalCos = 1e-6f;
 
-void set_label(int iaxis, std::string text) { s1axlabel(text, iaxis, 1); }
+void set_label(int iaxis, std::string text) {
+    s1axlabel(text, iaxis, 1);
+}
 
 // Makes isub current with box 1 on axes ix (x) and iy (y) as its user
 // window (the stored centimetre box and scale flag kept), and draws the box.
@@ -86,9 +88,9 @@ void coordinates(const FsdPass& pass, bool both) {
     const Fsblk1& b = fsblk1;
     const int ic = fsdispblk.icoordfsd;
     if (ic < 1 || ic > std::min(b.nccfs, 3)) {
-        warning_box(kFsdisplay, {"IMPROPER COORD SET UP", "Coord to plot   = " + fmt_i(ic, 3),
-                                 "Coord available = " + fmt_i(b.nccfs, 3), "NEED TO SET THE COORD TO USE",
-                                 "===> NO ACTION"});
+        warning_box(kFsdisplay,
+                    {"IMPROPER COORD SET UP", "Coord to plot   = " + fmt_i(ic, 3),
+                     "Coord available = " + fmt_i(b.nccfs, 3), "NEED TO SET THE COORD TO USE", "===> NO ACTION"});
         return;
     }
     if (!b.jfsacol.valid(b.ivccfs(ic))) return;

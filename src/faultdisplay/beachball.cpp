@@ -201,8 +201,7 @@ void fpsbchbll(const float* azd1, const float* dipd1, const float* rakd1, const 
     ssubinfo(kFpsbchbll.name, kFpsbchbll.version, kFpsbchbll.date, 1, 0);
     srepstereo0(5);
     const bool radians = iangle != 1;
-    const Input in{azd1, dipd1, rakd1, azd2, dipd2, rakd2, label0, std::clamp(n, 0, std::max(nmax, 0)), isub,
-                   radians};
+    const Input in{azd1, dipd1, rakd1, azd2, dipd2, rakd2, label0, std::clamp(n, 0, std::max(nmax, 0)), isub, radians};
     Saved saved;
     if (iocom.lplotop) saved.save();
     const std::string name(fpsbchblk.plotfile.trimmed());

@@ -25,8 +25,8 @@ struct Fpsbchblk {
     float xcm0 = 4.0f, ycm0 = 4.0f;  // page position of the centre of the lower-left net, cm
     float xx = 1.5f, xy = 0.0f;      // user-unit to cm matrix of every net, cm per unit
     float yx = 0.0f, yy = 1.5f;
-    float symsize = 0.3f;            // symbol size of the nets, cm
-    bool subplot_set = false;        // the nets' subplot holds a transform set here
+    float symsize = 0.3f;      // symbol size of the nets, cm
+    bool subplot_set = false;  // the nets' subplot holds a transform set here
 };
 extern Fpsbchblk fpsbchblk;
 

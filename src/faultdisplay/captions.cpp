@@ -33,8 +33,8 @@ void aligned(int align, Draw draw) {
 
 void caption_stage(const FsdPass& pass) {
     const int page = pass.choice;
-    if (!in(page, {100, 101, 102, 105, 110, 111, 120, 121, 130, 150, 151, 152, 200, 210, 220, 230, 300, 301, 310,
-                   311, 312, 314, 315, 320}))
+    if (!in(page, {100, 101, 102, 105, 110, 111, 120, 121, 130, 150, 151, 152,
+                   200, 210, 220, 230, 300, 301, 310, 311, 312, 314, 315, 320}))
         return;
     int isub = 16;
     ssubplot(isub, 1);

@@ -7,9 +7,9 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "faultdisplay/marks.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
-#include "faultdisplay/marks.hpp"
 #include "plot/transform.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/greatcircle.hpp"
@@ -26,8 +26,12 @@ constexpr int kWorkHemi = 2;                 // integer work column of the hemis
 
 const char* const kKindName[5] = {"", "FAULT+SLIP", "POLES", "SLIPS", "PLANES"};
 
-std::string type_name() { return fmt_a(fs_summary().type_name, 25); }
-std::string type_id() { return fmt_i(fs_summary().type_id, 6); }
+std::string type_name() {
+    return fmt_a(fs_summary().type_name, 25);
+}
+std::string type_id() {
+    return fmt_i(fs_summary().type_id, 6);
+}
 
 void set_corner(int index, std::string text) {
     int on = 1;
@@ -50,9 +54,9 @@ void fs2steplt1(int isub, int iplane, int ilabel, int kind, int ifirst, int ilas
         k = 1;
     }
     if ((k == 1 || k == 3) && !b.lfsflag(1)) {
-        warning_box(kFs2steplt1, {"Plot type = " + fmt_i(k, 6), "Data name = " + type_name(),
-                                  "Data ID   = " + type_id(), "CANNOT DISPLAY SLIP FOR THIS DATA TYPE",
-                                  "===> REPLACING BY", "Plot type   = " + fmt_i(4, 6)});
+        warning_box(kFs2steplt1,
+                    {"Plot type = " + fmt_i(k, 6), "Data name = " + type_name(), "Data ID   = " + type_id(),
+                     "CANNOT DISPLAY SLIP FOR THIS DATA TYPE", "===> REPLACING BY", "Plot type   = " + fmt_i(4, 6)});
         k = 4;
     }
     const int np = std::clamp(b.nmultfs, 1, kMaxPlanFs);
@@ -78,8 +82,8 @@ void fs2steplt1(int isub, int iplane, int ilabel, int kind, int ifirst, int ilas
     const int jid = b.jfsacol.valid(b.ividfs) ? std::clamp(b.jfsacol(b.ividfs), 1, kMaxIColFs) : 1;
     auto marks = [&](int col) {
         for (int p = p1; p <= p2; ++p) {
-            spmg2cc(b.rfs.ptr(i1, kWorkX), b.rfs.ptr(i1, kWorkY), b.ifs.ptr(i1, kWorkHemi), b.egfs.ptr(1, 1, i1, p),
-                    n, col);
+            spmg2cc(b.rfs.ptr(i1, kWorkX), b.rfs.ptr(i1, kWorkY), b.ifs.ptr(i1, kWorkHemi), b.egfs.ptr(1, 1, i1, p), n,
+                    col);
             draw_marks(b.rfs.ptr(i1, kWorkX), b.rfs.ptr(i1, kWorkY), b.ifs.ptr(i1, kWorkHemi),
                        ilabel == 1 ? b.ifs.ptr(i1, jid) : nullptr, n);
         }

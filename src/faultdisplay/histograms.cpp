@@ -33,20 +33,27 @@ struct HistPanels {
 HistPanels panels_of(int page) {
     HistPanels h;
     switch (page) {
-        case 100: case 101: case 150: case 151:
+        case 100:
+        case 101:
+        case 150:
+        case 151:
             h = {12, 11, 0, 10};
             break;
-        case 102: case 152:
+        case 102:
+        case 152:
             h = {12, 11, 8, 10};
             break;
         case 105:
             h = {12, 11, 0, 10};
             h.rose = true;
             break;
-        case 110: case 111: case 130:
+        case 110:
+        case 111:
+        case 130:
             h = {7, 10, 0, 0};
             break;
-        case 310: case 311:
+        case 310:
+        case 311:
             h = {12, 11, 0, 10};
             h.all_planes = true;
             break;
@@ -54,7 +61,8 @@ HistPanels panels_of(int page) {
             h = {12, 11, 8, 10};
             h.all_planes = true;
             break;
-        case 314: case 315:
+        case 314:
+        case 315:
             h = {12, 0, 11, 10};
             h.all_planes = true;
             break;
@@ -89,7 +97,9 @@ void draw(int nb) {
     hstvalplt(nb);
 }
 
-void set_type(int nb, int type) { shstplotype(type, nb, 1); }
+void set_type(int nb, int type) {
+    shstplotype(type, nb, 1);
+}
 
 // Strike (what 1), dip (2) or rake (3) of the planes used, in degrees, into nb.
 void fill_angles(const FsdPass& pass, int nb, int what, bool all_planes) {

@@ -22,8 +22,12 @@ std::string row(const std::string& a, const std::string& b, const std::string& c
     if (!c.empty()) s += " " + c;
     return s;
 }
-std::string head(std::string_view t) { return rjust(t, 6); }
-std::string val(float x) { return fmt_f(x, 6, 1); }
+std::string head(std::string_view t) {
+    return rjust(t, 6);
+}
+std::string val(float x) {
+    return fmt_f(x, 6, 1);
+}
 
 }  // namespace
 

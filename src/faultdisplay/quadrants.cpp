@@ -24,17 +24,23 @@ using V3 = std::array<double, 3>;  // North, East, Down
 V3 comb(double a, const V3& u, double b, const V3& v) {
     return {a * u[0] + b * v[0], a * u[1] + b * v[1], a * u[2] + b * v[2]};
 }
-double dot(const V3& u, const V3& v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; }
+double dot(const V3& u, const V3& v) {
+    return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+}
 
 // Points nearer the horizon than this count as on it: float frames of
 // horizontal planes give Down components of a few 1e-8.
 constexpr double kHorizon = 1e-5;
 
 // How far x lies inside the lune (negative: outside).
-double depth_in(const V3& x, const V3& a, const V3& b) { return std::fmin(dot(x, a), dot(x, b)); }
+double depth_in(const V3& x, const V3& a, const V3& b) {
+    return std::fmin(dot(x, a), dot(x, b));
+}
 
 // The horizon point at azimuth phi.
-V3 horizon(double phi) { return {std::cos(phi), std::sin(phi), 0.0}; }
+V3 horizon(double phi) {
+    return {std::cos(phi), std::sin(phi), 0.0};
+}
 
 // Appends to out the horizon arc from p to q (both on the horizon, excluded)
 // that runs inside the lune (a, b), sampled every step.

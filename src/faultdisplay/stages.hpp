@@ -13,12 +13,12 @@ inline constexpr RoutineId kFsdisplay{"fsdisplay  ", " 9.1", "20-03-2007"};
 // What one pass of the command knows: the page chosen and the data columns
 // of the set, rebuilt at each run of the command.
 struct FsdPass {
-    int choice = 0;               // the number the user typed
-    int jidfs = 1;                // integer column of the ids
-    Arr1<int, 2> jazi{{1, 1}};    // real column of the strike of plane p
-    Arr1<int, 2> jdip{{1, 1}};    // real column of the dip of plane p
-    Arr1<int, 2> jrak{{1, 1}};    // real column of the rake of plane p (data with slip)
-    Arr2<int, 3, 2> isubplt{};    // subplot of the stereonet of kind k, plane column p
+    int choice = 0;             // the number the user typed
+    int jidfs = 1;              // integer column of the ids
+    Arr1<int, 2> jazi{{1, 1}};  // real column of the strike of plane p
+    Arr1<int, 2> jdip{{1, 1}};  // real column of the dip of plane p
+    Arr1<int, 2> jrak{{1, 1}};  // real column of the rake of plane p (data with slip)
+    Arr2<int, 3, 2> isubplt{};  // subplot of the stereonet of kind k, plane column p
 };
 
 // Pages with the run and data caption block; the plane caption.

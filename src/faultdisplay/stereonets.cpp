@@ -7,14 +7,14 @@
 #include "faultdisplay/blocks.hpp"
 #include "faultdisplay/fs2steplt1.hpp"
 #include "faultdisplay/marks.hpp"
+#include "faultdisplay/stages.hpp"
+#include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "plot/transform.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/greatcircle.hpp"
 #include "stereo/marks.hpp"
 #include "stereo/projection.hpp"
-#include "faultdisplay/stages.hpp"
-#include "faults/blocks.hpp"
-#include "faults/fsstatus.hpp"
 
 namespace vok {
 namespace {
@@ -27,7 +27,6 @@ bool beach_ball_data() {
     return b.lfsflag(1) && b.nmultfs == 2 && (id == 300 || id == 313 || id == 320 || id == 323);
 }
 
-
 // Page 316: the beach balls of both nodal planes, with the data labels
 // (blank when the type has no label column).
 void beach_balls(const FsdPass& pass) {
@@ -38,8 +37,8 @@ void beach_balls(const FsdPass& pass) {
     if (b.ivafstype.valid(b.ivlabfs) && b.ivafstype(b.ivlabfs) == 3 && jlab >= 1 && jlab <= kMaxCColFs)
         for (int i = 1; i <= n; ++i) labels[static_cast<std::size_t>(i - 1)] = fsblk2.cfs(i, jlab).str();
     fpsbchbll(b.rfs.ptr(1, pass.jazi(1)), b.rfs.ptr(1, pass.jdip(1)), b.rfs.ptr(1, pass.jrak(1)),
-              b.rfs.ptr(1, pass.jazi(2)), b.rfs.ptr(1, pass.jdip(2)), b.rfs.ptr(1, pass.jrak(2)), labels, kMaxFs, n,
-              32, 0, 0);
+              b.rfs.ptr(1, pass.jazi(2)), b.rfs.ptr(1, pass.jdip(2)), b.rfs.ptr(1, pass.jrak(2)), labels, kMaxFs, n, 32,
+              0, 0);
 }
 
 const char* const kKindTitle[5] = {"", "FAULT+SLIP", "POLES", "SLIPS", "PLANES"};
@@ -138,6 +137,8 @@ void page_nets(FsdPass& pass) {
 
 }  // namespace
 
-void stereo_stage(FsdPass& pass) { page_nets(pass); }
+void stereo_stage(FsdPass& pass) {
+    page_nets(pass);
+}
 
 }  // namespace vok

@@ -61,9 +61,8 @@ TEST_F(AzrakeTest, AzimuthRakeFromAReferenceAzimuth) {
     s1axlabel(label, 9, 3);
     EXPECT_EQ(label, "Strike relative to 28.65 North");
     const float a = rad(30.0f) - 0.5f;
-    expect_at(texts(device->trace()), {{"1", {a, rad(-90.0f)}},
-                                       {"2", {a, rad(120.0f)}},
-                                       {"3", {rad(180.0f) - 0.5f, rad(170.0f)}}});
+    expect_at(texts(device->trace()),
+              {{"1", {a, rad(-90.0f)}}, {"2", {a, rad(120.0f)}}, {"3", {rad(180.0f) - 0.5f, rad(170.0f)}}});
 }
 
 TEST_F(AzrakeTest, RakeGuideSkipsVerticalPlanes) {

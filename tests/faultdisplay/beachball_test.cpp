@@ -57,8 +57,7 @@ bool inside(const Poly& p, float x, float y) {
     bool in = false;
     const std::size_t n = p.x.size();
     for (std::size_t i = 0, j = n - 1; i < n; j = i++)
-        if ((p.y[i] > y) != (p.y[j] > y) && x < (p.x[j] - p.x[i]) * (y - p.y[i]) / (p.y[j] - p.y[i]) + p.x[i])
-            in = !in;
+        if ((p.y[i] > y) != (p.y[j] > y) && x < (p.x[j] - p.x[i]) * (y - p.y[i]) / (p.y[j] - p.y[i]) + p.x[i]) in = !in;
     return in;
 }
 

@@ -43,8 +43,7 @@ TEST_F(FsdisplayTest, MenuFollowsTheData) {
     keyboard("99\n");
     fsdisplay(0);
     std::string o = out();
-    EXPECT_NE(o.find(" 2 histos bottom ..........130\n " + std::string(30, '-') +
-                     "\n List parameters on screen.800"),
+    EXPECT_NE(o.find(" 2 histos bottom ..........130\n " + std::string(30, '-') + "\n List parameters on screen.800"),
               std::string::npos)
         << o;
     EXPECT_NE(o.find(" 2 stereos + 3 histos (-gc)101"), std::string::npos);

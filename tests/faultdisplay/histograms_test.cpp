@@ -12,7 +12,9 @@ namespace {
 
 using HistogramsTest = test::DisplayTest;
 
-int bin(int nb, int k) { return blkhst8.nycthst0(k, nb); }
+int bin(int nb, int k) {
+    return blkhst8.nycthst0(k, nb);
+}
 
 TEST_F(HistogramsTest, ActivePlaneCounts) {
     set_data(100, {{2, 0, 12}, {359.9f, 44, 12}, {7, 46, -178}});

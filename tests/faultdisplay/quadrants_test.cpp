@@ -21,9 +21,7 @@ bool inside(const NetPolygon& p, float x, float y) {
     bool in = false;
     const std::size_t n = p.x.size();
     for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        if ((p.y[i] > y) != (p.y[j] > y) &&
-            x < (p.x[j] - p.x[i]) * (y - p.y[i]) / (p.y[j] - p.y[i]) + p.x[i])
-            in = !in;
+        if ((p.y[i] > y) != (p.y[j] > y) && x < (p.x[j] - p.x[i]) * (y - p.y[i]) / (p.y[j] - p.y[i]) + p.x[i]) in = !in;
     }
     return in;
 }
@@ -44,8 +42,8 @@ struct Case {
 // with n the downward normal and s the slip; on the equal-area net the fill
 // covers half of the circle.
 TEST_F(QuadrantsTest, FillFollowsFirstMotions) {
-    const Case cases[] = {{0, 90, 0},    {30, 90, 180}, {0, 90, 90},   {120, 90, -90}, {10, 60, -90},
-                          {200, 30, 90}, {45, 0, 90},   {45, 0, 0},    {90, 0, -45},   {0, 45, 0},
+    const Case cases[] = {{0, 90, 0},    {30, 90, 180}, {0, 90, 90},    {120, 90, -90}, {10, 60, -90},
+                          {200, 30, 90}, {45, 0, 90},   {45, 0, 0},     {90, 0, -45},   {0, 45, 0},
                           {75, 45, 180}, {300, 72, 33}, {17, 89.9f, 5}, {0, 0.01f, 120}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.strike << " " << c.dip << " " << c.rake);
@@ -92,10 +90,10 @@ TEST_F(QuadrantsTest, StrikeSlipQuadrantsOnThePage) {
         return in;
     };
     // Page x is East, page y is North on the default (retrograde Schmidt) net.
-    EXPECT_TRUE(filled(0.5f, 0.5f));     // NE
-    EXPECT_TRUE(filled(-0.5f, -0.5f));   // SW
-    EXPECT_FALSE(filled(0.5f, -0.5f));   // SE
-    EXPECT_FALSE(filled(-0.5f, 0.5f));   // NW
+    EXPECT_TRUE(filled(0.5f, 0.5f));    // NE
+    EXPECT_TRUE(filled(-0.5f, -0.5f));  // SW
+    EXPECT_FALSE(filled(0.5f, -0.5f));  // SE
+    EXPECT_FALSE(filled(-0.5f, 0.5f));  // NW
 }
 
 }  // namespace
