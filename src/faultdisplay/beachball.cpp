@@ -10,7 +10,6 @@
 #include "console/menu.hpp"
 #include "console/runinfo.hpp"
 #include "faultdisplay/blocks.hpp"
-#include "faultdisplay/marks.hpp"
 #include "faultdisplay/quadrants.hpp"
 #include "faultlib/frames.hpp"
 #include "math/angles.hpp"
@@ -96,15 +95,6 @@ void symbols() {
     }
 }
 
-// One axis (azimuth, plunge in radians) with the stereonet's axis symbols,
-// an upward axis at its antipode with the alternate one.
-void draw_axis(float az, float pl) {
-    int hemi = fold_axis(az, pl) ? 2 : 1;
-    float x = 0, y = 0;
-    spron(&x, &y, &az, &pl, 1);
-    draw_marks(&x, &y, &hemi, nullptr, 1);
-}
-
 // One datum's net in the current subplot: compressional quadrants, frame,
 // label, both nodal planes, then P, B and T of each plane.
 void draw_net(const std::array<float, 3>& p1, const std::array<float, 3>& p2, std::string_view label) {
@@ -120,7 +110,7 @@ void draw_net(const std::array<float, 3>& p1, const std::array<float, 3>& p2, st
         for (int j = 1; j <= 3; ++j) {
             int isym = fpsbchblk.ipbtsymb(1, j), ialt = fpsbchblk.ipbtsymb(2, j);
             sdspaxsymb(isym, ialt, 1);
-            draw_axis(azsr[j - 1], plsr[j - 1]);
+            dspaxfapn2(&azsr[j - 1], &plsr[j - 1], 1);
         }
     }
 }

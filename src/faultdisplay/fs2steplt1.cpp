@@ -7,7 +7,6 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
-#include "faultdisplay/marks.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
 #include "plot/transform.hpp"
@@ -84,8 +83,10 @@ void fs2steplt1(int isub, int iplane, int ilabel, int kind, int ifirst, int ilas
         for (int p = p1; p <= p2; ++p) {
             spmg2cc(b.rfs.ptr(i1, kWorkX), b.rfs.ptr(i1, kWorkY), b.ifs.ptr(i1, kWorkHemi), b.egfs.ptr(1, 1, i1, p), n,
                     col);
-            draw_marks(b.rfs.ptr(i1, kWorkX), b.rfs.ptr(i1, kWorkY), b.ifs.ptr(i1, kWorkHemi),
-                       ilabel == 1 ? b.ifs.ptr(i1, jid) : nullptr, n);
+            if (ilabel == 1)
+                daxi1(b.rfs.ptr(i1, kWorkX), b.rfs.ptr(i1, kWorkY), b.ifs.ptr(i1, kWorkHemi), b.ifs.ptr(i1, jid), n);
+            else
+                dax1(b.rfs.ptr(i1, kWorkX), b.rfs.ptr(i1, kWorkY), b.ifs.ptr(i1, kWorkHemi), n);
         }
     };
     if (k == 2) {

@@ -6,15 +6,10 @@
 #include "faultdisplay/beachball.hpp"
 #include "faultdisplay/blocks.hpp"
 #include "faultdisplay/fs2steplt1.hpp"
-#include "faultdisplay/marks.hpp"
 #include "faultdisplay/stages.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
-#include "plot/transform.hpp"
-#include "stereo/frame.hpp"
-#include "stereo/greatcircle.hpp"
-#include "stereo/marks.hpp"
-#include "stereo/projection.hpp"
+#include "stereo/faultnets.hpp"
 
 namespace vok {
 namespace {
@@ -41,53 +36,21 @@ void beach_balls(const FsdPass& pass) {
               0, 0);
 }
 
-const char* const kKindTitle[5] = {"", "FAULT+SLIP", "POLES", "SLIPS", "PLANES"};
-
-void set_corner(int index, std::string text) {
-    int on = 1;
-    srepstereolabel1(text, on, index, 1);
-}
-
-// One net of the data of plane p from the angles: kind 1 planes as great
-// circles with their slips (planes alone without slip), 2 poles, 3 slips,
+// One net of the data of plane p from the angles (kind 1 planes with their
+// slips, 2 poles, 3 slips; planes without slip through the planes-only net),
 // with the symbol pair of the kind and the ids when lfsdid is 1.
 void angles_net(const FsdPass& pass, int kind, int isub, int p) {
     const Fsblk1& b = fsblk1;
-    const bool slip = b.lfsflag(1);
     const int n = b.nfs < 0 ? 0 : (b.nfs > kMaxFs ? kMaxFs : b.nfs);
-    int sub = isub;
-    ssubplot(sub, 1);
-    srepstereo0(7);
-    set_corner(4, kKindTitle[kind == 1 && !slip ? 4 : kind]);
-    set_corner(5, fsblk2.titlefs.str());
-    set_corner(6, fsblk2.filefs);
-    set_corner(3, "N = " + std::to_string(n));
-    repstereo();
-    if (n < 1) return;
-    const float* azi = b.rfs.ptr(1, pass.jazi(p));
-    const float* dip = b.rfs.ptr(1, pass.jdip(p));
-    const int* ids = fsdispblk.lfsdid == 1 ? b.ifs.ptr(1, pass.jidfs) : nullptr;
-    if (kind == 2 || (kind != 4 && slip)) {
-        int isym = b.isymbfs(2 * kind - 1), ialt = b.isymbfs(2 * kind);
-        sdspaxsymb(isym, ialt, 1);
-        std::vector<float> x(static_cast<std::size_t>(n)), y(x.size());
-        std::vector<int> hemi(x.size());
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            float az = 0, pl = 0;
-            const bool up = kind == 2 ? pole_of_plane(azi[i], dip[i], az, pl) : [&] {
-                slip_of_fault(azi[i], dip[i], b.rfs.ptr(1, pass.jrak(p))[i], az, pl);
-                return fold_axis(az, pl);
-            }();
-            hemi[i] = up ? 2 : 1;
-            spron(&x[i], &y[i], &az, &pl, 1);
-        }
-        draw_marks(x.data(), y.data(), hemi.data(), ids, n);
-    }
-    if (kind == 1) {
-        int ngc = 40;
-        sdspgc(ngc, 1);
-        dspgcfadn(azi, dip, n);
-    }
+    int k = kind;  // the net may replace a kind it does not know
+    const int* isymb = b.isymbfs.ptr(2 * kind - 1);
+    const std::string title1 = fsblk2.titlefs.str(), title2 = fsblk2.filefs;
+    if (b.lfsflag(1))
+        spfsadri(k, isub, isymb, fsdispblk.lfsdid, b.rfs.ptr(1, pass.jazi(p)), b.rfs.ptr(1, pass.jdip(p)),
+                 b.rfs.ptr(1, pass.jrak(p)), b.ifs.ptr(1, pass.jidfs), n, title1, title2);
+    else
+        spfadi(k, isub, isymb, fsdispblk.lfsdid, b.rfs.ptr(1, pass.jazi(p)), b.rfs.ptr(1, pass.jdip(p)),
+               b.ifs.ptr(1, pass.jidfs), n, title1, title2);
 }
 
 // The page's nets: the first branch whose page and data condition hold.

@@ -31,8 +31,14 @@ std::multimap<std::string, int> kinds(const std::string& trace) {
         float x = 0, y = 0;
         w >> x >> y;
         const auto q = l.find('\'');
-        const std::string t = l.substr(q + 1, l.size() - q - 2);
-        if (t != "FAULT+SLIP" && t != "POLES" && t != "SLIPS" && t != "PLANES") continue;
+        // The nets from the frames and those from the angles name the kinds
+        // each in their own words.
+        static const std::map<std::string, std::string> kKind = {
+            {"FAULT+SLIP", "FAULT+SLIP"}, {"POLES", "POLES"},      {"SLIPS", "SLIPS"},      {"PLANES", "PLANES"},
+            {"FAULT & SL", "FAULT+SLIP"}, {"POLES OF P", "POLES"}, {"FAULT PLAN", "PLANES"}};
+        const auto it = kKind.find(l.substr(q + 1, l.size() - q - 2));
+        if (it == kKind.end()) continue;
+        const std::string& t = it->second;
         const float s = height / 29.7f, xcm = x / s, ycm = y / s;
         out.emplace(t, 1 + 3 * (xcm < 10.5f ? 0 : 1) + static_cast<int>((ycm + 1.0f) / 8.0f));
     }
