@@ -59,6 +59,7 @@
 #include "tensors/sttwrite.hpp"
 #include "tensors/stttype.hpp"
 #include "tensordisplay/shsv.hpp"
+#include "tensordisplay/sttdisplay.hpp"
 
 namespace vok {
 
@@ -103,6 +104,7 @@ void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
+void tensor_display() { sttdisplay(0); }
 void location_map() { fsxsttmap(0); }
 void tensor_search() { sttransearch(0); }
 void tensor_optimise() { sttoptim(0); }
@@ -167,6 +169,7 @@ const Command kCommands[] = {
     {200, "Read data from file", nullptr, Step::data, tensor_read},
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
+    {211, "Display data", tensors_typed, Step::data, tensor_display},
     {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
     {250, "Random search", faults_slip, Step::data, tensor_search},
     {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
@@ -241,7 +244,7 @@ void startup_handlers() {
     sttread0(5);   // tensor reading
     sttwrite0(5);  // tensor writing
     stt2shv(5);  // Sh/Sv
-    // tensor display (sttdisplay)
+    sttdisplay(5);  // tensor display
     sfsxstt(5);  // result-table slots
     mohr_frame(5);  // Mohr frame
     svokplot(5);    // plot layout
