@@ -18,6 +18,9 @@
 #include "console/runinfo.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
+#include "faultdisplay/beachball.hpp"
+#include "faultdisplay/blocks.hpp"
+#include "faultdisplay/fsdisplay.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsrangene.hpp"
 #include "faults/fsread.hpp"
@@ -86,6 +89,7 @@ void fault_read() {
     plot_names_from(fsblk2.filefs);
 }
 void fault_rotate() { fs_rotate_command(kVok); }
+void fault_display() { fsdisplay(0); }
 void fault_status_full() {
     int ilist = 3;
     fs_status(ilist, iocom.lunout, 0);
@@ -158,6 +162,7 @@ const Command kCommands[] = {
     {101, "Write data to file", faults_typed, Step::data, fault_write},
     {110, "Full data status", nullptr, Step::data, fault_status_full},
     {120, "Generate random ", nullptr, Step::data, fault_generate},
+    {111, "Display data", faults_typed, Step::data, fault_display},
     {130, "Rotate data", faults_150, Step::data, fault_rotate},
     {190, "Set plot symbols", nullptr, Step::settings, fault_symbols},
     // tensor data
@@ -233,7 +238,7 @@ void startup_handlers() {
     fsread0(5);    // fault reading
     fsrangene(5);  // random generation
     fswrite0(5);   // fault writing
-    // fault display (fsdisplay)
+    fsdisplay(5);  // fault display
     stttype(id, 5);  // tensor data type
     sstt(5);       // tensor symbols
     sttread0(5);   // tensor reading
@@ -260,7 +265,8 @@ void startup_handlers() {
     sttoptim(5);                         // optimisation
     fsxsttanalyse(5);                    // analysis
     fsxsttwrite(0, 1, 0, 1, 0, 302, 5);  // result file
-    // beach balls (fpsbchbll)
+    const float none[1] = {0.0f};
+    fpsbchbll(none, none, none, none, none, none, {std::string()}, 1, 1, 32, 0, 5);  // beach balls
 }
 
 // Plot step of a pass: 20 closes the plot, a quit closes an open one, 30
@@ -324,6 +330,7 @@ void vok_reset() {
     histo_reset();
     search_reset();
     analysis_reset();
+    faultdisplay_reset();
     tensordisplay_reset();
     maps_reset();
     shell = Shell{};
