@@ -105,7 +105,10 @@ struct CairoDevice::State {
     cairo_surface_t* pdf = nullptr;
     cairo_t* pdfcr = nullptr;
     cairo_surface_t* rec = nullptr;  // the page being drawn, replayed into PDF and PNG
-    cairo_t* cr = nullptr;
+    cairo_t* cr = nullptr;           // where drawing goes: the page's or the raster layer's context
+    cairo_t* pagecr = nullptr;       // the page's own context while the raster layer is drawn into
+    cairo_surface_t* layer = nullptr;  // raster layer of the page, kPngScale pixels per device unit
+    cairo_t* layercr = nullptr;
     int pages = 0;
     bool drawn = false;             // something was drawn on the current page
     bool pending = false;           // path segments not yet painted
@@ -148,7 +151,61 @@ struct CairoDevice::State {
         }
         pending = painted = broken = false;
     }
+    // Gives a new context the page's drawing settings.
+    void set_up_context(cairo_t* c) const {
+        cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);  // a zero-length segment draws a dot
+        cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+        cairo_set_line_width(c, lw);
+        cairo_select_font_face(c, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(c, font_size);
+    }
+    // Drawing into the raster layer (on) or the page (off).
+    void raster(bool on) {
+        if (!cr || on == (pagecr != nullptr)) return;
+        flush_path();
+        if (on) {
+            if (!layer) {
+                layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(w * kPngScale)),
+                                                   static_cast<int>(std::ceil(h * kPngScale)));
+                layercr = cairo_create(layer);
+                cairo_scale(layercr, kPngScale, kPngScale);
+            }
+            pagecr = cr;
+            cr = layercr;
+        } else {
+            cr = pagecr;
+            pagecr = nullptr;
+        }
+        set_up_context(cr);
+        apply_antialias();
+    }
+    // Lays the raster layer over the page and forgets it.
+    void paint_layer() {
+        raster(false);
+        if (!layer) return;
+        cairo_surface_flush(layer);
+        cairo_save(cr);
+        cairo_scale(cr, 1.0 / kPngScale, 1.0 / kPngScale);
+        cairo_set_source_surface(cr, layer, 0.0, 0.0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        const cairo_status_t st = cairo_status(layercr);
+        if (st != CAIRO_STATUS_SUCCESS) say(true, std::string("Drawing failed in the raster layer: ") + cairo_status_to_string(st));
+        drop_layer();
+    }
+    void drop_layer() {
+        if (pagecr) {
+            cr = pagecr;
+            pagecr = nullptr;
+        }
+        if (layercr) cairo_destroy(layercr);
+        if (layer) cairo_surface_destroy(layer);
+        layercr = nullptr;
+        layer = nullptr;
+    }
     void drop_page() {
+        drop_layer();
         if (cr) cairo_destroy(cr);
         if (rec) cairo_surface_destroy(rec);
         cr = nullptr;
@@ -253,12 +310,7 @@ void CairoDevice::begin_page() {
     cairo_rectangle_t ext{0.0, 0.0, s.w, s.h};
     s.rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &ext);
     s.cr = cairo_create(s.rec);
-    cairo_set_line_cap(s.cr, CAIRO_LINE_CAP_ROUND);  // a zero-length segment draws a dot
-    cairo_set_line_join(s.cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_fill_rule(s.cr, CAIRO_FILL_RULE_WINDING);
-    cairo_set_line_width(s.cr, s.lw);
-    cairo_select_font_face(s.cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(s.cr, s.font_size);
+    s.set_up_context(s.cr);
     s.apply_antialias();
     s.drawn = s.pending = s.painted = s.broken = false;
 }
@@ -267,6 +319,7 @@ bool CairoDevice::end_page() {
     State& s = *st_;
     if (!s.cr) return true;
     s.flush_path();
+    s.paint_layer();
     bool ok = true;
     if (s.drawn) ok = s.write_page();
     s.drop_page();
@@ -279,6 +332,7 @@ bool CairoDevice::close() {
     bool ok = true;
     if (s.cr) {
         s.flush_path();
+        s.paint_layer();
         if (s.drawn || s.pages == 0) ok = s.write_page();
         s.drop_page();
     } else if (s.pages == 0) {
@@ -426,6 +480,10 @@ float CairoDevice::text_width(std::string_view t, float size) {
     cairo_destroy(cr);
     cairo_surface_destroy(img);
     return static_cast<float>(std::hypot(e.x_advance, e.y_advance));
+}
+
+void CairoDevice::set_raster_layer(bool on) {
+    st_->raster(on);
 }
 
 void CairoDevice::set_antialias(bool on) {

@@ -52,7 +52,7 @@ void block(std::initializer_list<std::string> lines, int first, float x, float y
 }
 
 std::string type_line(const DataSummary& d) {
-    return field(d.name) + " data type: " + field(d.type);
+    return field(d.name) + " data type: " + field(d.type_name);
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ class Device {
     }
     // Anti-aliasing of later lines, fills and texts (on after open).
     virtual void set_antialias(bool on) { (void)on; }
+    // Raster layer of the page: while on, later lines, fills and texts go
+    // into one image of the page at the page's resolution, laid over the
+    // page's other content when the page ends, so that a cloud of millions of
+    // marks costs one image instead of a shape each.  Devices without a
+    // raster layer draw as before.
+    virtual void set_raster_layer(bool on) { (void)on; }
 };
 
 }  // namespace vok
