@@ -156,8 +156,8 @@ void fault_net(int isub, int p, bool ids) {
     set_label(3, "N = " + std::to_string(std::min(b.nfs, 99999)));
     repstereo();
     if (!b.ivazi.valid(p)) return;
-    const int jazi = fs_column(b.ivazi(p), 1), jdip = fs_column(b.ivdip(p), 1),
-              jrak = fs_column(b.ivrak(p), 1), jid = fs_column(b.ividfs, 2);
+    const int jazi = fs_column(b.ivazi(p), 1), jdip = fs_column(b.ivdip(p), 1), jrak = fs_column(b.ivrak(p), 1),
+              jid = fs_column(b.ividfs, 2);
     const int n = std::min(b.nfs, kBuf);
     if (jazi == 0 || jdip == 0 || jrak == 0 || n < 1) return;
     int s1 = b.isymbfs(1), s2 = b.isymbfs(2);
@@ -485,8 +485,8 @@ void DrawingSearchPlot::optim_tensor(const OptimRun& r, int it, int itnew) {
         ssymbolsize(size, 1);
         SttAxisCols c;
         if (stt_axis_cols(c))
-            draw_marks(b.rstt.col(c.jazs(k)) + (r.islot1 - 1), b.rstt.col(c.jpls(k)) + (r.islot1 - 1), nullptr,
-                       ngrid, false);
+            draw_marks(b.rstt.col(c.jazs(k)) + (r.islot1 - 1), b.rstt.col(c.jpls(k)) + (r.islot1 - 1), nullptr, ngrid,
+                       false);
         ssymbolsize(size0, 1);
     }
     // The misfit curve: the scanned parameter in its stored unit.

@@ -22,7 +22,8 @@ class Captions : public PlotTest {
 };
 
 TEST_F(Captions, DataSetBlock) {
-    DataSummary d{.name = "FAULT", .type_name = "strike dip rake          ", .file = "faults.txt", .title = "   ", .count = 35};
+    DataSummary d{
+        .name = "FAULT", .type_name = "strike dip rake          ", .file = "faults.txt", .title = "   ", .count = 35};
     cmplotdatainfo0(d, 2, 10);
     const std::string t = trace();
     EXPECT_NE(t.find("font Geneva 2.00\n"), std::string::npos);  // 0.25 cm

@@ -60,7 +60,10 @@ TEST_F(SymbolsPage, EverySymbolAndCaptionsOnAPng) {
     const float xs[3] = {0, 1, 2}, ys[3] = {6, 6, 6};
     const int labels[3] = {7, -12, 345};
     ussymnb(xs, ys, labels, 3);
-    cmplotdatainfo0(DataSummary{.name = "FAULT", .type_name = "strike dip rake", .file = "faults.txt", .title = "A title", .count = 35}, 2, 27);
+    cmplotdatainfo0(
+        DataSummary{
+            .name = "FAULT", .type_name = "strike dip rake", .file = "faults.txt", .title = "A title", .count = 35},
+        2, 27);
     cmplotruninfo10(12, 27, 111);
     endpath();
     plot_set_device(nullptr);
