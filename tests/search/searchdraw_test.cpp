@@ -144,6 +144,9 @@ TEST_F(SearchDrawTest, LivePageDrawsEveryTensorAndRedrawsTheHistograms) {
     EXPECT_EQ(polygons_in_net(paths, 5, 6), 300);
     EXPECT_EQ(polygons_in_net(paths, 3, 4), 300);
     EXPECT_EQ(polygons_in_net(paths, 5, 4), 0);
+    // Every tensor counted once in each histogram.
+    EXPECT_EQ(blkhst8.ntothst0(vokhisblk.ihstr0), 300);
+    EXPECT_EQ(blkhst8.ntothst0(vokhisblk.ihstavm), 300);
     // Frames: the lower-right labels of the four nets.
     for (const char* t : {"'S1'", "'S2'", "'S3'", "'FAULT & SL'", "'N = 30'"}) {
         SCOPED_TRACE(t);
