@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,14 +16,18 @@
 #include "axes/blocks.hpp"
 #include "histo/blocks.hpp"
 #include "plot/blocks.hpp"
+#include "plot/cairo_device.hpp"
 #include "plot/layout.hpp"
+#include "plot/plot_dir.hpp"
 #include "plot/plotparam.hpp"
 #include "plot/recording.hpp"
+#include "plot/test_page.hpp"
 #include "plot/transform.hpp"
 #include "search/optim.hpp"
 #include "search/ransearch.hpp"
 #include "search/search_fixture.hpp"
 #include "stereo/blocks.hpp"
+#include "stereo/projection.hpp"
 #include "tensors/sttframes.hpp"
 
 namespace vok {
@@ -176,6 +181,60 @@ TEST_F(SearchDrawTest, LivePageIsTheSameOnOneAndFourThreads) {
     const std::vector<std::string> four = live_page(900, 4);
     EXPECT_GT(one.size(), 5000u);
     EXPECT_TRUE(one == four);
+}
+
+// A search long enough for the raster layer, through the real page device:
+// the PNG shows the frames and, at the best tensor's S1, its pentagon.
+TEST_F(SearchDrawTest, LongSearchPagePngShowsTheBestTensorsS1) {
+    test::PlotDir dir("search-livepage");
+    faults_from(kKnown, 30);
+    ransearch.ntry = kRasterTries + 1000;
+    ransearch.nsave = 5;
+    ransearch.iplotdraw = 1;
+    std::vector<std::string> errors;
+    CairoDevice d([&](bool error, const std::string& l) {
+        if (error) errors.push_back(l);
+    });
+    ASSERT_TRUE(d.open("live", kW, kH));
+    d.begin_page();
+    plot_set_device(&d);
+    windevsize.pagesetup = 1;
+    windevsize.wintop = 0;
+    windevsize.winbottom = static_cast<int>(kH);
+    splotparam2(7);
+    iocom.lplotop = true;
+    search_plot().search_enter();
+    ASSERT_EQ(search_run().tried, kRasterTries + 1000);
+    // Where the best tensor's S1 pentagon has its top vertex.
+    SttAxisCols c;
+    ASSERT_TRUE(stt_axis_cols(c));
+    float az = sttblk1.rstt(1, c.jazs(1)), pl = sttblk1.rstt(1, c.jpls(1));
+    ASSERT_GE(pl, 0.0f);
+    float xn = 0, yn = 0;
+    spron(&xn, &yn, &az, &pl, 1);
+    int isub = 6;
+    ssubplot(isub, 1);
+    float xd = 0, yd = 0, top = 0;
+    us2de(xd, yd, xn, yn);
+    lengthcm2de(top, 0.2f);  // half the symbol size
+    float xc = 0, yc = 0, r = 0;
+    net_of(6, xc, yc, r);
+    plot_set_device(nullptr);
+    EXPECT_TRUE(d.end_page());
+    EXPECT_TRUE(d.close());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_LT(std::filesystem::file_size("live.pdf"), 2000000u);
+
+    test::Png png("live_p01.png");
+    ASSERT_TRUE(png.ok());
+    EXPECT_GT(png.non_white(), 200000);
+    auto dark = [&](float x, float y) {
+        const auto p = png.at_device(x, y);
+        return p[0] + p[1] + p[2] < 384;
+    };
+    EXPECT_TRUE(dark(xd, yd + top) || dark(xd, yd + top - 0.5f) || dark(xd, yd + top + 0.5f));
+    EXPECT_TRUE(dark(xc + r, yc));  // the net's circle, East
+    EXPECT_EQ(png.at_device(xc + 1.2f * r, yc + 1.2f * r), (std::array<int, 3>{255, 255, 255}));  // off the net
 }
 
 TEST_F(SearchDrawTest, ThetaScanPageHasTheMisfitCurveAndTheTensorsMarks) {
