@@ -115,8 +115,12 @@ class SearchDrawTest : public test::SearchTest {
     void open_plot() {
         rec_.clear();
         rec_.open("page", kW, kH);
-        rec_.begin_page();
-        plot_set_device(&rec_);
+        attach(rec_);
+    }
+    // Starts a page on the opened device d and makes it the plot's.
+    static void attach(Device& d) {
+        d.begin_page();
+        plot_set_device(&d);
         windevsize.pagesetup = 1;
         windevsize.wintop = 0;
         windevsize.winbottom = static_cast<int>(kH);
@@ -196,13 +200,7 @@ TEST_F(SearchDrawTest, LongSearchPagePngShowsTheBestTensorsS1) {
         if (error) errors.push_back(l);
     });
     ASSERT_TRUE(d.open("live", kW, kH));
-    d.begin_page();
-    plot_set_device(&d);
-    windevsize.pagesetup = 1;
-    windevsize.wintop = 0;
-    windevsize.winbottom = static_cast<int>(kH);
-    splotparam2(7);
-    iocom.lplotop = true;
+    attach(d);
     search_plot().search_enter();
     ASSERT_EQ(search_run().tried, kRasterTries + 1000);
     // Where the best tensor's S1 pentagon has its top vertex.
