@@ -44,6 +44,7 @@
 #include "plot/transform.hpp"
 #include "search/blocks.hpp"
 #include "stereo/blocks.hpp"
+#include "stereo/faultnets.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/greatcircle.hpp"
 #include "stereo/marks.hpp"
@@ -56,15 +57,6 @@
 namespace vok {
 
 namespace {
-
-constexpr int kBuf = 800;  // points of one batch (tensor slots, fault data)
-
-// Work space of the mark drawing: projected points of one group.
-struct MarkBuffers {
-    std::array<float, kBuf> az{}, pl{}, x{}, y{}, xf{}, yf{};
-    std::array<int, kBuf> label{};
-};
-MarkBuffers g_buf;
 
 // Fault set column of variable iv of kind 1 (real) or 2 (integer), 0 when
 // the variable is not laid out.
@@ -87,90 +79,20 @@ void set_label(int index, std::string_view text) {
     srepstereolabel1(t, on, i, 1);
 }
 
-// Draws n directions (azimuth az, plunge pl, radians, positive down) with
-// the stored stereonet axis symbols: a symbol -99..99 at each direction,
-// an upward one at its antipode with the alternate symbol (alternate) or
-// the negated standard one (not alternate); label, when given, numbers
-// each symbol.  A standard symbol of 100 draws a radial line, 101 a radial
-// arrow, 0.2 net units outwards (inwards from an antipode), unlabelled.
-// The symbol type in force is restored.  n is cut to the buffer (800).
-void draw_marks(const float* az, const float* pl, const int* label, int n, bool alternate) {
-    n = std::min(n, kBuf);
-    if (n < 1) return;
-    const int std_symbol = dspaxbk.isymbstd;
-    const bool radial = std_symbol == 100 || std_symbol == 101;
-    if (!radial && (std_symbol < -99 || std_symbol > 99)) return;
-    MarkBuffers& b = g_buf;
-    int t0 = 0;
-    ssymboltype(t0, 3);
-    // Two passes: downward directions, then the folded ones, each in the
-    // order given, with one symbol setting per pass.
-    for (int pass = 0; pass < 2; ++pass) {
-        int m = 0;
-        for (int i = 0; i < n; ++i) {
-            float a = az[i], p = pl[i];
-            const bool folded = fold_axis(a, p);
-            if (folded != (pass == 1)) continue;
-            b.az[m] = a;
-            b.pl[m] = p;
-            if (label) b.label[m] = label[i];
-            ++m;
-        }
-        if (m == 0) continue;
-        spron(b.x.data(), b.y.data(), b.az.data(), b.pl.data(), m);
-        if (radial) {
-            const float delta = pass == 0 ? 0.2f : -0.2f;
-            for (int i = 0; i < m; ++i) radial_end(b.x[i], b.y[i], delta, b.xf[i], b.yf[i]);
-            if (std_symbol == 101) {
-                usarrow1(b.x.data(), b.y.data(), b.xf.data(), b.yf.data(), m);
-            } else {
-                for (int i = 0; i < m; ++i) {
-                    const float xs[2] = {b.x[i], b.xf[i]}, ys[2] = {b.y[i], b.yf[i]};
-                    usline(xs, ys, 2);
-                }
-            }
-            continue;
-        }
-        int t = pass == 0 ? std_symbol : (alternate ? dspaxbk.isymbalt : -std_symbol);
-        ssymboltype(t, 1);
-        if (label)
-            ussymnb(b.x.data(), b.y.data(), b.label.data(), m);
-        else
-            ussymbol(b.x.data(), b.y.data(), m);
-    }
-    ssymboltype(t0, 1);
-}
-
-// The fault-slip data set on the stereonet of subplot isub: frame with its
-// labels (4 "FAULT & SLIP", 5 the set's title, 6 its file name, 3 the
-// count), the slip directions of plane p with the first fault symbol pair
-// (numbered by the data ids when ids), then the planes as great circles of
-// 40 points.  Leaves the subplot current and the pair stored.
+// The fault-slip data set as fault planes with their slips on the
+// stereonet of subplot isub: plane p's strike, dip and rake, the first
+// fault symbol pair, the ids as numbers when ids, the set's title and file
+// name as the two title lines.
 void fault_net(int isub, int p, bool ids) {
     const Fsblk1& b = fsblk1;
-    select(isub);
-    srepstereo0(7);
-    set_label(4, "FAULT & SLIP");
-    set_label(5, fsblk2.titlefs.view());
-    set_label(6, fsblk2.filefs);
-    set_label(3, "N = " + std::to_string(std::min(b.nfs, 99999)));
-    repstereo();
     if (!b.ivazi.valid(p)) return;
     const int jazi = fs_column(b.ivazi(p), 1), jdip = fs_column(b.ivdip(p), 1), jrak = fs_column(b.ivrak(p), 1),
               jid = fs_column(b.ividfs, 2);
-    const int n = std::min(b.nfs, kBuf);
-    if (jazi == 0 || jdip == 0 || jrak == 0 || n < 1) return;
-    int s1 = b.isymbfs(1), s2 = b.isymbfs(2);
-    sdspaxsymb(s1, s2, 1);
-    const float* azi = b.rfs.col(jazi);
-    const float* dip = b.rfs.col(jdip);
-    const float* rak = b.rfs.col(jrak);
-    std::array<float, kBuf> az{}, pl{};
-    for (int i = 0; i < n; ++i) slip_of_fault(azi[i], dip[i], rak[i], az[i], pl[i]);
-    draw_marks(az.data(), pl.data(), ids && jid != 0 ? b.ifs.col(jid) : nullptr, n, true);
-    int ngc = 40;
-    sdspgc(ngc, 1);
-    dspgcfadn(azi, dip, n);
+    if (jazi == 0 || jdip == 0 || jrak == 0 || jid == 0) return;
+    int kind = 1;
+    const int isymb[2] = {b.isymbfs(1), b.isymbfs(2)};
+    spfsadri(kind, isub, isymb, ids ? 1 : 0, b.rfs.col(jazi), b.rfs.col(jdip), b.rfs.col(jrak), b.ifs.col(jid),
+             b.nfs, fsblk2.titlefs.view(), fsblk2.filefs);
 }
 
 // Gives the current subplot the user window [x1, x2] x [y1, y2] in its box.
@@ -322,7 +244,10 @@ void DrawingSearchPlot::axes_of(int k, int it1, int n, const int* label) {
     sdspaxsymb(s1, s2, 1);
     const float* az = sttblk1.rstt.col(c.jazs(k)) + (it1 - 1);
     const float* pl = sttblk1.rstt.col(c.jpls(k)) + (it1 - 1);
-    draw_marks(az, pl, label, n, label != nullptr);
+    if (label)
+        dspaxfapin(az, pl, label, n);
+    else
+        dspaxfapn(az, pl, n);
 }
 
 void DrawingSearchPlot::search_axes(int it1, int it2) {
@@ -485,8 +410,7 @@ void DrawingSearchPlot::optim_tensor(const OptimRun& r, int it, int itnew) {
         ssymbolsize(size, 1);
         SttAxisCols c;
         if (stt_axis_cols(c))
-            draw_marks(b.rstt.col(c.jazs(k)) + (r.islot1 - 1), b.rstt.col(c.jpls(k)) + (r.islot1 - 1), nullptr, ngrid,
-                       false);
+            dspaxfapn(b.rstt.col(c.jazs(k)) + (r.islot1 - 1), b.rstt.col(c.jpls(k)) + (r.islot1 - 1), ngrid);
         ssymbolsize(size0, 1);
     }
     // The misfit curve: the scanned parameter in its stored unit.
