@@ -15,13 +15,10 @@
 #include "search/searchdraw.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <string>
 
 #include "axes/box.hpp"
 #include "axes/catalogue.hpp"
-#include "axes/figures.hpp"
 #include "console/blocks.hpp"
 #include "console/boxes.hpp"
 #include "console/convert.hpp"
@@ -46,7 +43,6 @@
 #include "stereo/blocks.hpp"
 #include "stereo/faultnets.hpp"
 #include "stereo/frame.hpp"
-#include "stereo/greatcircle.hpp"
 #include "stereo/marks.hpp"
 #include "stereo/projection.hpp"
 #include "stereo/symbols.hpp"
@@ -91,8 +87,8 @@ void fault_net(int isub, int p, bool ids) {
     if (jazi == 0 || jdip == 0 || jrak == 0 || jid == 0) return;
     int kind = 1;
     const int isymb[2] = {b.isymbfs(1), b.isymbfs(2)};
-    spfsadri(kind, isub, isymb, ids ? 1 : 0, b.rfs.col(jazi), b.rfs.col(jdip), b.rfs.col(jrak), b.ifs.col(jid),
-             b.nfs, fsblk2.titlefs.view(), fsblk2.filefs);
+    spfsadri(kind, isub, isymb, ids ? 1 : 0, b.rfs.col(jazi), b.rfs.col(jdip), b.rfs.col(jrak), b.ifs.col(jid), b.nfs,
+             fsblk2.titlefs.view(), fsblk2.filefs);
 }
 
 // Gives the current subplot the user window [x1, x2] x [y1, y2] in its box.
