@@ -45,6 +45,7 @@
 #include "tensordisplay/blocks.hpp"
 #include "search/optim.hpp"
 #include "search/ransearch.hpp"
+#include "search/searchdraw.hpp"
 #include "plot/layout.hpp"
 #include "plot/lifecycle.hpp"
 #include "stereo/mohr.hpp"
@@ -261,6 +262,7 @@ void startup_handlers() {
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
+    install_search_drawing();            // the live page and the optimisation plots
     sttransearch(5);                     // random search
     sttoptim(5);                         // optimisation
     fsxsttanalyse(5);                    // analysis

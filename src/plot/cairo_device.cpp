@@ -3,8 +3,11 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 // Fontconfig, which Cairo asks for the font, keeps its caches until the
 // process ends; the leak checker of sanitizer builds reads this hook.
@@ -38,6 +41,172 @@ std::string page_name(const std::string& stem, int page) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "_p%02d.png", page);
     return stem + buf;
+}
+
+// A point of a path drawn into the raster layer, in device units with y
+// downward.
+struct LayerPt {
+    double x, y;
+    bool start;  // a subpath starts here
+    bool close;  // the subpath closes after this point
+};
+
+// Marks of the raster layer: a symbol drawn a million times is one small
+// path repeated at many places.  Its picture is rendered once by Cairo into
+// a stamp (the pixels it covers, premultiplied ARGB) and then blended into
+// the layer wherever the path recurs, at the nearest pixel (a quarter of a
+// device unit at most from its exact place).  Paths longer than kStampPts
+// points or larger than kStampPx pixels are not stamped.
+class StampCache {
+  public:
+    struct Look {
+        bool fill;
+        double r, g, b;  // the colour of the stroke or fill
+        double lw;       // line width, device units
+        bool antialias;
+    };
+    // Blends the path (first point at its place) into the image: false when
+    // the path is not a mark to stamp.
+    bool draw(const std::vector<LayerPt>& path, const Look& look, cairo_surface_t* img, bool& flushed);
+    void clear() { stamps_.clear(); }
+
+  private:
+    static constexpr std::size_t kStampPts = 64;
+    static constexpr double kStampPx = 96.0;
+    static constexpr std::size_t kMaxStamps = 64;
+    static constexpr double kQuantum = 8.0;  // offsets compared in eighths of a pixel
+    struct Stamp {
+        std::vector<int> key;
+        int ox = 0, oy = 0;               // the first point's pixel in the stamp
+        std::vector<int> dx, dy;          // covered pixels, relative to the first point
+        std::vector<std::uint32_t> argb;  // their premultiplied colours
+        std::uint64_t used = 0;
+    };
+    Stamp* find(const std::vector<int>& key);
+    Stamp make(const std::vector<LayerPt>& path, const Look& look, std::vector<int> key) const;
+    std::vector<Stamp> stamps_;
+    std::vector<int> key_;
+    std::uint64_t clock_ = 0;
+};
+
+StampCache::Stamp* StampCache::find(const std::vector<int>& key) {
+    for (Stamp& st : stamps_)
+        if (st.key == key) return &st;
+    return nullptr;
+}
+
+StampCache::Stamp StampCache::make(const std::vector<LayerPt>& path, const Look& look, std::vector<int> key) const {
+    Stamp st;
+    st.key = std::move(key);
+    const double x0 = path.front().x * kPngScale, y0 = path.front().y * kPngScale;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    for (const LayerPt& p : path) {
+        xmin = std::min(xmin, p.x * kPngScale - x0);
+        xmax = std::max(xmax, p.x * kPngScale - x0);
+        ymin = std::min(ymin, p.y * kPngScale - y0);
+        ymax = std::max(ymax, p.y * kPngScale - y0);
+    }
+    const int pad = static_cast<int>(std::ceil(look.lw * kPngScale / 2.0)) + 2;
+    st.ox = static_cast<int>(std::ceil(-xmin)) + pad;
+    st.oy = static_cast<int>(std::ceil(-ymin)) + pad;
+    const int w = st.ox + static_cast<int>(std::ceil(xmax)) + pad + 1;
+    const int h = st.oy + static_cast<int>(std::ceil(ymax)) + pad + 1;
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* c = cairo_create(img);
+    cairo_set_antialias(c, look.antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+    cairo_set_line_width(c, look.lw * kPngScale);
+    for (const LayerPt& p : path) {
+        const double x = p.x * kPngScale - x0 + st.ox, y = p.y * kPngScale - y0 + st.oy;
+        if (p.start)
+            cairo_move_to(c, x, y);
+        else
+            cairo_line_to(c, x, y);
+        if (p.close) cairo_close_path(c);
+    }
+    cairo_set_source_rgb(c, look.r, look.g, look.b);
+    if (look.fill)
+        cairo_fill(c);
+    else
+        cairo_stroke(c);
+    cairo_destroy(c);
+    cairo_surface_flush(img);
+    const unsigned char* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    for (int j = 0; data && j < h; ++j) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + j * stride);
+        for (int i = 0; i < w; ++i)
+            if (row[i] != 0) {
+                st.dx.push_back(i - st.ox);
+                st.dy.push_back(j - st.oy);
+                st.argb.push_back(row[i]);
+            }
+    }
+    cairo_surface_destroy(img);
+    return st;
+}
+
+bool StampCache::draw(const std::vector<LayerPt>& path, const Look& look, cairo_surface_t* img, bool& flushed) {
+    if (path.empty() || path.size() > kStampPts) return false;
+    const LayerPt& f = path.front();
+    // The key: kind, colour, width, then each point's flags and offset.
+    key_.clear();
+    key_.push_back(look.fill ? 1 : 0);
+    key_.push_back(look.antialias ? 1 : 0);
+    key_.push_back(static_cast<int>(std::lround(look.r * 255.0)) * 65536 +
+                   static_cast<int>(std::lround(look.g * 255.0)) * 256 + static_cast<int>(std::lround(look.b * 255.0)));
+    key_.push_back(static_cast<int>(std::lround(look.lw * 64.0)));
+    for (const LayerPt& p : path) {
+        const double dx = (p.x - f.x) * kPngScale, dy = (p.y - f.y) * kPngScale;
+        if (std::fabs(dx) > kStampPx || std::fabs(dy) > kStampPx) return false;
+        key_.push_back((p.start ? 1 : 0) + (p.close ? 2 : 0));
+        key_.push_back(static_cast<int>(std::floor(dx * kQuantum + 0.5)));
+        key_.push_back(static_cast<int>(std::floor(dy * kQuantum + 0.5)));
+    }
+    Stamp* st = find(key_);
+    if (!st) {
+        if (stamps_.size() >= kMaxStamps) {
+            auto oldest = std::min_element(stamps_.begin(), stamps_.end(),
+                                           [](const Stamp& a, const Stamp& b) { return a.used < b.used; });
+            stamps_.erase(oldest);
+        }
+        stamps_.push_back(make(path, look, key_));
+        st = &stamps_.back();
+    }
+    st->used = ++clock_;
+    if (!flushed) {
+        cairo_surface_flush(img);
+        flushed = true;
+    }
+    unsigned char* data = cairo_image_surface_get_data(img);
+    if (!data) return true;
+    const int stride = cairo_image_surface_get_stride(img);
+    const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+    const int px = static_cast<int>(std::lround(f.x * kPngScale)), py = static_cast<int>(std::lround(f.y * kPngScale));
+    const std::size_t n = st->argb.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const int x = px + st->dx[k], y = py + st->dy[k];
+        if (x < 0 || y < 0 || x >= w || y >= h) continue;
+        auto* d = reinterpret_cast<std::uint32_t*>(data + y * stride) + x;
+        const std::uint32_t src = st->argb[k];
+        const std::uint32_t ia = 255u - (src >> 24);
+        if (ia == 0) {
+            *d = src;
+            continue;
+        }
+        // Porter-Duff OVER on premultiplied channels, two channels at a time:
+        // d * ia / 255 rounded (x + 128 + (x + 128) / 256) / 256 (Blinn 1995);
+        // a premultiplied sum never exceeds 255 in a channel.
+        const std::uint32_t dst = *d;
+        std::uint32_t rb = (dst & 0x00ff00ffu) * ia + 0x00800080u;
+        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        std::uint32_t ag = ((dst >> 8) & 0x00ff00ffu) * ia + 0x00800080u;
+        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+        *d = src + rb + ag;
+    }
+    return true;
 }
 
 }  // namespace
@@ -104,8 +273,20 @@ struct CairoDevice::State {
     double w = 0.0, h = 0.0;
     cairo_surface_t* pdf = nullptr;
     cairo_t* pdfcr = nullptr;
-    cairo_surface_t* rec = nullptr;  // the page being drawn, replayed into PDF and PNG
-    cairo_t* cr = nullptr;
+    cairo_surface_t* rec = nullptr;    // the page being drawn, replayed into PDF and PNG
+    cairo_t* cr = nullptr;             // where drawing goes: the page's or the raster layer's context
+    cairo_t* pagecr = nullptr;         // the page's own context while the raster layer is drawn into
+    cairo_surface_t* layer = nullptr;  // raster layer of the page, kPngScale pixels per device unit
+    cairo_t* layercr = nullptr;        // strokes and texts of the layer
+    cairo_t* layerfill = nullptr;      // fills of the layer
+    // In the layer, paths are kept as points until stroked or filled, then
+    // gathered and painted a batch at a time (fills first, then strokes):
+    // one rasterisation per batch instead of one per mark.
+    using Pt = LayerPt;
+    std::vector<Pt> cur;    // the path being built in the layer
+    bool by_cairo = false;  // Cairo drew into the layer since its pixels were last written directly
+    bool direct = false;    // pixels written directly since Cairo last drew into the layer
+    StampCache stamps;
     int pages = 0;
     bool drawn = false;             // something was drawn on the current page
     bool pending = false;           // path segments not yet painted
@@ -122,6 +303,7 @@ struct CairoDevice::State {
     }
     void apply_antialias() const {
         if (!cr) return;
+        if (layerfill) cairo_set_antialias(layerfill, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
         cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
         cairo_font_options_t* fo = cairo_font_options_create();
         cairo_font_options_set_antialias(fo, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
@@ -136,9 +318,70 @@ struct CairoDevice::State {
             pending = false;
         }
     }
+    bool in_layer() const { return pagecr != nullptr; }
+    // Replays the layer's current path into context c.
+    void replay(cairo_t* c) const {
+        for (const Pt& p : cur) {
+            if (p.start)
+                cairo_move_to(c, p.x, p.y);
+            else
+                cairo_line_to(c, p.x, p.y);
+            if (p.close) cairo_close_path(c);
+        }
+    }
+    // The layer's current path stroked (fill false) or filled: a small mark
+    // is stamped from the cache, anything larger drawn by Cairo.
+    void gather(bool fill) {
+        if (cur.empty()) return;
+        painted = drawn = true;
+        const StampCache::Look look{fill, fill ? fr : sr, fill ? fg : sg, fill ? fb : sb, lw, antialias};
+        bool flushed = !by_cairo;
+        if (stamps.draw(cur, look, layer, flushed)) {
+            by_cairo = false;
+            direct = true;
+            return;
+        }
+        cairo_turn();
+        cairo_t* c = fill ? layerfill : layercr;
+        replay(c);
+        if (fill) {
+            cairo_set_source_rgb(c, fr, fg, fb);
+            cairo_fill(c);
+        } else {
+            cairo_set_source_rgb(c, sr, sg, sb);
+            cairo_stroke(c);
+        }
+    }
+    // Cairo is about to draw into the layer: pixels written directly first
+    // marked as changed.
+    void cairo_turn() {
+        if (direct) cairo_surface_mark_dirty(layer);
+        direct = false;
+        by_cairo = true;
+    }
+    void layer_point(double x, double y, bool start) {
+        if (painted) {
+            cur.clear();
+            painted = pending = false;
+        }
+        if (!usable(x, y)) {
+            broken = true;
+            return;
+        }
+        if (!start && (broken || cur.empty())) start = true;  // a line after a dropped point starts anew
+        cur.push_back(Pt{x, y, start, false});
+        if (!start) pending = true;
+        broken = false;
+    }
     // Strokes a path that was built but not painted.
     void flush_path() {
         if (!cr) return;
+        if (in_layer()) {
+            if (pending && !painted) gather(false);
+            cur.clear();
+            pending = painted = broken = false;
+            return;
+        }
         if (pending && !painted) {
             cairo_set_source_rgb(cr, sr, sg, sb);
             cairo_stroke(cr);
@@ -148,7 +391,74 @@ struct CairoDevice::State {
         }
         pending = painted = broken = false;
     }
+    // Gives a new context the page's drawing settings.
+    void set_up_context(cairo_t* c) const {
+        cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);  // a zero-length segment draws a dot
+        cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+        cairo_set_line_width(c, lw);
+        cairo_select_font_face(c, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(c, font_size);
+    }
+    // Drawing into the raster layer (on) or the page (off).
+    void raster(bool on) {
+        if (!cr || on == in_layer()) return;
+        flush_path();
+        if (on) {
+            if (!layer) {
+                layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(w * kPngScale)),
+                                                   static_cast<int>(std::ceil(h * kPngScale)));
+                layercr = cairo_create(layer);
+                layerfill = cairo_create(layer);
+                cairo_scale(layercr, kPngScale, kPngScale);
+                cairo_scale(layerfill, kPngScale, kPngScale);
+                set_up_context(layerfill);
+                cur.reserve(64);
+            }
+            pagecr = cr;
+            cr = layercr;
+        } else {
+            if (direct) cairo_surface_mark_dirty(layer);
+            direct = false;
+            cr = pagecr;
+            pagecr = nullptr;
+        }
+        set_up_context(cr);
+        apply_antialias();
+    }
+    // Lays the raster layer over the page and forgets it.
+    void paint_layer() {
+        raster(false);
+        if (!layer) return;
+        if (direct) cairo_surface_mark_dirty(layer);
+        direct = false;
+        cairo_surface_flush(layer);
+        cairo_save(cr);
+        cairo_scale(cr, 1.0 / kPngScale, 1.0 / kPngScale);
+        cairo_set_source_surface(cr, layer, 0.0, 0.0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        const cairo_status_t st = cairo_status(layercr);
+        if (st != CAIRO_STATUS_SUCCESS)
+            say(true, std::string("Drawing failed in the raster layer: ") + cairo_status_to_string(st));
+        drop_layer();
+    }
+    void drop_layer() {
+        if (pagecr) {
+            cr = pagecr;
+            pagecr = nullptr;
+        }
+        if (layercr) cairo_destroy(layercr);
+        if (layerfill) cairo_destroy(layerfill);
+        if (layer) cairo_surface_destroy(layer);
+        layercr = layerfill = nullptr;
+        layer = nullptr;
+        cur.clear();
+        stamps.clear();
+        by_cairo = direct = false;
+    }
     void drop_page() {
+        drop_layer();
         if (cr) cairo_destroy(cr);
         if (rec) cairo_surface_destroy(rec);
         cr = nullptr;
@@ -252,12 +562,7 @@ void CairoDevice::begin_page() {
     cairo_rectangle_t ext{0.0, 0.0, s.w, s.h};
     s.rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &ext);
     s.cr = cairo_create(s.rec);
-    cairo_set_line_cap(s.cr, CAIRO_LINE_CAP_ROUND);  // a zero-length segment draws a dot
-    cairo_set_line_join(s.cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_fill_rule(s.cr, CAIRO_FILL_RULE_WINDING);
-    cairo_set_line_width(s.cr, s.lw);
-    cairo_select_font_face(s.cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(s.cr, s.font_size);
+    s.set_up_context(s.cr);
     s.apply_antialias();
     s.drawn = s.pending = s.painted = s.broken = false;
 }
@@ -266,6 +571,7 @@ bool CairoDevice::end_page() {
     State& s = *st_;
     if (!s.cr) return true;
     s.flush_path();
+    s.paint_layer();
     bool ok = true;
     if (s.drawn) ok = s.write_page();
     s.drop_page();
@@ -278,6 +584,7 @@ bool CairoDevice::close() {
     bool ok = true;
     if (s.cr) {
         s.flush_path();
+        s.paint_layer();
         if (s.drawn || s.pages == 0) ok = s.write_page();
         s.drop_page();
     } else if (s.pages == 0) {
@@ -303,6 +610,10 @@ bool CairoDevice::close() {
 void CairoDevice::move(float x, float y) {
     State& s = *st_;
     if (!s.cr) return;
+    if (s.in_layer()) {
+        s.layer_point(x, s.h - static_cast<double>(y), true);
+        return;
+    }
     s.new_path_if_painted();
     const double dx = x, dy = s.h - static_cast<double>(y);
     if (!usable(dx, dy)) {
@@ -316,6 +627,10 @@ void CairoDevice::move(float x, float y) {
 void CairoDevice::line(float x, float y) {
     State& s = *st_;
     if (!s.cr) return;
+    if (s.in_layer()) {
+        s.layer_point(x, s.h - static_cast<double>(y), false);
+        return;
+    }
     s.new_path_if_painted();
     const double dx = x, dy = s.h - static_cast<double>(y);
     if (!usable(dx, dy)) {
@@ -333,6 +648,13 @@ void CairoDevice::line(float x, float y) {
 
 void CairoDevice::close_path() {
     State& s = *st_;
+    if (s.cr && s.in_layer()) {
+        if (!s.painted && !s.cur.empty()) {
+            s.cur.back().close = true;
+            s.pending = true;
+        }
+        return;
+    }
     if (!s.cr || s.painted || !cairo_has_current_point(s.cr)) return;
     cairo_close_path(s.cr);
     s.pending = true;
@@ -341,6 +663,10 @@ void CairoDevice::close_path() {
 void CairoDevice::stroke() {
     State& s = *st_;
     if (!s.cr) return;
+    if (s.in_layer()) {
+        s.gather(false);
+        return;
+    }
     cairo_set_source_rgb(s.cr, s.sr, s.sg, s.sb);
     cairo_stroke_preserve(s.cr);
     s.painted = s.drawn = true;
@@ -349,6 +675,10 @@ void CairoDevice::stroke() {
 void CairoDevice::fill() {
     State& s = *st_;
     if (!s.cr) return;
+    if (s.in_layer()) {
+        s.gather(true);
+        return;
+    }
     cairo_set_source_rgb(s.cr, s.fr, s.fg, s.fb);
     cairo_fill_preserve(s.cr);
     s.painted = s.drawn = true;
@@ -356,6 +686,7 @@ void CairoDevice::fill() {
 
 void CairoDevice::set_stroke_rgb(float r, float g, float b) {
     State& s = *st_;
+    if (s.in_layer() && unit(r) == s.sr && unit(g) == s.sg && unit(b) == s.sb) return;
     s.flush_path();
     s.sr = unit(r);
     s.sg = unit(g);
@@ -364,6 +695,7 @@ void CairoDevice::set_stroke_rgb(float r, float g, float b) {
 
 void CairoDevice::set_fill_rgb(float r, float g, float b) {
     State& s = *st_;
+    if (s.in_layer() && unit(r) == s.fr && unit(g) == s.fg && unit(b) == s.fb) return;
     s.flush_path();
     s.fr = unit(r);
     s.fg = unit(g);
@@ -389,6 +721,7 @@ void CairoDevice::text(float x, float y, float angle_deg, std::string_view t) {
     State& s = *st_;
     if (!s.cr) return;
     s.flush_path();
+    if (s.in_layer()) s.cairo_turn();
     const double dx = x, dy = s.h - static_cast<double>(y);
     if (!usable(dx, dy)) return;
     const std::string u = to_utf8(t);
@@ -424,6 +757,10 @@ float CairoDevice::text_width(std::string_view t, float size) {
     cairo_destroy(cr);
     cairo_surface_destroy(img);
     return static_cast<float>(std::hypot(e.x_advance, e.y_advance));
+}
+
+void CairoDevice::set_raster_layer(bool on) {
+    st_->raster(on);
 }
 
 void CairoDevice::set_antialias(bool on) {

@@ -52,6 +52,10 @@ class CairoDevice final : public Device {
     void text(float x, float y, float angle_deg, std::string_view s) override;
     float text_width(std::string_view s, float size) override;
     void set_antialias(bool on) override;
+    // The raster layer: an image of the page at the PNG's resolution (twice
+    // the device units), transparent where nothing was drawn into it, laid
+    // over the page when the page ends (in the PDF as one embedded image).
+    void set_raster_layer(bool on) override;
 
     // Pages written to the current (or last) output.
     int pages_written() const;

@@ -35,6 +35,12 @@ class Device {
     virtual float text_width(std::string_view s, float size) { return 0.6f * size * static_cast<float>(s.size()); }
     // Anti-aliasing of later lines, fills and texts (on after open).
     virtual void set_antialias(bool on) { (void)on; }
+    // Raster layer of the page: while on, later lines, fills and texts go
+    // into one image of the page at the page's resolution, laid over the
+    // page's other content when the page ends, so that a cloud of millions of
+    // marks costs one image instead of a shape each.  Devices without a
+    // raster layer draw as before.
+    virtual void set_raster_layer(bool on) { (void)on; }
 };
 
 }  // namespace vok

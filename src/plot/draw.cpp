@@ -106,6 +106,11 @@ void endpath() {
     view.pathpending = 0;
 }
 
+void deraster(bool on) {
+    endpath();
+    if (view.device) view.device->set_raster_layer(on);
+}
+
 void deline(const float* x, const float* y, int n) {
     if (n < 1) return;
     endpath();

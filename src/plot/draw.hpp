@@ -37,6 +37,9 @@ void depolygon(const float* x, const float* y, int n);
 void deplot(float x, float y, int ipen);
 // A text anchored at (x, y) by the current alignment code.
 void detext2(float x, float y, std::string_view text);
+// Raster layer of the page on or off (device.hpp); the pending pen path is
+// stroked first.  A device without one draws as before.
+void deraster(bool on);
 // Line width on the device: the larger of 1 and w pixels.
 void intslinewidth(float w);
 // Font size from a text height of h cm: 0.8 of the height in pixels at every

@@ -117,6 +117,58 @@ TEST(CairoDevice, FailuresAreReported) {
     EXPECT_TRUE(d.close());
 }
 
+// The raster layer: marks drawn thousands of times land in one image of the
+// page, laid over the vector content; the PDF stays small; a stamped mark
+// and a large path drawn by Cairo look as they would on the page itself;
+// points that are not finite are dropped there too.
+TEST(CairoDevice, RasterLayerHoldsDenseMarksInOneImage) {
+    test::PlotDir dir("cairo-raster");
+    std::vector<std::string> errors;
+    CairoDevice d([&](bool error, const std::string& l) {
+        if (error) errors.push_back(l);
+    });
+    ASSERT_TRUE(d.open("layer", kW, kH));
+    d.begin_page();
+    d.set_line_width(1.0f);
+    d.set_stroke_rgb(0, 0, 0);
+    // Vector content under the layer: a red filled square.
+    d.set_fill_rgb(1, 0, 0);
+    d.move(100, 100), d.line(200, 100), d.line(200, 200), d.line(100, 200), d.close_path(), d.fill();
+    d.set_raster_layer(true);
+    // 20000 open triangles of 10 units, on a grid over x 300..700, y 300..700.
+    for (int i = 0; i < 20000; ++i) {
+        const float x = 300.0f + static_cast<float>(i % 200) * 2.0f, y = 300.0f + static_cast<float>(i / 200) * 4.0f;
+        d.move(x, y + 5), d.line(x - 4.33f, y - 2.5f), d.line(x + 4.33f, y - 2.5f), d.close_path(), d.stroke();
+    }
+    // One filled blue mark, repeated: stamped filled.
+    d.set_fill_rgb(0, 0, 1);
+    for (int i = 0; i < 3; ++i) {
+        const float x = 150.0f + 20.0f * static_cast<float>(i);
+        d.move(x - 5, 900), d.line(x + 5, 900), d.line(x + 5, 910), d.line(x - 5, 910), d.close_path(), d.fill();
+    }
+    // A large path (not a mark) and a path through a point that is not finite.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    d.move(50, 1000), d.line(700, 1000), d.line(nan, 500), d.line(700, 1050), d.line(600, 1050), d.stroke();
+    d.set_raster_layer(false);
+    EXPECT_TRUE(d.end_page());
+    EXPECT_TRUE(d.close());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_LT(fs::file_size("layer.pdf"), 400000u);  // one image, not 20000 shapes
+
+    Png png("layer_p01.png");
+    ASSERT_TRUE(png.ok());
+    using C = std::array<int, 3>;
+    EXPECT_EQ(png.at_device(150, 150), (C{255, 0, 0}));       // the vector square shows through
+    EXPECT_EQ(png.at_device(150, 905), (C{0, 0, 255}));       // a stamped filled mark
+    EXPECT_EQ(png.at_device(190, 905), (C{0, 0, 255}));       // ... and its third copy
+    EXPECT_EQ(png.at_device(160, 905), (C{255, 255, 255}));   // between the copies
+    EXPECT_EQ(png.at_device(400, 1000), (C{0, 0, 0}));        // the large path
+    EXPECT_EQ(png.at_device(650, 1050), (C{0, 0, 0}));        // it goes on from the point after the dropped one
+    EXPECT_EQ(png.at_device(700, 1030), (C{255, 255, 255}));  // ... with no segment to it
+    EXPECT_EQ(png.at_device(400, 800), (C{255, 255, 255}));   // above the triangles
+    EXPECT_GT(png.non_white(), 100000);                       // the triangles' field
+}
+
 TEST(to_utf8, KeepsUtf8AndReadsOtherBytesAsLatin1) {
     struct {
         std::string in, out;

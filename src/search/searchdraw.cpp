@@ -1,0 +1,444 @@
+// The drawing side of the random search and of the optimisation.
+//
+// Random search, live page (start-up subplot layout): the fault stereonet at
+// the top left (subplot 3), the S1, S2, S3 stereonets down the right side
+// (subplots 6, 5, 4), the r0 histogram at the middle left (8) and the misfit
+// histogram at the bottom left (7).  Frames are drawn once at the start of a
+// run; every batch adds its axes as symbols that go straight to the page
+// device (nothing here keeps them), the histogram values are redrawn every
+// nhstep tensors, and the pending path is flushed once per batch.  A long
+// search draws its clouds and redraws into the page's raster layer.
+//
+// Optimisation: the captions on subplot 16, the fault stereonet (3), the S1,
+// S2, S3 stereonets (isub: 6, 2, 5) and box 1 in subplot 13 with the misfit
+// against the scanned parameter.
+#include "search/searchdraw.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "axes/box.hpp"
+#include "axes/catalogue.hpp"
+#include "console/blocks.hpp"
+#include "console/boxes.hpp"
+#include "console/convert.hpp"
+#include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
+#include "histo/blocks.hpp"
+#include "histo/draw.hpp"
+#include "histo/fill.hpp"
+#include "histo/settings.hpp"
+#include "histo/table.hpp"
+#include "math/angles.hpp"
+#include "misfit/fsinv.hpp"
+#include "plot/attributes.hpp"
+#include "plot/captions.hpp"
+#include "plot/draw.hpp"
+#include "plot/layout.hpp"
+#include "plot/lifecycle.hpp"
+#include "plot/plotparam.hpp"
+#include "plot/symbols.hpp"
+#include "plot/transform.hpp"
+#include "search/blocks.hpp"
+#include "stereo/blocks.hpp"
+#include "stereo/faultnets.hpp"
+#include "stereo/frame.hpp"
+#include "stereo/marks.hpp"
+#include "stereo/projection.hpp"
+#include "stereo/symbols.hpp"
+#include "tensors/blocks.hpp"
+#include "tensors/sttframes.hpp"
+#include "tensors/sttstatus.hpp"
+
+namespace vok {
+
+namespace {
+
+// Fault set column of variable iv of kind 1 (real) or 2 (integer), 0 when
+// the variable is not laid out.
+int fs_column(int iv, int kind) {
+    const Fsblk1& b = fsblk1;
+    if (!b.jfsacol.valid(iv) || !b.ivafstype.valid(iv) || b.ivafstype(iv) != kind) return 0;
+    const int j = b.jfsacol(iv);
+    const int ncol = kind == 1 ? kMaxRColFs : kMaxIColFs;
+    return j >= 1 && j <= ncol ? j : 0;
+}
+
+void select(int isub) {
+    int s = isub;
+    ssubplot(s, 1);
+}
+
+void set_label(int index, std::string_view text) {
+    std::string t(text);
+    int on = 1, i = index;
+    srepstereolabel1(t, on, i, 1);
+}
+
+// The fault-slip data set as fault planes with their slips on the
+// stereonet of subplot isub: plane p's strike, dip and rake, the first
+// fault symbol pair, the ids as numbers when ids, the set's title and file
+// name as the two title lines.
+void fault_net(int isub, int p, bool ids) {
+    const Fsblk1& b = fsblk1;
+    if (!b.ivazi.valid(p)) return;
+    const int jazi = fs_column(b.ivazi(p), 1), jdip = fs_column(b.ivdip(p), 1), jrak = fs_column(b.ivrak(p), 1),
+              jid = fs_column(b.ividfs, 2);
+    if (jazi == 0 || jdip == 0 || jrak == 0 || jid == 0) return;
+    int kind = 1;
+    const int isymb[2] = {b.isymbfs(1), b.isymbfs(2)};
+    spfsadri(kind, isub, isymb, ids ? 1 : 0, b.rfs.col(jazi), b.rfs.col(jdip), b.rfs.col(jrak), b.ifs.col(jid), b.nfs,
+             fsblk2.titlefs.view(), fsblk2.filefs);
+}
+
+// Gives the current subplot the user window [x1, x2] x [y1, y2] in its box.
+void rescale(float x1, float x2, float y1, float y2) {
+    float xc0 = 0, yc0 = 0, xl = 0, yl = 0, a = 0, bb = 0, c = 0, d = 0;
+    int iso = 0;
+    sus2cm3(xc0, yc0, xl, yl, a, bb, c, d, iso, 3);
+    iso = 0;
+    sus2cm3(xc0, yc0, xl, yl, x1, x2, y1, y2, iso, 1);
+}
+
+// Frame of histogram nb in subplot isub, its y range estimated for ntry values.
+void histogram_frame(int isub, int nb, int ntry, float coef) {
+    select(isub);
+    float ymin = 0.0f, ymax = 0.0f;
+    int h = nb;
+    shstyextest(ymin, ymax, ntry, coef, h, 3);
+    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    h = nb;
+    if (!ghstsize(x1, x2, y1, y2, h)) return;
+    rescale(x1, x2, y1, y2);
+    hstfrmplt(nb);
+}
+
+class DrawingSearchPlot final : public SearchPlot {
+  public:
+    void search_enter() override;
+    void search_leave() override;
+    void settings(int item) override;
+    void open(std::string_view name) override { plinit(name, 2); }
+    void close() override { plend(); }
+    void new_page() override { newpage(); }
+
+    void search_start(const SearchStart& s) override;
+    void search_axes(int it1, int it2) override;
+    void search_values(const float* r0, const float* ftm, int n) override;
+    void search_histograms() override;
+    void search_batch_end() override;
+    void search_finish(bool draw) override;
+
+    void optim_enter() override;
+    void optim_opened() override;
+    void optim_leave() override;
+    void optim_start(const OptimRun& r) override;
+    void optim_page(const OptimRun& r) override;
+    void optim_tensor(const OptimRun& r, int it, int itnew) override;
+
+  private:
+    void note_text();
+    void axes_of(int k, int it1, int n, const int* label);
+
+    // Random search: histogram styles and y-range methods noted on entry
+    // (r0, misfit), and whether the run in progress draws.
+    int style0_[2] = {0, 0}, ytype0_[2] = {0, 0};
+    bool entered_ = false;
+    bool drawing_ = false;
+    bool raster_ = false;
+    // Optimisation: text height and line colour noted when the plot was taken over.
+    float txtsize0_ = 0.5f;
+    int icolor0_ = 1;
+};
+
+// ---- settings and the random search -------------------------------------------
+
+void DrawingSearchPlot::settings(int item) {
+    switch (item) {
+        case 10:
+            svokplot(0);
+            break;
+        case 11: {
+            int iproj = 0;
+            sspro(iproj, 2);
+            break;
+        }
+        case 12: {
+            int level = 1;
+            shstall(level, 2);
+            break;
+        }
+        case 15:
+            splotparam2(0);
+            break;
+        case 55:
+            sfs(2);
+            break;
+        default:
+            break;
+    }
+}
+
+void DrawingSearchPlot::search_enter() {
+    srepstereo0(5);
+    const int nbs[2] = {vokhisblk.ihstr0, vokhisblk.ihstavm};
+    for (int k = 0; k < 2; ++k) {
+        shstplotstyle(style0_[k], nbs[k], 3);
+        shstyextype(ytype0_[k], nbs[k], 3);
+        int style = ransearch.ihststyle, ytype = 0, ptype = 1;
+        shstplotstyle(style, nbs[k], 1);
+        shstyextype(ytype, nbs[k], 1);
+        shstplotype(ptype, nbs[k], 1);
+    }
+    entered_ = true;
+}
+
+void DrawingSearchPlot::search_leave() {
+    if (!entered_) return;
+    entered_ = false;
+    int style = ransearch.ihststyle;
+    shstplotstyle(style, vokhisblk.ihstavm, 3);
+    ransearch.ihststyle = style;
+    const int nbs[2] = {vokhisblk.ihstr0, vokhisblk.ihstavm};
+    for (int k = 0; k < 2; ++k) {
+        shstplotstyle(style0_[k], nbs[k], 1);
+        shstyextype(ytype0_[k], nbs[k], 1);
+    }
+}
+
+void DrawingSearchPlot::search_start(const SearchStart& s) {
+    hstclear(vokhisblk.ihstr0);
+    hstclear(vokhisblk.ihstavm);
+    drawing_ = s.draw;
+    raster_ = false;
+    if (!s.draw) return;
+    srepstereo0(7);
+    for (int k = 1; k <= 3; ++k) {
+        select(7 - k);
+        set_label(4, ransearch.plotnam(k + 1).view());
+        repstereo();
+    }
+    const int p1 = s.plane_choice == 2 ? 2 : 1;
+    const int p2 = s.plane_choice == 1 ? 1 : 2;
+    if (s.plane_choice >= 1 && s.plane_choice <= 4)
+        for (int p = p1; p <= std::min(p2, std::max(fsblk1.nmultfs, 1)); ++p) fault_net(3, p, s.fault_ids);
+    histogram_frame(8, vokhisblk.ihstr0, s.ntry, 0.2f);
+    histogram_frame(7, vokhisblk.ihstavm, s.ntry, 0.4f);
+    // A dense search: the clouds and redraws from here on into one image.
+    if (s.ntry > kRasterTries) {
+        deraster(true);
+        raster_ = true;
+    }
+}
+
+// Axis k (1..3) of the n tensor slots from it1, with the S-k symbol pair, in
+// the current subplot; labelled by label when given.
+void DrawingSearchPlot::axes_of(int k, int it1, int n, const int* label) {
+    SttAxisCols c;
+    if (!stt_axis_cols(c) || n < 1) return;
+    int s1 = sttblk1.isymbstt(2 * k - 1), s2 = sttblk1.isymbstt(2 * k);
+    sdspaxsymb(s1, s2, 1);
+    const float* az = sttblk1.rstt.col(c.jazs(k)) + (it1 - 1);
+    const float* pl = sttblk1.rstt.col(c.jpls(k)) + (it1 - 1);
+    if (label)
+        dspaxfapin(az, pl, label, n);
+    else
+        dspaxfapn(az, pl, n);
+}
+
+void DrawingSearchPlot::search_axes(int it1, int it2) {
+    if (!drawing_) return;
+    for (int k = 1; k <= 3; ++k) {
+        select(7 - k);
+        axes_of(k, it1, it2 - it1 + 1, nullptr);
+    }
+}
+
+void DrawingSearchPlot::search_values(const float* r0, const float* ftm, int n) {
+    hstadd(r0, n, vokhisblk.ihstr0);
+    hstadd(ftm, n, vokhisblk.ihstavm);
+}
+
+void DrawingSearchPlot::search_histograms() {
+    if (!drawing_) return;
+    select(8);
+    hstvalplt(vokhisblk.ihstr0);
+    select(7);
+    hstvalplt(vokhisblk.ihstavm);
+}
+
+void DrawingSearchPlot::search_batch_end() {
+    if (drawing_) endpath();
+}
+
+void DrawingSearchPlot::search_finish(bool) {
+    if (raster_) deraster(false);
+    raster_ = false;
+    drawing_ = false;
+}
+
+// ---- the optimisation ---------------------------------------------------------
+
+void DrawingSearchPlot::note_text() {
+    stextsize(txtsize0_, 3);
+    slinecolor(icolor0_, 3);
+    float h = 0.5f;
+    stextsize(h, 1);
+}
+
+void DrawingSearchPlot::optim_enter() {
+    srepstereo0(5);
+    if (iocom.lplotop) note_text();
+    int ix = 1, iy = 2, bl = 1, br = 1, bb = 1, bt = 1, clip = 0, mark = 0;
+    std::string label = "Generic box";
+    s1bx2d(ix, iy, bl, br, bb, bt, clip, mark, label, 1, 5);
+}
+
+void DrawingSearchPlot::optim_opened() {
+    note_text();
+}
+
+void DrawingSearchPlot::optim_leave() {
+    if (!iocom.lplotop) return;
+    stextsize(txtsize0_, 1);
+    slinecolor(icolor0_, 1);
+}
+
+void DrawingSearchPlot::optim_start(const OptimRun& r) {
+    const Anglerad& a = anglerad;
+    int ixaxis = 5;
+    if (r.command == 200) {
+        ixaxis = 10;
+        std::string l = "Theta";
+        s1axlabel(l, 10, 1);
+    } else if (r.command == 300) {
+        ixaxis = 11;
+        std::string l = "Phi";
+        s1axlabel(l, 11, 1);
+    } else if (r.command == 400) {
+        ixaxis = 1;
+        float u1 = 0, u2 = 0, w1 = 0, w2 = 0, wd = 0, ws = 0;
+        std::string l;
+        int nd = 0, ns = 0, nl = 0;
+        s1axis1(u1, u2, w1, w2, wd, ws, l, nd, ns, nl, 11, 3);
+        u1 = -a.pi2r;
+        u2 = a.pi2r;
+        w1 = -90.0f;
+        w2 = 90.0f;
+        l = "Psi";
+        s1axis1(u1, u2, w1, w2, wd, ws, l, nd, ns, nl, 1, 1);
+    }
+    {
+        float u1 = 0, u2 = 0, w1 = 0, w2 = 0, wd = 0, ws = 0;
+        std::string l;
+        int nd = 0, ns = 0, nl = 0;
+        s1axis1(u1, u2, w1, w2, wd, ws, l, nd, ns, nl, 7, 3);
+        u2 = 150.0f;
+        w2 = 150.0f;
+        std::string setup(25, ' '), daterr(35, ' ');
+        rfsinv1(setup, daterr);
+        l = std::string(textlen_view(setup));
+        s1axis1(u1, u2, w1, w2, wd, ws, l, nd, ns, nl, 2, 1);
+    }
+    select(13);
+    int iy = 2;
+    s1bx2ax(ixaxis, iy, 1, 1);
+    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    g1axbd(x1, x2, ixaxis);
+    g1axbd(y1, y2, 2);
+    rescale(x1, x2, y1, y2);
+}
+
+void DrawingSearchPlot::optim_page(const OptimRun& r) {
+    const Optimset& o = optimset;
+    select(16);
+    int j0 = 0;
+    stextalign(j0, 3);
+    int j = -2;
+    stextalign(j, 1);
+    cmplotruninfo10(10.5f, 28.0f, r.command);
+    cmtext2(10.5f, 26.5f, r.name);
+    j = -1;
+    stextalign(j, 1);
+    cmplotdatainfo0(fs_summary(), 2.0f, 28.0f);
+    j = -3;
+    stextalign(j, 1);
+    DataSummary ts = stt_summary();
+    ts.count = r.nstt;  // the count before the run, on every page of it
+    cmplotdatainfo0(ts, 19.0f, 28.0f);
+    stextalign(j0, 1);
+
+    for (int p = r.ipl1; p <= r.ipl2; ++p) fault_net(3, p, o.iplotfsid == 1);
+    srepstereo0(7);
+    set_label(6, sttblk2.filestt);
+    set_label(5, sttblk2.titlestt.view());
+    for (int k = 1; k <= 3; ++k) {
+        select(o.isub(k));
+        set_label(4, o.plotnam(k).view());
+        repstereo();
+    }
+    select(13);
+    d1bx2d(1);
+}
+
+void DrawingSearchPlot::optim_tensor(const OptimRun& r, int it, int itnew) {
+    const Optimset& o = optimset;
+    const Sttblk1& b = sttblk1;
+    const int idcol = stt_col(b.ividstt, 2);
+    const int ngrid = r.islot2 - r.islot1 + 1;
+    for (int k = 1; k <= 3; ++k) {
+        select(o.isub(k));
+        int col = o.icolinit;
+        slinecolor(col, 1);
+        int lab = idcol ? b.istt(it, idcol) : it;
+        axes_of(k, it, 1, o.iplotsttid == 1 ? &lab : nullptr);
+        col = o.icolfinal;
+        slinecolor(col, 1);
+        lab = idcol ? b.istt(itnew, idcol) : itnew;
+        axes_of(k, itnew, 1, o.iplotsttid == 1 ? &lab : nullptr);
+        int s1 = 13, s2 = 14;
+        sdspaxsymb(s1, s2, 1);
+        col = icolor0_;
+        slinecolor(col, 1);
+        float size0 = 0.0f;
+        ssymbolsize(size0, 3);
+        float size = 0.25f * size0;
+        ssymbolsize(size, 1);
+        SttAxisCols c;
+        if (stt_axis_cols(c))
+            dspaxfapn(b.rstt.col(c.jazs(k)) + (r.islot1 - 1), b.rstt.col(c.jpls(k)) + (r.islot1 - 1), ngrid);
+        ssymbolsize(size0, 1);
+    }
+    // The misfit curve: the scanned parameter in its stored unit.
+    const int iv = r.command == 100 ? b.ivr0 : r.command == 200 ? b.ivtheta : r.command == 300 ? b.ivphi : b.ivpsi;
+    const int jx = stt_col(iv, 1), jf = stt_col(b.ivftm, 1);
+    if (jx == 0 || jf == 0) return;
+    select(13);
+    int t = 3;
+    ssymboltype(t, 1);
+    int col = o.icolinit;
+    slinecolor(col, 1);
+    ussymbol(&b.rstt(it, jx), &b.rstt(it, jf), 1);
+    t = 4;
+    ssymboltype(t, 1);
+    col = o.icolfinal;
+    slinecolor(col, 1);
+    ussymbol(&b.rstt(itnew, jx), &b.rstt(itnew, jf), 1);
+    col = icolor0_;
+    slinecolor(col, 1);
+    usline(b.rstt.col(jx) + (r.islot1 - 1), b.rstt.col(jf) + (r.islot1 - 1), ngrid);
+}
+
+DrawingSearchPlot g_drawing;
+
+}  // namespace
+
+SearchPlot& drawing_search_plot() {
+    return g_drawing;
+}
+
+void install_search_drawing() {
+    set_search_plot(&g_drawing);
+}
+
+}  // namespace vok
