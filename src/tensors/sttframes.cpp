@@ -53,6 +53,23 @@ bool stt_axis_cols(SttAxisCols& c) {
     return ok;
 }
 
+bool stt_tensor_cols(int (&cols)[11]) {
+    std::fill(std::begin(cols), std::end(cols), 0);
+    SttAxisCols ax;
+    if (!stt_axis_cols(ax)) return false;
+    const Sttblk1& b = sttblk1;
+    cols[0] = stt_col(b.ivtheta, 1);
+    cols[1] = stt_col(b.ivphi, 1);
+    cols[2] = stt_col(b.ivpsi, 1);
+    cols[3] = stt_col(b.ivr0, 1);
+    cols[4] = stt_col(b.ivftm, 1);
+    for (int k = 1; k <= 3; ++k) {
+        cols[3 + 2 * k] = ax.jazs(k);
+        cols[4 + 2 * k] = ax.jpls(k);
+    }
+    return true;
+}
+
 void ap2sg2(int i1, int i2) {
     SttAxisCols c;
     if (!stt_axis_cols(c) || !clip(i1, i2)) return;
