@@ -22,6 +22,8 @@
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
+#include "optimal/fs2steff.hpp"
+#include "optimal/stt2cps.hpp"
 #include "plot/blocks.hpp"
 #include "search/optim.hpp"
 #include "search/ransearch.hpp"
@@ -48,7 +50,7 @@ bool faults_typed() { return fault_type_id() != 0; }
 bool faults_150() { return fault_type_id() == 150; }
 bool faults_slip() { return fsblk1.lfsflag(1); }
 bool tensors_typed() { return tensor_type_id() != 0; }
-[[maybe_unused]] bool tensor_axes() { return sttblk1.lsttflag(1); }
+bool tensor_axes() { return sttblk1.lsttflag(1); }
 [[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
 [[maybe_unused]] bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
 [[maybe_unused]] bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
@@ -77,6 +79,8 @@ void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
 void tensor_search() { sttransearch(0); }
 void tensor_optimise() { sttoptim(0); }
+void optimal_planes() { stt2cps(0); }
+void optimal_stresses() { fs2steff(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -103,12 +107,14 @@ const Command kCommands[] = {
     {110, "Full data status", nullptr, Step::data, fault_status_full},
     {120, "Generate random ", nullptr, Step::data, fault_generate},
     {130, "Rotate data", faults_150, Step::data, fault_rotate},
+    {155, "Optimal plane ", tensor_axes, Step::data, optimal_planes},
     // tensor data
     {200, "Read data from file", nullptr, Step::data, tensor_read},
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
     {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
     {250, "Random search", faults_slip, Step::data, tensor_search},
+    {255, "Optimal stress ", faults_slip, Step::data, optimal_stresses},
     {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
@@ -188,8 +194,9 @@ void startup_handlers() {
     int iproj = 0;
     sprojll2(iproj, 5);  // map projection
     // triangle projection (sfrohproj), triangle frame (sfrohrep, mode 9),
-    // location map (fsxsttmap), optimal planes (stt2cps), optimal stresses
-    // (fs2steff)
+    // location map (fsxsttmap)
+    stt2cps(5);   // optimal planes
+    fs2steff(5);  // optimal stresses
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
