@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 
+#include "axes/catalogue.hpp"
 #include "console/altsio.hpp"
 #include "console/banner.hpp"
 #include "console/boxes.hpp"
@@ -18,6 +19,8 @@
 #include "faults/fstype.hpp"
 #include "faults/fswrite.hpp"
 #include "faults/stratrotate.hpp"
+#include "histo/table.hpp"
+#include "histo/vokhst.hpp"
 #include "maps/setup.hpp"
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
@@ -27,6 +30,13 @@
 #include "plot/blocks.hpp"
 #include "search/optim.hpp"
 #include "search/ransearch.hpp"
+#include "plot/layout.hpp"
+#include "plot/lifecycle.hpp"
+#include "stereo/mohr.hpp"
+#include "stereo/projection.hpp"
+#include "stereo/symbols.hpp"
+#include "stereo/triangle.hpp"
+#include "stereo/triframe.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
@@ -81,6 +91,25 @@ void tensor_search() { sttransearch(0); }
 void tensor_optimise() { sttoptim(0); }
 void optimal_planes() { stt2cps(0); }
 void optimal_stresses() { fs2steff(0); }
+void axes_menu() { snaxis(2); }
+void plot_layout() { svokplot(0); }
+void stereo_projection() {
+    int iproj = 0;
+    sspro(iproj, 2);
+}
+// The Mohr frame settings on scratch arguments (the routine keeps the values).
+void mohr_frame(int mode) {
+    std::string xlabel(20, ' '), ylabel(20, ' '), glabel(20, ' ');
+    int np = 0, ifull = 0;
+    srepmohr(xlabel, ylabel, glabel, np, ifull, mode);
+}
+void mohr_setup() { mohr_frame(2); }
+void fault_symbols() { sfs(2); }
+void tensor_symbols() { sstt(2); }
+void histogram_setup() {
+    int iswitch = 1;
+    shstall(iswitch, 2);
+}
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -101,6 +130,13 @@ struct Command {
 const Command kCommands[] = {
     // plot parameters: 10 scale and layout, 11 stereo projection, 12 histogram,
     // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
+    {10, "Modify scale and layout ", nullptr, Step::settings, plot_layout},
+    {14, "Modify axes ", nullptr, Step::settings, axes_menu},
+    {20, "Close plot file ", nullptr, Step::data, nullptr},  // run by the plot step
+    {30, "Open  plot file ", nullptr, Step::data, nullptr},  // run by the plot step
+    {11, "Modify stereo projection ", nullptr, Step::settings, stereo_projection},
+    {13, "Modify Mohr set up  ", nullptr, Step::settings, mohr_setup},
+    {12, "Modify histogram  ", nullptr, Step::settings, histogram_setup},
     // fault data
     {100, "Read data from file", nullptr, Step::data, fault_read},
     {101, "Write data to file", faults_typed, Step::data, fault_write},
@@ -108,6 +144,7 @@ const Command kCommands[] = {
     {120, "Generate random ", nullptr, Step::data, fault_generate},
     {130, "Rotate data", faults_150, Step::data, fault_rotate},
     {155, "Optimal plane ", tensor_axes, Step::data, optimal_planes},
+    {190, "Set plot symbols", nullptr, Step::settings, fault_symbols},
     // tensor data
     {200, "Read data from file", nullptr, Step::data, tensor_read},
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
@@ -116,6 +153,7 @@ const Command kCommands[] = {
     {250, "Random search", faults_slip, Step::data, tensor_search},
     {255, "Optimal stress ", faults_slip, Step::data, optimal_stresses},
     {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
+    {290, "Set plot symbols", nullptr, Step::settings, tensor_symbols},
     // analysis: 300, 310
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
@@ -142,9 +180,9 @@ void print_command(int code) {
     if (c && (!c->shown || c->shown())) put(iocom.lunout, Ln().a(menu_line(*c)));
 }
 
+// The commands with codes in [from, to], in increasing order of code.
 void print_commands(int from, int to) {
-    for (const auto& c : kCommands)
-        if (c.code >= from && c.code <= to) print_command(c.code);
+    for (int code = from; code <= to; ++code) print_command(code);
 }
 
 void print_menu_body() {
@@ -177,23 +215,27 @@ void print_menu_body() {
 void startup_handlers() {
     int id = 0;
     fstype(id, 5);  // fault data type
-    // fault symbols (sfs)
+    sfs(5);        // fault symbols
     fsread0(5);    // fault reading
     fsrangene(5);  // random generation
     fswrite0(5);   // fault writing
     // fault display (fsdisplay)
     stttype(id, 5);  // tensor data type
-    // tensor symbols (sstt)
+    sstt(5);       // tensor symbols
     sttread0(5);   // tensor reading
     sttwrite0(5);  // tensor writing
     stt2shv(5);  // Sh/Sv
     // tensor display (sttdisplay)
     sfsxstt(5);  // result-table slots
-    // Mohr frame (srepmohr), plot layout (svokplot), axis catalogue
-    // (svokaxis), histogram numbers (svokhst), stereonet projection (sspro)
+    mohr_frame(5);  // Mohr frame
+    svokplot(5);    // plot layout
+    svokaxis(5);    // axis catalogue
+    svokhst(5);     // histogram numbers
+    sspro(id, 5);   // stereonet projection
     int iproj = 0;
     sprojll2(iproj, 5);  // map projection
-    // triangle projection (sfrohproj), triangle frame (sfrohrep, mode 9),
+    sfrohproj(id, 5);  // triangle projection
+    sfrohrep(9);       // triangle frame, stress-regime labels
     // location map (fsxsttmap)
     stt2cps(5);   // optimal planes
     fs2steff(5);  // optimal stresses
@@ -206,9 +248,16 @@ void startup_handlers() {
     // (fpsbchbll)
 }
 
-// Plot step of a pass: closing before a quit.  The plot window does not
-// exist yet in this program: nothing to close.
-void plot_step(int) {}
+// Plot step of a pass: 20 closes the plot, a quit closes an open one, 30
+// opens it with the plot file name.
+void plot_step(int choice) {
+    if (choice == 20)
+        plend();
+    else if (iocom.lplotop && (choice == 999 || choice == 9999))
+        plend();
+    else if (choice == 30)
+        plinit(plotnames.plotfile, 2);
+}
 
 // Runs the main menu until the user quits.
 void main_loop() {

@@ -35,6 +35,8 @@ class Device {
     virtual float text_width(std::string_view s, float size) {
         return 0.6f * size * static_cast<float>(s.size());
     }
+    // Anti-aliasing of later lines, fills and texts (on after open).
+    virtual void set_antialias(bool on) { (void)on; }
 };
 
 }  // namespace vok

@@ -1,0 +1,243 @@
+#include "axes/runpoint.hpp"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "axes/blocks.hpp"
+#include "axes/curves.hpp"
+#include "axes/lines.hpp"
+#include "console/boxes.hpp"
+#include "console/convert.hpp"
+#include "console/dialog.hpp"
+#include "console/menu.hpp"
+
+namespace vok {
+
+using namespace axes_detail;
+
+namespace {
+
+constexpr RoutineId kScptnp{"scptnp     ", " 1.0", "20-05-2008"};
+constexpr RoutineId kScptif{"scptif     ", " 1.0", "21-05-2008"};
+constexpr RoutineId kScptd{"scptd      ", " 1.0", "21-05-2008"};
+constexpr RoutineId kScptnam{"scptnam    ", " 1.0", "21-05-2008"};
+constexpr RoutineId kScptend{"scptend    ", "1.00", "03-11-97  "};
+
+// The frame of a setter's menu around its value lines; returns the answer.
+int setter_menu(const RoutineId& who, std::string_view title, const std::vector<std::string>& values) {
+    submenuhead(who);
+    say(kDash43);
+    say(title);
+    say(kDash43);
+    for (const auto& v : values) say(v);
+    say(kDash43);
+    say("EXIT ..........................99");
+    menutail();
+    int choice = 99, ier = 0;
+    inintegdefnp(choice, "your choice", 99, ier);
+    return choice;
+}
+
+// A value written by caream in 9 characters.
+std::string text9(float x) {
+    std::string t(9, ' ');
+    caream(t, 9, x);
+    return t;
+}
+
+}  // namespace
+
+void scptnp(int& np, int mode) {
+    if (mode == 2 || mode == 3) np = ptblock.np;
+    if (mode == 4 || mode == 5) {
+        np = 11;
+        submenuhead(kScptnp);
+        say(il("INITIALIZING NUMBER OF POINTS TO:", np, 7));
+    }
+    if (even(mode)) {
+        for (int pass = 0; pass < kMaxPasses; ++pass) {
+            int c = setter_menu(kScptnp, "RUNNING POINT PARAMETERS:",
+                                {il("max nb of points ................", kMp, 7),
+                                 il("nb of points ..................10", np, 7),
+                                 il("nb of segments ..................", static_cast<long long>(np) - 1, 7)});
+            if (c == 99) break;
+            if (c == 10) {
+                int ier = 0;
+                inintegvindef(np, "nb of pts per curve", np, 1, kMp, ier);
+            }
+        }
+    }
+    if (np > kMp) {
+        warning_box(kScptnp, {il("nb of points =", np, 7) + " " + il("> plot buffer size =", kMp, 7),
+                              il("===> reset nb of points =", kMp, 7), "===> WILL NOT PLOT ALL THE DATA"});
+        np = kMp;
+    } else if (np < 1) {
+        error_box(kScptnp, {il("nb of points np =", np, 7), "===> UPSTREAM PROBLEM ?",
+                            "Increment inconsistent with bounds ?", il("===> RESETTING np =", 1, 7)});
+        np = 1;
+    } else if (np == 1 && mode != 6 && mode != 7) {
+        warning_box(kScptnp, {il("nb of points =", np, 7), "===> WILL PLOT ONLY ONE POINT"});
+    }
+    ptblock.np = np;
+}
+
+void scptif(float& pti, float& ptf, int mode) {
+    if (mode == 2 || mode == 3) {
+        pti = ptblock.pti;
+        ptf = ptblock.ptf;
+    }
+    if (mode == 4 || mode == 5) {
+        pti = 0.0f;
+        ptf = 1.0f;
+    }
+    if (even(mode)) {
+        for (int pass = 0; pass < kMaxPasses; ++pass) {
+            int c = setter_menu(
+                kScptif, "RUNNING POINT parameters :",
+                {rl("initial value .................10", pti), rl("final   value .................11", ptf)});
+            int ier = 0;
+            if (c == 99) break;
+            if (c == 10) inrealdef(pti, "initial value", pti, ier);
+            if (c == 11) inrealdef(ptf, "final value", ptf, ier);
+        }
+    }
+    ptblock.pti = pti;
+    ptblock.ptf = ptf;
+}
+
+void scptd(float& ptd, int mode) {
+    if (mode == 2 || mode == 3) ptd = ptblock.ptd;
+    if (mode == 4 || mode == 5) ptd = 0.1f;
+    if (even(mode)) {
+        for (int pass = 0; pass < kMaxPasses; ++pass) {
+            int c = setter_menu(kScptd,
+                                "RUNNING POINT parameters :", {rl("increment .....................10", ptd)});
+            int ier = 0;
+            if (c == 99) break;
+            if (c == 10) inrealdef(ptd, "increment", ptd, ier);
+        }
+    }
+    ptblock.ptd = ptd;
+}
+
+void scptnam(std::string& name, int mode) {
+    if (mode == 2 || mode == 3) name = pad(ptblock.ptname.view(), name.size());
+    if (mode == 4 || mode == 5) name = pad("Point.parameter", name.size());
+    if (even(mode)) {
+        for (int pass = 0; pass < kMaxPasses; ++pass) {
+            int c = setter_menu(
+                kScptnam, "RUNNING POINT parameters :", {tl("name ..........................10", name)});
+            if (c == 99) break;
+            if (c == 10) {
+                int ier = 0;
+                std::string def = name;
+                inchardef(name, "running point parameter name", def, ier);
+            }
+        }
+    }
+    ptblock.ptname = name;
+    subtail(kScptnam);
+}
+
+namespace {
+
+// Type 0 or 1: the increment from the count.  False when the count is below 1.
+bool increment_from_count(int t) {
+    Ptblock& b = ptblock;
+    b.xnp = static_cast<float>(b.np);
+    b.xnseg = b.xnp - 1.0f;
+    if (b.np >= 2) {
+        b.ptd = (b.ptf - b.pti) / b.xnseg;
+        return true;
+    }
+    if (b.np == 1) {
+        b.ptd = 0.0f;
+        return true;
+    }
+    error_box(kScptend, {il("Calculation type =", t), il("Computing increment from np =", b.np),
+                         "==> NEED TO SET np > 0"});
+    return false;
+}
+
+// Type 2 or 3: the count from the increment.  False when the loop runs
+// against its bounds.
+bool count_from_increment(int t, int mode) {
+    Ptblock& b = ptblock;
+    bool consistent = (b.ptf >= b.pti && b.ptd > 0.0f) || (b.pti > b.ptf && b.ptd < 0.0f);
+    if (!consistent) {
+        error_box(kScptend, {il("Calculation type =", t), "Computing np from td with:", rl("  pti =", b.pti),
+                             rl("  ptf =", b.ptf), rl("  ptd =", b.ptd), "==> INCONSISTENT LOOP",
+                             "==> NEED TO CORRECT IT"});
+        return false;
+    }
+    // The quotient is clamped before it becomes an integer; scptnp then cuts
+    // the count to the buffer size.
+    double q = static_cast<double>((b.ptf - b.pti) / b.ptd + 0.002f);
+    if (!(q < 1.0e6)) q = 1.0e6;
+    int count = static_cast<int>(q) + 1;
+    scptnp(count, even(mode) ? 0 : 1);
+    b.xnp = static_cast<float>(b.np);
+    b.xnseg = b.xnp - 1.0f;
+    float rho = (b.ptf - b.pti - static_cast<float>(count - 1) * b.ptd) / b.ptd;
+    if (rho > 0.00005f) {
+        bool box = rho > 0.001f;
+        if (box) {
+            warninghead(kScptend);
+            say(il("Calculation type =", t));
+            say("np computed from td with:");
+            say(il(" mp  =", kMp));
+            say(il(" np  =", b.np));
+            say(rl(" pti =", b.pti));
+            say(rl(" ptf =", b.ptf));
+            say(rl(" ptd =", b.ptd));
+            say(rl(" remainder/ptd =", rho));
+            say("==> large remainder");
+        }
+        if (t == 2) {
+            b.ptd = count - 1 == 0 ? 0.0f : (b.ptf - b.pti) / b.xnseg;
+            if (box) {
+                say("RECOMPUTED VALUE:");
+                say(rl(" ptd =", b.ptd));
+            }
+        } else if (box) {
+            say("==> final point is not reached");
+        }
+        if (box) warningtail00();
+    }
+    return true;
+}
+
+}  // namespace
+
+void scptend(int itype, int mode) {
+    Ptblock& b = ptblock;
+    bool texts = itype < 100;
+    int t = texts ? itype : itype - 100;
+    if (even(mode)) scall(0);
+    if (t < 0 || t > 3) {
+        warning_box(kScptend, {il("Calculation type =", t), "==> Unknown", "==> RESETTING TYPE TO USE NP",
+                               il("Calculation type =", 1)});
+        t = 1;
+    }
+    // One correction through the overview; then a safe single point.
+    bool ok = false;
+    for (int attempt = 0; attempt < 2 && !ok; ++attempt) {
+        ok = t <= 1 ? increment_from_count(t) : count_from_increment(t, mode);
+        if (!ok && attempt == 0) scall(0);
+    }
+    if (!ok) {
+        warning_box(kScptend, {il("Calculation type =", t), "==> RUNNING POINT STILL UNUSABLE",
+                               "==> DRAWING ONE POINT AT THE INITIAL VALUE"});
+        b.np = 1;
+        b.xnp = 1.0f;
+        b.xnseg = 0.0f;
+        b.ptd = 0.0f;
+    }
+    if (texts) {
+        b.ptdesc = " init = " + text9(b.pti) + " final = " + text9(b.ptf) + " inc = " + text9(b.ptd);
+        b.ptlabel = std::string(textlen_view(b.ptname.view())) + std::string(b.ptdesc.view());
+    }
+}
+
+}  // namespace vok

@@ -1,0 +1,27 @@
+// Drawing a histogram in the current subplot, in its user units: the frame
+// (an annotated x-y box, or the circles, ticks and labels of a rose diagram
+// centred on the user origin) and the counts inside it.
+//
+// Callers select a subplot, ask ghstsize for the extent and set the user
+// window to it (for a rose diagram the square -ymax..ymax both ways), then
+// draw the frame, then call hstvalplt with the same histogram number.
+//
+// Rose diagrams: an abscissa x in degrees is drawn at the polar angle
+// theta(x) counter-clockwise from +x: type 2 x, 3 -x, 4 90 + x, 5 90 - x,
+// 6 180 + x, 7 180 - x, 8 270 + x, 9 270 - x; the radius is in counts.
+//
+// A histogram number outside 1..number in use is reported and nothing is
+// drawn; the caller's number is left as it is.
+#pragma once
+
+namespace vok {
+
+// The counts of histogram nb by its plot type and style: 0 outline along the
+// bin tops, 1 outline going down to zero between bins, 10 one polygon, 11 one
+// polygon per bin, 12 one per unit of count; the filled styles in the
+// histogram's fill colour (the plot core's fill colour is restored after).
+// A stored type outside 1..9 or style outside the five is reported and reset
+// to 1 or 11.
+void hstvalplt(int nb);
+
+}  // namespace vok

@@ -1,0 +1,152 @@
+// Emptying, filling and completing one histogram.
+#include "histo/fill.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/fmt.hpp"
+#include "histo/common.hpp"
+
+namespace vok {
+
+using namespace histo;
+
+namespace {
+
+constexpr RoutineId kHstclear{"hstclear   ", " 4.2", "03-09-2009"};
+constexpr RoutineId kHstadd{"hstadd     ", " 4.3", "03-09-2009"};
+constexpr RoutineId kHstcompend{"hstcompend ", " 1.2", "04-09-2009"};
+
+// Tolerances about the lowest and highest bound: values closer than kQuiet go
+// to the end bin silently, those closer than kReject with a warning.
+constexpr float kReject = 0.00001f;
+constexpr float kQuiet = 0.000002f;
+
+// Values of one kind of out-of-range case met in one call.
+struct Outside {
+    int n = 0;
+    float first = 0.0f;
+    void add(float v) {
+        if (n++ == 0) first = v;
+    }
+};
+
+// One block of the summary box: the lines of the case, with the number of
+// values and the first of them when there were several.
+void outside_block(const Outside& o, int nb, std::string_view title, std::string_view title2,
+                   std::string_view bound_label, float bound, std::string_view result) {
+    if (o.n == 0) return;
+    text(title);
+    if (!title2.empty()) text(title2);
+    label_int("Histogram number =", nb);
+    say(Ln().a("X axis label     =").a(blkhst8.labelhst0(5, nb).view()).s.substr(1));
+    label_real(bound_label, bound);
+    if (o.n == 1) {
+        label_real("Value            =", o.first);
+        text(result);
+    } else {
+        label_int("Number of values =", o.n, 8);
+        label_real("First value      =", o.first);
+        text(std::string(result) + " (each)");
+    }
+}
+
+}  // namespace
+
+void hstclear(int nb) {
+    if (!check_exit(kHstclear, nb, Order::A, "==> EXITING WITHOUT ACTION")) return;
+    clear_counts(nb);
+}
+
+void hstadd(const float* values, int n, int nb) {
+    if (!check_exit(kHstadd, nb, Order::A, "==> EXITING WITHOUT ACTION")) return;
+    Blkhst8& t = blkhst8;
+    const int ix = t.ixhst0.at(nb);
+    const int nbin = t.nbinhst0.at(ix);
+    const float* b = t.xbndhst0.col(ix);  // b[j-1] is bound j
+    const float lo = b[0], hi = b[nbin];
+    const float rej_lo = lo - kReject, warn_lo = lo - kQuiet;
+    const float warn_hi = hi + kQuiet, rej_hi = hi + kReject;
+    int* count = t.nycthst0.col(nb);
+    Outside below_rej, below_warn, above_warn, above_rej;
+    for (int i = 0; i < n; ++i) {
+        const float v = values[i];
+        int bin = 0;
+        if (v < rej_lo) {
+            below_rej.add(v);
+            ++t.nrejhst0(nb);
+            continue;
+        }
+        if (v < warn_lo) {
+            below_warn.add(v);
+            bin = 1;
+        } else {
+            for (int j = 2; j <= nbin + 1; ++j)
+                if (v < b[j - 1]) {
+                    bin = j - 1;
+                    break;
+                }
+            if (bin == 0) {
+                if (!(v <= rej_hi)) {  // also NaN
+                    above_rej.add(v);
+                    ++t.nrejhst0(nb);
+                    continue;
+                }
+                if (v > warn_hi) above_warn.add(v);
+                bin = nbin;
+            }
+        }
+        ++count[bin - 1];
+        ++t.ntothst0(nb);
+        t.sumhst0(nb) += v;
+    }
+    t.itypehst0(nb) = 1;
+    const bool rejected = below_rej.n + above_rej.n > 0;
+    if (!rejected && below_warn.n + above_warn.n == 0) return;
+    if (rejected)
+        errorhead(kHstadd);
+    else
+        warninghead(kHstadd);
+    outside_block(below_rej, nb, "VALUE BELOW LOWEST HISTOGRAM BIN", "", "Lowest bin value =", lo,
+                  "==> Value is discarded");
+    outside_block(below_warn, nb, "Value below lowest histogram bin", " but close enough", "lowest bin value =", lo,
+                  "==> Value added to first bin");
+    outside_block(above_warn, nb, "Value above highest histogram bin", " but close enough", "highest bin value =",
+                  hi, "==> Value added to last bin");
+    outside_block(above_rej, nb, "VALUE ABOVE HIGHEST HISTOGRAM BIN", "", "highest bin value =", hi,
+                  "==> Value is discarded");
+    if (rejected)
+        errortail00();
+    else
+        warningtail00();
+}
+
+void hstcompend(int nb) {
+    if (!check_exit(kHstcompend, nb, Order::A, "==> EXITING WITHOUT ACTION")) return;
+    Blkhst8& t = blkhst8;
+    const int nbin = t.nbinhst0.at(t.ixhst0.at(nb));
+    int mode = t.modehst0(nb), mini = t.nycthst0(1, nb);
+    for (int j = 1; j <= nbin; ++j) {
+        mode = std::max(mode, t.nycthst0(j, nb));
+        mini = std::min(mini, t.nycthst0(j, nb));
+    }
+    t.modehst0(nb) = mode;
+    t.minihst0(nb) = mini;
+    if (t.ntothst0(nb) > 0) {
+        t.avghst0(nb) = t.sumhst0(nb) / static_cast<float>(t.ntothst0(nb));
+    } else {
+        errorhead(kHstcompend);
+        label_int("histogram nb           =", nb);
+        label_int("nb of retained data    =", t.ntothst0(nb));
+        label_int("nb of rejected data    =", t.nrejhst0(nb));
+        t.avghst0(nb) = 0.0f;
+        label_real("==> SETTING AVERAGE    =", t.avghst0(nb));
+        errortail00();
+    }
+    const int m = t.nyextyphst0(nb);
+    if (m == 2 || m == 3) t.yminhst0(nb) = static_cast<float>(mini);
+    if (m == 1 || m == 3) t.ymaxhst0(nb) = static_cast<float>(mode);
+    t.itypehst0(nb) = 2;
+}
+
+}  // namespace vok

@@ -1,0 +1,64 @@
+// Number of histograms in use and the plot extent of one histogram.
+#include "histo/table.hpp"
+
+#include <algorithm>
+
+#include "histo/common.hpp"
+
+namespace vok {
+
+using namespace histo;
+
+namespace {
+constexpr RoutineId kShstnb{"shstnb     ", " 4.1", "03-09-2009"};
+constexpr RoutineId kGhstsize{"ghstsize   ", " 3.4", "03-09-2009"};
+}  // namespace
+
+void shstnb(int& n, int mode) {
+    int wmode = mode;
+    if (defaults_mode(mode)) {
+        submenuhead(kShstnb);
+        n = 0;
+        label_int("INITIALISING NB OF HISTOGRAMS TO:", n);
+    } else if (stored_mode(mode)) {
+        n = blkhst8.ncurhst0;
+    } else if (n < 0 || n > kMaxHst) {
+        errorhead(kShstnb);
+        label_int("setting nb of histogram =", n);
+        label_int("maximum nb of histogram =", kMaxHst);
+        n = kMaxHst;
+        label_int("==> RESET nb of histogram to max=", n);
+        errortail00();
+        wmode = mode_after_error(mode);
+    }
+    if (even(wmode)) {
+        // Leaving the menu never leaves fewer histograms than the application
+        // uses: a proposal below that is replaced by the number in use.
+        const int lo = lowest_in_use();
+        if (n < lo) n = std::max(blkhst8.ncurhst0, lo);
+        for (;;) {
+            const int ans = menu_pass(kShstnb, {kDash43, "Setting number of histograms", kDash43,
+                                                li("Maximum nb of histograms:", kMaxHst),
+                                                li("Current nb of histograms:", blkhst8.ncurhst0),
+                                                li("New     nb of histograms:", n), kDash43,
+                                                "Choose nb of histograms ...100", kDash43,
+                                                "EXIT .......................99"});
+            if (ans == 99) break;
+            if (ans == 100) n = ask_int("nb of histograms to use", n, lo, kMaxHst);
+        }
+    }
+    blkhst8.ncurhst0 = n;
+}
+
+bool ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& nb) {
+    if (!check_reset(kGhstsize, nb, Order::A)) return false;
+    const Blkhst8& t = blkhst8;
+    const int ix = t.ixhst0.at(nb);
+    xmin = t.xbndhst0.at(1, ix);
+    xmax = t.xbndhst0.at(t.nbinhst0.at(ix) + 1, ix);
+    ymin = t.yminhst0(nb);
+    ymax = t.ymaxhst0(nb);
+    return true;
+}
+
+}  // namespace vok

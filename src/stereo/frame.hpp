@@ -1,0 +1,21 @@
+// Stereonet frame settings: the primitive circle's point count, the diameters,
+// the 10-degree ticks and the six labels (1 at the North end, 2 at the East
+// end, 3..6 at the upper right, lower right, lower left and upper left).
+#pragma once
+
+#include <string>
+
+namespace vok {
+
+// Frame settings.  Modes 4, 5: every default ("North", "East", 200 points,
+// diameters and ticks on) with the start-up line; 4..7: corner labels 3..6
+// off and "None" (so mode 7 clears them silently); even modes show the menu.
+void srepstereo0(int mode);
+// One label (index 1..6, text, switch ion 0/1); modes as label_dialog
+// (labels.hpp).  A bad index becomes 6 in the caller's variable.
+void srepstereolabel1(std::string& text, int& ion, int& index, int mode);
+// Points of the primitive circle: 2, 3 fetch; 4, 5 set 200; even modes show
+// the menu (1..1000); every mode stores npoints.
+void srepstereonp(int& npoints, int mode);
+
+}  // namespace vok

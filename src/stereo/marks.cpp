@@ -1,0 +1,120 @@
+// Axes, poles and slip directions: symbol pair setting and geometry.
+#include "stereo/marks.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "console/dialog.hpp"
+#include "console/fmt.hpp"
+#include "console/menu.hpp"
+#include "math/angles.hpp"
+#include "math/coord.hpp"
+#include "math/euler.hpp"
+#include "math/matrix.hpp"
+#include "stereo/ask.hpp"
+#include "stereo/blocks.hpp"
+
+namespace vok {
+
+namespace {
+
+constexpr RoutineId kSdspaxsymb{"sdspaxsymb ", " 4.1", "08-10-2009"};
+constexpr int kLowest = -99;
+constexpr int kHighest = 101;
+const std::string kDash43(43, '-');
+
+bool symbol_ok(int s) {
+    return s >= kLowest && s <= kHighest;
+}
+
+void check_symbol(int& s, const char* label, int reset) {
+    if (symbol_ok(s)) return;
+    const std::string bad = std::string(label) + " " + fmt_i(s, 4);
+    s = reset;
+    warning_box(kSdspaxsymb, {bad, "outside [ " + fmt_i(kLowest, 4) + " , " + fmt_i(kHighest, 4) + " ]",
+                              "==> RESETTING TO:", std::string(label) + " " + fmt_i(s, 4)});
+}
+
+}  // namespace
+
+void sdspaxsymb(int& isymstd, int& isymalt, int mode) {
+    if (mode == 0 || mode == 5 || mode == 200) {
+        check_symbol(isymstd, "Standard  symbol =", 1);
+        check_symbol(isymalt, "Alternate symbol =", -1);
+    }
+    if (mode == 2 || mode == 3) {
+        isymstd = dspaxbk.isymbstd;
+        isymalt = dspaxbk.isymbalt;
+    }
+    if (mode == 4) {
+        submenuhead(kSdspaxsymb);
+        say("INITIALIZING STEREOPLOT AXIS SYMBOLS");
+        isymstd = 1;
+        isymalt = -1;
+    }
+    if (mode % 2 == 0) {
+        for (;;) {
+            Menu m{kSdspaxsymb};
+            m.unknown = Unknown::pass;
+            m.body_at_level2 = true;
+            m.text(kDash43).text("STEREOPLOT AXIS SYMBOLS").text("Standard  symbol <-> standard hemisphere");
+            m.text("Alternate symbol <-> opposite hemisphere").text(kDash43);
+            if (mode == 200) {
+                m.text("set up:");
+            } else {
+                m.text("currently stored:");
+                m.text("standard  type = " + fmt_i(dspaxbk.isymbstd, 4));
+                m.text("alternate type = " + fmt_i(dspaxbk.isymbalt, 4));
+                m.text(std::string(21, '-')).text("ready to store:");
+            }
+            m.text("standard  type = " + fmt_i(isymstd, 4)).text("alternate type = " + fmt_i(isymalt, 4));
+            m.text(kDash43).text("Axis symbol ... symbol number");
+            m.text("arrow    ................ 101").text("line     ................ 100");
+            m.text(kDash43).text("MODIFY:").text(" standard type ............... 10");
+            m.text(" alternate type .............. 20");
+            m.text(mode == 200 ? "SET UP IS OK ==> EXIT ........ 99" : "STORE AND EXIT ............... 99");
+            const int ans = m.ask();
+            if (ans == 99) break;
+            if (ans == 10) isymstd = ask_in("standard symbol type", isymstd, kLowest, kHighest);
+            if (ans == 20) isymalt = ask_in("alternate symbol type", isymalt, kLowest, kHighest);
+        }
+    }
+    if (mode != 200) {
+        dspaxbk.isymbstd = isymstd;
+        dspaxbk.isymbalt = isymalt;
+    }
+}
+
+bool fold_axis(float& az, float& pl) {
+    if (!(pl < 0.0f)) return false;
+    az += anglerad.pir;
+    pl = -pl;
+    return true;
+}
+
+bool pole_of_plane(float azi, float dip, float& az, float& pl) {
+    pl = anglerad.pi2r - dip;
+    az = azi + anglerad.pi32r;
+    return fold_axis(az, pl);
+}
+
+void slip_of_fault(float azi, float dip, float rak, float& az, float& pl) {
+    float e[3], v[3];
+    mat3x1(e, azi, dip, -rak);
+    euler2(v, e);
+    cc2lln(&az, &pl, v, v + 1, v + 2, 1);
+}
+
+void radial_end(float x, float y, float delta, float& xf, float& yf) {
+    const float r = std::sqrt(x * x + y * y);
+    if (r == 0.0f) {
+        xf = x;
+        yf = y;
+        return;
+    }
+    const float f = 1.0f + delta / r;
+    xf = x * f;
+    yf = y * f;
+}
+
+}  // namespace vok

@@ -1,0 +1,117 @@
+#include "histo/fill.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "histo/histo_fixture.hpp"
+
+namespace vok {
+namespace {
+
+using test::count;
+using test::HistoTest;
+
+class FillTest : public HistoTest {
+  protected:
+    void SetUp() override {
+        HistoTest::SetUp();
+        axis(1, 1, 0.0f, 10.0f, 10);  // bounds 0, 1, ..., 10
+        hstclear(1);
+    }
+};
+
+TEST_F(FillTest, ValuesGoToTheirBinsWithTheTolerancesAtBothEnds) {
+    struct Case {
+        float v;
+        int bin;  // 0: rejected
+        const char* box;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {0.0f, 1, nullptr},      {1.0f, 2, nullptr},       {9.5f, 10, nullptr},
+        {10.0f, 10, nullptr},    {-1e-6f, 1, nullptr},     {10.000001f, 10, nullptr},
+        {-5e-6f, 1, "Value below lowest histogram bin"},   {10.000005f, 10, "Value above highest histogram bin"},
+        {-1e-4f, 0, "VALUE BELOW LOWEST HISTOGRAM BIN"},   {10.0001f, 0, "VALUE ABOVE HIGHEST HISTOGRAM BIN"},
+        {nan, 0, "VALUE ABOVE HIGHEST HISTOGRAM BIN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        hstclear(1);
+        hstadd(c.v, 1);
+        const std::string o = out();
+        EXPECT_EQ(blkhst8.nrejhst0(1), c.bin == 0 ? 1 : 0);
+        EXPECT_EQ(blkhst8.ntothst0(1), c.bin == 0 ? 0 : 1);
+        for (int j = 1; j <= 10; ++j) EXPECT_EQ(blkhst8.nycthst0(j, 1), j == c.bin ? 1 : 0);
+        if (c.box)
+            EXPECT_NE(o.find(c.box), std::string::npos);
+        else
+            EXPECT_EQ(o, "");
+        EXPECT_EQ(blkhst8.itypehst0(1), 1);
+    }
+}
+
+TEST_F(FillTest, OutOfRangeValuesGiveOneBoxPerCall) {
+    const float v[] = {-1.0f, 2.5f, -2.0f, 11.0f, 10.000005f, 3.0f};
+    hstadd(v, 6, 1);
+    const std::string o = out();
+    EXPECT_EQ(count(o, "subroutine hstadd"), 1);
+    EXPECT_NE(o.find(" Number of values =        2\n First value      =       -1.000\n"), std::string::npos);
+    EXPECT_NE(o.find("==> Value added to last bin"), std::string::npos);
+    EXPECT_EQ(blkhst8.nrejhst0(1), 3);
+    EXPECT_EQ(blkhst8.ntothst0(1), 3);
+    EXPECT_FLOAT_EQ(blkhst8.sumhst0(1), 2.5f + 10.000005f + 3.0f);  // kept values only, their own value
+}
+
+TEST_F(FillTest, ABadNumberCountsNothing) {
+    hstadd(1.0f, 11);
+    hstadd(1.0f, 0);
+    EXPECT_EQ(blkhst8.ntothst0(1), 0);
+    EXPECT_EQ(blkhst8.itypehst0(1), 0);
+    EXPECT_EQ(count(out(), "==> EXITING WITHOUT ACTION"), 2);
+}
+
+TEST_F(FillTest, ClearingEmptiesEveryBin) {
+    blkhst8.nycthst0(150, 1) = 4;  // left from a time the axis had more bins
+    hstclear(1);
+    EXPECT_EQ(blkhst8.nycthst0(150, 1), 0);
+}
+
+TEST_F(FillTest, CompletionComputesModeMinimumAverageAndTheYRangeByMethod) {
+    struct Case {
+        int method;
+        float ymin, ymax;
+    };
+    for (const Case& c : {Case{0, 0.5f, 7.0f}, Case{1, 0.5f, 3.0f}, Case{2, 0.0f, 7.0f}, Case{3, 0.0f, 3.0f}}) {
+        SCOPED_TRACE(c.method);
+        hstclear(1);
+        blkhst8.yminhst0(1) = 0.5f;
+        blkhst8.ymaxhst0(1) = 7.0f;
+        blkhst8.nyextyphst0(1) = c.method;
+        const float v[] = {0.5f, 0.7f, 0.2f, 4.5f, 9.0f};
+        hstadd(v, 5, 1);
+        hstcompend(1);
+        EXPECT_EQ(blkhst8.modehst0(1), 3);
+        EXPECT_EQ(blkhst8.minihst0(1), 0);
+        EXPECT_FLOAT_EQ(blkhst8.avghst0(1), (0.5f + 0.7f + 0.2f + 4.5f + 9.0f) / 5.0f);
+        EXPECT_EQ(blkhst8.yminhst0(1), c.ymin);
+        EXPECT_EQ(blkhst8.ymaxhst0(1), c.ymax);
+        EXPECT_EQ(blkhst8.itypehst0(1), 2);
+    }
+    // Every bin filled: the minimum is at least 1.
+    hstclear(1);
+    for (int j = 0; j < 10; ++j) hstadd(static_cast<float>(j) + 0.5f, 1);
+    hstcompend(1);
+    EXPECT_EQ(blkhst8.minihst0(1), 1);
+}
+
+TEST_F(FillTest, CompletionWithoutDataReportsAndSetsTheAverageToZero) {
+    blkhst8.avghst0(1) = 3.0f;
+    blkhst8.nyextyphst0(1) = 1;
+    hstcompend(1);
+    EXPECT_EQ(blkhst8.avghst0(1), 0.0f);
+    EXPECT_EQ(blkhst8.ymaxhst0(1), 0.0f);
+    EXPECT_NE(out().find(" ==> SETTING AVERAGE    =        0.000\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vok
