@@ -2,6 +2,11 @@
 
 #include "console/boxes.hpp"
 #include "plot/attributes.hpp"
+#include "plot/layout.hpp"
+#include "plot/lifecycle.hpp"
+#include "stereo/frame.hpp"
+#include "stereo/projection.hpp"
+#include "stereo/symbols.hpp"
 
 namespace vok {
 
@@ -10,7 +15,36 @@ constexpr float kTextSize = 0.5f;   // cm, text height of the result pages
 constexpr int kComputeFirst = 100;  // answers that count as computing answers
 constexpr int kComputeLast = 110;
 
-OptimalPlot g_default;
+// The plot core and the stereonets.
+class DefaultPlot : public OptimalPlot {
+  public:
+    void settings(int item) override {
+        switch (item) {
+            case 10:
+                svokplot(0);
+                break;
+            case 11: {
+                int iproj = 0;
+                sspro(iproj, 2);
+                break;
+            }
+            case 55:
+                sfs(2);
+                break;
+            case 65:
+                sstt(2);
+                break;
+            default:  // 15: the plot parameter menu is not available yet
+                break;
+        }
+    }
+    void open(std::string_view name) override { plinit(name, 2); }
+    void close() override { plend(); }
+    void new_page() override { newpage(); }
+    void frame_reset() override { srepstereo0(5); }
+};
+
+DefaultPlot g_default;
 OptimalPlot* g_plot = nullptr;
 
 // Notes the current text height in h0 and sets it to 0.5 cm.
