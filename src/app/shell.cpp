@@ -3,12 +3,17 @@
 #include <exception>
 #include <string_view>
 
+#include "analysis/fsxsttwrite.hpp"
+#include "axes/blocks.hpp"
 #include "axes/catalogue.hpp"
+#include "colfile/blocks.hpp"
 #include "console/altsio.hpp"
 #include "console/banner.hpp"
+#include "console/blocks.hpp"
 #include "console/boxes.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/runinfo.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
@@ -23,11 +28,19 @@
 #include "histo/vokhst.hpp"
 #include "maps/setup.hpp"
 #include "math/angles.hpp"
+#include "math/blocks.hpp"
+#include "misfit/blocks.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
+#include "optimal/blocks.hpp"
 #include "optimal/fs2steff.hpp"
 #include "optimal/stt2cps.hpp"
 #include "plot/blocks.hpp"
+#include "plot/page.hpp"
+#include "search/blocks.hpp"
+#include "stereo/blocks.hpp"
+#include "histo/blocks.hpp"
+#include "tensordisplay/blocks.hpp"
 #include "search/optim.hpp"
 #include "search/ransearch.hpp"
 #include "plot/layout.hpp"
@@ -53,13 +66,12 @@ namespace {
 constexpr RoutineId kVok{"vok        ", "1.0 ", "12-12-2026"};
 
 // ---- conditions of the menu lines ---------------------------------------
-// (some serve commands still to come)
-int fault_type_id() { return fsblk1.idtypfs.at(fsblk1.itypfs); }
-int tensor_type_id() { return sttblk1.idtypstt.at(sttblk1.itypstt); }
-bool faults_typed() { return fault_type_id() != 0; }
-bool faults_150() { return fault_type_id() == 150; }
+// Each says whether the data a command needs are loaded; a command whose
+// condition fails keeps its code but its line is not shown.
+bool faults_typed() { return fs_summary().type_id != 0; }
+bool faults_150() { return fs_summary().type_id == 150; }
 bool faults_slip() { return fsblk1.lfsflag(1); }
-bool tensors_typed() { return tensor_type_id() != 0; }
+bool tensors_typed() { return stt_summary().type_id != 0; }
 bool tensor_axes() { return sttblk1.lsttflag(1); }
 [[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
 [[maybe_unused]] bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
@@ -167,47 +179,45 @@ const Command* find_command(int code) {
     return nullptr;
 }
 
-std::string menu_line(const Command& c) {
-    std::string num = std::to_string(c.code);
-    std::string s(c.label);
-    std::size_t width = 29 - num.size();
-    if (s.size() < width) s.append(width - s.size(), '.');
-    return s + num;
+// The commands with codes from..to, in increasing order of code, as menu
+// items (hidden ones still run).
+void add_commands(Menu& m, int from, int to) {
+    for (int code = from; code <= to; ++code)
+        if (const Command* c = find_command(code)) m.item(c->code, c->label, "", 29, !c->shown || c->shown());
 }
 
-void print_command(int code) {
-    const Command* c = find_command(code);
-    if (c && (!c->shown || c->shown())) put(iocom.lunout, Ln().a(menu_line(*c)));
-}
-
-// The commands with codes in [from, to], in increasing order of code.
-void print_commands(int from, int to) {
-    for (int code = from; code <= to; ++code) print_command(code);
-}
-
-void print_menu_body() {
-    const int u = iocom.lunout;
+// The main menu: the plot parameters, the status and commands of each data
+// set, the analysis commands and the run controls.  The lines and the tail
+// are printed only at output level 2; an answer that no command takes does
+// nothing.
+Menu main_menu() {
+    Menu m{kVok, "your choice", kMenuUnknown};
+    m.head = MenuHead::main;
+    m.unknown = Unknown::silent;
+    m.body_at_level2 = m.tail_at_level2 = true;
     const std::string dash43(43, '-'), dash29(29, '-');
-    put(u, Ln().a(dash43));
-    put(u, Ln().a("PLOT PARAMETERS"));
-    put(u, Ln().a(dash43));
-    put(u, Ln().a("Plot file prefix :").a(plotnames.plotpref.view()));
-    put(u, Ln().a("plot file name :").a(trim(plotnames.plotfile)));
-    print_commands(10, 30);
-    int ilist = 0;
-    fs_status(ilist, u, 1);
-    put(u, Ln().a(dash29));
-    print_commands(100, 190);
-    ilist = 0;
-    stt_status(ilist, u, 1);
-    put(u, Ln().a(dash29));
-    print_commands(200, 290);
-    put(u, Ln().a(dash43));
-    print_commands(300, 310);
-    print_commands(5000, 5100);
-    print_command(999);
-    print_command(9999);
-    menutail();
+    m.text(dash43).text("PLOT PARAMETERS").text(dash43);
+    m.text("Plot file prefix : " + plotnames.plotpref.str());
+    m.text("plot file name : " + std::string(trim(plotnames.plotfile)));
+    add_commands(m, 10, 30);
+    m.block([] {
+        int ilist = 0;
+        fs_status(ilist, iocom.lunout, 1);
+    });
+    m.text(dash29);
+    add_commands(m, 100, 190);
+    m.block([] {
+        int ilist = 0;
+        stt_status(ilist, iocom.lunout, 1);
+    });
+    m.text(dash29);
+    add_commands(m, 200, 290);
+    m.text(dash43);
+    add_commands(m, 300, 310);
+    add_commands(m, 5000, 5100);
+    add_commands(m, 999, 999);
+    add_commands(m, 9999, 9999);
+    return m;
 }
 
 // Mode-5 calls of every command handler and settings routine, in their
@@ -262,10 +272,7 @@ void plot_step(int choice) {
 // Runs the main menu until the user quits.
 void main_loop() {
     for (;;) {
-        mainmenuhead(kVok);
-        if (iocom.lwito(2)) print_menu_body();
-        int choice = 0, ier = 0;
-        ininteg1(choice, "your choice", ier);
+        int choice = main_menu().ask();
         const Command* c = find_command(choice);
         if (c && c->step == Step::settings) {
             if (choice == 5000)
@@ -276,9 +283,7 @@ void main_loop() {
         plot_step(choice);
         if (choice == 9999) return;
         if (choice == 999) {
-            int answer = 0;
-            inintegdef(answer, "999 to confirm quit", choice, ier);
-            if (answer == 999) return;
+            if (ask_int("999 to confirm quit", choice) == 999) return;
             continue;
         }
         c = find_command(choice);
@@ -299,10 +304,32 @@ void plot_names_from(const std::string& datafile) {
     plotnames.plotfile = pref + ".vok.ps";
 }
 
+void vok_reset() {
+    QuietConsole quiet;
+    console_reset();
+    math_reset();
+    colfile_reset();
+    page_reset();
+    plot_reset();
+    faults_reset();
+    tensors_reset();
+    misfit_reset();
+    axes_reset();
+    stereo_reset();
+    histo_reset();
+    search_reset();
+    optimal_reset();
+    analysis_reset();
+    tensordisplay_reset();
+    maps_reset();
+    shell = Shell{};
+}
+
 int vok_main() {
     int status = 0;
     bool end_block = true;
     try {
+        vok_reset();
         initsio();
         progheadbc(kVok.name, kVok.version, kVok.date);
         smaininfo(kVok.name, kVok.version, kVok.date, 0);

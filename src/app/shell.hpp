@@ -19,6 +19,11 @@ struct Shell {
 };
 extern Shell shell;
 
+// Every block of the program to its start-up value, library by library, then
+// the start-up of every handler without a word: the state in which the main
+// menu first comes.  The run starts from it; tests start from it too.
+void vok_reset();
+
 // Plot file prefix and name (plotnames of the plot core) after a data file was read: the first four
 // characters of the file's base name (no directories), blanks replaced by
 // "_", so plot files always land in the working directory; the plot name is

@@ -7,13 +7,12 @@
 #include "colfile/common.hpp"
 #include "console/check.hpp"
 #include "console/dialog.hpp"
+#include "console/menu.hpp"
 
 namespace vok {
 
 using colfile::numbered;
 using colfile::pair;
-using colfile::Run1;
-using colfile::say;
 
 namespace {
 
@@ -31,7 +30,7 @@ std::string name10(std::string_view s) {
 
 // Array column names: "Nodata." and the number, then the name of the file
 // column of each variable stored there (the later variable wins).
-void name_array_columns(Run1<ColName> namrcol, Run1<int> jcol, Run1<int> jfcol, int nvar, int maxcol) {
+void name_array_columns(View1<ColName> namrcol, View1<int> jcol, View1<int> jfcol, int nvar, int maxcol) {
     const Readrealsetup& b = readrealsetup;
     for (int j = 1; j <= maxcol; ++j) namrcol(j) = numbered("Nodata.", j);
     for (int i = 1; i <= nvar; ++i) namrcol(jcol(i)) = b.namfcol(jfcol(i)).view();
@@ -66,7 +65,7 @@ void check_array_column(int i, int& jc, int maxcol) {
     jc = jc > maxcol ? maxcol : 1;
 }
 
-void set_defaults(Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, int i, int maxcol) {
+void set_defaults(View1<int> jcol, View1<int> jfcol, View1<ColName> namvar, int i, int maxcol) {
     jfcol(i) = std::min(i, kMaxFileCol);
     jcol(i) = std::min(i, maxcol);
     namvar(i) = numbered("Variable.", i);
@@ -76,11 +75,17 @@ struct Show {
     int limit, nvar, maxcol, ncol, nfcolmax, ilist, imodcor;
 };
 
-void show(const Show& s, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, Run1<ColName> namrcol,
+// The correspondence menu: the status, the table (its rows are items when
+// the editing level allows changes) and the commands; an answer that no item
+// takes shows it again.
+Menu show(const Show& s, View1<int> jcol, View1<int> jfcol, View1<ColName> namvar, View1<ColName> namrcol,
           std::string_view filename, std::string_view title) {
     const Readrealsetup& b = readrealsetup;
     const bool editable = s.imodcor >= 1 && s.imodcor <= 4;
-    submenuhead(kScol2var);
+    Menu m{kScol2var};
+    m.unknown = Unknown::silent;
+    const auto say = [&m](std::string_view t) { m.text(t); };
+    const auto pair = [](std::string_view label, int n) { return std::string(label) + " " + fmt_i(n, 3); };
     say("        PROGRAM            <-->  INPUT FILE");
     say(kDashes);
     say("VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN");
@@ -88,8 +93,8 @@ void show(const Show& s, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, 
     say(" CAN ALTER THE COLUMN CORRESPONDANCE ONLY ");
     say(kDashes);
     say("    Input file status");
-    say(Ln().a("Input file name:").a(textlen_view(filename)));
-    say(Ln().a("Title:").a(textlen_view(title)));
+    say("Input file name: " + std::string(textlen_view(filename)));
+    say("Title: " + std::string(textlen_view(title)));
     say("    Number of variable status");
     say(pair("Could read up to     :", s.limit));
     say(pair("Planning to read     :", s.nvar));
@@ -122,8 +127,10 @@ void show(const Show& s, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, 
         std::string row = "|" + fmt_i(i, 2) + "|" + name10(namvar(i).view()) + "|" + fmt_i(jcol(i), 2) + "|" +
                           name10(namrcol(jcol(i)).view()) + "|" + fmt_i(jfcol(i), 2) + "|" +
                           name10(b.namfcol(jfcol(i)).view()) + "|";
-        if (editable) row += fmt_i(i, 2);
-        say(row);
+        if (editable)
+            m.item(i, row).code_field(2).no_dots();
+        else
+            say(row);
     }
     if (editable) {
         say("------------------------------------------- |");
@@ -131,17 +138,16 @@ void show(const Show& s, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, 
     } else {
         say(kDashes);
     }
-    if (s.imodcor == 4) say("Change nb of variables to read...200");
-    say("Change listing type .............300");
-    say("SET UP IS OK, EXIT AND PROCEED ...99");
-    menutail();
+    if (s.imodcor == 4) m.item(200, "Change nb of variables to read", "", 36);
+    m.item(300, "Change listing type ", "", 36);
+    m.item(99, "SET UP IS OK, EXIT AND PROCEED ", "", 36);
+    return m;
 }
 
 // Shows variable k and asks the changes the editing level allows.
-void modify(int k, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, Run1<ColName> namrcol, int maxcol,
+void modify(int k, View1<int> jcol, View1<int> jfcol, View1<ColName> namvar, View1<ColName> namrcol, int maxcol,
             int imodcor) {
     const Readrealsetup& b = readrealsetup;
-    int st = 0;
     say("Modifying correspondance");
     say(Ln().a("Variable name  =").a(namvar(k).view()));
     say(pair("Array col nb   =", jcol(k)));
@@ -149,12 +155,10 @@ void modify(int k, Run1<int> jcol, Run1<int> jfcol, Run1<ColName> namvar, Run1<C
     say(pair("File col nb    =", jfcol(k)));
     say(Ln().a("File col name  =").a(b.namfcol(jfcol(k)).view()));
     if (imodcor >= 3) {
-        std::string name = namvar(k).str();
-        inchardef(name, "New variable name", namvar(k).str(), st);
-        namvar(k) = name;
+        namvar(k) = ask_text("New variable name", namvar(k).str());
     }
-    if (imodcor >= 2) inintegvindef(jcol(k), "New array column nb", jcol(k), 1, maxcol, st);
-    inintegvindef(jfcol(k), "New file column nb", jfcol(k), 1, kMaxFileCol, st);
+    if (imodcor >= 2) jcol(k) = ask_int("New array column nb", jcol(k), 1, maxcol);
+    jfcol(k) = ask_int("New file column nb", jfcol(k), 1, kMaxFileCol);
 }
 
 }  // namespace
@@ -163,10 +167,10 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
                ColName* namrcol_p, int& ncol, int maxcol, std::string_view filename, int iunit, int imodcor,
                int inter) {
     Readrealsetup& b = readrealsetup;
-    Run1<int> jcol{jcol_p, maxvar};
-    Run1<int> jfcol{jfcol_p, maxvar};
-    Run1<ColName> namvar{namvar_p, maxvar};
-    Run1<ColName> namrcol{namrcol_p, maxcol};
+    View1<int> jcol{jcol_p, maxvar};
+    View1<int> jfcol{jfcol_p, maxvar};
+    View1<ColName> namvar{namvar_p, maxvar};
+    View1<ColName> namrcol{namrcol_p, maxcol};
     const int limit = std::clamp(maxvar, 0, kMaxVar);
     ier = 0;
     int ilist = 0;
@@ -228,11 +232,7 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
             say("Input file not yet open");
             say(Ln().a("===> initializing title =").a(textlen_view(title)));
         } else {
-            warninghead(kScol2var);
-            say("Input file is not opened");
-            say("===> cannot read title");
-            say(Ln().a("setting title =").a(textlen_view(title)));
-            warningtail00();
+            warning_box(kScol2var, {"Input file is not opened", "===> cannot read title", "setting title = " + std::string(textlen_view(title))});
         }
     }
 
@@ -269,11 +269,8 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
             say("Input file not yet open");
             say("===> initializing header");
         } else {
-            warninghead(kScol2var);
-            say("Input file is not opened");
-            say("===> cannot read header");
-            say("===> setting default header");
-            warningtail00();
+            warning_box(kScol2var, {"Input file is not opened", "===> cannot read header",
+                                    "===> setting default header"});
         }
         if (defaults)
             for (int i = 1; i <= b.nfcolmax; ++i) b.namfcol(i) = numbered("File.col.", i);
@@ -281,18 +278,17 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
         name_array_columns(namrcol, jcol, jfcol, nvar, maxcol);
         if (!even) break;
 
-        show({limit, nvar, maxcol, ncol, b.nfcolmax, ilist, imodcor}, jcol, jfcol, namvar, namrcol, filename,
-             title);
-        int ans = 0;
-        inintegdef(ans, "your choice", 99, st);
+        const int ans = show({limit, nvar, maxcol, ncol, b.nfcolmax, ilist, imodcor}, jcol, jfcol, namvar, namrcol,
+                             filename, title)
+                            .ask();
         if (ans == 200 && imodcor == 4) {
             const int old = nvar;
-            inintegvindef(nvar, "total nb of variables to store", nvar, 0, limit, st);
+            nvar = ask_int("total nb of variables to store", nvar, 0, limit);
             for (int i = old + 1; i <= nvar; ++i) set_defaults(jcol, jfcol, namvar, i, maxcol);
         } else if (ans >= 1 && ans <= nvar && imodcor >= 1 && imodcor <= 4) {
             modify(ans, jcol, jfcol, namvar, namrcol, maxcol, imodcor);
         } else if (ans == 300) {
-            inintegvindef(ilist, "Show array status ? (0/1)", ilist, 0, 1, st);
+            ilist = ask_int("Show array status ? (0/1)", ilist, 0, 1);
         } else if (ans == 99) {
             break;
         }

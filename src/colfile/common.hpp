@@ -1,48 +1,20 @@
-// Helpers shared by the routines of the column-file reader: 1-based views of
-// the caller's arrays, message lines, default names and whole-line reading.
+// Helpers shared by the routines of the column-file reader: message lines,
+// default names and whole-line reading.
 #pragma once
 
-#include <cassert>
 #include <string>
 #include <string_view>
 
+#include "console/arr.hpp"
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 
 namespace vok::colfile {
 
-// 1-based view of a caller's run of n values, the first at p.
-template <class T>
-struct Run1 {
-    T* p;
-    int n;
-    T& operator()(int i) const {
-        assert(i >= 1 && i <= n);
-        return p[i - 1];
-    }
-};
-
-// 1-based view of a caller's column-major array of nl lines and nc columns.
-struct Grid1 {
-    float* p;
-    int nl;
-    int nc;
-    float& operator()(int i, int j) const {
-        assert(i >= 1 && i <= nl && j >= 1 && j <= nc);
-        return p[static_cast<std::size_t>(i - 1) +
-                 static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(nl)];
-    }
-};
-
 // Message lines go to the standard output unit (box heads and tails to the
 // error output unit, through the box routines).
-inline void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
-inline void say(const Ln& line) {
-    put(iocom.lunout, line);
-}
 // " label nnn": a label and an integer right-aligned in w characters.
 inline Ln pair(std::string_view label, int n, int w = 3) {
     return Ln().a(label).i(n, w);

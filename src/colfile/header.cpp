@@ -8,11 +8,11 @@
 #include "colfile/common.hpp"
 #include "console/check.hpp"
 #include "console/dialog.hpp"
+#include "console/menu.hpp"
 
 namespace vok {
 
 using colfile::pair;
-using colfile::say;
 using colfile::say_file;
 
 namespace {
@@ -77,17 +77,18 @@ void help() {
     menutail();
 }
 
-void menu(int nlindisp, int iskip, int ititle, int iheader) {
-    submenuhead(kSfheader1);
-    say("            FILE HEADER SET UP             ");
-    say(kDashes);
-    say(pair("nb of lines to display in dialog.100", nlindisp));
-    say(pair("nb of header lines without data .110", iskip));
-    say(pair("line nb to read title ...........120", ititle));
-    say(pair("line nb to read column header....130", iheader));
-    say("HELP ............................900");
-    say("SET UP IS OK, EXIT AND PROCEED ...99");
-    menutail();
+// The set-up menu; an answer that no item takes shows it again.
+Menu menu(int nlindisp, int iskip, int ititle, int iheader) {
+    Menu m{kSfheader1};
+    m.unknown = Unknown::silent;
+    m.text("            FILE HEADER SET UP             ").text(kDashes);
+    m.item(100, "nb of lines to display in dialog", fmt_i(nlindisp, 3), 36);
+    m.item(110, "nb of header lines without data ", fmt_i(iskip, 3), 36);
+    m.item(120, "line nb to read title ", fmt_i(ititle, 3), 36);
+    m.item(130, "line nb to read column header", fmt_i(iheader, 3), 36);
+    m.item(900, "HELP ", "", 36);
+    m.item(99, "SET UP IS OK, EXIT AND PROCEED ", "", 36);
+    return m;
 }
 
 // Shows one line of the file: up to its last non-blank character, at most
@@ -188,24 +189,21 @@ void sfheader1(int& ier, int& nlindisp, int& iskip, int& ititle, int& iheader, s
                 say("======> cannot display header");
                 warningtail00();
             }
-            menu(nlindisp, iskip, ititle, iheader);
-            int ans = 0, st = 0;
-            inintegdef(ans, "your choice", 99, st);
+            const int ans = menu(nlindisp, iskip, ititle, iheader).ask();
             if (ans == 99) break;
             switch (ans) {
                 case 100:
-                    inintegvindef(nlindisp, "Number of header lines to display", nlindisp, 0, kMaxHeaderLine,
-                                  st);
+                    nlindisp = ask_int("Number of header lines to display", nlindisp, 0, kMaxHeaderLine);
                     break;
                 case 110:
-                    inintegvindef(iskip, "Number of dataless lines to skip", iskip, 0, kMaxHeaderLine, st);
+                    iskip = ask_int("Number of dataless lines to skip", iskip, 0, kMaxHeaderLine);
                     check_lines(ititle, iheader, iskip);
                     break;
                 case 120:
-                    inintegvindef(ititle, "line number to read title from", ititle, 0, iskip, st);
+                    ititle = ask_int("line number to read title from", ititle, 0, iskip);
                     break;
                 case 130:
-                    inintegvindef(iheader, "line number to read column headers from", iheader, 0, iskip, st);
+                    iheader = ask_int("line number to read column headers from", iheader, 0, iskip);
                     break;
                 case 900:
                     help();

@@ -9,8 +9,6 @@
 namespace vok {
 
 using colfile::pair;
-using colfile::Run1;
-using colfile::say;
 using colfile::say_file;
 using colfile::skip_lines;
 
@@ -45,7 +43,7 @@ void title_warning(std::string_view filename, int ititle, std::string_view why, 
     warningtail00();
 }
 
-void list_names(Run1<FileColName> namfcol, int n) {
+void list_names(View1<FileColName> namfcol, int n) {
     for (int i = 1; i <= n; ++i) say(pair("Name of column", i).a(namfcol(i).trimmed()));
 }
 
@@ -93,7 +91,7 @@ void getftitle1(int& ier, std::string& title, std::string_view filename, int iun
 void getfnamcol(int& ier, FileColName* namfcol_p, int maxfcol, int n, std::string_view filename, int iunit,
                 int iheader, int mode) {
     n = std::clamp(n, 0, std::max(maxfcol, 0));
-    Run1<FileColName> namfcol{namfcol_p, n};
+    View1<FileColName> namfcol{namfcol_p, n};
     ier = 0;
     for (int i = 1; i <= n; ++i) namfcol(i) = colfile::numbered("File.col.", i);
     if (iheader < 1) {

@@ -9,12 +9,12 @@
 #include "console/check.hpp"
 #include "console/dialog.hpp"
 #include "console/fileopen.hpp"
+#include "console/menu.hpp"
 
 namespace vok {
 
 Readrealsetup readrealsetup;
 
-using colfile::say;
 using colfile::say_file;
 
 namespace {
@@ -25,12 +25,10 @@ enum class Next { read, cancel, choose };
 
 // Step before reading: "READ AND EXIT" (default) or "EXIT WITHOUT READING".
 Next confirm() {
-    submenuhead(kReadreal6);
-    say("READ AND EXIT ..................1000");
-    say("EXIT WITHOUT READING .............99");
-    menutail();
-    int ans = 0, st = 0;
-    inintegdef(ans, "your choice", 1000, st);
+    Menu m{kReadreal6, "your choice", 1000};
+    m.unknown = Unknown::pass;  // another answer: the choice after a failure
+    m.item(1000, "READ AND EXIT ", "", 36).item(99, "EXIT WITHOUT READING ", "", 36);
+    const int ans = m.ask();
     if (ans == 1000) return Next::read;
     if (ans == 99) return Next::cancel;
     return Next::choose;
@@ -45,13 +43,16 @@ Choice failure_choice(std::string_view failure, std::string_view filename) {
         say(failure);
     }
     say_file("IN FILE:", filename, "");
-    say("------------------------------");
-    say("Try again on same file ......1");
-    say("New file ....................0");
-    say("Exit .......................99");
+    // The choice is printed inside the box; an answer that no item takes gives up.
+    Menu m{kReadreal6, "your choice", 0};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.unknown = Unknown::pass;
+    m.text("------------------------------");
+    m.item(1, "Try again on same file ", "", 30).item(0, "New file ", "", 30).item(99, "Exit ", "", 30);
+    m.print();
     errortail00();
-    int ans = 0, st = 0;
-    inintegdef(ans, "your choice", 0, st);
+    const int ans = m.answer();
     if (ans == 1) return Choice::same_file;
     if (ans == 0) return Choice::new_file;
     return Choice::give_up;

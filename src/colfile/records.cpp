@@ -5,12 +5,11 @@
 
 #include "colfile/colfile.hpp"
 #include "colfile/common.hpp"
+#include "console/menu.hpp"
 
 namespace vok {
 
-using colfile::Grid1;
 using colfile::pair;
-using colfile::say;
 using colfile::say_file;
 
 namespace {
@@ -143,14 +142,11 @@ void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int max
     // 5. Array full: warn only when data remain (a line that cannot be read
     // counts as data).
     if (n == maxlin && nonblank_line_follows(iunit)) {
-        warninghead(kGetfreal);
-        say("The array size has been reached");
-        say("==> the data may not have been fully read");
-        warningtail00();
+        warning_box(kGetfreal, {"The array size has been reached", "==> the data may not have been fully read"});
     }
 
     // 6. Normal end.
-    Grid1 rdat{rdat_p, maxlin, maxcol};
+    View2<float> rdat{rdat_p, maxlin, maxcol};
     auto v = vals.begin();
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= nvar; ++j) rdat(i, b.jcola(j)) = *v++;

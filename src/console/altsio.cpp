@@ -7,6 +7,7 @@
 #include "console/dialog.hpp"
 #include "console/fileopen.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
 
@@ -22,31 +23,20 @@ constexpr RoutineId kMoutput1{"moutput1   ", "1.0 ", "12-12-2026"};
 
 const std::string kDashes(43, '-');
 
-void line(std::string_view s) {
-    put(iocom.lunout, Ln().a(s));
-}
-
-// A menu answer with default 99.
-int menu_answer() {
-    int ans = 99, ier = 0;
-    inintegdef(ans, "your choice", ans, ier);
-    return ans;
-}
 
 }  // namespace
 
 void altsio(int iunit, std::string& filename, int& irep, int mode) {
+    // Any other answer asks again; in mode 1 it stops the run.
+    Menu m{kAltsio};
+    m.unknown = Unknown::pass;
+    m.text(kDashes).text("ALTERNATE STANDARD INPUT").text(kDashes);
+    m.item(5001, "START COMMAND FILE ", "", 37);
+    m.item(5002, "EXIT COMMAND FILE AND CONTINUE", "", 37);
+    m.item(5003, "EXIT COMMAND FILE AND QUIT ", "", 37);
+    m.item(99, "EXIT THIS SUBROUTINE ", "", 37);
     for (;;) {
-        submenuhead(kAltsio);
-        line(kDashes);
-        line("ALTERNATE STANDARD INPUT");
-        line(kDashes);
-        line("START COMMAND FILE ..............5001");
-        line("EXIT COMMAND FILE AND CONTINUE...5002");
-        line("EXIT COMMAND FILE AND QUIT ......5003");
-        line("EXIT THIS SUBROUTINE ..............99");
-        menutail();
-        irep = menu_answer();
+        irep = m.ask();
         switch (irep) {
             case 5001:
                 beginaltsi(iunit, filename, mode);
@@ -60,10 +50,7 @@ void altsio(int iunit, std::string& filename, int& irep, int mode) {
                 return;
             default:
                 if (mode == 1) {
-                    errorhead(kAltsio);
-                    put(iocom.lunout, Ln().a("Unknown answer irep =").i(irep, 6));
-                    line("===> STOPPING EXECUTION");
-                    errortail00();
+                    error_box(kAltsio, {"Unknown answer irep = " + fmt_i(irep, 6), "===> STOPPING EXECUTION"});
                     stop_run(1, false);
                 }
         }
@@ -72,10 +59,7 @@ void altsio(int iunit, std::string& filename, int& irep, int mode) {
 
 bool beginaltsi(int iunit, std::string& filename, int mode) {
     if (iocom.lcomfop) {
-        warninghead(kBeginaltsi);
-        line("COMMAND FILE ALREADY OPEN");
-        line("==> NO ACTION");
-        warningtail00();
+        warning_box(kBeginaltsi, {"COMMAND FILE ALREADY OPEN", "==> NO ACTION"});
         return false;
     }
     if (iocom.lwito(1)) submenuhead(kBeginaltsi);
@@ -87,11 +71,11 @@ bool beginaltsi(int iunit, std::string& filename, int mode) {
     iocom.lcomfop = true;
     iocom.lwito(2) = false;
     if (iocom.lwito(1)) {
-        line("Standard input redirected from");
+        say("Standard input redirected from");
         put(iocom.lunout, Ln().a("   Command file:").a(textlen_view(filename)));
-        line("Response to error or warning");
-        line("   remains from keyboard");
-        line("Level 2 standard output disabled");
+        say("Response to error or warning");
+        say("   remains from keyboard");
+        say("Level 2 standard output disabled");
         menutail();
     }
     return true;
@@ -99,10 +83,7 @@ bool beginaltsi(int iunit, std::string& filename, int mode) {
 
 void endaltsi(int iunit, std::string_view filename, int) {
     if (!iocom.lcomfop) {
-        warninghead(kEndaltsi);
-        line("NO OPEN COMMAND FILE");
-        line("==> NO ACTION");
-        warningtail00();
+        warning_box(kEndaltsi, {"NO OPEN COMMAND FILE", "==> NO ACTION"});
         return;
     }
     if (iocom.lwito(1)) submenuhead(kEndaltsi);
@@ -112,26 +93,25 @@ void endaltsi(int iunit, std::string_view filename, int) {
     iocom.lwito(2) = true;
     if (iocom.lwito(1)) {
         put(iocom.lunout, Ln().a("Command file").a(textlen_view(filename)).a("closed"));
-        line("Standard input redirected from keyboard");
-        line("Level 2 standard output enabled");
+        say("Standard input redirected from keyboard");
+        say("Level 2 standard output enabled");
     }
 }
 
 void moutputn(int) {
     for (;;) {
-        submenuhead(kMoutputn);
-        line(kDashes);
-        line("STANDARD OUTPUT CONTROLS");
-        line(kDashes);
-        line("|level|enabled|" + std::string(11, '.') + "command");
+        // Other answers show the menu again.
+        Menu m{kMoutputn};
+        m.unknown = Unknown::silent;
+        m.tail_after_answer = true;
+        m.text(kDashes).text("STANDARD OUTPUT CONTROLS").text(kDashes);
+        m.text("|level|enabled|" + std::string(11, '.') + "command");
         for (int i = 1; i <= 3; ++i)
-            line("|  " + fmt_i(i, 1) + "  |   " + fmt_l(iocom.lwito(i), 1) + "   |" + std::string(16, '.') +
-                 fmt_i(i, 2));
-        line(kDashes);
-        line("EXIT THIS SUBROUTINE ..........99");
-        line(kDashes);
-        int ans = menu_answer();
-        menutail();
+            m.item(i, "|  " + fmt_i(i, 1) + "  |   " + fmt_l(iocom.lwito(i), 1) + "   |", "", 33).code_field(2);
+        m.text(kDashes);
+        m.item(99, "EXIT THIS SUBROUTINE ", "", 33);
+        m.text(kDashes);
+        const int ans = m.ask();
         if (ans >= 1 && ans <= 3) {
             bool lval = iocom.lwito(ans);
             moutput1(lval, ans, 2);
@@ -143,35 +123,25 @@ void moutputn(int) {
 
 void moutput1(bool& lval, int level, int mode) {
     if (level < 1 || level > 3) {
-        errorhead(kMoutput1);
-        put(iocom.lunout, Ln().a("output level =").i(level, 4));
-        line("level min    = 1");
-        put(iocom.lunout, Ln().a("level max    = ").i(3, 4));
-        line("OUT OF RANGE");
-        line("===> EXITING WITHOUT ACTION");
-        errortail00();
+        error_box(kMoutput1, {"output level = " + fmt_i(level, 4), "level min    = 1", "level max    =  " + fmt_i(3, 4), "OUT OF RANGE", "===> EXITING WITHOUT ACTION"});
         return;
     }
     if (mode == 2 || mode == 3) lval = iocom.lwito(level);
     while (mode % 2 == 0) {
-        submenuhead(kMoutput1);
-        line(kDashes);
-        line("STANDARD OUTPUT CONTROLS");
-        line(std::string(30, '-'));
-        put(iocom.lunout, Ln().a("Output level =").i(level, 4));
-        put(iocom.lunout, Ln().a("Enabled      =").l(lval, 1));
-        line(kDashes);
-        line("Modify set up .............10");
-        line("SET & EXIT ................99");
-        int ans = menu_answer();
-        menutail();
+        // Other answers show the menu again.
+        Menu m{kMoutput1};
+        m.unknown = Unknown::silent;
+        m.tail_after_answer = true;
+        m.text(kDashes).text("STANDARD OUTPUT CONTROLS").text(std::string(30, '-'));
+        m.text("Output level = " + fmt_i(level, 4)).text("Enabled      = " + fmt_l(lval, 1)).text(kDashes);
+        m.item(10, "Modify set up ", "", 29);
+        m.item(99, "SET & EXIT ", "", 29);
+        const int ans = m.ask();
         if (ans == 10) {
             std::string digit(1, ' ');
             int nchar = 0;
             intg2char(digit, nchar, 1, level);
-            int ier = 0;
-            inlogicdef(lval, "enable level " + digit.substr(0, static_cast<std::size_t>(nchar)) + " output",
-                       lval, ier);
+            lval = ask_yes("enable level " + digit.substr(0, static_cast<std::size_t>(nchar)) + " output", lval);
         } else if (ans == 99) {
             break;
         }

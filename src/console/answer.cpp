@@ -3,6 +3,7 @@
 #include "console/altsio.hpp"
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
 
@@ -15,11 +16,7 @@ constexpr RoutineId kId{"read_answer", "1.00", "12-12-2026"};
 void command_file_ended() {
     // The box is closed before the file: its Return still comes from the keyboard.
     std::string name = unit_path(iocom.lunin);
-    warninghead(kId);
-    put(iocom.lunout, Ln().a("END OF COMMAND FILE REACHED"));
-    put(iocom.lunout, Ln().a("Command file:").a(name));
-    put(iocom.lunout, Ln().a("==> STANDARD INPUT BACK TO KEYBOARD"));
-    warningtail00();
+    warning_box(kId, {"END OF COMMAND FILE REACHED", "Command file: " + std::string(name), "==> STANDARD INPUT BACK TO KEYBOARD"});
     iocom.lcomfop = true;  // the standard input is a file: leave it as a command file is left
     endaltsi(iocom.lunin, name, 0);
 }

@@ -13,10 +13,13 @@
 
 namespace vok {
 
+// An index or extent as an unsigned offset (callers check it is >= 0 first).
+constexpr std::size_t arr_sz(int n) { return static_cast<std::size_t>(n); }
+
 template <class T, int N, int Lo = 1>
 struct Arr1 {
     static_assert(N > 0);
-    std::array<T, N> v{};
+    std::array<T, arr_sz(N)> v{};
 
     static constexpr int lo() { return Lo; }
     static constexpr int hi() { return Lo + N - 1; }
@@ -25,19 +28,19 @@ struct Arr1 {
 
     T& operator()(int i) {
         assert(valid(i));
-        return v[static_cast<std::size_t>(i - Lo)];
+        return v[arr_sz(i - Lo)];
     }
     const T& operator()(int i) const {
         assert(valid(i));
-        return v[static_cast<std::size_t>(i - Lo)];
+        return v[arr_sz(i - Lo)];
     }
     T& at(int i) {
         if (!valid(i)) throw std::out_of_range("Arr1 index");
-        return v[static_cast<std::size_t>(i - Lo)];
+        return v[arr_sz(i - Lo)];
     }
     const T& at(int i) const {
         if (!valid(i)) throw std::out_of_range("Arr1 index");
-        return v[static_cast<std::size_t>(i - Lo)];
+        return v[arr_sz(i - Lo)];
     }
     // Address of element i, for routines that take a run of values.
     T* ptr(int i = Lo) { return v.data() + (i - Lo); }
@@ -48,13 +51,13 @@ struct Arr1 {
 template <class T, int N1, int N2>
 struct Arr2 {
     static_assert(N1 > 0 && N2 > 0);
-    std::array<T, static_cast<std::size_t>(N1) * N2> v{};
+    std::array<T, arr_sz(N1) * arr_sz(N2)> v{};
 
     static constexpr int dim1() { return N1; }
     static constexpr int dim2() { return N2; }
     static constexpr bool valid(int i, int j) { return i >= 1 && i <= N1 && j >= 1 && j <= N2; }
     static constexpr std::size_t off(int i, int j) {
-        return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(j - 1) * N1;
+        return arr_sz(i - 1) + arr_sz(j - 1) * arr_sz(N1);
     }
 
     T& operator()(int i, int j) {
@@ -84,7 +87,7 @@ struct Arr2 {
 template <class T, int N1, int N2, int N3>
 struct Arr3 {
     static_assert(N1 > 0 && N2 > 0 && N3 > 0);
-    std::array<T, static_cast<std::size_t>(N1) * N2 * N3> v{};
+    std::array<T, arr_sz(N1) * arr_sz(N2) * arr_sz(N3)> v{};
 
     static constexpr int dim1() { return N1; }
     static constexpr int dim2() { return N2; }
@@ -93,8 +96,7 @@ struct Arr3 {
         return i >= 1 && i <= N1 && j >= 1 && j <= N2 && k >= 1 && k <= N3;
     }
     static constexpr std::size_t off(int i, int j, int k) {
-        return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(j - 1) * N1 +
-               static_cast<std::size_t>(k - 1) * N1 * N2;
+        return arr_sz(i - 1) + arr_sz(j - 1) * arr_sz(N1) + arr_sz(k - 1) * arr_sz(N1) * arr_sz(N2);
     }
 
     T& operator()(int i, int j, int k) {
@@ -121,7 +123,7 @@ struct Arr3 {
 template <class T, int N1, int N2, int N3, int N4>
 struct Arr4 {
     static_assert(N1 > 0 && N2 > 0 && N3 > 0 && N4 > 0);
-    std::array<T, static_cast<std::size_t>(N1) * N2 * N3 * N4> v{};
+    std::array<T, arr_sz(N1) * arr_sz(N2) * arr_sz(N3) * arr_sz(N4)> v{};
 
     static constexpr int dim1() { return N1; }
     static constexpr int dim2() { return N2; }
@@ -131,8 +133,7 @@ struct Arr4 {
         return i >= 1 && i <= N1 && j >= 1 && j <= N2 && k >= 1 && k <= N3 && l >= 1 && l <= N4;
     }
     static constexpr std::size_t off(int i, int j, int k, int l) {
-        return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(j - 1) * N1 +
-               static_cast<std::size_t>(k - 1) * N1 * N2 + static_cast<std::size_t>(l - 1) * N1 * N2 * N3;
+        return arr_sz(i - 1) + arr_sz(j - 1) * arr_sz(N1) + arr_sz(k - 1) * arr_sz(N1) * arr_sz(N2) + arr_sz(l - 1) * arr_sz(N1) * arr_sz(N2) * arr_sz(N3);
     }
 
     T& operator()(int i, int j, int k, int l) {
@@ -155,6 +156,29 @@ struct Arr4 {
     T* ptr(int i = 1, int j = 1, int k = 1, int l = 1) { return v.data() + off(i, j, k, l); }
     const T* ptr(int i = 1, int j = 1, int k = 1, int l = 1) const { return v.data() + off(i, j, k, l); }
     void fill(const T& x) { v.fill(x); }
+};
+
+// 1-based views of a caller's arrays (a run of n values, a column-major
+// array of n1 lines and n2 columns), for routines that are handed pointers:
+// operator() asserts its indices as the arrays above do.
+template <class T>
+struct View1 {
+    T* p;
+    int n;
+    T& operator()(int i) const {
+        assert(i >= 1 && i <= n);
+        return p[i - 1];
+    }
+};
+template <class T>
+struct View2 {
+    T* p;
+    int n1;
+    int n2;
+    T& operator()(int i, int j) const {
+        assert(i >= 1 && i <= n1 && j >= 1 && j <= n2);
+        return p[arr_sz(i - 1) + arr_sz(j - 1) * arr_sz(n1)];
+    }
 };
 
 // A 3 x 3 matrix: columns are unit vectors in North, East, Down components.

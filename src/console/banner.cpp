@@ -7,6 +7,7 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
+#include "console/menu.hpp"
 #include "console/runinfo.hpp"
 #include "console/units.hpp"
 
@@ -18,9 +19,6 @@ const std::string kAtLine(43, '@');
 const std::string kRuleLine = "@" + std::string(42, '-');
 const std::string kSection = "\xC2\xA7";  // the section sign, in UTF-8
 
-void line(std::string_view s) {
-    put(iocom.lunout, Ln().a(s));
-}
 
 std::string rep(std::string_view s, int n) {
     std::string r;
@@ -54,28 +52,28 @@ void progheadbc(std::string_view name, std::string_view version, std::string_vie
     c8time(now);
     hostname(sys);
     const int u = iocom.lunout;
-    line(kAtLine);
-    line("@");
+    say(kAtLine);
+    say("@");
     put(u, Ln().a("@       MAIN PROGRAM:").a(textlen_view(name)));
     put(u, Ln().a("@            Version:").a(version));
     put(u, Ln().a("@               Date:").a(date));
-    line("@");
-    line(kRuleLine);
+    say("@");
+    say(kRuleLine);
     put(u, Ln().a("@ Running on:").a(today.view()).a("at:").a(now.view()));
     put(u, Ln().a("@ On system:").a(textlen_view(sys)));
-    line(kRuleLine);
-    line("@");
-    line("@ vok: fault-slip data and stress tensors");
-    line("@");
-    line("@ Written by the vok development team");
-    line("@");
-    line("@ Contact: the vok development team,");
-    line("@          through the project's issue tracker");
-    line("@");
-    line("@ Report of any problem is appreciated ");
-    line(kRuleLine);
-    line("@         HIT RETURN TO CONTINUE");
-    line(kAtLine);
+    say(kRuleLine);
+    say("@");
+    say("@ vok: fault-slip data and stress tensors");
+    say("@");
+    say("@ Written by the vok development team");
+    say("@");
+    say("@ Contact: the vok development team,");
+    say("@          through the project's issue tracker");
+    say("@");
+    say("@ Report of any problem is appreciated ");
+    say(kRuleLine);
+    say("@         HIT RETURN TO CONTINUE");
+    say(kAtLine);
     std::string ignored;
     (void)read_answer(ignored);
 }
@@ -84,17 +82,17 @@ void maintail(std::string_view name, std::string_view version, std::string_view)
     FText<8> now;
     c8time(now);
     const int u = iocom.lunout;
-    line(kAtLine);
+    say(kAtLine);
     put(u, Ln().a("@ PROGRAM").a(textlen_view(name)));
     put(u, Ln().a("@ Version:").a(version));
     put(u, Ln().a("@ EXECUTION TERMINATED AT:").a(now.view()));
-    line(kRuleLine);
+    say(kRuleLine);
     // The picture by the units digit of the seconds; any other character: endfun1.
     static void (*const by_digit[10])() = {happyface,    sator,        carmag33, endfun1,  tetrakis,
                                            tetratemple1, tetratemple2, offsetnf, offsetrf, tetrakis};
     const char d = now[7];
     (d >= '0' && d <= '9' ? by_digit[d - '0'] : endfun1)();
-    line(kAtLine);
+    say(kAtLine);
 }
 
 // The pictures keep one row per line.

@@ -6,6 +6,7 @@
 #include "console/boxes.hpp"
 #include "console/errstop.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 
 namespace vok {
@@ -16,9 +17,6 @@ constexpr RoutineId kCinmax{"cinmax     ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kCrevin{"crevin     ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kLocate2dbox{"locate2dbox", "1.0 ", "12-12-2026"};
 
-void msg(const Ln& l) {
-    put(iocom.lunout, l);
-}
 
 // "name =" with the name trimmed.
 std::string label(std::string_view varname) {
@@ -28,8 +26,8 @@ std::string label(std::string_view varname) {
 // The end of the integer check boxes: where the call came from, then the stop
 // question with quitting advised.
 void integer_check_tail(std::string_view routine) {
-    msg(Ln().a("Problem originated in :"));
-    msg(Ln().a("subroutine:").a(textlen_view(routine)));
+    say(Ln().a("Problem originated in :"));
+    say(Ln().a("subroutine:").a(textlen_view(routine)));
     errortail01(1);
 }
 
@@ -39,11 +37,11 @@ void location_warning(char axis, float v, float lo, float hi, int code) {
     const std::string low(axis == 'X' ? "Xmin =" : "Ymin =");
     const std::string high(axis == 'X' ? "Xmax =" : "Ymax =");
     warninghead(kLocate2dbox);
-    msg(Ln().a(a + " RANGE TEST FAILED FOR:"));
-    msg(Ln().a(a + "    =").g(v, 12, 5));
-    msg(Ln().a(low).g(lo, 12, 5));
-    msg(Ln().a(high).g(hi, 12, 5));
-    msg(Ln().a("=> SET LOCATION =").i(code, 3));
+    say(Ln().a(a + " RANGE TEST FAILED FOR:"));
+    say(Ln().a(a + "    =").g(v, 12, 5));
+    say(Ln().a(low).g(lo, 12, 5));
+    say(Ln().a(high).g(hi, 12, 5));
+    say(Ln().a("=> SET LOCATION =").i(code, 3));
     warningtail00();
 }
 
@@ -54,8 +52,8 @@ void cinvin(int ival, int imin, int imax, std::string_view routine, std::string_
     if (imin <= ival && ival <= imax) return;
     ier = 1;
     errorhead(kCinvin);
-    msg(Ln().a(label(varname)).i(ival));
-    msg(Ln().a("outside [").i(imin).a(",").i(imax).a("]"));
+    say(Ln().a(label(varname)).i(ival));
+    say(Ln().a("outside [").i(imin).a(",").i(imax).a("]"));
     integer_check_tail(routine);
 }
 
@@ -64,7 +62,7 @@ void cinmax(int ival, int imax, std::string_view routine, std::string_view varna
     if (ival <= imax) return;
     ier = 1;
     errorhead(kCinmax);
-    msg(Ln().a(label(varname)).i(ival).a("> max =").i(imax));
+    say(Ln().a(label(varname)).i(ival).a("> max =").i(imax));
     integer_check_tail(routine);
 }
 
@@ -79,11 +77,11 @@ void crevin2(std::string_view varname, float& val, float vmin, float vmax, std::
         warninghead(kCrevin);
     else
         errorhead(kCrevin);
-    msg(Ln().a("Problem in subroutine:").a(textlen_view(routine)));
-    msg(Ln().a(label(varname)).f(val).a("outside [").f(vmin).a(",").f(vmax).a("]"));
+    say(Ln().a("Problem in subroutine:").a(textlen_view(routine)));
+    say(Ln().a(label(varname)).f(val).a("outside [").f(vmin).a(",").f(vmax).a("]"));
     if (gravity != 4) {
         val = (val < vmin || std::isnan(val)) ? vmin : vmax;
-        msg(Ln().a("==> RESET " + label(varname)).f(val));
+        say(Ln().a("==> RESET " + label(varname)).f(val));
     }
     switch (gravity) {
         case 0:
@@ -104,8 +102,8 @@ void crevin2(std::string_view varname, float& val, float vmin, float vmax, std::
             errorstop(2);
             break;
         default:
-            msg(Ln().a("unknown  gravity =").i(gravity));
-            msg(Ln().a("==> RESET gravity =").i(3));
+            say(Ln().a("unknown  gravity =").i(gravity));
+            say(Ln().a("==> RESET gravity =").i(3));
             errorstop(1);
             errortail00();
             break;

@@ -6,6 +6,7 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 
 namespace vok {
@@ -34,26 +35,19 @@ void fill_nines(std::string& text, int n) {
     std::fill_n(text.begin(), within(text, n), '9');
 }
 
-void msg(const Ln& l) {
-    put(iocom.lunout, l);
-}
 
 // Box of a number that does not fit its nmax characters.
 void box_too_long(const RoutineId& id, const Ln& what, int nmax) {
     errorhead(id);
-    msg(what);
-    msg(Ln().a("with only ").i(nmax, 20).a("digits"));
-    msg(Ln().a("==> NEED LONGER CHARACTER STRING"));
-    msg(Ln().a("==> fill with 9 and set nchar =").i(nmax, 20));
+    say(what);
+    say(Ln().a("with only ").i(nmax, 20).a("digits"));
+    say(Ln().a("==> NEED LONGER CHARACTER STRING"));
+    say(Ln().a("==> fill with 9 and set nchar =").i(nmax, 20));
     errortail00();
 }
 
 void box_bad_format(const RoutineId& id, std::string_view form, int m, int n) {
-    errorhead(id);
-    msg(Ln().a("m =").i(m, 10).a("n =").i(n, 10));
-    msg(Ln().a(form));
-    msg(Ln().a(" ===> fill with X"));
-    errortail00();
+    error_box(id, {"m = " + fmt_i(m, 10) + " n = " + fmt_i(n, 10), std::string(form), " ===> fill with X"});
 }
 
 // The older boxes go straight to the console, without head, tail or pause.
@@ -124,12 +118,7 @@ void real2charf1(std::string& text, int& nchar, int ndec, int nmax, float x) {
     int k = 0;
     if (!fixed_size(x, ndec, k, nchar)) {
         nonfinite_size(ndec, k, nchar);
-        errorhead(kReal2charf1);
-        msg(Ln().a("Cannot get size of real =").f(x, 30, 5));
-        msg(Ln().a("set n before =").i(k, 20));
-        msg(Ln().a("set nchar =").i(nchar, 20));
-        msg(Ln().a("Watch for NaN or +/-Inf in output ?"));
-        errortail00();
+        error_box(kReal2charf1, {"Cannot get size of real = " + fmt_f(x, 30, 5), "set n before = " + fmt_i(k, 20), "set nchar = " + fmt_i(nchar, 20), "Watch for NaN or +/-Inf in output ?"});
     }
     int d = decimals_within(k, ndec, nchar, nmax);
     if (d >= 0) {

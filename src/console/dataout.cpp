@@ -8,6 +8,7 @@
 #include "console/fileopen.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
+#include "console/menu.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
 
@@ -16,13 +17,6 @@ namespace {
 
 constexpr int kAnsWrite = 0;
 constexpr int kAnsExit = 99;
-
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
-void say(const Ln& line) {
-    put(iocom.lunout, line);
-}
 
 // A file that could not be opened, written or closed; `leaving`: the command ends.
 void unsaved_box(const DataOutput& o, std::string_view what, bool leaving) {
@@ -68,10 +62,7 @@ void dataout_leave(DataOutput& o) {
 bool dataout_write(DataOutput& o, const std::string& proposed, const std::function<bool(int unit)>& write,
                    int ndata) {
     if (o.open) {
-        warninghead(o.who);
-        say(Ln().a("output file").a(textlen_view(o.name)).a("is already opened"));
-        say("==>  data will be appended to it");
-        warningtail00();
+        warning_box(o.who, {"output file " + std::string(textlen_view(o.name)) + " is already opened", "==>  data will be appended to it"});
     } else {
         o.name = proposed;
         const Opened op = o.cancellable ? opef2_new_or_cancel(o.name, o.prompt, o.unit)
@@ -100,29 +91,36 @@ bool dataout_write(DataOutput& o, const std::string& proposed, const std::functi
     say("WRITING COMPLETED");
     if (ndata >= 0) say(Ln().a("NUMBER OF SAVED DATA =").i(ndata, 6));
     say(std::string(43, '-'));
-    bool close = true;
-    int ier = 0;
-    if (o.ask_close) inlogicdef(close, "close output file", true, ier);
-    if (close) close_output(o, false);
+    if (!o.ask_close || ask_yes("close output file", true)) close_output(o, false);
     menutail();
     return true;
 }
 
-void dataout_menu(DataOutput& o, int nfmt, int& ifmt, const std::function<void()>& show,
+Menu dataout_menu_table(const DataOutput& o, int nfmt, const FText<30>* names,
+                        const std::function<void(Menu&)>& lines) {
+    Menu m{o.who, "command", kAnsWrite};
+    lines(m);
+    m.text("Format......................Command");
+    for (int i = 1; i <= nfmt; ++i) m.item(i, names[i - 1].view(), "", 35).code_field(2);
+    m.text(std::string(43, '-'));
+    m.item(kAnsExit, "EXIT", "", 35);
+    m.item(kAnsWrite, "SET UP IS OK ==> WRITE TO FILE", "", 35);
+    return m;
+}
+
+void dataout_menu(DataOutput& o, int nfmt, int& ifmt, const std::function<Menu()>& menu,
                   const std::function<Wrote()>& write) {
     if (!o.open) o.name = std::string(o.default_name);
     int answer = kAnsWrite;
     for (;;) {
-        show();
-        int ans = 0, ier = 0;
-        inintegdef(ans, "command", answer, ier);
+        Menu m = menu();
+        m.dflt = answer;
+        const int ans = m.ask();
         if (ans == kAnsExit) break;
         answer = kAnsWrite;
         if (ans >= 1 && ans <= nfmt) {
             ifmt = ans;
-        } else if (ans != kAnsWrite) {
-            unknown_answer_box(o.who);
-        } else {
+        } else if (ans == kAnsWrite) {
             const Wrote w = write();
             if (w == Wrote::failed) return;
             if (w == Wrote::block) answer = kAnsExit;

@@ -16,6 +16,8 @@
 #include <string_view>
 
 #include "console/boxes.hpp"
+#include "console/ftext.hpp"
+#include "console/menu.hpp"
 
 namespace vok {
 
@@ -60,14 +62,20 @@ enum class Wrote {
     failed,   // the file could not be opened or written: the command ends
 };
 
-// The menu loop of a writing command.  show() prints the menu; the answer to
+// The menu of a writing command: head lines of the caller (set up by
+// `lines`), then the layouts 1..nfmt (names[0..nfmt-1]), EXIT (99) and
+// WRITE (0) as items.
+Menu dataout_menu_table(const DataOutput& o, int nfmt, const FText<30>* names,
+                        const std::function<void(Menu&)>& lines);
+
+// The menu loop of a writing command.  menu() builds the menu; the answer to
 // "command" has the default 0 (write), or 99 (leave) after a written block.
 // 1..nfmt makes that layout current (ifmt); 0 runs write(); 99 leaves, closing
 // an open file ("output file <name> closed" in a frame of its own); any other
 // answer gives the warning "UNKNOWN ANSWER !".  Returns when the user leaves
 // or a write failed.  The name shown is the default name until a file is
 // opened.
-void dataout_menu(DataOutput& o, int nfmt, int& ifmt, const std::function<void()>& show,
+void dataout_menu(DataOutput& o, int nfmt, int& ifmt, const std::function<Menu()>& menu,
                   const std::function<Wrote()>& write);
 
 }  // namespace vok

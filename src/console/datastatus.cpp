@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "console/blocks.hpp"
 #include "console/boxes.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 
 namespace vok {
@@ -17,7 +19,6 @@ constexpr RoutineId kTypestatus{"typestatus1", "1.0 ", "12-12-2026"};
 const std::string kDashes(43, '-');
 const std::string kBox = "|-----------------------------------------|";
 
-int g_ilist = 0;  // list mode of the last report, for modes 2 and 3
 
 struct Report {
     std::string_view dataname, typname, filename, title;
@@ -93,25 +94,24 @@ void report(const Report& r, int ilist, int u) {
 // The display set-up menu after a report in an even mode: false to leave,
 // true to show the report again (ilist may have changed).
 bool display_menu(int& ilist) {
-    const int u = iocom.lunout;
-    put(u, Ln().a(kDashes));
-    put(u, Ln().a("Change display and show again....100"));
-    put(u, Ln().a("EXIT AND PROCEED .................99"));
-    menutail();
-    int ans = 99, ier = 0;
-    inintegvindef(ans, "your choice", ans, 99, 100, ier);
-    if (ans != 100) return false;
-    put(u, Ln().a(kDashes));
-    put(u, Ln().a("           DISPLAY SET UP"));
-    put(u, Ln().a("current =").i(ilist, 5));
-    put(u, Ln().a(kDashes));
-    put(u, Ln().a("Format......................Command"));
-    put(u, Ln().a("Basic.............................0"));
-    put(u, Ln().a("Basic + Variables list ...........1"));
-    put(u, Ln().a("Basic + Array list ...............2"));
-    put(u, Ln().a("Basic + Variables + Array list ...3"));
-    put(u, Ln().a(kDashes));
-    inintegvindef(ilist, "your choice", ilist, 0, 3, ier);
+    // Both menus take only their items: the dialog rejects any other answer.
+    Menu m{kDatastatus};
+    m.head = MenuHead::none;
+    m.lo = 99;
+    m.hi = 100;
+    m.text(kDashes).item(100, "Change display and show again", "", 36).item(99, "EXIT AND PROCEED ", "", 36);
+    if (m.ask() != 100) return false;
+    Menu d{kDatastatus, "your choice", ilist};
+    d.head = MenuHead::none;
+    d.tail = false;
+    d.lo = 0;
+    d.hi = 3;
+    d.text(kDashes).text("           DISPLAY SET UP").text("current = " + fmt_i(ilist, 5)).text(kDashes);
+    d.text("Format......................Command");
+    d.item(0, "Basic", "", 35).item(1, "Basic + Variables list ", "", 35).item(2, "Basic + Array list ", "", 35);
+    d.item(3, "Basic + Variables + Array list ", "", 35);
+    d.text(kDashes);
+    ilist = d.ask();
     return true;
 }
 
@@ -128,19 +128,19 @@ void datastatus4(std::string_view dataname, std::string_view typname, int type_i
         put(u, Ln().a("INITIALIZING DATA STATUS DISPLAY"));
         put(u, Ln().a("ilist =").i(0, 5));
         menutail();
-        ilist = g_ilist = 0;
+        ilist = dstatblk.ilist = 0;
         return;
     }
     if (mode == 0 || mode == 1) {
         if (ilist < 0 || ilist > 3) {
             warninghead(kDatastatus);
             put(u, Ln().a("Wrong values of ilist").i(ilist, 5));
-            ilist = g_ilist;
+            ilist = dstatblk.ilist;
             put(u, Ln().a("===> RESET to last value: ilist =").i(ilist, 5));
             warningtail00();
         }
     } else if (mode == 2 || mode == 3) {
-        ilist = g_ilist;
+        ilist = dstatblk.ilist;
     }
     const Report r{dataname,
                    typname,
@@ -166,7 +166,7 @@ void datastatus4(std::string_view dataname, std::string_view typname, int type_i
         }
         if (!display_menu(ilist)) break;
     }
-    g_ilist = ilist;
+    dstatblk.ilist = ilist;
 }
 
 void typestatus1(std::string_view title, std::string_view dataname, std::string_view typname, int id,

@@ -9,6 +9,7 @@
 #include "console/answer.hpp"
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
 
@@ -118,10 +119,7 @@ Got read_free(Source& src, T& v, bool (*parse)(std::string_view, T&)) {
 
 // Box A: an answer that cannot be read.
 void box_unreadable(const RoutineId& id, std::string_view prompt) {
-    errorhead(id);
-    put(iocom.lunout, Ln().a("could not read").a(prompt));
-    put(iocom.lunout, Ln().a("==> RETRYING"));
-    errortail00();
+    error_box(id, {"could not read " + std::string(prompt), "==> RETRYING"});
 }
 
 // A number dialog of the family: integer or real, with or without default

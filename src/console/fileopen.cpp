@@ -9,6 +9,7 @@
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
+#include "console/menu.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
 
@@ -51,10 +52,7 @@ std::string choose_at_keyboard(std::string_view question) {
 // An existing file chosen for writing: replace it?  Default no.
 bool replace_agreed(const std::string& name) {
     put(iocom.lunout, Ln().a("FILE ALREADY EXISTS:").a(name));
-    bool yes = false;
-    int ier = 0;
-    inlogicdef(yes, "replace it", false, ier);
-    return yes;
+    return ask_yes("replace it", false);
 }
 
 // The answer that cancels a cancellable opening.
@@ -81,9 +79,7 @@ Opened open_file(std::string& filename, std::string_view prompt, int iunit, std:
         if (opened) filename = tried;
     } else if (mode == 0) {
         // Under a command file the name is the next answer, the current name its default.
-        std::string answer;
-        int ier = 0;
-        inchardefname(answer, rtrim(question), filename, ier);
+        const std::string answer = ask_name(rtrim(question), filename);
         if (cancellable && cancels(std::string(trim(answer)), false)) return Opened::cancelled;
         filename = std::string(trim(answer));
         tried = filename;
@@ -95,17 +91,10 @@ Opened open_file(std::string& filename, std::string_view prompt, int iunit, std:
     if (opened) return Opened::yes;
 
     if (mode == 1) {
-        errorhead(kOpef2);
-        put(iocom.lunout, Ln().a("COULD NOT OPEN FILE").a(tried));
-        put(iocom.lunout, Ln().a("for unit =").i(iunit, 4));
-        put(iocom.lunout, Ln().a("===> STOPPING EXECUTION"));
-        errortail00();
+        error_box(kOpef2, {"COULD NOT OPEN FILE " + std::string(tried), "for unit = " + fmt_i(iunit, 4), "===> STOPPING EXECUTION"});
         stop_run(1, false);
     }
-    warninghead(kOpef2);
-    put(iocom.lunout, Ln().a("COULD NOT OPEN FILE").a(tried));
-    put(iocom.lunout, Ln().a("===> NO ACTION"));
-    warningtail00();
+    warning_box(kOpef2, {"COULD NOT OPEN FILE " + std::string(tried), "===> NO ACTION"});
     return Opened::no;
 }
 

@@ -66,6 +66,13 @@ long long nint_shown(double x) {
 
 std::string fmt_i(long long n, int w, Ovf o) { return fit(std::to_string(n), w, o); }
 
+std::string fmt_iz(long long n, int w, Ovf o) {
+    std::string digits = std::to_string(n < 0 ? -static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n));
+    if (digits.size() < static_cast<std::size_t>(w > 0 ? w : 0))
+        digits.insert(0, static_cast<std::size_t>(w) - digits.size(), '0');
+    return fit(n < 0 ? "-" + digits : digits, w, o);  // a sign needs a column beyond the w digits
+}
+
 std::string fmt_f(double x, int w, int d, Ovf o) {
     if (!std::isfinite(x)) return fit(nonfinite(x), w, o);
     std::string s = printed("%.*f", d < 0 ? 0 : d, x);

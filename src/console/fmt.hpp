@@ -3,6 +3,7 @@
 //
 // Formatting follows the classic edit descriptors:
 //   fmt_i(n, w)     Iw    integer right-aligned in w
+//   fmt_iz(n, w)    Iw.w  integer in w digits with leading zeros ("07")
 //   fmt_f(x, w, d)  Fw.d  fixed, d decimals ("0.500", or ".500" without room)
 //   fmt_e(x, w, d)  Ew.d  0.dddE+xx, d significant digits
 //   fmt_g(x, w, d)  Gw.d  fixed in w-4 plus 4 blanks when 0.1 <= |x| < 10^d
@@ -27,6 +28,7 @@ namespace vok {
 enum class Ovf { stars, widen };
 
 std::string fmt_i(long long n, int w, Ovf o = Ovf::stars);
+std::string fmt_iz(long long n, int w, Ovf o = Ovf::stars);
 std::string fmt_f(double x, int w, int d, Ovf o = Ovf::stars);
 std::string fmt_e(double x, int w, int d, Ovf o = Ovf::stars);
 std::string fmt_g(double x, int w, int d, Ovf o = Ovf::stars);

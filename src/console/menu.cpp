@@ -6,8 +6,10 @@
 
 namespace vok {
 
-std::string dotted(std::string_view label, int code, int width) {
-    const std::string num = std::to_string(code);
+std::string dotted(std::string_view label, int code, int width) { return dotted(label, code, width, 0); }
+
+std::string dotted(std::string_view label, int code, int width, int code_width) {
+    const std::string num = code_width > 0 ? fmt_i(code, code_width) : std::to_string(code);
     std::string s(label);
     const std::size_t want = width > 0 ? static_cast<std::size_t>(width) : 0;
     const std::size_t used = s.size() + num.size();
@@ -18,34 +20,47 @@ std::string dotted(std::string_view label, int code, int width) {
 void Menu::print() const {
     if (head == MenuHead::sub) submenuhead(who);
     if (head == MenuHead::main) mainmenuhead(who);
-    if (!body_at_level2 || iocom.lwito(2)) {
+    const bool body = !body_at_level2 || iocom.lwito(2);
+    if (body) {
         for (const MenuLine& l : lines) {
             if (!l.shown) continue;
-            if (l.code == 0) {
+            if (l.show) {
+                l.show();
+                continue;
+            }
+            if (!l.is_item) {
                 say(l.label);
                 continue;
             }
-            std::string s = dotted(l.label, l.code, l.width);
+            std::string s = l.dots ? dotted(l.label, l.code, l.width, l.code_width)
+                                   : l.label + (l.code_width > 0 ? fmt_i(l.code, l.code_width) : std::to_string(l.code));
             if (!l.value.empty()) s += " " + l.value;
             say(s);
         }
     }
-    menutail();
+    if (tail && (body || !tail_at_level2) && !tail_after_answer) menutail();
 }
 
 bool Menu::has(int code) const {
     for (const MenuLine& l : lines)
-        if (l.code != 0 && l.code == code) return true;
+        if (l.is_item && l.code == code) return true;
     return false;
 }
 
 int Menu::ask() const {
     print();
-    int ans = 0, ier = 0;
-    if (dflt == kMenuUnknown)
+    return answer();
+}
+
+int Menu::answer() const {
+    int ans = dflt, ier = 0;
+    if (lo <= hi)
+        inintegvindef(ans, prompt, ans, lo, hi, ier);
+    else if (dflt == kMenuUnknown)
         ininteg1(ans, prompt, ier);
     else
         inintegdef(ans, prompt, dflt, ier);
+    if (tail && tail_after_answer) menutail();
     if (has(ans) || unknown == Unknown::pass) return ans;
     if (unknown == Unknown::box) unknown_answer_box(who);
     return kMenuUnknown;
@@ -73,6 +88,17 @@ float ask_real(std::string_view prompt, float def, float lo, float hi) {
     inrealvindef(v, prompt, v, lo, hi, ier);
     return v;
 }
+int ask_int_keep(std::string_view prompt, int def, int lo, int hi) {
+    int v = def, ier = 0;
+    inintegvindef(v, prompt, def, lo, hi, ier);
+    return v;
+}
+float ask_real_keep(std::string_view prompt, float def, float lo, float hi) {
+    float v = def;
+    int ier = 0;
+    inrealvindef(v, prompt, def, lo, hi, ier);
+    return v;
+}
 bool ask_yes(std::string_view prompt, bool def) {
     bool v = def;
     int ier = 0;
@@ -93,6 +119,7 @@ std::string ask_name(std::string_view prompt, std::string_view def) {
 }
 
 void say(std::string_view text) { put(iocom.lunout, Ln().a(text)); }
+void say(const Ln& line) { put(iocom.lunout, line); }
 
 namespace {
 template <class Lines>

@@ -34,14 +34,6 @@ std::tm local_now() {
     return tm;
 }
 
-// n with leading zeros in w digits.
-std::string zeros(int n, int w) {
-    std::string s = std::to_string(n);
-    return s.size() < static_cast<std::size_t>(w)
-               ? std::string(static_cast<std::size_t>(w) - s.size(), '0') + s
-               : s;
-}
-
 std::string no_blanks(std::string_view s, std::size_t maxlen) {
     std::string r;
     for (char c : s)
@@ -89,7 +81,8 @@ void c10date(FText<10>& date) {
         return;
     }
     std::tm tm = local_now();
-    date = zeros(tm.tm_mday, 2) + "-" + zeros(tm.tm_mon + 1, 2) + "-" + zeros(tm.tm_year + 1900, 4);
+    date = fmt_iz(tm.tm_mday, 2, Ovf::widen) + "-" + fmt_iz(tm.tm_mon + 1, 2, Ovf::widen) + "-" +
+               fmt_iz(tm.tm_year + 1900, 4, Ovf::widen);
 }
 
 void c8time(FText<8>& time) {
@@ -98,7 +91,8 @@ void c8time(FText<8>& time) {
         return;
     }
     std::tm tm = local_now();
-    time = zeros(tm.tm_hour, 2) + ":" + zeros(tm.tm_min, 2) + ":" + zeros(tm.tm_sec, 2);
+    time = fmt_iz(tm.tm_hour, 2, Ovf::widen) + ":" + fmt_iz(tm.tm_min, 2, Ovf::widen) + ":" +
+               fmt_iz(tm.tm_sec, 2, Ovf::widen);
 }
 
 std::string system_description(std::string_view system, std::string_view machine, double hz) {

@@ -7,6 +7,7 @@
 #include "console/datastatus.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 
 namespace vok {
@@ -32,35 +33,25 @@ void typeselect1(int& index, int& id, std::string_view dataname, const FText<25>
         int rejected = id;
         index = std::min(1, imax);  // the first type after the empty one
         id = idtype[index];
-        errorhead(kTypeselect);
-        put(u, Ln().a(std::string(dataname) + " data id =").i(rejected, 4));
-        put(u, Ln().a("NO SUCH DATA TYPE AVALAIBLE"));
-        put(u, Ln().a("==> RESETTING TO:"));
-        put(u, Ln().a(" index =").i(index, 4));
-        put(u, Ln().a(" id    =").i(id, 4));
-        put(u, Ln().a(" name  =").a(name(index)));
-        errortail00();
+        no_such_type_box(kTypeselect, dataname, rejected, index, id, name(index), " ");
     }
     if (mode % 2 != 0) return;
 
     for (;;) {
-        if (ihead == 1) submenuhead(kTypeselect);
-        if (iocom.lwito(2)) {
-            typestatus1("SELECTED", dataname, name(index), idtype[index], index, imax, u, 2);
-            put(u, Ln().a("SELECT DATA TYPE:"));
-            put(u, Ln().a("Name" + std::string(21, ' ') + "ID=command"));
-            for (int i = 1; i <= imax; ++i) {
-                std::string_view nm = textlen_view(name(i));
-                int dots = std::max(1, kNameDots - static_cast<int>(nm.size()));  // a long name keeps one dot
-                put(u, Ln().a(std::string(nm) + std::string(static_cast<std::size_t>(dots), '.') +
-                              fmt_i(idtype[i], 3)));
-            }
-            put(u, Ln().a(std::string(43, '-')));
-            put(u, Ln().a("EXIT ............................99"));
-            menutail();
-        }
-        int ans = 99;
-        inintegdef(ans, "your choice", ans, ier);
+        // The items are the type ids; an answer that is none of them is
+        // reported in two lines (no box) and the menu comes again.
+        Menu m{kTypeselect};
+        m.head = ihead == 1 ? MenuHead::sub : MenuHead::none;
+        m.body_at_level2 = m.tail_at_level2 = true;
+        m.unknown = Unknown::pass;
+        const int sel = index;
+        m.block([&] { typestatus1("SELECTED", dataname, name(sel), idtype[sel], sel, imax, u, 2); });
+        m.text("SELECT DATA TYPE:").text("Name" + std::string(21, ' ') + "ID=command");
+        for (int i = 1; i <= imax; ++i)  // a long name keeps one dot
+            m.item(idtype[i], textlen_view(name(i)), "", kNameDots + 3).code_field(3);
+        m.text(std::string(43, '-'));
+        m.item(99, "EXIT ", "", 35);
+        const int ans = m.ask();
         if (ans == 99) return;
         int found = 0;
         ival2ind1(found, ans, idtype, 0, imax, ier);
@@ -72,6 +63,14 @@ void typeselect1(int& index, int& id, std::string_view dataname, const FText<25>
             put(u, Ln().a("==> BACK TO MENU WITHOUT ACTION"));
         }
     }
+}
+
+void no_such_type_box(const RoutineId& who, std::string_view dataname, int id, int index, int reset_id,
+                      std::string_view name, std::string_view indent) {
+    const std::string ind(indent);
+    error_box(who, {std::string(dataname) + " data id = " + fmt_i(id, 4), "NO SUCH DATA TYPE AVALAIBLE",
+                    "==> RESETTING TO:", ind + "index = " + fmt_i(index, 4), ind + "id    = " + fmt_i(reset_id, 4),
+                    ind + "name  = " + std::string(name)});
 }
 
 void ival2ind1(int& index, int ival, const int* iarray, int imin, int imax, int& ier) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/arr.hpp"
+#include "console/boxes.hpp"
 #include "console/ftext.hpp"
 
 namespace vok {
@@ -26,6 +27,13 @@ void typeselect1(int& index, int& id, std::string_view dataname, const Arr1<FTex
     typeselect1(index, id, dataname, nametype.ptr(), idtype.ptr(), imax < N - 1 ? imax : N - 1, nchar, ihead,
                 mode);
 }
+
+// The error box of a type id that the table does not hold: the data name
+// with "data id =" and the id, "NO SUCH DATA TYPE AVALAIBLE", then "==>
+// RESETTING TO:" and the index, id and name of the type taken instead, their
+// labels preceded by indent.
+void no_such_type_box(const RoutineId& who, std::string_view dataname, int id, int index, int reset_id,
+                      std::string_view name, std::string_view indent);
 
 // Position of ival in iarray, whose first element (iarray[0]) is position
 // imin and last position imax: the lowest position holding ival, ier 0; when

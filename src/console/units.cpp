@@ -27,6 +27,7 @@ std::map<int, Unit>& table() {
 
 bool g_capture = false;
 std::string g_captured;
+int g_quiet = 0;  // live QuietConsole objects
 
 bool is_console_out(int unit) { return unit == kUnitConsole || unit == 0; }
 
@@ -151,6 +152,7 @@ bool unit_write(int unit, std::string_view line) {
     auto it = table().find(unit);
     if (it == table().end() || !it->second.fp) {
         if (!is_console_out(unit)) return false;
+        if (g_quiet > 0) return true;
         if (g_capture) {
             g_captured.append(line);
             g_captured.push_back('\n');
@@ -199,6 +201,9 @@ void units_close_all() {
     std::fflush(stdout);
     while (!table().empty()) unit_close(table().begin()->first);
 }
+
+QuietConsole::QuietConsole() { ++g_quiet; }
+QuietConsole::~QuietConsole() { --g_quiet; }
 
 void units_script(int unit, std::string text) {
     Unit& u = table()[unit];

@@ -56,6 +56,16 @@ void units_close_all();
 // Console output shorthand: writes line on unit (6 and the error output are the console).
 inline void put(int unit, std::string_view line) { (void)unit_write(unit, line); }
 
+// While one of these lives, console output is dropped: the silent start-up
+// of the blocks (reset functions) runs the printing start-up quietly.
+class QuietConsole {
+public:
+    QuietConsole();
+    ~QuietConsole();
+    QuietConsole(const QuietConsole&) = delete;
+    QuietConsole& operator=(const QuietConsole&) = delete;
+};
+
 // ---- for tests -----------------------------------------------------------
 // Replaces what a unit reads by text (lines separated by '\n'); the unit
 // reaches its end after the last line.  Works for 5 and for file units.

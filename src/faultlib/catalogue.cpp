@@ -39,7 +39,7 @@ EventsRead read_events(int unit, int nlines, int maxev,
             }
             if (st == Rd::eof) return r;
             if (st == Rd::bad || !take_line(i, k, text)) {
-                r.end = EventsEnd::error;
+                r.end = ReadEnd::error;
                 r.event = i;
                 r.line = static_cast<int>(unit_lines_read(unit));
                 return r;
@@ -48,7 +48,7 @@ EventsRead read_events(int unit, int nlines, int maxev,
         r.nread = i;
     }
     // The arrays are full: it is a limit only when the file holds more.
-    if (nonblank_line_follows(unit)) r.end = EventsEnd::limit;
+    if (nonblank_line_follows(unit)) r.end = ReadEnd::limit;
     return r;
 }
 

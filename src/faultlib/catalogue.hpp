@@ -14,17 +14,17 @@
 #include <functional>
 #include <string_view>
 
+#include "faultlib/readend.hpp"
+
 namespace vok {
 
 // ---- event loop ----------------------------------------------------------
 
-enum class EventsEnd {
-    eof,    // end of the file: events 1..nread were read whole
-    error,  // line `line` (event `event`) could not be read or decoded
-    limit,  // maxev events read and more non-blank lines follow
-};
+// eof: events 1..nread were read whole; error: line `line` (event `event`)
+// could not be read or decoded; limit: maxev events read and more non-blank
+// lines follow.
 struct EventsRead {
-    EventsEnd end = EventsEnd::eof;
+    ReadEnd end = ReadEnd::eof;
     int nread = 0;  // complete events
     int event = 0;  // error: the event being read
     int line = 0;   // error: its line in the file

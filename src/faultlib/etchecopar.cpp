@@ -8,6 +8,7 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faultlib/messages.hpp"
 #include "math/angles.hpp"
@@ -28,7 +29,7 @@ bool is_ftype(char c) {
 
 // Value lines: 2 decimals in 8 columns.
 void val(std::string_view label, float v) {
-    msg_real(label, v, 8, 2);
+    say(Ln().a(label).f(v, 8, 2));
 }
 
 // Reduction into [0, 360).  A tiny negative value rounds to 360 itself in
@@ -42,7 +43,7 @@ float reduce360(float a) {
 void range_reset(const RoutineId& who, std::string_view title, std::string_view in_label, float in,
                  std::string_view out_label, float out) {
     errorhead(who);
-    msg_text(title);
+    say(title);
     val(in_label, in);
     val(out_label, out);
     errortail00();
@@ -56,7 +57,7 @@ void azimuth_in_range(float& a, const RoutineId& who, std::string_view title, st
     float in = a;
     a = reduce360(a);
     warninghead(who);
-    msg_text(title);
+    say(title);
     val(in_label, in);
     val(out_label, a);
     warningtail00();
@@ -89,14 +90,14 @@ void summary(const RoutineId& id, std::initializer_list<std::string_view> titles
              std::initializer_list<Row> rows) {
     const std::string rule(34, '-');
     auto row = [&](std::string_view label, const std::string& a, const std::string& b) {
-        msg_text("| " + pad(label, width) + " | " + a + " | " + b + " |");
+        say("| " + pad(label, width) + " | " + a + " | " + b + " |");
     };
     errorhead(id);
-    for (std::string_view t : titles) msg_text(t);
-    msg_text(rule);
-    msg_text("| " + rjust("DATA", width) + " | " + rjust("INPUT", 6) + " | " + rjust("NEW", 6) + " |");
+    for (std::string_view t : titles) say(t);
+    say(rule);
+    say("| " + rjust("DATA", width) + " | " + rjust("INPUT", 6) + " | " + rjust("NEW", 6) + " |");
     for (const Row& r : rows) row(r.label, cell_text(r.in), cell_text(r.out));
-    msg_text(rule);
+    say(rule);
     errortail00();
 }
 
@@ -200,15 +201,15 @@ void addh2ad(float& strike, float& dip, int& ier, float strikein, float dipin, c
             ier = 1;
             errorhead(kAddh2ad);
         }
-        msg_text("incorrect dip quadrant");
-        msg_letter("input dip quadrant =", dipquad);
+        say("incorrect dip quadrant");
+        say(Ln().a("input dip quadrant =").a(std::string(1, dipquad)));
         val("dip                =", dip);
         if (vertical) {
             val("strike             =", strike);
-            msg_letter(" ==> dip quadrant reset to:", q);
+            say(Ln().a(" ==> dip quadrant reset to:").a(std::string(1, q)));
             warningtail00();
         } else {
-            msg_letter("==> dip quadrant reset to:", q);
+            say(Ln().a("==> dip quadrant reset to:").a(std::string(1, q)));
             errortail00();
         }
     }
@@ -224,10 +225,10 @@ void addh2ad(float& strike, float& dip, int& ier, float strikein, float dipin, c
             // whose letter replaces the one read.
             ier = 1;
             errorhead(kAddh2ad);
-            msg_text("inconsistent strike & dip quadrant");
+            say("inconsistent strike & dip quadrant");
             val("strike       =", strike);
-            msg_letter("dip quadrant =", q);
-            msg_letter("==> dip quadrant reset to:", reset);
+            say(Ln().a("dip quadrant =").a(std::string(1, q)));
+            say(Ln().a("==> dip quadrant reset to:").a(std::string(1, reset)));
             errortail00();
             q = reset;
             break;
@@ -259,17 +260,17 @@ void arrhft2r(float& rake, int& ier, float strike, float erake, char rakequad, c
         q = azd2cp0(strike);
         if (r == 90.0f) {
             warninghead(kArrhft2r);
-            msg_letter("input rake hemis =", rakequad);
+            say(Ln().a("input rake hemis =").a(std::string(1, rakequad)));
             val("rake             =", r);
             val("strike           =", strike);
-            msg_letter("==> rake hemis reset to:", q);
+            say(Ln().a("==> rake hemis reset to:").a(std::string(1, q)));
             warningtail00();
         } else {
             ier = 1;
             errorhead(kArrhft2r);
-            msg_letter("input rake hemis =", rakequad);
+            say(Ln().a("input rake hemis =").a(std::string(1, rakequad)));
             val("rake             =", r);
-            msg_letter("==> rake hemis reset to:", q);
+            say(Ln().a("==> rake hemis reset to:").a(std::string(1, q)));
             r = 90.0f;
             val("==> rake reset to :", r);
             errortail00();
@@ -278,10 +279,7 @@ void arrhft2r(float& rake, int& ier, float strike, float erake, char rakequad, c
     if (!is_ftype(t)) {
         t = r == 0.0f ? 'S' : 'I';
         ier = 1;
-        errorhead(kArrhft2r);
-        msg_letter("input fault type =", ftype);
-        msg_letter("==> fault type reset to:", t);
-        errortail00();
+        error_box(kArrhft2r, {"input fault type = " + std::string(1, ftype), "==> fault type reset to: " + std::string(1, t)});
     }
     char reset = ' ';
     switch (side(kRakeRules, strike, q, reset)) {
@@ -294,8 +292,8 @@ void arrhft2r(float& rake, int& ier, float strike, float erake, char rakequad, c
             ier = 1;
             errorhead(kArrhft2r);
             val("strike           =", strike);
-            msg_letter("input rake hemis =", q);
-            msg_letter("==> rake hemis reset to:", reset);
+            say(Ln().a("input rake hemis =").a(std::string(1, q)));
+            say(Ln().a("==> rake hemis reset to:").a(std::string(1, reset)));
             errortail00();
             q = reset;
             break;
@@ -329,19 +327,16 @@ void adaft2r(float& rake, float& dip, int& ier, float strike, float slipaz, char
     if (!is_ftype(t)) {
         t = (az == strike || az == reduce360(strike + 180.0f)) ? 'S' : 'I';
         ier = 1;
-        errorhead(kAdaft2r);
-        msg_letter("input fault type =", ftype);
-        msg_letter("==> fault type reset to:", t);
-        errortail00();
+        error_box(kAdaft2r, {"input fault type = " + std::string(1, ftype), "==> fault type reset to: " + std::string(1, t)});
     }
     if (dip == 90.0f) {
         dip = 89.0f;
         ier = 1;
         errorhead(kAdaft2r);
         val("fault plane dip =", dipin);
-        msg_text("Cannot define slip by azimuth");
-        msg_text("if plane dip = 90");
-        msg_text("==> THIS DATA NEED BE ENTERED AS RAKE");
+        say("Cannot define slip by azimuth");
+        say("if plane dip = 90");
+        say("==> THIS DATA NEED BE ENTERED AS RAKE");
         val("==> dip reset to:", dip);
         errortail00();
     }
@@ -356,10 +351,10 @@ void adaft2r(float& rake, float& dip, int& ier, float strike, float slipaz, char
         errorhead(kAdaft2r);
         val("input slip azimuth =", slipaz);
         val("fault strike =", strike);
-        msg_letter("fault type =", t);
-        msg_text(movement);
-        msg_text(must);
-        msg_letter("==> fault type reset to:", to);
+        say(Ln().a("fault type =").a(std::string(1, t)));
+        say(movement);
+        say(must);
+        say(Ln().a("==> fault type reset to:").a(std::string(1, to)));
         errortail00();
         t = to;
     };

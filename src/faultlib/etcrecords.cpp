@@ -6,6 +6,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faultlib/etchecopar.hpp"
 #include "faultlib/listread.hpp"
@@ -66,17 +67,15 @@ void read_data(const RoutineId& who, int unit, bool faille, int nmax, int& ier, 
         if (g == Got::bad) {
             errorhead(who);
             msg_trying_to_read(i);
-            msg_text("Unrecoverable error");
-            msg_text("==> ABORT FILE READING");
+            say("Unrecoverable error");
+            say("==> ABORT FILE READING");
             errortail00();
             ier = 2;
             break;
         }
         if (g == Got::eof) {
             if (faille) {
-                warninghead(who);
-                msg_text("Reached end of file without 450");
-                warningtail00();
+                warning_box(who, {"Reached end of file without 450"});
                 ier = 1;
             }
             break;
@@ -84,11 +83,11 @@ void read_data(const RoutineId& who, int unit, bool faille, int nmax, int& ier, 
         if (g == Got::end) break;
         if (!repaired.empty()) {
             errorhead(who);
-            msg_int("in data number", i, 6);
-            msg_text(repaired);
-            msg_text("==> ERROR has been recovered");
-            msg_text("==> by modifying the data");
-            msg_text("==> INPUT FILE NEEDS CORRECTIONS");
+            say(Ln().a("in data number").i(i, 6));
+            say(repaired);
+            say("==> ERROR has been recovered");
+            say("==> by modifying the data");
+            say("==> INPUT FILE NEEDS CORRECTIONS");
             errortail00();
             ier = 1;
         }

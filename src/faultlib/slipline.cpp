@@ -5,6 +5,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faultlib/messages.hpp"
 #include "math/angles.hpp"
@@ -25,10 +26,10 @@ constexpr float kDextralTol = 0.00005f;
 // Listing lines: integers in 5 columns, angles in degrees with 3 decimals,
 // in 8 columns (sdr2ap) or 10 (dap2r).
 void ap_deg(std::string_view label, float v) {
-    msg_real(label, deg(v), 8, 3);
+    say(Ln().a(label).f(deg(v), 8, 3));
 }
 void r_deg(std::string_view label, float v) {
-    msg_real(label, deg(v), 10, 3);
+    say(Ln().a(label).f(deg(v), 10, 3));
 }
 
 enum class Sense { a, b, c, d };
@@ -75,13 +76,13 @@ float rake_from_plunge(int i, float& dt, float& pl, float dip, int& ier) {
             warninghead(kDap2r);
         else
             errorhead(kDap2r);
-        msg_text("PLUNGE STEEPER THAN DIP:");
-        msg_int("index        =", i, 5);
+        say("PLUNGE STEEPER THAN DIP:");
+        say(Ln().a("index        =").i(i, 5));
         r_deg("trend-strike =", dt);
         r_deg("plunge       =", pl);
         r_deg("dip          =", dip);
         put(iocom.lunout, Ln().a("|sin(plunge)| - |sin(dip)| =").g(d, 15, 7));
-        msg_text("|sin(plunge)| > |sin(dip)|");
+        say("|sin(plunge)| > |sin(dip)|");
         if (pl < 0.0f) {
             pl = -dip;
             ratio = -1.0f;
@@ -89,7 +90,7 @@ float rake_from_plunge(int i, float& dt, float& pl, float dip, int& ier) {
             pl = dip;
             ratio = 1.0f;
         }
-        msg_text("===> RESETTING PLUNGE:");
+        say("===> RESETTING PLUNGE:");
         r_deg("plunge =", pl);
         if (warn) {
             warningtail00();
@@ -106,18 +107,18 @@ float rake_from_plunge(int i, float& dt, float& pl, float dip, int& ier) {
     bool dextral = std::fabs(std::fabs(dt) - pi) <= kDextralTol && std::fabs(pl) <= kDextralTol;
     if (dextral) {
         warninghead(kDap2r);
-        msg_text("CORRECTING DEXTRAL SLIP:");
+        say("CORRECTING DEXTRAL SLIP:");
     } else {
         errorhead(kDap2r);
-        msg_text("CONFLICTING SLIP SENSE:");
+        say("CONFLICTING SLIP SENSE:");
     }
-    msg_text("===> TREND-STRIKE AND PLUNGE");
-    msg_text("   HAVE OPPOSITE SIGNS");
-    msg_int("index        =", i, 5);
+    say("===> TREND-STRIKE AND PLUNGE");
+    say("   HAVE OPPOSITE SIGNS");
+    say(Ln().a("index        =").i(i, 5));
     r_deg("plunge       =", pl);
     r_deg("trend-strike =", dt);
     r_deg("dip          =", dip);
-    msg_text("===> RESETTING TREND:");
+    say("===> RESETTING TREND:");
     if (dextral) {
         dt = pi;
         r_deg("trend-strike =", dt);
@@ -152,7 +153,7 @@ void sdr2ap(float* azim, float* plunge, const float* strike, const float* dip, c
             float q = std::cos(rake[k]) / cp;
             float dazim;
             if (std::fabs(q) <= 1.0f) {
-                dazim = sr > 0.0f ? -std::acos(q) : std::acos(q);
+                dazim = sr > 0.0f ? -acos_c(q) : acos_c(q);
             } else {
                 if (q > 1.0f)
                     dazim = 0.0f;
@@ -163,13 +164,13 @@ void sdr2ap(float* azim, float* plunge, const float* strike, const float* dip, c
                     submenuhead(kSdr2ap);
                 else
                     errorhead(kSdr2ap);
-                msg_int("index  =", k + 1, 5);
+                say(Ln().a("index  =").i(k + 1, 5));
                 ap_deg("rake   =", rake[k]);
                 ap_deg("dip    =", dip[k]);
                 ap_deg("plunge =", p);
-                msg_text("Q = cos(Dazim) = cos(rake)/cos(plunge)");
-                msg_real("Q =", q, 10, 6);
-                msg_text(q > 1.0f ? "==> Q > +1" : "==> Q < -1");
+                say("Q = cos(Dazim) = cos(rake)/cos(plunge)");
+                say(Ln().a("Q =").f(q, 10, 6));
+                say(q > 1.0f ? "==> Q > +1" : "==> Q < -1");
                 ap_deg("==> Setting Dazim =", dazim);
                 if (note)
                     menutail();

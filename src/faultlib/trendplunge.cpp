@@ -5,6 +5,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faultlib/listread.hpp"
 #include "faultlib/messages.hpp"
@@ -23,10 +24,10 @@ constexpr float kOutOfPlane2 = 0.17453292f;
 
 // Message lines: integers in 6 columns, reals in 10 with 3 decimals.
 void ival(std::string_view label, int v) {
-    msg_int(label, v, 6);
+    say(Ln().a(label).i(v, 6));
 }
 void rval(std::string_view label, float v) {
-    msg_real(label, v, 10, 3);
+    say(Ln().a(label).f(v, 10, 3));
 }
 
 // One record as read, in degrees.
@@ -98,8 +99,8 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
             errorhead(kRtpfs2ak);
             msg_trying_to_read(i);
             ival("     in file line #", count + 1);
-            msg_text("Unrecoverable error");
-            msg_text("===> ABORTING FILE READING");
+            say("Unrecoverable error");
+            say("===> ABORTING FILE READING");
             errortail00();
             ier = 2;
             ended = true;
@@ -110,7 +111,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
         std::string_view title, rule;
         if (broken_rule(r, title, rule)) {
             errorhead(kRtpfs2ak);
-            msg_text(title);
+            say(title);
             ival("input line #  =", count);
             ival("input id      =", r.id);
             rval("dip direction =", r.dipdir);
@@ -118,8 +119,8 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
             rval("slip trend    =", r.trend);
             rval("slip plunge   =", r.plunge);
             ival("movement #    =", r.move);
-            msg_text(rule);
-            msg_text("===> SKIPPING DATA");
+            say(rule);
+            say("===> SKIPPING DATA");
             errortail00();
             continue;
         }
@@ -132,12 +133,12 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
         if (dazim < 0.0f) {
             // The trend names the upper end of the line: take the lower one.
             warninghead(kRtpfs2ak);
-            msg_text("UPDIP INPUT SLIP:");
+            say("UPDIP INPUT SLIP:");
             record_lines(i, count, r, strike, trend, plunge);
-            msg_text("Dazim = trend-strike:");
+            say("Dazim = trend-strike:");
             rval("Dazim         =", dazim);
-            msg_text("Dazim SHOULD BE in [0,180]");
-            msg_text("===> TAKING OPPOSITE TREND");
+            say("Dazim SHOULD BE in [0,180]");
+            say("===> TAKING OPPOSITE TREND");
             dazim += 180.0f;
             trend = strike + dazim;
             ier = 1;
@@ -169,24 +170,24 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
                 errorhead(kRtpfs2ak);
             else
                 warninghead(kRtpfs2ak);
-            msg_text("SLIP OUT OF PLANE:");
+            say("SLIP OUT OF PLANE:");
             record_lines(i, count, r, strike, trend, plunge);
-            msg_text("Dazim = trend-strike:");
+            say("Dazim = trend-strike:");
             rval("Dazim         =", dazim);
-            msg_text("A = (slip,plane) angle:");
+            say("A = (slip,plane) angle:");
             rval("A             =", deg(a));
             rval("A threshold 1 =", 3.0f);
             rval("A threshold 2 =", 10.0f);
             if (error) {
-                msg_text("A > threshold2");
-                msg_text("===> DATA NEED VERIFICATION");
-                msg_text("Calculations rely on");
-                msg_text("plunge for dip > 60 deg");
-                msg_text("trend  for dip < 60 deg");
+                say("A > threshold2");
+                say("===> DATA NEED VERIFICATION");
+                say("Calculations rely on");
+                say("plunge for dip > 60 deg");
+                say("trend  for dip < 60 deg");
                 ier = 1;
                 errortail00();
             } else {
-                msg_text("threshold2 > A > threshold1");
+                say("threshold2 > A > threshold1");
                 warningtail00();
             }
         }

@@ -31,8 +31,10 @@
 // x, y as longitude and latitude in degrees, z as depth in kilometres.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "console/dataout.hpp"
 #include "console/arr.hpp"
 #include "console/ftext.hpp"
 
@@ -104,5 +106,29 @@ struct Fsblk2 {
     Arr1<FText<10>, kMaxCColFs> cfscolnam{};  // name of the character array column
 };
 extern Fsblk2 fsblk2;
+
+// Settings of the synthetic generation (main menu 120), kept for the run.
+inline constexpr int kNgenFs = 3;                         // generable types
+inline constexpr int kGenIdsFs[kNgenFs] = {100, 300, 400};  // their ids, in menu order
+struct Fsgenblk {
+    int igen1 = 1;                        // first datum filled
+    int igen2 = 100;                      // last datum filled: the number of data
+    std::array<int, kNgenFs> idxtype{};   // table indices of kGenIdsFs
+    int idgen = kGenIdsFs[0];             // type to generate
+    int idxgen = 0;                       // its table index
+};
+extern Fsgenblk fsgenblk;
+
+// The output file of the fault writing command (main menu 101): closed at
+// start-up, kept open between writes of one run of the command.
+struct Fsoutblk {
+    Fsoutblk();  // (src/faults/fswrite.cpp: the command's name, unit and default file name)
+    DataOutput out;
+};
+extern Fsoutblk fsoutblk;
+
+// Every block of the fault library to its start-up value (an open output
+// file is closed first), then the start-up of its handlers without a word.
+void faults_reset();
 
 }  // namespace vok

@@ -17,9 +17,11 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faultlib/catalogue.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "faults/fsread.hpp"
 
 namespace vok {
@@ -27,9 +29,6 @@ namespace {
 
 constexpr std::string_view kFullLine = "=> data may not have been fully read";
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
 // Columns of the focal-mechanism data in the layout of the current type.
 struct FpsCols {
@@ -68,7 +67,7 @@ FsPathResult read_catalogue(const std::string& prompt, int nlines, bool lonenp, 
         t.rfscolnam(c.dip[p]) = kDip[p - 1];
         t.rfscolnam(c.rak[p]) = kRak[p - 1];
     }
-    if (b.idtypfs(b.itypfs) == 313) {
+    if (fs_summary().type_id == 313) {
         constexpr std::string_view kCoord[] = {"longitude", "latitude", "depth"};
         for (int k = 1; k <= b.nccfs && k <= 3; ++k) {
             c.cc[k] = b.jfsacol(b.ivccfs(k));
@@ -107,18 +106,12 @@ void store_hypocentre(const FpsCols& c, int i, float lon, float lat, float depth
     b.rfs(i, c.cc[3]) = depth;
 }
 
-// Two digits with a leading zero; "**" when the value does not fit.
-std::string two_digits(int v) {
-    if (v < 0 || v > 99) return "**";
-    return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
-}
-
 // The origin-time label yyyy-mm-dd hh:mm:ss.s (21 characters): the year
 // right-aligned in 4, the seconds rounded to one decimal in 4; a part that
 // does not fit is asterisks.
 std::string origin_label(int year, int month, int day, int hour, int minute, float sec) {
-    return fmt_i(year, 4) + "-" + two_digits(month) + "-" + two_digits(day) + " " + two_digits(hour) + ":" +
-           two_digits(minute) + ":" + fmt_f(sec, 4, 1);
+    return fmt_i(year, 4) + "-" + fmt_iz(month, 2) + "-" + fmt_iz(day, 2) + " " + fmt_iz(hour, 2) + ":" +
+           fmt_iz(minute, 2) + ":" + fmt_f(sec, 4, 1);
 }
 
 // ---- CMT dek and ndk ------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "console/fmt.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "faults/fsread.hpp"
 
 namespace vok {
@@ -16,7 +17,7 @@ namespace {
 constexpr int kListType = 1;  // the column reader may change the file columns only
 
 int current_id() {
-    return fsblk1.idtypfs(fsblk1.itypfs);
+    return fs_summary().type_id;
 }
 
 bool two_planes(int id) {

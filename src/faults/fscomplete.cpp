@@ -4,6 +4,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/runinfo.hpp"
 #include "console/units.hpp"
 #include "faultlib/frames.hpp"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr int kWorkCol = 10;  // real work column: minus the rake while frames are built
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
 float* rcol(int var) {
     return fsblk1.rfs.col(fsblk1.jfsacol(var));

@@ -14,19 +14,18 @@
 #include "colfile/colfile.hpp"
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faultlib/catalogue.hpp"
 #include "faultlib/etcrecords.hpp"
 #include "faultlib/trendplunge.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "faults/fsread.hpp"
 
 namespace vok {
 namespace {
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
 FsPathResult failed(std::string message) {
     FsPathResult r;
@@ -50,13 +49,9 @@ FsPathResult cancelled() {
 
 // The decoders' status 1: data were repaired, the read goes on with them.
 void altered_data_warning() {
-    warninghead(kFsread);
-    say("THE INPUT FILE CONTAINS ERRORS");
-    say("DATA HAVE BEEN ALTERED TO RECOVER ERRORS");
-    say("EXECUTION CONTINUES WITH ALTERED DATA");
-    say("==> NEED TO CORRECT INPUT FILE");
-    say("==>       AND RUN AGAIN");
-    warningtail00();
+    warning_box(kFsread, {"THE INPUT FILE CONTAINS ERRORS", "DATA HAVE BEEN ALTERED TO RECOVER ERRORS",
+                          "EXECUTION CONTINUES WITH ALTERED DATA", "==> NEED TO CORRECT INPUT FILE",
+                          "==>       AND RUN AGAIN"});
 }
 
 }  // namespace
@@ -69,12 +64,12 @@ FsEvents fsread_events(int nlines, std::string_view full_line, const FsEventLine
     FsEvents ev;
     PauseOnce once;  // boxes of the records, one pause per file
     const EventsRead r = read_events(kUnitFsRead, nlines, kMaxFs, store);
-    if (r.end == EventsEnd::error) {
+    if (r.end == ReadEnd::error) {
         ev.bad = r.event;
         return ev;
     }
     ev.n = r.nread;
-    if (r.end == EventsEnd::limit) fsread_array_full(full_line);
+    if (r.end == ReadEnd::limit) fsread_array_full(full_line);
     return ev;
 }
 
@@ -86,7 +81,7 @@ FsEvents fsread_events(int nlines, std::string_view full_line, const FsEventLine
 FsPathResult fsread_etchecopar(const std::string& prompt, FsHeaderSetup& hdr) {
     Fsblk1& b = fsblk1;
     Fsblk2& t = fsblk2;
-    const int id = b.idtypfs(b.itypfs);
+    const int id = fs_summary().type_id;
     const int fmt = b.ifmtfs;
     if (!fsread_open(prompt)) return cancelled();
 

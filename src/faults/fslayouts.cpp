@@ -51,17 +51,6 @@ std::string title_line() {
     return " " + quoted(trim_or_blank(fsblk2.titlefs.view()));
 }
 
-// Column-name line of variables vars: names trimmed, or in full 10 characters.
-std::string name_line(const std::vector<int>& vars, bool full, std::vector<std::string> extra = {}) {
-    std::vector<std::string> f;
-    for (int v : vars) {
-        std::string_view name = fsblk2.varfsnam(v).view();
-        f.push_back(quoted(full ? name : trim_or_blank(name)));
-    }
-    for (std::string& e : extra) f.push_back(quoted(e));
-    return tab_line(f);
-}
-
 std::string f61(float degrees) {
     return fmt_f(degrees, 6, 1, Ovf::widen);
 }
@@ -95,50 +84,92 @@ void sdr_deg(int i, float& strike, float& dip, float& rake) {
     rake = deg(real(i, fsblk1.ivrak(p)));
 }
 
+// ---- column layouts ------------------------------------------------------
+// A column layout is a list of fields: each a variable of the set and how
+// its values are written, or a column computed for the file.
+enum class Kind {
+    angle,    // a real variable in radians, written in degrees (F6.1)
+    coord,    // a real variable written as it is held (F11.4)
+    id,       // the integer id (I3)
+    label,    // the character label, between apostrophes
+    slip_az,  // the slip azimuth of the active plane, from work column 10
+    slip_pl,  // its plunge, from work column 11
+};
+struct Column {
+    Kind kind;
+    int var = 0;  // the variable; its name heads the column (none for the slip columns)
+};
+
+std::string column_name(const Column& f, bool full) {
+    if (f.kind == Kind::slip_az) return quoted("slip_azimuth");
+    if (f.kind == Kind::slip_pl) return quoted("slip_plunge");
+    const std::string_view name = fsblk2.varfsnam(f.var).view();
+    return quoted(full ? name : trim_or_blank(name));
+}
+
+std::string value(const Column& f, int i) {
+    switch (f.kind) {
+        case Kind::angle:
+            return angle(real(i, f.var));
+        case Kind::coord:
+            return fmt_f(real(i, f.var), 11, 4, Ovf::widen);
+        case Kind::id:
+            return id3(fsblk1.ifs(i, col(f.var)));
+        case Kind::label:
+            return quoted(trim_or_blank(fsblk2.cfs(i, col(f.var)).view()));
+        case Kind::slip_az:
+            return angle(fsblk1.rfs(i, kColSlipAz));
+        case Kind::slip_pl:
+            return angle(fsblk1.rfs(i, kColSlipPl));
+    }
+    return {};
+}
+
+// Title, column names (trimmed, or in full 10 characters) and one line per
+// datum of a column layout.
+bool write_columns(int unit, const std::vector<Column>& fields, bool full_names) {
+    Lines w(unit);
+    w(title_line());
+    std::vector<std::string> line;
+    for (const Column& f : fields) line.push_back(column_name(f, full_names));
+    w(tab_line(line));
+    for (int i = 1; i <= fsblk1.nfs && w.ok(); ++i) {
+        line.clear();
+        for (const Column& f : fields) line.push_back(value(f, i));
+        w(tab_line(line));
+    }
+    return w.ok();
+}
+
+// The three angles of plane p.
+void add_plane(std::vector<Column>& fields, int p) {
+    const Fsblk1& b = fsblk1;
+    fields.insert(fields.end(), {{Kind::angle, b.ivazi(p)}, {Kind::angle, b.ivdip(p)}, {Kind::angle, b.ivrak(p)}});
+}
+
 }  // namespace
 
 bool fs_write_adr(int unit, bool with_id) {
     Fsblk1& b = fsblk1;
     const int p = active_plane();
-    const int vs = b.ivazi(p), vd = b.ivdip(p), vr = b.ivrak(p);
-    Lines w(unit);
-    w(title_line());
-    std::vector<int> vars = {vs, vd, vr};
-    if (with_id) vars.push_back(b.ividfs);
-    w(name_line(vars, false, {"slip_azimuth", "slip_plunge"}));
     if (b.nfs > 0) {
         PauseOnce pause;
-        sdr2ap(b.rfs.col(kColSlipAz), b.rfs.col(kColSlipPl), b.rfs.col(col(vs)), b.rfs.col(col(vd)),
-               b.rfs.col(col(vr)), b.nfs);
+        sdr2ap(b.rfs.col(kColSlipAz), b.rfs.col(kColSlipPl), b.rfs.col(col(b.ivazi(p))), b.rfs.col(col(b.ivdip(p))),
+               b.rfs.col(col(b.ivrak(p))), b.nfs);
     }
-    for (int i = 1; i <= b.nfs; ++i) {
-        std::vector<std::string> f = {angle(real(i, vs)), angle(real(i, vd)), angle(real(i, vr))};
-        if (with_id) f.push_back(id3(datum_id(i)));
-        f.push_back(angle(b.rfs(i, kColSlipAz)));
-        f.push_back(angle(b.rfs(i, kColSlipPl)));
-        w(tab_line(f));
-    }
-    return w.ok();
+    std::vector<Column> fields;
+    add_plane(fields, p);
+    if (with_id) fields.push_back({Kind::id, b.ividfs});
+    fields.insert(fields.end(), {{Kind::slip_az}, {Kind::slip_pl}});
+    return write_columns(unit, fields, false);
 }
 
 bool fs_write_ars(int unit) {
     const Fsblk1& b = fsblk1;
-    const int np = std::clamp(b.nmultfs, 1, kMaxPlanFs);
-    std::vector<int> vars;
-    for (int p = np; p >= 1; --p) vars.insert(vars.end(), {b.ivazi(p), b.ivdip(p), b.ivrak(p)});
-    vars.insert(vars.end(), {b.ivazst, b.ivdipst});
-    Lines w(unit);
-    w(title_line());
-    std::vector<int> names = vars;
-    names.push_back(b.ividfs);
-    w(name_line(names, true));
-    for (int i = 1; i <= b.nfs; ++i) {
-        std::vector<std::string> f;
-        for (int v : vars) f.push_back(angle(real(i, v)));
-        f.push_back(id3(datum_id(i)));
-        w(tab_line(f));
-    }
-    return w.ok();
+    std::vector<Column> fields;
+    for (int p = std::clamp(b.nmultfs, 1, kMaxPlanFs); p >= 1; --p) add_plane(fields, p);
+    fields.insert(fields.end(), {{Kind::angle, b.ivazst}, {Kind::angle, b.ivdipst}, {Kind::id, b.ividfs}});
+    return write_columns(unit, fields, true);
 }
 
 bool fs_write_etc_tab(int unit) {
@@ -183,26 +214,11 @@ bool fs_write_etc_faille(int unit) {
 
 bool fs_write_two_planes(int unit, bool full_names) {
     const Fsblk1& b = fsblk1;
-    const int np = std::clamp(b.nmultfs, 1, kMaxPlanFs);
-    const int ncc = std::clamp(b.nccfs, 0, 3);
-    std::vector<int> angles, coords;
-    for (int p = 1; p <= np; ++p) angles.insert(angles.end(), {b.ivazi(p), b.ivdip(p), b.ivrak(p)});
-    for (int c = 1; c <= ncc; ++c) coords.push_back(b.ivccfs(c));
-    Lines w(unit);
-    w(title_line());
-    std::vector<int> names = angles;
-    names.insert(names.end(), coords.begin(), coords.end());
-    names.insert(names.end(), {b.ividfs, b.ivlabfs});
-    w(name_line(names, full_names));
-    for (int i = 1; i <= b.nfs; ++i) {
-        std::vector<std::string> f;
-        for (int v : angles) f.push_back(angle(real(i, v)));
-        for (int v : coords) f.push_back(fmt_f(real(i, v), 11, 4, Ovf::widen));
-        f.push_back(id3(datum_id(i)));
-        f.push_back(quoted(trim_or_blank(fsblk2.cfs(i, col(b.ivlabfs)).view())));
-        w(tab_line(f));
-    }
-    return w.ok();
+    std::vector<Column> fields;
+    for (int p = 1; p <= std::clamp(b.nmultfs, 1, kMaxPlanFs); ++p) add_plane(fields, p);
+    for (int c = 1; c <= std::clamp(b.nccfs, 0, 3); ++c) fields.push_back({Kind::coord, b.ivccfs(c)});
+    fields.insert(fields.end(), {{Kind::id, b.ividfs}, {Kind::label, b.ivlabfs}});
+    return write_columns(unit, fields, full_names);
 }
 
 }  // namespace vok

@@ -9,6 +9,7 @@
 #include "console/datastatus.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/runinfo.hpp"
 #include "console/typeselect.hpp"
 #include "console/units.hpp"
@@ -23,26 +24,12 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kFsrangene{"fsrangene  ", " 1.0", "12-06-2007"};
-constexpr int kNgen = 3;  // generable types
-constexpr int kGenIds[kNgen] = {100, 300, 400};
 constexpr int kIdPlaneOnly = 400;  // no slip: the rake goes to a work column
 constexpr int kWorkCol = 10;       // real work column of the generation
 const std::string kDashes43(43, '-');
 const std::string kDashes35(35, '-');
 
-// Settings kept for the whole run (set by the start-up call).
-struct GenState {
-    int igen1 = 1;                     // first datum filled
-    int igen2 = 100;                   // last datum filled: the number of data
-    std::array<int, kNgen> idxtype{};  // table indices of kGenIds
-    int idgen = kGenIds[0];            // type to generate
-    int idxgen = 0;                    // its table index
-};
-GenState st;
 
-void out(std::string_view line) {
-    put(iocom.lunout, line);
-}
 
 // Table index of type id (index 1 when the table does not hold it).
 int type_index(int id) {
@@ -53,67 +40,63 @@ int type_index(int id) {
 
 void set_defaults() {
     submenuhead(kFsrangene);
-    out(Ln().a("INITIALIZING FAULT RANDOM GENERATION"));
-    st = GenState{};
-    st.igen2 = std::min(100, kMaxFs);
-    for (int k = 0; k < kNgen; ++k) st.idxtype[k] = type_index(kGenIds[k]);
-    st.idgen = kGenIds[0];
-    st.idxgen = st.idxtype[0];
+    say(Ln().a("INITIALIZING FAULT RANDOM GENERATION"));
+    fsgenblk = Fsgenblk{};
+    fsgenblk.igen2 = std::min(100, kMaxFs);
+    for (int k = 0; k < kNgenFs; ++k) fsgenblk.idxtype[k] = type_index(kGenIdsFs[k]);
+    fsgenblk.idgen = kGenIdsFs[0];
+    fsgenblk.idxgen = fsgenblk.idxtype[0];
 }
 
-void show_menu() {
-    submenuhead(kFsrangene);
-    if (!iocom.lwito(2)) return;
-    out(Ln().a(kDashes43));
-    out(Ln().a("SYNTHETIC FAULT DATA GENERATION"));
-    out(Ln().a(kDashes43));
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    typestatus1("NEW GENERATED", "FAULT", fsblk2.typfsnam(st.idxgen).view(), fsblk1.idtypfs(st.idxgen),
-                st.idxgen, fsblk1.ntypfs, iocom.lunout, 3);
-    out(Ln().a(kDashes35));
-    out(Ln().a("Can generate at most").i(kMaxFs, 6).a("data"));
-    out(Ln().a("Initial index =").i(st.igen1, 6));
-    out(Ln().a("Final   index =").i(st.igen2, 6));
-    out(Ln().a(kDashes35));
-    out(Ln().a("Number of data to generate ......10").i(st.igen2, 6));
-    out(Ln().a("Set data type to generate .......20"));
-    out(Ln().a(kDashes43));
-    out(Ln().a("GENERATE SYNTHETIC DATA ........100"));
-    out(Ln().a("EXIT.............................99"));
-    menutail();
+// The generation menu; its lines and tail only at output level 2.
+Menu gen_menu() {
+    Menu m{kFsrangene, "your choice", kMenuUnknown};
+    m.body_at_level2 = m.tail_at_level2 = true;
+    m.text(kDashes43).text("SYNTHETIC FAULT DATA GENERATION").text(kDashes43);
+    m.block([] {
+        int ilist = 0;
+        fs_status(ilist, iocom.lunout, 1);
+        typestatus1("NEW GENERATED", "FAULT", fsblk2.typfsnam(fsgenblk.idxgen).view(), fsblk1.idtypfs(fsgenblk.idxgen),
+                    fsgenblk.idxgen, fsblk1.ntypfs, iocom.lunout, 3);
+    });
+    m.text(kDashes35);
+    m.text("Can generate at most " + fmt_i(kMaxFs, 6) + " data");
+    m.text("Initial index = " + fmt_i(fsgenblk.igen1, 6));
+    m.text("Final   index = " + fmt_i(fsgenblk.igen2, 6));
+    m.text(kDashes35);
+    m.item(10, "Number of data to generate ", fmt_i(fsgenblk.igen2, 6), 35);
+    m.item(20, "Set data type to generate ", "", 35);
+    m.text(kDashes43);
+    m.item(100, "GENERATE SYNTHETIC DATA ", "", 35);
+    m.item(99, "EXIT", "", 35);
+    return m;
 }
 
-void warn(std::initializer_list<std::string_view> lines) {
-    warninghead(kFsrangene);
-    for (std::string_view l : lines) out(Ln().a(l));
-    warningtail00();
-}
-
-// Item 20: the type to generate, by its id.
+// Item 20: the type to generate, by its id; any other answer is a wrong type.
 void choose_type() {
-    out(Ln().a(kDashes43));
-    out(Ln().a("TYPE OF DATA TO GENERATE"));
-    out(Ln().a(kDashes43));
-    out(Ln().a("Data type...................Command"));
-    for (int k = 0; k < kNgen; ++k) {
-        const int idx = st.idxtype[k];
-        out(Ln().a(fsblk2.typfsnam(idx).view()).j(".......").j(fmt_i(fsblk1.idtypfs(idx), 3)));
+    Menu m{kFsrangene, "your choice", kMenuUnknown};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.unknown = Unknown::silent;
+    m.text(kDashes43).text("TYPE OF DATA TO GENERATE").text(kDashes43);
+    m.text("Data type...................Command");
+    for (int k = 0; k < kNgenFs; ++k) {
+        const int idx = fsgenblk.idxtype[k];
+        m.item(fsblk1.idtypfs(idx), fsblk2.typfsnam(idx).view(), "", 35).code_field(3);
     }
-    out(Ln().a(kDashes43));
-    int ans = 0, ier = 0;
-    ininteg1(ans, "your choice", ier);
-    if (std::find(std::begin(kGenIds), std::end(kGenIds), ans) == std::end(kGenIds)) {
-        warn({"WRONG TYPE ==> NO ACTION"});
+    m.text(kDashes43);
+    const int ans = m.ask();
+    if (std::find(std::begin(kGenIdsFs), std::end(kGenIdsFs), ans) == std::end(kGenIdsFs)) {
+        warning_box(kFsrangene, {"WRONG TYPE ==> NO ACTION"});
         return;
     }
-    st.idgen = ans;
-    st.idxgen = type_index(ans);
+    fsgenblk.idgen = ans;
+    fsgenblk.idxgen = type_index(ans);
 }
 
 // Item 100: replaces the set by data igen1..igen2 of type idgen.
 void generate() {
-    int id = st.idgen;
+    int id = fsgenblk.idgen;
     fstype(id, 1);
     Fsblk1& b = fsblk1;
     Fsblk2& t = fsblk2;
@@ -121,7 +104,7 @@ void generate() {
     t.titlefs = "Synthetic";
 
     const int np = std::clamp(b.nmultfs, 1, kMaxPlanFs);
-    const bool slip = b.idtypfs(b.itypfs) != kIdPlaneOnly;
+    const bool slip = fs_summary().type_id != kIdPlaneOnly;
     int jazi[kMaxPlanFs + 1], jdip[kMaxPlanFs + 1], jrak[kMaxPlanFs + 1];
     for (int p = 1; p <= np; ++p) {
         jazi[p] = b.jfsacol(b.ivazi(p));
@@ -142,10 +125,10 @@ void generate() {
             t.rfscolnam(jrak[p]) = kNames[p - 1][2];
         }
     }
-    out(Ln().a("Generating data"));
+    say(Ln().a("Generating data"));
 
-    const int i1 = std::max(st.igen1, 1);
-    const int i2 = std::clamp(st.igen2, i1, kMaxFs);
+    const int i1 = std::max(fsgenblk.igen1, 1);
+    const int i2 = std::clamp(fsgenblk.igen2, i1, kMaxFs);
     const int n = i2 - i1 + 1;
     const int ndim = kMaxFs + 1 - i1;
     fsrand3(b.rfs.col(jazi[1]), b.rfs.col(jdip[1]), b.rfs.col(jrak[1]), kMaxFs, i1, i2);
@@ -166,7 +149,7 @@ void generate() {
     PauseOnce pause;
     eu2se123(b.egfs.ptr(1, 1, i1, 1), b.rfs.ptr(i1, jazi[1]), b.rfs.ptr(i1, jdip[1]), psi, n, ndim);
     if (slip && np >= 2) {
-        out(Ln().a("Computing 2nd nodal plane"));
+        say(Ln().a("Computing 2nd nodal plane"));
         p1eg2p2(b.egfs.ptr(1, 1, i1, 2), b.egfs.ptr(1, 1, i1, 1), n, ndim);
         fs_frames_to_angles(b.rfs.ptr(i1, jazi[2]), b.rfs.ptr(i1, jdip[2]), b.rfs.ptr(i1, jrak[2]),
                             b.egfs.ptr(1, 1, i1, 2), n, ndim);
@@ -183,15 +166,10 @@ void fsrangene(int mode) {
         return;
     }
     while (true) {
-        show_menu();
-        int ans = 0, ier = 0;
-        ininteg1(ans, "your choice", ier);
-        switch (ans) {
-            case 10: {
-                const int def = st.igen2;
-                inintegvindef(st.igen2, "nb of data to generate", def, 1, kMaxFs, ier);
+        switch (gen_menu().ask()) {
+            case 10:
+                fsgenblk.igen2 = ask_int_keep("nb of data to generate", fsgenblk.igen2, 1, kMaxFs);
                 break;
-            }
             case 20:
                 choose_type();
                 break;
@@ -201,7 +179,7 @@ void fsrangene(int mode) {
                 generate();
                 break;
             default:
-                unknown_answer_box(kFsrangene);
+                break;
         }
     }
 }

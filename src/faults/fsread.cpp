@@ -11,10 +11,13 @@
 #include "console/dialog.hpp"
 #include "console/fileopen.hpp"
 #include "console/fmt.hpp"
+#include "console/formats.hpp"
+#include "console/menu.hpp"
 #include "console/ftext.hpp"
 #include "console/typeselect.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "faults/fscomplete.hpp"
 #include "faults/fstype.hpp"
 
@@ -28,61 +31,48 @@ constexpr std::string_view kSpaced43 = "- - - - - - - - - - - - - - - - - - - - 
 constexpr int kPromptLen = 35;
 constexpr int kFirstId = 100;  // type offered when the set is empty
 
-// One readable format: the type it belongs to, its name (stored in 30
-// characters), its reader (none: "not yet available"), and whether the
-// column reader reports the read (the other paths get the read summary).
-struct FormatRow {
-    int id;
-    std::string_view name;
-    FsReader read;
-    bool columns;
+// The formats of each readable type, in the order of their format index
+// (no reader: "not yet available").
+using FsFormat = FormatRow<FsReader>;
+constexpr FsFormat kFormats[] = {
+    {100, "A&R: strike,dip,rake", fsread_columns, ""},
+    {100, "not yet available", nullptr, ""},
+    {100, "Tabulated modified Etchecopar", fsread_etchecopar, ""},
+    {100, "Etchecopar's faille", fsread_etchecopar, ""},
+    {100, "Dip_dir,Trend,Plunge", fsread_etchecopar, ""},
+    {110, "A&R: strike,dip,rake,rake_error/2", fsread_columns, ""},
+    {150, "A&R: strike,dip,rake,strike,dip", fsread_columns, ""},
+    {150, "not yet available", nullptr, ""},
+    {150, "Tabulated modified Etchecopar", fsread_etchecopar, ""},
+    {300, "A&R:2x(strike,dip,rake)", fsread_columns, ""},
+    {300, "A&R:1x(strike,dip,rake)", fsread_columns, ""},
+    {300, "A&R:CMT_dek", fsread_cmt, ""},
+    {313, "A&R:2x(strike,dip,rake),x,y,z", fsread_columns, ""},
+    {313, "A&R:1x(strike,dip,rake),x,y,z", fsread_columns, ""},
+    {313, "A&R:CMT_dek", fsread_cmt, ""},
+    {313, "A&R:CMT_ndk", fsread_cmt, ""},
+    {313, "FPFIT_Y2K_NCSN", fsread_fpfit, ""},
+    {313, "HASH", fsread_hash, ""},
+    {320, "A&R:2x(strike,dip,rake)", fsread_columns, ""},
+    {323, "A&R:2x(strike,dip,rake),x,y,z", fsread_columns, ""},
+    {400, "A&R: strike,dip", fsread_columns, ""},
+    {400, "dip, dip direction", fsread_dipdir, ""},
+    {400, "Tabulated modified Etchecopar", fsread_etchecopar, ""},
+    {400, "Etchecopar's faille", fsread_etchecopar, ""},
+    {411, "A&R: strike,dip,z", fsread_columns, ""},
+    {411, "dip, dip direction, z", fsread_dipdir, ""},
+    {411, "Geoframe: z,dip,dip-dir", fsread_geoframe, ""},
 };
 
-// The formats of each readable type, in the order of their format index.
-constexpr FormatRow kFormats[] = {
-    {100, "A&R: strike,dip,rake", fsread_columns, true},
-    {100, "not yet available", nullptr, false},
-    {100, "Tabulated modified Etchecopar", fsread_etchecopar, false},
-    {100, "Etchecopar's faille", fsread_etchecopar, false},
-    {100, "Dip_dir,Trend,Plunge", fsread_etchecopar, false},
-    {110, "A&R: strike,dip,rake,rake_error/2", fsread_columns, true},
-    {150, "A&R: strike,dip,rake,strike,dip", fsread_columns, true},
-    {150, "not yet available", nullptr, false},
-    {150, "Tabulated modified Etchecopar", fsread_etchecopar, false},
-    {300, "A&R:2x(strike,dip,rake)", fsread_columns, true},
-    {300, "A&R:1x(strike,dip,rake)", fsread_columns, true},
-    {300, "A&R:CMT_dek", fsread_cmt, false},
-    {313, "A&R:2x(strike,dip,rake),x,y,z", fsread_columns, true},
-    {313, "A&R:1x(strike,dip,rake),x,y,z", fsread_columns, true},
-    {313, "A&R:CMT_dek", fsread_cmt, false},
-    {313, "A&R:CMT_ndk", fsread_cmt, false},
-    {313, "FPFIT_Y2K_NCSN", fsread_fpfit, false},
-    {313, "HASH", fsread_hash, false},
-    {320, "A&R:2x(strike,dip,rake)", fsread_columns, true},
-    {323, "A&R:2x(strike,dip,rake),x,y,z", fsread_columns, true},
-    {400, "A&R: strike,dip", fsread_columns, true},
-    {400, "dip, dip direction", fsread_dipdir, true},
-    {400, "Tabulated modified Etchecopar", fsread_etchecopar, false},
-    {400, "Etchecopar's faille", fsread_etchecopar, false},
-    {411, "A&R: strike,dip,z", fsread_columns, true},
-    {411, "dip, dip direction, z", fsread_dipdir, true},
-    {411, "Geoframe: z,dip,dip-dir", fsread_geoframe, false},
-};
+// The formats of type id (none: not readable).
+FormatRows<FsReader> formats_of(int id) {
+    return format_rows(kFormats, id);
+}
 
-// The formats of type id: the first row and their count (0: not readable).
-struct Formats {
-    const FormatRow* first = nullptr;
-    int n = 0;
-};
-
-Formats formats_of(int id) {
-    Formats f;
-    for (const FormatRow& row : kFormats) {
-        if (row.id != id) continue;
-        if (f.n == 0) f.first = &row;
-        ++f.n;
-    }
-    return f;
+// The column readers report the read themselves; the other paths get the
+// read summary.
+bool reports_itself(FsReader read) {
+    return read == fsread_columns || read == fsread_dipdir;
 }
 
 // The type the menu offers (table index and id); the data set keeps its own.
@@ -91,9 +81,6 @@ struct Chosen {
     int id = 0;
 };
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
 void type_status(std::string_view title, int index) {
     typestatus1(title, kDataName, fsblk2.typfsnam(index).view(), fsblk1.idtypfs(index), index, fsblk1.ntypfs,
@@ -109,7 +96,7 @@ void select_type(Chosen& c) {
 // with a type that still cannot be read (back to the main menu).
 bool take_formats(Chosen& c) {
     Fsblk1& b = fsblk1;
-    Formats f = formats_of(c.id);
+    FormatRows<FsReader> f = formats_of(c.id);
     if (f.n == 0) {
         warninghead(kFsread);
         type_status("CANNOT READ", c.index);
@@ -120,44 +107,40 @@ bool take_formats(Chosen& c) {
         if (f.n == 0) return false;
     }
     b.nfmtfs = f.n;
-    for (int i = 1; i <= f.n; ++i) fsblk2.fmtfsnam(i) = f.first[i - 1].name;
+    for (int i = 1; i <= f.n; ++i) fsblk2.fmtfsnam(i) = f(i).name;
     if (b.ifmtfs < 1 || b.ifmtfs > b.nfmtfs) b.ifmtfs = 1;
     return true;
 }
 
-void show_menu(const Chosen& c) {
+// The reading menu; its lines and tail only at output level 2.
+Menu read_menu(const Chosen& c) {
     const Fsblk1& b = fsblk1;
-    submenuhead(kFsread);
-    if (!iocom.lwito(2)) return;
-    type_status("CURRENTLY LOADED", b.itypfs);
-    put(iocom.lunout, Ln().a("Currently stored").a(fmt_i(b.nfs, 6)).a("data"));
-    type_status("READY TO READ", c.index);
-    put(iocom.lunout, Ln().a("Can read at most").a(fmt_i(kMaxFs, 6)).a("data"));
-    say(kDashes35);
-    say("Change .....................Command");
-    say("Data type ......................100");
-    say(kDashes43);
-    say("READY TO READ FAULT DATA FORMAT");
-    say(kDashes43);
-    put(iocom.lunout, Ln().a("Format name  :").a(fsblk2.fmtfsnam(b.ifmtfs).view()));
-    put(iocom.lunout, Ln().a("Format index :").a(fmt_i(b.ifmtfs, 6)));
-    say(kDashes35);
-    say("Change format for ..........Command");
-    for (int i = 1; i <= b.nfmtfs; ++i) say(fsblk2.fmtfsnam(i).str() + "..." + fmt_i(i, 2));
-    say(kDashes43);
-    say("TYPE+FORMAT OK => READ FILE ...1000");
-    say("EXIT ............................99");
-    menutail();
+    Menu m{kFsread, "command", kMenuUnknown};
+    m.body_at_level2 = m.tail_at_level2 = true;
+    m.block([&c] {
+        type_status("CURRENTLY LOADED", fsblk1.itypfs);
+        say("Currently stored " + fmt_i(fsblk1.nfs, 6) + " data");
+        type_status("READY TO READ", c.index);
+    });
+    m.text("Can read at most " + fmt_i(kMaxFs, 6) + " data");
+    m.text(kDashes35).text("Change .....................Command");
+    m.item(100, "Data type ", "", 35);
+    m.text(kDashes43).text("READY TO READ FAULT DATA FORMAT").text(kDashes43);
+    m.text("Format name  : " + fsblk2.fmtfsnam(b.ifmtfs).str());
+    m.text("Format index : " + fmt_i(b.ifmtfs, 6));
+    m.text(kDashes35).text("Change format for ..........Command");
+    for (int i = 1; i <= b.nfmtfs; ++i) m.item(i, fsblk2.fmtfsnam(i).view(), "", 35).code_field(2);
+    m.text(kDashes43);
+    m.item(1000, "TYPE+FORMAT OK => READ FILE ", "", 35);
+    m.item(99, "EXIT ", "", 35);
+    return m;
 }
 
 // Whatever was read is dropped: the set becomes type 0.
 void reset_to_none() {
     int id = 0;
     fstype(id, 1);
-    warninghead(kFsread);
-    say("INPUT FILE HAS NOT BEEN READ");
-    say("====> DATA RESET TO NONE");
-    warningtail00();
+    warning_box(kFsread, {"INPUT FILE HAS NOT BEEN READ", "====> DATA RESET TO NONE"});
 }
 
 void format_failure() {
@@ -198,13 +181,13 @@ void read_file(const Chosen& c) {
     std::string prompt = std::string(fsblk2.typfsnam(b.itypfs).trimmed()) + " data input";
     if (prompt.size() > static_cast<std::size_t>(kPromptLen)) prompt.resize(kPromptLen);
 
-    const Formats f = formats_of(b.idtypfs(b.itypfs));
-    const FormatRow* row = b.ifmtfs >= 1 && b.ifmtfs <= f.n ? &f.first[b.ifmtfs - 1] : nullptr;
+    const FormatRows<FsReader> f = formats_of(fs_summary().type_id);
+    const FsReader read = f.valid(b.ifmtfs) ? f(b.ifmtfs).fn : nullptr;
     FsHeaderSetup hdr;
-    const FsPathResult r = row && row->read ? row->read(prompt, hdr) : FsPathResult{};
+    const FsPathResult r = read ? read(prompt, hdr) : FsPathResult{};
     switch (r.status) {
         case FsPath::read:
-            if (!row->columns) read_summary();
+            if (!reports_itself(read)) read_summary();
             fs_complete(r.sw);
             return;
         case FsPath::failed:
@@ -231,7 +214,7 @@ void fsread0(int mode) {
         b.ifmtfs = 1;
         return;
     }
-    Chosen c{b.itypfs, b.idtypfs(b.itypfs)};
+    Chosen c{b.itypfs, fs_summary().type_id};
     if (c.id == 0) {
         c.id = kFirstId;
         typeselect1(c.index, c.id, kDataName, fsblk2.typfsnam, b.idtypfs, b.ntypfs, 25, 1, 1);
@@ -239,9 +222,7 @@ void fsread0(int mode) {
     }
     if (!take_formats(c)) return;
     while (true) {
-        show_menu(c);
-        int ans = 0, ier = 0;
-        ininteg1(ans, "command", ier);
+        const int ans = read_menu(c).ask();
         if (ans == 99) return;
         if (ans >= 1 && ans <= b.nfmtfs) {
             b.ifmtfs = ans;
@@ -250,8 +231,6 @@ void fsread0(int mode) {
             if (!take_formats(c)) return;
         } else if (ans == 1000) {
             read_file(c);
-        } else {
-            unknown_answer_box(kFsread);
         }
     }
 }

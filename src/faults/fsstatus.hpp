@@ -1,7 +1,12 @@
 // Status report of the fault-slip data set.
 #pragma once
 
+#include "console/summary.hpp"
+
 namespace vok {
+
+// The summary of the fault-slip set; a type index outside the table counts as 0.
+DataSummary fs_summary();
 
 // The data status block of the fault-slip set (datastatus4 with the data
 // name "FAULT", the current type, the file name, title, count against 800 and

@@ -7,6 +7,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/typetable.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
@@ -37,9 +38,6 @@ constexpr TypeEntry kTypes[] = {
 constexpr int kHighIndex = static_cast<int>(std::size(kTypes)) - 1;
 static_assert(kHighIndex == 10 && kHighIndex < kMaxTypFs);
 
-void out(const Ln& line) {
-    put(iocom.lunout, line);
-}
 
 // Highest index that look-ups and the dialog may use: the filled part of the
 // table, never past its storage.
@@ -49,7 +47,7 @@ int high_index() {
 
 void fill_table() {
     submenuhead(kFstype);
-    out(Ln().a("INITIALIZING FAULT DATA TYPE"));
+    say(Ln().a("INITIALIZING FAULT DATA TYPE"));
     fsblk1.itypfs = 0;
     fsblk1.ntypfs = kHighIndex;
     for (int i = 0; i <= kHighIndex; ++i) {
@@ -196,6 +194,23 @@ void lay_out(int id) {
         layout_one_plane(id);
 }
 
+// Clears the variable and column tables above the counts of the layout
+// just made, so that nothing of an earlier type shows through them.
+void clear_above_counts() {
+    Fsblk1& b = fsblk1;
+    Fsblk2& t = fsblk2;
+    for (int v = b.nvarfs + 1; v <= kMaxVarFs; ++v) {
+        t.varfsnam(v) = "";
+        b.ivafstype(v) = 0;
+        b.jfsacol(v) = 0;
+        b.jfsfcol(v) = 0;
+    }
+    for (int j = b.nrcolfs + 1; j <= kMaxRColFs; ++j) t.rfscolnam(j) = "";
+    for (int j = b.nicolfs + 1; j <= kMaxIColFs; ++j) t.ifscolnam(j) = "";
+    for (int j = b.nccolfs + 1; j <= kMaxCColFs; ++j) t.cfscolnam(j) = "";
+    b.nrfscolnam = std::min(b.nrfscolnam, b.nrcolfs);
+}
+
 // Makes the type at index current, emptying the set when it changes.
 void set_type(int index, int mode) {
     Fsblk1& b = fsblk1;
@@ -206,7 +221,10 @@ void set_type(int index, int mode) {
         type_setting_refused(table(), old, index);
         // Mode 4 has already made type 0 current over the earlier layout:
         // leave the empty set its own layout rather than a stale one.
-        if (mode == 4) layout_none();
+        if (mode == 4) {
+            layout_none();
+            clear_above_counts();
+        }
         return;
     }
     if (index != old) {
@@ -216,6 +234,7 @@ void set_type(int index, int mode) {
     }
     b.itypfs = index;
     lay_out(id);
+    clear_above_counts();
 }
 
 // Adds the back-tilted strike, dip and rake of type 200 as plane 2 of a

@@ -4,11 +4,14 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/dataout.hpp"
 #include "console/fmt.hpp"
+#include "console/formats.hpp"
 #include "console/ftext.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fslayouts.hpp"
@@ -21,150 +24,114 @@ constexpr RoutineId kFswrite{"fswrite    ", " 8.4", "12-05-2010"};
 constexpr std::string_view kDefaultName = "vok.fs.dat";
 const std::string kDashes(43, '-');
 
-// One output format of a data type: its menu name, file-name suffix and
-// writer (none for a format that is listed but cannot be written).
-struct OutFormat {
-    int id;
-    std::string_view name;  // held cut to the 30 characters of fmtfsnam
-    std::string_view suffix;
-    bool (*write)(int unit);
+// The output formats of each type, in menu order (no writer: listed, but
+// not written); the names are held cut to the 30 characters of fmtfsnam.
+using FsWriter = bool (*)(int unit);
+constexpr FormatRow<FsWriter> kFormats[] = {
+    {100, "A&R:strike,dip,rake+az,plng", [](int u) { return fs_write_adr(u, false); }, "_fs_adr.txt"},
+    {100, "A&R:strike,dip,rake,id+az,plng", [](int u) { return fs_write_adr(u, true); }, "_fs_adri.txt"},
+    {100, "Tabulated modified Etchecopar", fs_write_etc_tab, "_fs_em.txt"},
+    {100, "Etchecopar's faille", fs_write_etc_faille, "_fs_ef.txt"},
+    {150, "A&R:strike,dip,rake+strike,dip", nullptr, ""},
+    {200, "A&R:2x(strk,dp,rk),strk,dp,id", fs_write_ars, "_fs_ars.txt"},
+    {300, "A&R:2x(strk,dp,rk),id,label", [](int u) { return fs_write_two_planes(u, false); }, "_fps_adri.txt"},
+    {313, "A&R:2x(strk,dp,rk),x,y,z,id,label", [](int u) { return fs_write_two_planes(u, true); }, "_fps_acc.txt"},
+    {320, "A&R:2x(strk,dp,rk),id,label", [](int u) { return fs_write_two_planes(u, false); }, "_cps_adri.txt"},
+    {323, "A&R:2x(strk,dp,rk),x,y,z,id,label", [](int u) { return fs_write_two_planes(u, true); }, "_cps_acc.txt"},
 };
-// In menu order within each type.
-constexpr OutFormat kFormats[] = {
-    {100, "A&R:strike,dip,rake+az,plng", "_fs_adr.txt", [](int u) { return fs_write_adr(u, false); }},
-    {100, "A&R:strike,dip,rake,id+az,plng", "_fs_adri.txt", [](int u) { return fs_write_adr(u, true); }},
-    {100, "Tabulated modified Etchecopar", "_fs_em.txt", fs_write_etc_tab},
-    {100, "Etchecopar's faille", "_fs_ef.txt", fs_write_etc_faille},
-    {150, "A&R:strike,dip,rake+strike,dip", "", nullptr},
-    {200, "A&R:2x(strk,dp,rk),strk,dp,id", "_fs_ars.txt", fs_write_ars},
-    {300, "A&R:2x(strk,dp,rk),id,label", "_fps_adri.txt",
-     [](int u) { return fs_write_two_planes(u, false); }},
-    {313, "A&R:2x(strk,dp,rk),x,y,z,id,label", "_fps_acc.txt",
-     [](int u) { return fs_write_two_planes(u, true); }},
-    {320, "A&R:2x(strk,dp,rk),id,label", "_cps_adri.txt",
-     [](int u) { return fs_write_two_planes(u, false); }},
-    {323, "A&R:2x(strk,dp,rk),x,y,z,id,label", "_cps_acc.txt",
-     [](int u) { return fs_write_two_planes(u, true); }},
-};
-
-void close_at_exit();
-
-// The output file: open on kUnitFsOut while `open`, under the name `name`
-// (lfsoutop, fsoutnam).
-DataOutput os{kFswrite, kUnitFsOut, "fault data output", kDefaultName, 30, close_at_exit};
 
 // The orderly end of the run closes a file left open.
 void close_at_exit() {
-    dataout_close_quietly(os);
+    dataout_close_quietly(fsoutblk.out);
 }
 
-void out(std::string_view line) {
-    put(iocom.lunout, line);
-}
-
-int current_index() {
-    return fsblk1.idtypfs.valid(fsblk1.itypfs) ? fsblk1.itypfs : 0;
-}
 int current_id() {
-    return fsblk1.idtypfs(current_index());
+    return fs_summary().type_id;
 }
 
 // Entry ifmt (1-based) of the formats of type id, or nullptr.
-const OutFormat* find_format(int id, int ifmt) {
-    int k = 0;
-    for (const OutFormat& f : kFormats)
-        if (f.id == id && ++k == ifmt) return &f;
-    return nullptr;
+const FormatRow<FsWriter>* find_format(int id, int ifmt) {
+    const FormatRows<FsWriter> r = format_rows(kFormats, id);
+    return r.valid(ifmt) ? &r(ifmt) : nullptr;
 }
 
 // Lists the formats of type id in nfmtfs and fmtfsnam; their number.
 int offer_formats(int id) {
-    int n = 0;
-    for (const OutFormat& f : kFormats)
-        if (f.id == id) fsblk2.fmtfsnam(++n) = f.name;
-    if (n > 0) fsblk1.nfmtfs = n;
-    return n;
+    const FormatRows<FsWriter> r = format_rows(kFormats, id);
+    for (int i = 1; i <= r.n; ++i) fsblk2.fmtfsnam(i) = r(i).name;
+    if (r.n > 0) fsblk1.nfmtfs = r.n;
+    return r.n;
 }
 
-void type_lines() {
-    const int ityp = current_index();
-    out(Ln().a("DATA TYPE NAME =").a(fsblk2.typfsnam(ityp).view()));
-    out(Ln().a("DATA TYPE ID   =").i(current_id(), 3));
-    out(Ln().a("DATA TYPE INDEX=").i(ityp, 3));
+// The lines of a box about the current type, then the given ones.
+std::vector<std::string> type_lines(std::initializer_list<std::string_view> more) {
+    const DataSummary s = fs_summary();
+    std::vector<std::string> lines = {"DATA TYPE NAME = " + s.type_name, "DATA TYPE ID   = " + fmt_i(s.type_id, 3),
+                                      "DATA TYPE INDEX= " + fmt_i(s.type_index, 3)};
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
 }
 
-void box_lines(std::initializer_list<std::string_view> lines) {
-    for (std::string_view l : lines) out(Ln().a(l));
-}
-
-void show_menu() {
-    submenuhead(kFswrite);
-    out(Ln().a(kDashes));
-    out(Ln().a("FAULT DATA OUTPUT"));
-    out(Ln().a(kDashes));
-    out(Ln().a("Output file name    :").a(dataout_name_field(os)));
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    out(Ln().a(kDashes));
-    out(Ln().a("Current format name :").a(fsblk2.fmtfsnam(fsblk1.ifmtfsw).view()));
-    out(Ln().a("Current format index:").i(fsblk1.ifmtfsw, 6));
-    out(Ln().a("modify data format:"));
-    out(Ln().a("Format......................Command"));
-    for (int i = 1; i <= fsblk1.nfmtfs; ++i) out(Ln().a(fsblk2.fmtfsnam(i).view()).j("...").j(fmt_i(i, 2)));
-    out(Ln().a(kDashes));
-    out(Ln().a("EXIT.............................99"));
-    out(Ln().a("SET UP IS OK ==> WRITE TO FILE....0"));
-    menutail();
+Menu write_menu() {
+    return dataout_menu_table(fsoutblk.out, fsblk1.nfmtfs, fsblk2.fmtfsnam.ptr(1), [](Menu& m) {
+        m.text(kDashes).text("FAULT DATA OUTPUT").text(kDashes);
+        m.text("Output file name    : " + dataout_name_field(fsoutblk.out));
+        m.block([] {
+            int ilist = 0;
+            fs_status(ilist, iocom.lunout, 1);
+        });
+        m.text(kDashes);
+        m.text("Current format name : " + fsblk2.fmtfsnam(fsblk1.ifmtfsw).str());
+        m.text("Current format index: " + fmt_i(fsblk1.ifmtfsw, 6));
+        m.text("modify data format:");
+    });
 }
 
 // Menu answer 0: one block in the current format, to the open file or to a
 // new one.
 Wrote write_block() {
-    const OutFormat* f = find_format(current_id(), fsblk1.ifmtfsw);
-    if (f == nullptr || f->write == nullptr) {
-        warninghead(kFswrite);
-        type_lines();
-        out(Ln().a("FORMAT NAME    =").a(fsblk2.fmtfsnam(fsblk1.ifmtfsw).view()));
-        out(Ln().a("FORMAT INDEX   =").i(fsblk1.ifmtfsw, 3));
-        box_lines({"CANNOT WRITE THIS FORMAT", "==> NO ACTION", "OUTPUT FILE HAS NOT BEEN WRITTEN",
-                   "====> DATA ARE UNSAVED"});
-        warningtail00();
+    const FormatRow<FsWriter>* f = find_format(current_id(), fsblk1.ifmtfsw);
+    if (f == nullptr || f->fn == nullptr) {
+        warning_box(kFswrite, type_lines({"FORMAT NAME    = " + fsblk2.fmtfsnam(fsblk1.ifmtfsw).str(),
+                                          "FORMAT INDEX   = " + fmt_i(fsblk1.ifmtfsw, 3), "CANNOT WRITE THIS FORMAT",
+                                          "==> NO ACTION", "OUTPUT FILE HAS NOT BEEN WRITTEN",
+                                          "====> DATA ARE UNSAVED"}));
         return Wrote::refused;
     }
     const std::string proposed = std::string(trim(fsblk2.filefs)) + std::string(f->suffix);
-    return dataout_write(os, proposed, f->write, fsblk1.nfs) ? Wrote::block : Wrote::failed;
+    return dataout_write(fsoutblk.out, proposed, f->fn, fsblk1.nfs) ? Wrote::block : Wrote::failed;
 }
 
 }  // namespace
 
+// The output file: open on kUnitFsOut while `open`, under the name `name`.
+Fsoutblk::Fsoutblk() : out{kFswrite, kUnitFsOut, "fault data output", kDefaultName, 30, close_at_exit} {}
+
 const std::string& fswrite_output_name() {
-    return os.name;
+    return fsoutblk.out.name;
 }
 
 bool fswrite_output_open() {
-    return os.open;
+    return fsoutblk.out.open;
 }
 
 void fswrite0(int mode) {
     if (mode == 4 || mode == 5) {
         submenuhead(kFswrite);
-        out(Ln().a("INITIALIZING FAULT DATA OUTPUT"));
+        say(Ln().a("INITIALIZING FAULT DATA OUTPUT"));
         close_at_exit();
         fsblk1.ifmtfsw = 1;
         return;
     }
     if (offer_formats(current_id()) == 0) {
-        warninghead(kFswrite);
-        type_lines();
-        box_lines({"CANNOT WRITE THIS DATA TYPE", "====> VERIFY DATA TYPE",
-                   "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED",
-                   "====> EXITING WITHOUT SAVING DATA"});
-        warningtail00();
-        dataout_leave(os);
+        warning_box(kFswrite, type_lines({"CANNOT WRITE THIS DATA TYPE", "====> VERIFY DATA TYPE",
+                                          "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED",
+                                          "====> EXITING WITHOUT SAVING DATA"}));
+        dataout_leave(fsoutblk.out);
         return;
     }
     if (fsblk1.ifmtfsw < 1 || fsblk1.ifmtfsw > fsblk1.nfmtfs) fsblk1.ifmtfsw = 1;
-    dataout_menu(os, fsblk1.nfmtfs, fsblk1.ifmtfsw, show_menu, write_block);
+    dataout_menu(fsoutblk.out, fsblk1.nfmtfs, fsblk1.ifmtfsw, write_menu, write_block);
 }
 
 }  // namespace vok

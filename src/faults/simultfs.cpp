@@ -8,6 +8,7 @@
 #include "console/boxes.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
 
@@ -17,29 +18,22 @@ namespace {
 constexpr RoutineId kSimultfs{"simultfs   ", " 1.3", "27-02-2009"};
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
-// "label" followed by n in 3 characters.
-void say_n(std::string_view label, int n) {
-    put(iocom.lunout, Ln().a(label).a(fmt_i(n, 3)));
-}
 
 // A plane number from a caller, brought to the nearest of 1 and nmultfs.
 void check_plane(int& iplan) {
     const int nmult = fsblk1.nmultfs;
     if (iplan <= nmult && iplan >= 1) return;
     warninghead(kSimultfs);
-    say_n("trying to set active plane =", iplan);
+    say(Ln().a("trying to set active plane =").i(iplan, 3));
     if (iplan > nmult) {
-        say_n("max =", nmult);
+        say(Ln().a("max =").i(nmult, 3));
         iplan = nmult;
     } else {
         say("min = 1");
         iplan = 1;
     }
-    say_n("===> RESET active plane =", iplan);
+    say(Ln().a("===> RESET active plane =").i(iplan, 3));
     warningtail00();
 }
 
@@ -55,13 +49,10 @@ void plane_table(int iplan, bool inline_table) {
     } else if (nmult == 2) {
         say("DOUBLE FAULT PLANE PER DATA");
     } else {
-        warninghead(kSimultfs);
-        say("UNEXPECTED NB OF FAULT PLANE PER DATA");
-        say_n("number of planes =", nmult);
-        warningtail00();
+        warning_box(kSimultfs, {"UNEXPECTED NB OF FAULT PLANE PER DATA", "number of planes = " + fmt_i(nmult, 3)});
     }
     say(kDashes43);
-    say_n("nb of available planes:", nmult);
+    say(Ln().a("nb of available planes:").i(nmult, 3));
     say("index name                      active?");
     const int rows = nmult < kMaxPlanFs ? nmult : kMaxPlanFs;
     for (int p = 1; p <= rows; ++p)
@@ -71,10 +62,7 @@ void plane_table(int iplan, bool inline_table) {
 }
 
 void no_plane_to_choose() {
-    warninghead(kSimultfs);
-    say("NO FAULT PLANE TO CHOOSE");
-    say("==> BACK TO MENU WITHOUT ACTION");
-    warningtail00();
+    warning_box(kSimultfs, {"NO FAULT PLANE TO CHOOSE", "==> BACK TO MENU WITHOUT ACTION"});
 }
 
 }  // namespace
@@ -86,27 +74,32 @@ void simultfs(int& iplan, int mode) {
     } else if (mode == 4 || mode == 5) {
         iplan = 1;
         submenuhead(kSimultfs);
-        say_n("INITIALIZING ACTIVE PLANE TO:", iplan);
+        say(Ln().a("INITIALIZING ACTIVE PLANE TO:").i(iplan, 3));
         menutail();
     } else {
         check_plane(iplan);
     }
     if (mode % 2 == 0) {
         while (true) {
-            plane_table(iplan, mode == 10);
-            if (mode == 10) return;
-            say("CHANGE ACTIVE PLANE ..........100");
-            say("EXIT ..........................99");
-            menutail();
-            int ans = 0, ier = 0;
-            inintegdef(ans, "your choice", 99, ier);
+            if (mode == 10) {
+                plane_table(iplan, true);
+                return;
+            }
+            // The table opens the menu; other answers show it again.
+            Menu m{kSimultfs};
+            m.head = MenuHead::none;
+            m.unknown = Unknown::silent;
+            m.block([&] { plane_table(iplan, false); });
+            m.item(100, "CHANGE ACTIVE PLANE ", "", 33);
+            m.item(99, "EXIT ", "", 33);
+            const int ans = m.ask();
             if (ans == 99) break;
             if (ans != 100) continue;
             if (b.nmultfs < 1) {
                 no_plane_to_choose();
                 continue;
             }
-            inintegvindef(iplan, "index of active plane", iplan, 1, b.nmultfs, ier);
+            iplan = ask_int("index of active plane", iplan, 1, b.nmultfs);
         }
     }
     b.iplanfs = iplan;

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faultlib/frames.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "faults/fscomplete.hpp"
 #include "faults/fstype.hpp"
 #include "math/matrix.hpp"
@@ -18,9 +20,6 @@ constexpr int kIdBedding = 150;
 constexpr int kIdRotated = 200;
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
 }  // namespace
 
@@ -45,12 +44,8 @@ void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float*
 
 void fs_rotate_command(const RoutineId& caller) {
     Fsblk1& b = fsblk1;
-    if (b.idtypfs(b.itypfs) != kIdBedding) {
-        warninghead(caller);
-        put(iocom.lunout, Ln().a("DATA TYPE =").a(fsblk2.typfsnam(b.itypfs).view()));
-        say("CANNOT ROTATE THIS DATA TYPE");
-        say("===> NO ACTION");
-        warningtail00();
+    if (fs_summary().type_id != kIdBedding) {
+        warning_box(caller, {"DATA TYPE = " + std::string(fsblk2.typfsnam(b.itypfs).view()), "CANNOT ROTATE THIS DATA TYPE", "===> NO ACTION"});
         return;
     }
     int id = kIdRotated;

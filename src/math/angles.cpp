@@ -4,6 +4,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 
 namespace vok {
@@ -149,11 +150,7 @@ void moduri(int* iout, const int* iin, int m, int n) {
     if (n <= 0) return;
     if (m < 1) {
         for (int i = 0; i < n; ++i) iout[i] = iin[i];
-        warninghead(kModuri);
-        put(iocom.lunout, Ln().a("period =").i(m, 12));
-        put(iocom.lunout, Ln().a("the period must be at least 1"));
-        put(iocom.lunout, Ln().a("==> values left unchanged"));
-        warningtail00();
+        warning_box(kModuri, {"period = " + fmt_i(m, 12), "the period must be at least 1", "==> values left unchanged"});
         return;
     }
     for (int i = 0; i < n; ++i) {

@@ -97,7 +97,7 @@ void frame_angles(const RoutineId& id, const char* col, const char* axis, int i,
                   float& theta, float& phi, float& psi) {
     float x = a[2];
     if (std::fabs(x) < 1.0f) {
-        phi = std::acos(x);
+        phi = acos_c(x);
         const float s = std::sqrt(1.0f - x * x);
         theta = panglerad(-a[1] / s, a[0] / s);
         psi = panglerad(b[5] / s, b[2] / s);  // (R(3,2), R(3,1)) / s: R e2 follows R e1

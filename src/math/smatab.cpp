@@ -4,6 +4,7 @@
 #include "console/boxes.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "math/coord.hpp"
 
@@ -26,28 +27,18 @@ void smatab33(Mat3& aba, int mode) {
     if (mode % 2 == 0) {
         const std::string rule(43, '-');
         for (;;) {
-            submenuhead(kSmatab33);
-            put(u, Ln().a(rule));
-            put(u, Ln().a("Ab MATRIX SET UP"));
-            put(u, Ln().a(rule));
+            Menu m{kSmatab33};
+            m.text(rule).text("Ab MATRIX SET UP").text(rule);
             for (int k = 1; k <= 9; ++k) {
                 const int i = (k - 1) / 3 + 1, j = (k - 1) % 3 + 1;
-                const std::string item =
-                    "Ab(" + std::to_string(i) + "," + std::to_string(j) + ")....." + std::to_string(k);
-                put(u, Ln().a(item).f(aba(i, j), 8, 3));
+                m.item(k, "Ab(" + std::to_string(i) + "," + std::to_string(j) + ")", fmt_f(aba(i, j), 8, 3), 13);
             }
-            put(u, Ln().a(rule));
-            put(u, Ln().a("UPDATE & EXIT ........99"));
-            menutail();
-            int ians = 99, ier = 0;
-            inintegdef(ians, "your choice", 99, ier);
+            m.text(rule).item(99, "UPDATE & EXIT ", "", 24);
+            const int ians = m.ask();
             if (ians == 99) break;
             if (ians >= 1 && ians <= 9) {
                 const int i = (ians - 1) / 3 + 1, j = (ians - 1) % 3 + 1;
-                const std::string prompt = "aba(" + std::to_string(i) + "," + std::to_string(j) + ")";
-                inrealdef(aba(i, j), prompt, aba(i, j), ier);
-            } else {
-                unknown_answer_box(kSmatab33);
+                aba(i, j) = ask_real("aba(" + std::to_string(i) + "," + std::to_string(j) + ")", aba(i, j));
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 
 namespace vok {
@@ -67,10 +68,7 @@ void ranind(int n, const float* x, int* idx) {
         int q = m;
         for (int k = 1; k <= n; ++k)
             if (std::isnan(x[k - 1])) idx[q++] = k;
-        warninghead(kRanind);
-        put(iocom.lunout, Ln().a("values not a number =").i(n - m, 6));
-        put(iocom.lunout, Ln().a("==> sorted after the numbers"));
-        warningtail00();
+        warning_box(kRanind, {"values not a number = " + fmt_i(n - m, 6), "==> sorted after the numbers"});
     }
 
     // Each segment is split independently of the others, so the order in

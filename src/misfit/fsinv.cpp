@@ -10,8 +10,10 @@
 #include "console/convert.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 
 namespace vok {
 
@@ -57,20 +59,11 @@ void label_flag(int unit, std::string_view label, bool b) {
 void switch_line(int unit, int v, std::string_view name21) {
     put(unit, "   " + fmt_i(v, 2) + "   " + pad(name21, 21));
 }
-void menu_item(std::string_view name21, int code) {
-    put(iocom.lunout, " " + pad(name21, 21) + "........." + fmt_i(code, 3));
-}
 
 // Names of a stored value; an index outside the table gives blanks.
 template <int N>
 std::string name_of(const Arr1<FText<21>, N>& names, int k) {
     return names.valid(k) ? names(k).str() : std::string(21, ' ');
-}
-std::string fault_type_name() {
-    return fsblk2.typfsnam.valid(fsblk1.itypfs) ? fsblk2.typfsnam(fsblk1.itypfs).str() : std::string(25, ' ');
-}
-int fault_type_id() {
-    return fsblk1.idtypfs.valid(fsblk1.itypfs) ? fsblk1.idtypfs(fsblk1.itypfs) : 0;
 }
 
 // ---- defaults and names ------------------------------------------------------
@@ -138,8 +131,8 @@ void rake_range_lines() {
     label_text(u, "ftm type    =", name_of(fsinvblk.namftm2inv, 3));
     text(u, "with fault data:");
     label_flag(u, "Rake range  =", fsblk1.lfsflag(4));
-    label_text(u, "Data name   =", fault_type_name());
-    label_int(u, "Data ID     =", fault_type_id());
+    label_text(u, "Data name   =", fs_summary().type_name);
+    label_int(u, "Data ID     =", fs_summary().type_id);
     text(u, "NEED DATA WITH RAKE RANGE");
 }
 
@@ -176,29 +169,26 @@ void switch_block(int unit, int ifp, int iftm, int iglob) {
     switch_line(unit, iglob, name_of(fsinvblk.namftmg2inv, iglob));
 }
 
-void show_menu(float pc, int ifp, int iftm, int iglob) {
-    const int u = iocom.lunout;
+// The inversion menu; an answer that no item takes shows it again.
+Menu inv_menu(float pc, int ifp, int iftm, int iglob) {
     const Fsinvblk& b = fsinvblk;
-    submenuhead(kSfsinv);
-    text(u, kDashes43);
-    text(u, "INVERSION PARAMETERS");
-    text(u, kDashes43);
-    switch_block(u, ifp, iftm, iglob);
-    text(u, kDashes43);
-    text(u, "fault plane choice");
+    Menu m{kSfsinv, "your choice", kExit};
+    m.unknown = Unknown::silent;
+    m.text(kDashes43).text("INVERSION PARAMETERS").text(kDashes43);
+    m.block([=] { switch_block(iocom.lunout, ifp, iftm, iglob); });
+    m.text(kDashes43).text("fault plane choice");
     const int nplanes = fsblk1.nmultfs < 2 ? 1 : kMaxPlaneChoice;
-    for (int k = 1; k <= nplanes; ++k) menu_item(b.namfp2inv(k).view(), 100 + k);
-    text(u, kDashes43);
-    text(u, "fault plane error");
-    for (int k = 1; k <= 3; ++k) menu_item(b.namftm2inv(k).view(), 200 + k);
-    text(u, kDashes43);
-    text(u, "global error");
-    for (int k = 1; k <= 2; ++k) menu_item(b.namftmg2inv(k).view(), 300 + k);
-    text(u, kDashes33);
-    label_real(u, "% of data to explain ..........10", pc);
-    text(u, kDashes43);
-    text(u, "EXIT ..........................99");
-    menutail();
+    for (int k = 1; k <= 5; ++k)  // the hidden ones are answered by a warning
+        m.item(100 + k, pad(b.namfp2inv(k).view(), 21), "", 33, k <= nplanes).code_field(3);
+    m.text(kDashes43).text("fault plane error");
+    for (int k = 1; k <= 3; ++k) m.item(200 + k, pad(b.namftm2inv(k).view(), 21), "", 33).code_field(3);
+    m.text(kDashes43).text("global error");
+    for (int k = 1; k <= 2; ++k) m.item(300 + k, pad(b.namftmg2inv(k).view(), 21), "", 33).code_field(3);
+    m.text(kDashes33);
+    m.item(10, "% of data to explain ", fmt_f(pc, 7, 1), 33);
+    m.text(kDashes43);
+    m.item(kExit, "EXIT ", "", 33);
+    return m;
 }
 
 // A plane choice the loaded data cannot serve (or choice 5, which has no
@@ -233,13 +223,10 @@ void choose_rake_range(int& iftm) {
 
 void menu(float& pc, int& ifp, int& iftm, int& iglob) {
     for (;;) {
-        show_menu(pc, ifp, iftm, iglob);
-        int ans = 0, ier = 0;
-        inintegdef(ans, "your choice", kExit, ier);
+        const int ans = inv_menu(pc, ifp, iftm, iglob).ask();
         if (ans == kExit) return;
         if (ans == 10) {
-            const float def = pc;
-            inrealvindef(pc, "%  of data to explain", def, 0.0f, 100.0f, ier);
+            pc = ask_real_keep("%  of data to explain", pc, 0.0f, 100.0f);
             fsinvblk.nbdat2exp = data_to_explain(fsblk1.nfs, pc, kEpsEdit);
         } else if (ans >= 101 && ans <= 105) {
             choose_plane(ans - 100, ifp);

@@ -9,6 +9,18 @@ namespace vok {
 
 Fsxsttblk fsxsttblk;
 
+void Fsxsttblk::reset() {
+    rfsxstt.fill(0.0f);
+    kdrake.fill(0);
+    kr0match.fill(0);
+    kftm = 0;
+    ktau.fill(0);
+    ksign.fill(0);
+    kprake.fill(0);
+    fsgen = 0;
+    stamp.fill(FsxsttStamp{});
+}
+
 namespace {
 constexpr RoutineId kSfsxstt{"sfsxstt    ", "1.00", "31-05-2001"};
 }

@@ -13,8 +13,7 @@
 //   3, 8  ksign(p)      p      resolved normal stress                     reduced units, 0..1
 //   4, 9  kprake(p)     p      rake of the resolved shear (predicted)     radians, (-pi, pi]
 //   5, 10 kr0match(p)   p      r0 that puts the shear along the slip      0..1, or the flags
-//                              1.08 (above 1), -0.08 (below 0 or none),
-//                              -0.09 (the shear points against the slip)
+//                              kR0Above, kR0Below, kR0Against (below)
 //   11    kftm          -      per-datum misfit                           degrees, 0..180
 //
 // Only sttonfs2 writes the table, and only the slots of its mode, the data
@@ -38,6 +37,12 @@
 namespace vok {
 
 constexpr int kNSlotFsxStt = 11;
+
+// The flags of the matching-r0 slots, outside [0, 1] so that no r0 is taken
+// for one.
+inline constexpr float kR0Above = 1.08f;    // the matching r0 would be above 1
+inline constexpr float kR0Below = -0.08f;   // below 0, or no r0 matches
+inline constexpr float kR0Against = -0.09f; // the shear points against the slip
 
 // What the last evaluation of one tensor slot was made from.
 struct FsxsttStamp {
@@ -63,6 +68,9 @@ struct Fsxsttblk {
     Arr1<FsxsttStamp, kMaxStt> stamp{};
 
     Fsxsttblk() = default;
+    // Every member to its start-up value, in place (the table is too large
+    // for a temporary copy).
+    void reset();
     Fsxsttblk(const Fsxsttblk&) = delete;
     Fsxsttblk& operator=(const Fsxsttblk&) = delete;
 };

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "math/angles.hpp"
+#include "misfit/fsxstt.hpp"
+
 namespace vok {
 
 // Clones of the vectorised routines for wider vector units, picked once at
@@ -30,8 +33,8 @@ namespace vok {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kPiHalf = 1.57079633f;
+constexpr float kPi = kPiStored;
+constexpr float kPiHalf = kPiHalfStored;
 constexpr int kLanes = 16;  // partial sums of sum_floats
 
 VOK_INLINE float acos_poly(float x) {
@@ -133,11 +136,11 @@ VOK_INLINE PlaneFlags plane_loop(const FaultSoA& f, int p, const TensorAxes& a, 
             const float d = r2.k2 * r2.k3;
             const bool dzero = d == 0.0f;
             float rr = r1.k2 * r1.k3 / (dzero ? 1.0f : d) + 1.0f;
-            rr = rr > 1.0f ? 1.08f : rr;
-            rr = rr < 0.0f ? -0.08f : rr;
-            rr = dzero ? -0.08f : rr;
+            rr = rr > 1.0f ? kR0Above : rr;
+            rr = rr < 0.0f ? kR0Below : rr;
+            rr = dzero ? kR0Below : rr;
             const float s = r1.k1 * r1.k3 + (1.0f - rr) * r2.k1 * r2.k3;
-            orr[i] = s < 0.0f ? -0.09f : rr;
+            orr[i] = s < 0.0f ? kR0Against : rr;
         }
     }
     return {nbad > 0, nwide > 0};

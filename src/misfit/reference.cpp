@@ -54,15 +54,15 @@ void sttonfs_ref(int it, int mode, MisfitRef& out) {
             }
             if (r0match) {
                 const float d = a(2, 2) * a(2, 3);
-                float r = -0.08f;
+                float r = kR0Below;
                 if (d != 0.0f) {
                     r = a(1, 2) * a(1, 3) / d + 1.0f;
                     if (r > 1.0f)
-                        r = 1.08f;
+                        r = kR0Above;
                     else if (r < 0.0f)
-                        r = -0.08f;
+                        r = kR0Below;
                 }
-                if (a(1, 1) * a(1, 3) + (1.0f - r) * a(2, 1) * a(2, 3) < 0.0f) r = -0.09f;
+                if (a(1, 1) * a(1, 3) + (1.0f - r) * a(2, 1) * a(2, 3) < 0.0f) r = kR0Against;
                 out.slot(i, xb.kr0match(p)) = r;
             }
         }

@@ -14,10 +14,13 @@
 #include "console/boxes.hpp"
 #include "console/convert.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "math/angles.hpp"
 #include "math/sort.hpp"
+#include "misfit/blocks.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
 #include "misfit/kernel.hpp"
@@ -28,13 +31,6 @@ namespace {
 
 constexpr RoutineId kSttonfs{"sttonfs    ", "14.6", "31-08-2005"};
 
-// The fault data as the last evaluation read them, in the layout of the
-// vectorised loops, and the fault frames as the fault set stores them (9
-// floats per datum and plane).  Every call compares the fault set with them
-// in one contiguous pass per column and rebuilds g_fs only when it changed,
-// so that a call for a few tensors costs little more than their evaluation.
-FaultSoA g_fs;
-float g_egfs[kMaxPlanFs][9 * kMaxFs];
 
 // Array columns of one call.
 struct Columns {
@@ -46,12 +42,6 @@ struct Columns {
 
 enum class Entry { ok, no_slip, no_r0, no_data, tensor_range, plane_choice, error_type, columns };
 
-void line(const Ln& l) {
-    put(iocom.lunout, l);
-}
-void line(std::string_view t) {
-    put(iocom.lunout, Ln().a(t));
-}
 
 // Array column of variable v when both the variable and its column exist, else 0.
 template <class Vars>
@@ -103,8 +93,8 @@ Entry check_entry(int i1, int i2, Columns& col) {
 
 template <class Names, class Ids>
 void type_lines(const Names& names, const Ids& ids, int index) {
-    line(Ln().a("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')));
-    line(Ln().a("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4));
+    say(Ln().a("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')));
+    say(Ln().a("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4));
 }
 
 // The warning box of a failed entry check.
@@ -115,45 +105,45 @@ void report_entry(Entry e, int i1, int i2, const Columns& col) {
     switch (e) {
         case Entry::no_slip:
             type_lines(fsblk2.typfsnam, fb.idtypfs, fb.itypfs);
-            line("INCORRECT DATA TYPE");
-            line("NEED FAULT + SLIP DATA");
+            say("INCORRECT DATA TYPE");
+            say("NEED FAULT + SLIP DATA");
             break;
         case Entry::no_r0:
             type_lines(sttblk2.typsttnam, sb.idtypstt, sb.itypstt);
-            line("INCORRECT DATA TYPE");
-            line("NEED R0 + AXIS DATA");
+            say("INCORRECT DATA TYPE");
+            say("NEED R0 + AXIS DATA");
             break;
         case Entry::no_data:
-            line(Ln().a("total nb of data =").i(fb.nfs, 6));
-            line("NO FAULT DATA TO EVALUATE");
+            say(Ln().a("total nb of data =").i(fb.nfs, 6));
+            say("NO FAULT DATA TO EVALUATE");
             break;
         case Entry::tensor_range:
-            line(Ln().a("first tensor #  =").i(i1, 6));
-            line(Ln().a("last tensor #   =").i(i2, 6));
-            line("TENSOR # OUTSIDE [1, " + std::to_string(kMaxStt) + "]");
+            say(Ln().a("first tensor #  =").i(i1, 6));
+            say(Ln().a("last tensor #   =").i(i2, 6));
+            say("TENSOR # OUTSIDE [1, " + std::to_string(kMaxStt) + "]");
             break;
         case Entry::plane_choice:
-            line(Ln().a("ifp2inva      =").i(fsinvblk.ifp2inva, 4));
-            line(Ln().a("with nmultfs =").i(fb.nmultfs, 4));
-            line("PLANE CHOICE WITHOUT MISFIT RULE FOR THESE DATA");
+            say(Ln().a("ifp2inva      =").i(fsinvblk.ifp2inva, 4));
+            say(Ln().a("with nmultfs =").i(fb.nmultfs, 4));
+            say("PLANE CHOICE WITHOUT MISFIT RULE FOR THESE DATA");
             break;
         case Entry::error_type:
-            line(Ln().a("iftm2inva   =").i(fsinvblk.iftm2inva, 4));
-            line("NO SUCH DATA ERROR TYPE");
+            say(Ln().a("iftm2inva   =").i(fsinvblk.iftm2inva, 4));
+            say("NO SUCH DATA ERROR TYPE");
             break;
         case Entry::columns:
-            line(Ln().a("r0 column        =").i(col.r0, 4));
-            line(Ln().a("misfit column    =").i(col.ftm, 4));
+            say(Ln().a("r0 column        =").i(col.r0, 4));
+            say(Ln().a("misfit column    =").i(col.ftm, 4));
             for (int p = 1; p <= std::clamp(fb.nmultfs, 0, 2); ++p)
-                line(Ln().a(p == 1 ? "rake column 1    =" : "rake column 2    =").i(col.rake[p - 1], 4));
-            if (fb.lfsflag(4)) line(Ln().a("rake range column =").i(col.rkrg, 4));
-            line(Ln().a("result slots set =").a(slots_set() ? "T" : "F"));
-            line("DATA COLUMNS NOT SET UP");
+                say(Ln().a(p == 1 ? "rake column 1    =" : "rake column 2    =").i(col.rake[p - 1], 4));
+            if (fb.lfsflag(4)) say(Ln().a("rake range column =").i(col.rkrg, 4));
+            say(Ln().a("result slots set =").a(slots_set() ? "T" : "F"));
+            say("DATA COLUMNS NOT SET UP");
             break;
         case Entry::ok:
             break;
     }
-    line("===> EXITING WITHOUT ACTION");
+    say("===> EXITING WITHOUT ACTION");
     warningtail00();
 }
 
@@ -179,22 +169,22 @@ bool copy_changed(float* to, const float* from, int n) {
     return true;
 }
 
-// Brings g_fs up to the fault frames, rakes and rake ranges of the fault set,
+// Brings misfitcache.fs up to the fault frames, rakes and rake ranges of the fault set,
 // and counts a new generation of the fault data when any of them differs.
 void refresh_faults(const Columns& col) {
     const Fsblk1& b = fsblk1;
-    FaultSoA& s = g_fs;
+    FaultSoA& s = misfitcache.fs;
     const bool has_rkrg = col.rkrg > 0;
     bool diff = s.n != b.nfs || s.nplanes != b.nmultfs || s.has_rkrg != has_rkrg;
     s.n = b.nfs;
     s.nplanes = b.nmultfs;
     s.has_rkrg = has_rkrg;
     for (int p = 0; p < s.nplanes; ++p) {
-        // g_fs.e is g_egfs rearranged, over the same data at every call.
-        if (copy_changed(g_egfs[p], b.egfs.ptr(1, 1, 1, p + 1), 9 * s.n)) {
+        // misfitcache.fs.e is misfitcache.egfs rearranged, over the same data at every call.
+        if (copy_changed(misfitcache.egfs[p], b.egfs.ptr(1, 1, 1, p + 1), 9 * s.n)) {
             diff = true;
             for (int i = 0; i < s.n; ++i)
-                for (int k = 0; k < 9; ++k) s.e[p][k][i] = g_egfs[p][9 * i + k];
+                for (int k = 0; k < 9; ++k) s.e[p][k][i] = misfitcache.egfs[p][9 * i + k];
         }
         diff = copy_changed(s.rake[p], b.rfs.col(col.rake[p]), s.n) || diff;
     }
@@ -237,20 +227,12 @@ void stamp_tensor(int it, int mode, const Columns& col) {
 // Error boxes of the cosines beyond kCosLimit of tensor it, datum by datum
 // and plane by plane (the planes of mask).
 void report_cosines(int it, const TensorAxes& ax, int p1, int p2, unsigned mask) {
-    for (int i = 0; i < g_fs.n; ++i) {
+    for (int i = 0; i < misfitcache.fs.n; ++i) {
         for (int p = p1; p <= p2; ++p) {
             if ((mask & (1u << p)) == 0) continue;
-            const Resolved r = resolve_one(g_fs, p - 1, i, ax);
+            const Resolved r = resolve_one(misfitcache.fs, p - 1, i, ax);
             if (r.tau == 0.0f || !(std::fabs(r.c) > kCosLimit)) continue;
-            errorhead(kSttonfs);
-            line(Ln().a("stress tensor # =").i(it, 6));
-            line(Ln().a("fault slip    # =").i(i + 1, 6));
-            line(Ln().a("tau13           =").f(r.t1, 8, 5));
-            line(Ln().a("tau23           =").f(r.t2, 8, 5));
-            line(Ln().a("tau             =").f(r.tau, 8, 5));
-            line(Ln().a("cos(drake)      =").f(r.c, 8, 5));
-            line(Ln().a("==> Set Drake   =").f(r.c > 0.0f ? 0.0f : 180.0f, 8, 5));
-            errortail00();
+            error_box(kSttonfs, {"stress tensor # = " + fmt_i(it, 6), "fault slip    # = " + fmt_i(i + 1, 6), "tau13           = " + fmt_f(r.t1, 8, 5), "tau23           = " + fmt_f(r.t2, 8, 5), "tau             = " + fmt_f(r.tau, 8, 5), "cos(drake)      = " + fmt_f(r.c, 8, 5), "==> Set Drake   = " + fmt_f(r.c > 0.0f ? 0.0f : 180.0f, 8, 5)});
         }
     }
 }
@@ -259,17 +241,17 @@ void report_rake_range() {
     const Fsblk1& fb = fsblk1;
     const int t = fsinvblk.iftm2inva;
     warninghead(kSttonfs);
-    line("inversion parameters:");
-    line(Ln().a("iftm2inva   =").i(t, 4));
-    line(Ln().a("ftm type    =")
+    say("inversion parameters:");
+    say(Ln().a("iftm2inva   =").i(t, 4));
+    say(Ln().a("ftm type    =")
              .a(fsinvblk.namftm2inv.valid(t) ? fsinvblk.namftm2inv(t).str() : std::string(21, ' ')));
-    line("with fault data:");
-    line(Ln().a("Rake range  =").a(fb.lfsflag(4) ? "T" : "F"));
-    line(Ln().a("Data name   =")
-             .a(fsblk2.typfsnam.valid(fb.itypfs) ? fsblk2.typfsnam(fb.itypfs).str() : std::string(25, ' ')));
-    line(Ln().a("Data ID     =").i(fb.idtypfs.valid(fb.itypfs) ? fb.idtypfs(fb.itypfs) : 0, 4));
-    line("==>INCORRECT DATA TYPE");
-    line("==>USING STANDARD RAKE ERROR INSTEAD");
+    say("with fault data:");
+    say(Ln().a("Rake range  =").a(fb.lfsflag(4) ? "T" : "F"));
+    const DataSummary fs = fs_summary();
+    say(Ln().a("Data name   =").a(fs.type_name));
+    say(Ln().a("Data ID     =").i(fs.type_id, 4));
+    say("==>INCORRECT DATA TYPE");
+    say("==>USING STANDARD RAKE ERROR INSTEAD");
     warningtail00();
 }
 
@@ -279,17 +261,17 @@ void reset_global_rules(int nfs) {
     Fsinvblk& ib = fsinvblk;
     if (ib.nbdat2exp > nfs) {
         errorhead(kSttonfs);
-        line(Ln().a("total nb of data =").i(nfs, 6));
-        line(Ln().a("nb of data to invert =").i(ib.nbdat2exp, 6));
+        say(Ln().a("total nb of data =").i(nfs, 6));
+        say(Ln().a("nb of data to invert =").i(ib.nbdat2exp, 6));
         ib.nbdat2exp = nfs;
-        line(Ln().a("==> reset nb of data to invert =").i(ib.nbdat2exp, 6));
+        say(Ln().a("==> reset nb of data to invert =").i(ib.nbdat2exp, 6));
         errortail00();
     }
     if (ib.iftmg2inva != 1 && ib.iftmg2inva != 2) {
         errorhead(kSttonfs);
-        line(Ln().a("global error index =").i(ib.iftmg2inva, 4));
+        say(Ln().a("global error index =").i(ib.iftmg2inva, 4));
         ib.iftmg2inva = 1;
-        line(Ln().a("==> reset global error index =").i(ib.iftmg2inva, 4));
+        say(Ln().a("==> reset global error index =").i(ib.iftmg2inva, 4));
         errortail00();
     }
 }
@@ -339,7 +321,7 @@ TensorFlags resolve_tensor(const Call& c, int t) {
         }
         if (c.m >= 3) s.prake = x.ptr(1, t, xb.kprake(p));
         if (c.m >= 4) s.r0m = x.ptr(1, t, xb.kr0match(p));
-        const PlaneFlags f = resolve_plane(g_fs, p - 1, ax, c.m, s, c.radtodeg, c.degtorad, c.period);
+        const PlaneFlags f = resolve_plane(misfitcache.fs, p - 1, ax, c.m, s, c.radtodeg, c.degtorad, c.period);
         if (f.bad_cosine) fl.bad |= 1u << p;
         if (f.unreduced) fl.unreduced |= 1u << p;
     }
@@ -352,7 +334,7 @@ void datum_misfits_of(const Call& c, int t) {
     const Fsxsttblk& xb = fsxsttblk;
     const float* d1 = x.ptr(1, t, xb.kdrake(1));
     const float* d2 = fsblk1.nmultfs >= 2 ? x.ptr(1, t, xb.kdrake(2)) : d1;
-    datum_misfits(x.ptr(1, t, xb.kftm), d1, d2, c.nfs, c.ifp, c.iftm, c.rake_range ? g_fs.rkrg : nullptr,
+    datum_misfits(x.ptr(1, t, xb.kftm), d1, d2, c.nfs, c.ifp, c.iftm, c.rake_range ? misfitcache.fs.rkrg : nullptr,
                   c.radtodeg);
 }
 

@@ -13,8 +13,8 @@
 
 namespace vok {
 
-void opt_type_box(const RoutineId& who, std::string_view type_name, int type_id, std::string_view need) {
-    warning_box(who, {Ln().j("Data name =").a(type_name).s, Ln().j("Data ID   =").i(type_id, 4).s,
+void opt_type_box(const RoutineId& who, const DataSummary& set, std::string_view need) {
+    warning_box(who, {Ln().j("Data name =").a(pad(set.type_name, 25)).s, Ln().j("Data ID   =").i(set.type_id, 4).s,
                       "INCORRECT DATA TYPE", need, "===> EXITING WITHOUT ACTION"});
 }
 

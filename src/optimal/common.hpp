@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/boxes.hpp"
+#include "console/summary.hpp"
 #include "optimal/blocks.hpp"
 
 namespace vok {
@@ -16,7 +17,7 @@ inline constexpr std::string_view kOptDashes = "--------------------------------
 // The warning box of a source set of the wrong type: "Data name =" and
 // "Data ID   =" of its current type, "INCORRECT DATA TYPE", the line
 // need and "===> EXITING WITHOUT ACTION".
-void opt_type_box(const RoutineId& who, std::string_view type_name, int type_id, std::string_view need);
+void opt_type_box(const RoutineId& who, const DataSummary& set, std::string_view need);
 // The warning box of an empty source set: what, "===> EXITING WITHOUT ACTION".
 void opt_empty_box(const RoutineId& who, std::string_view what);
 

@@ -40,8 +40,8 @@ void ask_friction_angle(const RoutineId& who, Friction& f) {
             friction_from_deg(f, d);
             return;
         }
-        error_box(who, {Ln().j(kPrompt).j(" =").a(fmt_g(d, 12, 6)).s,
-                        "friction angle must be below 90 degrees", "==> RETRYING"});
+        error_box(who, {Ln().j(kPrompt).j(" =").a(fmt_g(d, 12, 6)).s, "friction angle must be below 90 degrees",
+                        "==> RETRYING"});
     }
 }
 
@@ -53,8 +53,8 @@ void ask_friction_coefficient(const RoutineId& who, Friction& f) {
             friction_from_mu(f, mu);
             return;
         }
-        error_box(who, {Ln().j(kPrompt).j(" =").a(fmt_g(mu, 12, 6)).s,
-                        "friction coefficient must be positive or zero", "==> RETRYING"});
+        error_box(who, {Ln().j(kPrompt).j(" =").a(fmt_g(mu, 12, 6)).s, "friction coefficient must be positive or zero",
+                        "==> RETRYING"});
     }
 }
 

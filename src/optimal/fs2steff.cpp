@@ -251,9 +251,7 @@ void fs2steff(int mode) {
     }
     const Fsblk1& fb = fsblk1;
     if (!fb.lfsflag(1)) {
-        const int k = fb.itypfs;
-        opt_type_box(kFs2steff, fsblk2.typfsnam.valid(k) ? fsblk2.typfsnam(k).view() : "",
-                     fb.idtypfs.valid(k) ? fb.idtypfs(k) : 0, "NEED FAULT + SLIP DATA");
+        opt_type_box(kFs2steff, fs_summary(), "NEED FAULT + SLIP DATA");
         return;
     }
     if (fb.nfs < 1) {

@@ -72,13 +72,13 @@ FaultCols fault_cols() {
 // The working-space rule: at most 800 fault data.
 void keep_within_table(Range& r) {
     if (r.ncps <= kMaxFs) return;
-    warning_box(kStt2cps, {Ln().j("Initial stress tensor to use  =").i(r.it1cps, 6).s,
-                           Ln().j("Final   stress tensor to use  =").i(r.it2cps, 6).s,
-                           Ln().j("Size of fault slip array      =").i(kMaxFs, 6).s,
-                           Ln().j("Number of fault slip to store =").i(r.ncps, 6).s,
-                           "==> fault slip array is too small", "==> RESET VALUES:",
-                           Ln().j("Final   stress tensor to use  =").i(r.it1cps + kMaxFs - 1, 6).s,
-                           Ln().j("Number of fault slip to store =").i(kMaxFs, 6).s});
+    warning_box(kStt2cps,
+                {Ln().j("Initial stress tensor to use  =").i(r.it1cps, 6).s,
+                 Ln().j("Final   stress tensor to use  =").i(r.it2cps, 6).s,
+                 Ln().j("Size of fault slip array      =").i(kMaxFs, 6).s,
+                 Ln().j("Number of fault slip to store =").i(r.ncps, 6).s, "==> fault slip array is too small",
+                 "==> RESET VALUES:", Ln().j("Final   stress tensor to use  =").i(r.it1cps + kMaxFs - 1, 6).s,
+                 Ln().j("Number of fault slip to store =").i(kMaxFs, 6).s});
     r.it2cps = r.it1cps + kMaxFs - 1;
     r.ncps = kMaxFs;
 }
@@ -117,8 +117,7 @@ void show_menu(const Range& r) {
 
 void name_columns(const FaultCols& c) {
     Fsblk2& t = fsblk2;
-    static constexpr std::string_view kNames[2][3] = {{"Strike_1", "Dip_1", "Rake_1"},
-                                                      {"Strike_2", "Dip_2", "Rake_2"}};
+    static constexpr std::string_view kNames[2][3] = {{"Strike_1", "Dip_1", "Rake_1"}, {"Strike_2", "Dip_2", "Rake_2"}};
     t.ifscolnam(c.id) = std::string_view("ID");
     t.cfscolnam(c.label) = std::string_view("label");
     for (int p = 1; p <= 2; ++p) {
@@ -199,8 +198,8 @@ bool cps_compute(int command, int it1, int it2) {
         b.ifs(m, c.id) = tid;
         t.cfs(m, c.label) = std::string(prefix) + opt_int_text(tid, 6);
     }
-    t.titlefs = std::string(nodal ? "Nodal_plane_from_" : "Conjugate_from_") +
-                std::string(textlen_view(sttblk2.filestt));
+    t.titlefs =
+        std::string(nodal ? "Nodal_plane_from_" : "Conjugate_from_") + std::string(textlen_view(sttblk2.filestt));
     say(nodal ? "Computing: EQ -> Strike, dip, rake" : "Computing: EG -> Strike, dip, rake");
 
     say("Normalizing:");
@@ -236,9 +235,7 @@ void stt2cps(int mode) {
     }
     const Sttblk1& tb = sttblk1;
     if (!tb.lsttflag(1)) {
-        const int k = tb.itypstt;
-        opt_type_box(kStt2cps, sttblk2.typsttnam.valid(k) ? sttblk2.typsttnam(k).view() : "",
-                     tb.idtypstt.valid(k) ? tb.idtypstt(k) : 0, "NEED STRESS AXIS DATA");
+        opt_type_box(kStt2cps, stt_summary(), "NEED STRESS AXIS DATA");
         return;
     }
     if (tb.nstt < 1) {

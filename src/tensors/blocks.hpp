@@ -30,6 +30,7 @@
 #include <string>
 
 #include "console/arr.hpp"
+#include "console/dataout.hpp"
 #include "console/ftext.hpp"
 
 namespace vok {
@@ -109,5 +110,17 @@ extern Sttblk2 sttblk2;
 // istt, cstt); 0 otherwise, so that a stale or missing variable index is
 // never used to address the data.
 int stt_col(int iv, int kind);
+
+// The output file of the tensor writing command (main menu 201): closed at
+// start-up, kept open between writes of one run of the command.
+struct Sttoutblk {
+    Sttoutblk();  // (src/tensors/sttwrite.cpp: the command's name, unit and default file name)
+    DataOutput out;
+};
+extern Sttoutblk sttoutblk;
+
+// Every block of the tensor library to its start-up value (an open output
+// file is closed first), then the start-up of its handlers without a word.
+void tensors_reset();
 
 }  // namespace vok

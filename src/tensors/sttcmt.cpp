@@ -64,7 +64,7 @@ SttReadResult sttread_cmt(int ifmt) {
 
     CmtCols c;
     if (!cmt_cols(c)) {
-        r.end = SttReadEnd::error;
+        r.end = ReadEnd::error;
         r.record = 1;
         r.why = "==> the data type holds no axes and places";
         return r;
@@ -74,14 +74,14 @@ SttReadResult sttread_cmt(int ifmt) {
                     [&](int i, int k, std::string_view text) { return take_line(f, c, i, k, text); });
     r.nread = e.nread;
     switch (e.end) {
-        case EventsEnd::eof:
-            r.end = SttReadEnd::eof;
+        case ReadEnd::eof:
+            r.end = ReadEnd::eof;
             break;
-        case EventsEnd::limit:
-            r.end = SttReadEnd::limit;
+        case ReadEnd::limit:
+            r.end = ReadEnd::limit;
             break;
-        case EventsEnd::error:
-            r.end = SttReadEnd::error;
+        case ReadEnd::error:
+            r.end = ReadEnd::error;
             r.record = e.event;
             r.line = e.line;
             r.why = "==> a field of the line cannot be read";

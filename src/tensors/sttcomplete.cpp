@@ -6,12 +6,14 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "math/angles.hpp"
 #include "math/coord.hpp"
 #include "math/euler.hpp"
 #include "math/matrix.hpp"
 #include "tensors/blocks.hpp"
+#include "tensors/sttstatus.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/sttread.hpp"
 
@@ -19,9 +21,6 @@ namespace vok {
 
 namespace {
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
 
 // Why the stored axes may differ from the file's: printed once per read
 // when some axes of the file are not perpendicular.
@@ -44,7 +43,7 @@ constexpr std::string_view kNotice[] = {
 void axes_to_euler(const SttAxisCols& ax, int ifmt, float* theta, float* phi, float* psi) {
     Sttblk1& b = sttblk1;
     const int n = b.nstt;
-    const bool pt = stt_ptonly_format(b.idtypstt(b.itypstt), ifmt);
+    const bool pt = stt_ptonly_format(stt_summary().type_id, ifmt);
     auto col = [&](int j) { return b.rstt.col(j); };
 
     say("Converting azimuth, plunge to radians");
@@ -93,7 +92,7 @@ void axes_to_euler(const SttAxisCols& ax, int ifmt, float* theta, float* phi, fl
 void sttcomplete(int ifmt) {
     Sttblk1& b = sttblk1;
     const int n = b.nstt;
-    const int id = b.idtypstt(b.itypstt);
+    const int id = stt_summary().type_id;
     SttAxisCols ax;
     const int jt = stt_col(b.ivtheta, 1), jp = stt_col(b.ivphi, 1), js = stt_col(b.ivpsi, 1);
     if (!stt_axis_cols(ax) || jt == 0 || jp == 0 || js == 0) {

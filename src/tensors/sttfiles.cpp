@@ -9,6 +9,7 @@
 #include "faultlib/catalogue.hpp"
 #include "faultlib/listread.hpp"
 #include "tensors/blocks.hpp"
+#include "tensors/sttstatus.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/sttread.hpp"
 
@@ -50,7 +51,7 @@ std::string parse_values(std::string_view line, int need, float* v, bool& extra)
 bool sttread_columns(const std::string& prompt) {
     Sttblk1& b = sttblk1;
     Sttblk2& t = sttblk2;
-    int nvar = column_vars(b.idtypstt(b.itypstt));
+    int nvar = column_vars(stt_summary().type_id);
     for (int v = 1; v <= nvar; ++v) b.jsttfcol(v) = v;
     Sttreadset& s = sttreadset;
     std::string title = t.titlestt.str();
@@ -75,7 +76,7 @@ SttReadResult sttread_ptonly(bool coords) {
     SttReadResult r;
     std::string line;
     auto fail = [&](int record, int fileline, std::string why) {
-        r.end = SttReadEnd::error;
+        r.end = ReadEnd::error;
         r.record = record;
         r.line = fileline;
         r.why = std::move(why);
@@ -121,7 +122,7 @@ SttReadResult sttread_ptonly(bool coords) {
             r.nread = i;
         }
         // The arrays are full: warn only when the file holds more records.
-        if (nonblank_line_follows(kSttUnit)) r.end = SttReadEnd::limit;
+        if (nonblank_line_follows(kSttUnit)) r.end = ReadEnd::limit;
         return r;
     };
     r = lines();

@@ -11,9 +11,12 @@
 #include "console/dialog.hpp"
 #include "console/fileopen.hpp"
 #include "console/fmt.hpp"
+#include "console/formats.hpp"
+#include "console/menu.hpp"
 #include "console/typeselect.hpp"
 #include "console/units.hpp"
 #include "tensors/blocks.hpp"
+#include "tensors/sttstatus.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/stttype.hpp"
 
@@ -29,41 +32,34 @@ const std::string kDash35(35, '-');
 const std::string kDash43(43, '-');
 constexpr std::string_view kSpacedDashes = "- - - - - - - - - - - - - - - - - - - - - -";
 
+// How a format is read: the column file, or line by line (P,T-only
+// records, CMT catalogues).
+enum class Path { columns, ptonly, cmt };
+
 // The formats of each readable type, by format index.  Format 1 is the
 // column file; the others are read line by line.
-struct TypeFormats {
-    int id;
-    int nfmt;
-    std::string_view name[4];
-};
-constexpr TypeFormats kFormats[] = {
-    {200, 1, {"theta,phi,psi,r0"}},
-    {202, 1, {"theta,phi,psi,r0,x,y"}},
-    {203, 1, {"theta,phi,psi,r0,x,y,z"}},
-    {250, 2, {"a1,p1,a2,p2,a3,p3,r0", "a1,p1,a3,p3: P,T only"}},
-    {252, 1, {"a1,p1,a2,p2,a3,p3,r0,x,y"}},
-    {253, 4, {"a1,p1,a2,p2,a3,p3,r0,x,y,z", "CMT-ndk", "CMT-dek", "a1,p1,a3,p3,x,y,z: P,T only"}},
+constexpr FormatRow<Path> kFormats[] = {
+    {200, "theta,phi,psi,r0", Path::columns, ""},
+    {202, "theta,phi,psi,r0,x,y", Path::columns, ""},
+    {203, "theta,phi,psi,r0,x,y,z", Path::columns, ""},
+    {250, "a1,p1,a2,p2,a3,p3,r0", Path::columns, ""},
+    {250, "a1,p1,a3,p3: P,T only", Path::ptonly, ""},
+    {252, "a1,p1,a2,p2,a3,p3,r0,x,y", Path::columns, ""},
+    {253, "a1,p1,a2,p2,a3,p3,r0,x,y,z", Path::columns, ""},
+    {253, "CMT-ndk", Path::cmt, ""},
+    {253, "CMT-dek", Path::cmt, ""},
+    {253, "a1,p1,a3,p3,x,y,z: P,T only", Path::ptonly, ""},
 };
 
-// How format ifmt of type id is read.
-enum class Path { columns, ptonly, cmt };
+FormatRows<Path> formats_of(int id) {
+    return format_rows(kFormats, id);
+}
+
+// How format ifmt of type id is read (the column file for a format the type
+// does not have).
 Path path_of(int id, int ifmt) {
-    if (ifmt <= 1) return Path::columns;
-    if (stt_ptonly_format(id, ifmt)) return Path::ptonly;
-    return Path::cmt;
-}
-
-const TypeFormats* formats_of(int id) {
-    for (const TypeFormats& t : kFormats)
-        if (t.id == id) return &t;
-    return nullptr;
-}
-
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
-void say(const Ln& line) {
-    put(iocom.lunout, line);
+    const FormatRows<Path> f = formats_of(id);
+    return f.valid(ifmt) ? f(ifmt).fn : Path::columns;
 }
 
 // The type chosen for the next read: an index of the type table and its id.
@@ -87,8 +83,8 @@ void select_type(Chosen& c) {
 // Until a readable type is chosen: the warning and the type selection.
 // Leaves the format list of the chosen type in nfmtstt, fmtsttnam.
 void check_type(Chosen& c) {
-    const TypeFormats* f = nullptr;
-    while ((f = formats_of(c.id)) == nullptr) {
+    FormatRows<Path> f;
+    while ((f = formats_of(c.id)).n == 0) {
         warninghead(kSttread);
         type_status("CANNOT READ", c.index, c.id);
         if (sttblk1.lsttflag(3)) {
@@ -101,48 +97,45 @@ void check_type(Chosen& c) {
         warningtail00();
         select_type(c);
     }
-    sttblk1.nfmtstt = f->nfmt;
-    for (int i = 1; i <= f->nfmt; ++i) sttblk2.fmtsttnam(i) = f->name[i - 1];
+    sttblk1.nfmtstt = f.n;
+    for (int i = 1; i <= f.n; ++i) sttblk2.fmtsttnam(i) = f(i).name;
     if (sttblk1.ifmtstt < 1 || sttblk1.ifmtstt > sttblk1.nfmtstt) sttblk1.ifmtstt = 1;
 }
 
-void show_menu(const Chosen& c) {
+// The reading menu; its lines and tail only at output level 2.  Item 200
+// is shown only for the CMT formats of type 253, but is taken always.
+Menu read_menu(const Chosen& c) {
     const Sttblk1& b = sttblk1;
-    submenuhead(kSttread);
-    if (!iocom.lwito(2)) return;
-    type_status("CURRENTLY LOADED", b.itypstt, b.idtypstt(std::clamp(b.itypstt, 0, kMaxTypStt)));
-    say(Ln().a("Currently stored").i(b.nstt, 6).a("data"));
-    type_status("READY TO READ", c.index, c.id);
-    say(Ln().a("Can read at most").i(kMaxStt, 6).a("data lines"));
-    say(kDash35);
-    say("Change .....................Command");
-    say("Data type ......................100");
-    say(kDash43);
-    say("READY TO READ STRESS TENSOR DATA FORMAT");
-    say(kDash43);
-    say(Ln().a("Format name  :").a(sttblk2.fmtsttnam(b.ifmtstt).view()));
-    say(Ln().a("Format index :").i(b.ifmtstt, 6));
-    say(kDash35);
-    say("Change format for ..........Command");
-    for (int i = 1; i <= b.nfmtstt; ++i) say(sttblk2.fmtsttnam(i).str() + "..." + fmt_i(i, 2));
-    if (c.id == 253 && path_of(c.id, b.ifmtstt) == Path::cmt) {
-        say(kDash43);
-        say(Ln().a("Arbitrary value for r0 .........200").a(trim(fmt_g(sttreadset.r0arb, 10, 3))));
-    }
-    say(kDash43);
-    say("TYPE+FORMAT OK => READ FILE ...1000");
-    say("EXIT ............................99");
-    menutail();
+    Menu m{kSttread, "command", kMenuUnknown};
+    m.body_at_level2 = m.tail_at_level2 = true;
+    m.block([&c] {
+        const Sttblk1& s = sttblk1;
+        type_status("CURRENTLY LOADED", s.itypstt, stt_summary().type_id);
+        say(Ln().a("Currently stored").i(s.nstt, 6).a("data"));
+        type_status("READY TO READ", c.index, c.id);
+    });
+    m.text("Can read at most " + fmt_i(kMaxStt, 6) + " data lines");
+    m.text(kDash35).text("Change .....................Command");
+    m.item(100, "Data type ", "", 35);
+    m.text(kDash43).text("READY TO READ STRESS TENSOR DATA FORMAT").text(kDash43);
+    m.text("Format name  : " + sttblk2.fmtsttnam(b.ifmtstt).str());
+    m.text("Format index : " + fmt_i(b.ifmtstt, 6));
+    m.text(kDash35).text("Change format for ..........Command");
+    for (int i = 1; i <= b.nfmtstt; ++i) m.item(i, sttblk2.fmtsttnam(i).view(), "", 35).code_field(2);
+    const bool r0 = c.id == 253 && path_of(c.id, b.ifmtstt) == Path::cmt;
+    if (r0) m.text(kDash43);
+    m.item(200, "Arbitrary value for r0 ", trim(fmt_g(sttreadset.r0arb, 10, 3)), 35, r0);
+    m.text(kDash43);
+    m.item(1000, "TYPE+FORMAT OK => READ FILE ", "", 35);
+    m.item(99, "EXIT ", "", 35);
+    return m;
 }
 
 // After a failed read: type 0, an empty set.
 void reset_set() {
     int id = 0;
     stttype(id, 1);
-    warninghead(kSttread);
-    say("INPUT FILE HAS NOT BEEN READ");
-    say("====> DATA RESET TO NONE");
-    warningtail00();
+    warning_box(kSttread, {"INPUT FILE HAS NOT BEEN READ", "====> DATA RESET TO NONE"});
 }
 
 std::string_view file_name() {
@@ -203,10 +196,7 @@ void direct_read_error(const SttReadResult& r) {
 }
 
 void limit_warning() {
-    warninghead(kSttread);
-    say("reached array size");
-    say("=> data may not have been fully read");
-    warningtail00();
+    warning_box(kSttread, {"reached array size", "=> data may not have been fully read"});
 }
 
 // Ids 1..nstt for every path.
@@ -235,11 +225,11 @@ bool read_file(const Chosen& c) {
         if (!opef2(sttblk2.filestt, prompt, kSttUnit, "old", 0)) return false;
         name_direct_columns(id);
         const SttReadResult r = path == Path::cmt ? sttread_cmt(ifmt) : sttread_ptonly(id == 253);
-        if (r.end == SttReadEnd::error) {
+        if (r.end == ReadEnd::error) {
             direct_read_error(r);
             return false;
         }
-        if (r.end == SttReadEnd::limit) limit_warning();
+        if (r.end == ReadEnd::limit) limit_warning();
         end_direct_read(r.nread, path == Path::ptonly);
     }
     generate_ids();
@@ -250,7 +240,7 @@ bool read_file(const Chosen& c) {
 }  // namespace
 
 bool stt_ptonly_format(int id, int ifmt) {
-    return (id == 250 && ifmt == 2) || (id == 253 && ifmt == 4);
+    return path_of(id, ifmt) == Path::ptonly;
 }
 
 void sttread0(int mode) {
@@ -265,7 +255,7 @@ void sttread0(int mode) {
     }
 
     Chosen c;
-    c.id = b.idtypstt(std::clamp(b.itypstt, 0, kMaxTypStt));
+    c.id = stt_summary().type_id;
     if (c.id == 0) {
         c.id = 200;
         b.ifmtstt = 1;
@@ -274,9 +264,7 @@ void sttread0(int mode) {
     check_type(c);
 
     for (;;) {
-        show_menu(c);
-        int ans = 0, ier = 0;
-        ininteg1(ans, "command", ier);
+        const int ans = read_menu(c).ask();
         if (ans == 99) return;
         if (ans >= 1 && ans <= b.nfmtstt) {
             b.ifmtstt = ans;
@@ -284,10 +272,8 @@ void sttread0(int mode) {
             select_type(c);
             check_type(c);
         } else if (ans == 200) {
-            inrealvindef(sttreadset.r0arb, "arbitrary r0 value", sttreadset.r0arb, 0.0f, 1.0f, ier);
-        } else if (ans != 1000) {
-            unknown_answer_box(kSttread);
-        } else {
+            sttreadset.r0arb = ask_real("arbitrary r0 value", sttreadset.r0arb, 0.0f, 1.0f);
+        } else if (ans == 1000) {
             PauseOnce once;  // the boxes of one read pause at most once
             if (!read_file(c)) reset_set();
         }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "console/boxes.hpp"
+#include "faultlib/readend.hpp"
 
 namespace vok {
 
@@ -43,13 +44,10 @@ extern Sttreadset sttreadset;
 void sttread0(int mode);
 
 // How the record loop of a direct-read format (P,T-only and CMT files) ended.
-enum class SttReadEnd {
-    eof,    // end of the file: tensors 1..nread were read
-    error,  // a line could not be read: the set is reset
-    limit,  // 800 tensors read; the rest of the file is not looked at
-};
+// end: eof, all tensors 1..nread read; error, a line could not be read (the
+// set is reset); limit, 800 tensors read and the rest of the file not looked at.
 struct SttReadResult {
-    SttReadEnd end = SttReadEnd::eof;
+    ReadEnd end = ReadEnd::eof;
     int nread = 0;    // complete records stored in tensors 1..nread
     int record = 0;   // error: number of the record being read (0 while reading header lines)
     int line = 0;     // error: line of the file that failed (0 when not known)

@@ -1,7 +1,12 @@
 // Status report of the stress tensor data set.
 #pragma once
 
+#include "console/summary.hpp"
+
 namespace vok {
+
+// The summary of the stress tensor set; a type index outside the table counts as 0.
+DataSummary stt_summary();
 
 // The data status block of the stress tensor set (datastatus4 with the data
 // name "STRESS TENSOR", the current type, the file name, title, count against

@@ -7,6 +7,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/typetable.hpp"
 #include "console/units.hpp"
 #include "tensors/blocks.hpp"
@@ -51,9 +52,6 @@ bool is_base(int id) {
                        [id](const TypeEntry& t) { return t.id == id && t.kind == Kind::base; });
 }
 
-void out(const Ln& line) {
-    put(iocom.lunout, line);
-}
 
 // Highest index that look-ups and the dialog may use: the filled part of the
 // table, never past its storage.
@@ -63,7 +61,7 @@ int high_index() {
 
 void fill_table() {
     submenuhead(kStttype);
-    out(Ln().a("INITIALIZING STRESS TENSOR DATA TYPE"));
+    say(Ln().a("INITIALIZING STRESS TENSOR DATA TYPE"));
     sttblk1.ntypstt = kHighIndex;
     for (int i = 0; i <= kHighIndex; ++i) {
         sttblk1.idtypstt(i) = kTypes[i].id;

@@ -8,6 +8,8 @@
 #include "console/boxes.hpp"
 #include "console/dataout.hpp"
 #include "console/fmt.hpp"
+#include "console/formats.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttstatus.hpp"
@@ -18,101 +20,66 @@ namespace {
 constexpr RoutineId kSttwrite{"sttwrite   ", " 5.6", "12-05-2010"};
 const std::string kDash43(43, '-');
 
-// The layouts a type offers, in menu order, with their file-name suffixes.
-struct Offer {
-    SttLayout layout;
-    std::string_view suffix;
+// The layouts each type offers, in menu order, with their file-name
+// suffixes; the Euler type and the axis type of the same variables offer
+// the same ones.  The menu names are those of the layouts (stt_layout_name).
+constexpr FormatRow<SttLayout> kFormats[] = {
+    {200, "", SttLayout::eu, "_3eu1r.txt"},       {200, "", SttLayout::ap, "_3ap1r.txt"},
+    {250, "", SttLayout::eu, "_3eu1r.txt"},       {250, "", SttLayout::ap, "_3ap1r.txt"},
+    {202, "", SttLayout::eu2c, "_3eu1r2c.txt"},   {202, "", SttLayout::ap2c, "_3ap1r2c.txt"},
+    {252, "", SttLayout::eu2c, "_3eu1r2c.txt"},   {252, "", SttLayout::ap2c, "_3ap1r2c.txt"},
+    {203, "", SttLayout::eu3c, "_3eu1r3c.txt"},   {253, "", SttLayout::eu3c, "_3eu1r3c.txt"},
+    {210, "", SttLayout::eush, "_3eu1sh.txt"},    {260, "", SttLayout::eush, "_3eu1sh.txt"},
+    {212, "", SttLayout::eu2csh, "_3eu1r2csh.txt"}, {262, "", SttLayout::eu2csh, "_3eu1r2csh.txt"},
+    {213, "", SttLayout::eu3csh, "_3eu1r3csh.txt"}, {263, "", SttLayout::eu3csh, "_3eu1r3csh.txt"},
 };
-struct TypeOffers {
-    int id1, id2;  // the Euler type and the axis type of the same variables
-    int n;
-    Offer offer[2];
-};
-constexpr TypeOffers kOffers[] = {
-    {200, 250, 2, {{SttLayout::eu, "_3eu1r.txt"}, {SttLayout::ap, "_3ap1r.txt"}}},
-    {202, 252, 2, {{SttLayout::eu2c, "_3eu1r2c.txt"}, {SttLayout::ap2c, "_3ap1r2c.txt"}}},
-    {203, 253, 1, {{SttLayout::eu3c, "_3eu1r3c.txt"}}},
-    {210, 260, 1, {{SttLayout::eush, "_3eu1sh.txt"}}},
-    {212, 262, 1, {{SttLayout::eu2csh, "_3eu1r2csh.txt"}}},
-    {213, 263, 1, {{SttLayout::eu3csh, "_3eu1r3csh.txt"}}},
-};
-
-void close_at_exit();
-DataOutput os{kSttwrite, kUnitSttOut, "stress data output", "vok.stt.dat", 50, close_at_exit};
 
 // The orderly end of the run closes a file left open.
 void close_at_exit() {
-    dataout_close_quietly(os);
+    dataout_close_quietly(sttoutblk.out);
 }
 
-void say(std::string_view text) {
-    put(iocom.lunout, Ln().a(text));
-}
-void say(const Ln& line) {
-    put(iocom.lunout, line);
-}
 
-int current_index() {
-    return std::clamp(sttblk1.itypstt, 0, kMaxTypStt);
-}
-
-const TypeOffers* offers_of(int id) {
-    for (const TypeOffers& t : kOffers)
-        if (t.id1 == id || t.id2 == id) return &t;
-    return nullptr;
-}
-
-const Offer& current_offer(const TypeOffers& t) {
-    return t.offer[std::clamp(sttblk1.ifmtsttw, 1, t.n) - 1];
+const FormatRow<SttLayout>& current_offer(const FormatRows<SttLayout>& t) {
+    return t(std::clamp(sttblk1.ifmtsttw, 1, t.n));
 }
 
 void cannot_write() {
-    const int ityp = current_index();
-    warninghead(kSttwrite);
-    say(Ln().a("DATA TYPE NAME =").a(sttblk2.typsttnam(ityp).view()));
-    say(Ln().a("DATA TYPE ID   =").i(sttblk1.idtypstt(ityp), 4));
-    say(Ln().a("DATA TYPE INDEX=").i(ityp, 4));
-    say("CANNOT WRITE THIS DATA TYPE");
-    say("====> VERIFY DATA TYPE");
-    say("OUTPUT FILE HAS NOT BEEN WRITTEN");
-    say("====> DATA ARE UNSAVED");
-    say("====> EXITING WITHOUT SAVING DATA");
-    warningtail00();
+    const DataSummary s = stt_summary();
+    warning_box(kSttwrite, {"DATA TYPE NAME = " + std::string(s.type_name), "DATA TYPE ID   = " + fmt_i(s.type_id, 4), "DATA TYPE INDEX= " + fmt_i(s.type_index, 4), "CANNOT WRITE THIS DATA TYPE", "====> VERIFY DATA TYPE", "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED", "====> EXITING WITHOUT SAVING DATA"});
 }
 
-void show_menu() {
+Menu write_menu() {
     const Sttblk1& b = sttblk1;
-    submenuhead(kSttwrite);
-    say(kDash43);
-    say("STRESS TENSOR DATA OUTPUT");
-    say(kDash43);
-    say(Ln().a("Output file name    :").a(dataout_name_field(os)));
-    int ilist = 0;
-    stt_status(ilist, iocom.lunout, 1);
-    say(std::string(29, '-'));
-    say(Ln().a("Current format name :").a(sttblk2.fmtsttnam(b.ifmtsttw).view()));
-    say(Ln().a("Current format index:").i(b.ifmtsttw, 4));
-    say("modify data format:");
-    say("Format......................Command");
-    for (int i = 1; i <= b.nfmtstt; ++i) say(Ln().a(sttblk2.fmtsttnam(i).view()).j("...").j(fmt_i(i, 2)));
-    say(kDash43);
-    say("EXIT.............................99");
-    say("SET UP IS OK ==> WRITE TO FILE....0");
-    menutail();
+    return dataout_menu_table(sttoutblk.out, b.nfmtstt, sttblk2.fmtsttnam.ptr(1), [&b](Menu& m) {
+        m.text(kDash43).text("STRESS TENSOR DATA OUTPUT").text(kDash43);
+        m.text("Output file name    : " + dataout_name_field(sttoutblk.out));
+        m.block([] {
+            int ilist = 0;
+            stt_status(ilist, iocom.lunout, 1);
+        });
+        m.text(std::string(29, '-'));
+        m.text("Current format name : " + sttblk2.fmtsttnam(b.ifmtsttw).str());
+        m.text("Current format index: " + fmt_i(b.ifmtsttw, 4));
+        m.text("modify data format:");
+    });
 }
 
 // Menu answer 0: one block in the current layout.
-Wrote write_block(const TypeOffers& t) {
-    const Offer& o = current_offer(t);
+Wrote write_block(const FormatRows<SttLayout>& t) {
+    const FormatRow<SttLayout>& o = current_offer(t);
     const std::string proposed = std::string(textlen_view(sttblk2.filestt)) + std::string(o.suffix);
-    const auto write = [&](int unit) { return stt_write_block(unit, o.layout); };
-    return dataout_write(os, proposed, write, sttblk1.nstt) ? Wrote::block : Wrote::failed;
+    const auto write = [&](int unit) { return stt_write_block(unit, o.fn); };
+    return dataout_write(sttoutblk.out, proposed, write, sttblk1.nstt) ? Wrote::block : Wrote::failed;
 }
 
 }  // namespace
 
+// The output file: open on kUnitSttOut while `open`, under the name `name`.
+Sttoutblk::Sttoutblk() : out{kSttwrite, kUnitSttOut, "stress data output", "vok.stt.dat", 50, close_at_exit} {}
+
 bool sttwrite_output_open() {
-    return os.open;
+    return sttoutblk.out.open;
 }
 
 void sttwrite0(int mode) {
@@ -124,16 +91,16 @@ void sttwrite0(int mode) {
         b.ifmtsttw = 1;
         return;
     }
-    const TypeOffers* t = offers_of(b.idtypstt(current_index()));
-    if (t == nullptr) {
+    const FormatRows<SttLayout> t = format_rows(kFormats, stt_summary().type_id);
+    if (t.n == 0) {
         cannot_write();
-        dataout_leave(os);
+        dataout_leave(sttoutblk.out);
         return;
     }
-    b.nfmtstt = t->n;
-    for (int i = 1; i <= t->n; ++i) sttblk2.fmtsttnam(i) = stt_layout_name(t->offer[i - 1].layout);
+    b.nfmtstt = t.n;
+    for (int i = 1; i <= t.n; ++i) sttblk2.fmtsttnam(i) = stt_layout_name(t(i).fn);
     if (b.ifmtsttw < 1 || b.ifmtsttw > b.nfmtstt) b.ifmtsttw = 1;
-    dataout_menu(os, b.nfmtstt, b.ifmtsttw, show_menu, [t] { return write_block(*t); });
+    dataout_menu(sttoutblk.out, b.nfmtstt, b.ifmtsttw, write_menu, [t] { return write_block(t); });
 }
 
 }  // namespace vok

@@ -44,6 +44,16 @@ TEST(fmt, FixedWidthEditsAsTheClassicDescriptors) {
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
+TEST(fmt, LeadingZerosFillTheDigits) {
+    EXPECT_EQ(fmt_iz(7, 2), "07");
+    EXPECT_EQ(fmt_iz(0, 2), "00");
+    EXPECT_EQ(fmt_iz(2026, 4), "2026");
+    EXPECT_EQ(fmt_iz(123, 2), "**");
+    EXPECT_EQ(fmt_iz(-1, 2), "**");  // the sign has no column
+    EXPECT_EQ(fmt_iz(123, 2, Ovf::widen), "123");
+    EXPECT_EQ(fmt_iz(-1, 2, Ovf::widen), "-01");
+}
+
 TEST(fmt, WideningNeverWritesAsterisks) {
     EXPECT_EQ(fmt_i(123456, 4, Ovf::widen), "123456");
     EXPECT_EQ(fmt_f(1234567.0, 8, 2, Ovf::widen), "1234567.00");

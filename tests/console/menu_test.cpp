@@ -6,6 +6,7 @@ namespace vok {
 namespace {
 
 using test::ConsoleTest;
+using test::count;
 
 constexpr RoutineId kWho{"menutest   ", " 1.0", "12-12-2026"};
 
@@ -44,6 +45,39 @@ TEST_F(MenuTest, ValueDialogsKeepTheDefaultOnEmptyAnswerAndRejectOutOfRange) {
     EXPECT_EQ(ask_int("n", 4, 1, 100), 50);
     EXPECT_FLOAT_EQ(ask_real("x", 1.5f, 0.0f, 10.0f), 1.5f);
     EXPECT_FLOAT_EQ(ask_real("x", 1.5f), 2.5f);
+}
+
+TEST_F(MenuTest, CodeFieldsTableRowsBlocksAndAnItemZero) {
+    Menu m{kWho, "command", 0};
+    m.item(7, "Format A", "", 14).code_field(2);
+    m.item(3, "| 3|row|").code_field(2).no_dots();
+    m.block([] { say("from a routine"); });
+    m.item(0, "WRITE", "", 10);
+    keyboard("\n");
+    EXPECT_EQ(m.ask(), 0);  // code 0 is an item: the default answer is taken
+    EXPECT_NE(out().find(" Format A.... 7\n | 3|row| 3\n from a routine\n WRITE....0\n"), std::string::npos);
+}
+
+TEST_F(MenuTest, WhereTheTailGoes) {
+    const std::string tail(43, '@');
+    Menu m{kWho};
+    m.item(99, "EXIT");
+    m.body_at_level2 = m.tail_at_level2 = true;
+    iocom.lwito(2) = false;
+    keyboard("99\n99\n99\n");
+    m.ask();
+    std::string o = out();
+    EXPECT_EQ(o.find("EXIT"), std::string::npos);
+    EXPECT_EQ(count(o, tail), 1);  // the head's first line only
+    iocom.lwito(2) = true;
+    m.tail_after_answer = true;
+    m.ask();
+    o = out();
+    EXPECT_LT(o.find("your choice"), o.rfind(tail));
+    m.tail = false;
+    m.head = MenuHead::none;
+    m.ask();
+    EXPECT_EQ(count(out(), tail), 0);
 }
 
 TEST_F(MenuTest, DottedKeepsAtLeastOneDot) {

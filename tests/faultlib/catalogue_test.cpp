@@ -93,17 +93,17 @@ TEST_F(ReadEvents, EndsAtTheEndOfFileAnErrorOrTheLimit) {
     struct Case {
         std::string file;
         int maxev;
-        EventsEnd end;
+        ReadEnd end;
         int nread, event, line;
     };
     const Case cases[] = {
-        {"a1\na2\nb1\nb2\n", 5, EventsEnd::eof, 2, 0, 0},
-        {"a1\na2\n \n\t\nb1\nb2\n\n", 5, EventsEnd::eof, 2, 0, 0},  // blank lines are no events
-        {"a1\na2\nb1\n", 5, EventsEnd::eof, 1, 0, 0},               // a partial event is dropped
-        {"a1\na2\nb1\nbad\nc1\n", 5, EventsEnd::error, 1, 2, 4},
-        {"a1\na2\nb1\nb2\n\n  \n", 2, EventsEnd::eof, 2, 0, 0},  // full, nothing more follows
-        {"a1\na2\nb1\nb2\n\nc1\n", 2, EventsEnd::limit, 2, 0, 0},
-        {"", 5, EventsEnd::eof, 0, 0, 0},
+        {"a1\na2\nb1\nb2\n", 5, ReadEnd::eof, 2, 0, 0},
+        {"a1\na2\n \n\t\nb1\nb2\n\n", 5, ReadEnd::eof, 2, 0, 0},  // blank lines are no events
+        {"a1\na2\nb1\n", 5, ReadEnd::eof, 1, 0, 0},               // a partial event is dropped
+        {"a1\na2\nb1\nbad\nc1\n", 5, ReadEnd::error, 1, 2, 4},
+        {"a1\na2\nb1\nb2\n\n  \n", 2, ReadEnd::eof, 2, 0, 0},  // full, nothing more follows
+        {"a1\na2\nb1\nb2\n\nc1\n", 2, ReadEnd::limit, 2, 0, 0},
+        {"", 5, ReadEnd::eof, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -21,10 +21,7 @@ class FaultsTest : public ConsoleTest {
     void SetUp() override {
         ConsoleTest::SetUp();
         iocom.lpause = false;
-        fsblk1 = Fsblk1{};
-        fsblk2 = Fsblk2{};
-        int id = 0;
-        fstype(id, 5);
+        faults_reset();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::path(::testing::TempDir()) /
                (std::string("vok_") + info->test_suite_name() + "_" + info->name());

@@ -34,6 +34,15 @@ TEST_F(FsStatusTest, ReportsTheCurrentTypeAndItsVariables) {
         EXPECT_NE(o.find(std::string(line) + (line[1] == '|' ? "" : "\n")), std::string::npos) << line << "\n"
                                                                                                << o;
     }
+    const DataSummary sm = fs_summary();
+    EXPECT_EQ(sm.name, "FAULT");
+    EXPECT_EQ(sm.type_id, 313);
+    EXPECT_EQ(sm.type_index, fsblk1.itypfs);
+    EXPECT_EQ(trim(sm.type_name), "FPS+3D coord");
+    EXPECT_EQ(sm.file, fsblk2.filefs);
+    EXPECT_EQ(sm.count, 42);
+    fsblk1.itypfs = kMaxTypFs + 5;  // an index outside the table reads as "no type"
+    EXPECT_EQ(fs_summary().type_index, 0);
 }
 
 }  // namespace

@@ -166,6 +166,27 @@ TEST_F(FstypeTest, NoFlagSurvivesAChangeOfType) {
     }
 }
 
+TEST_F(FstypeTest, NoTableRowSurvivesAboveTheNewCounts) {
+    for (int to : {0, 100, 400}) {
+        SCOPED_TRACE(to);
+        set(313);
+        fsblk2.rfscolnam(9) = "old";
+        fsblk1.nrfscolnam = 9;
+        set(to);
+        const Fsblk1& b = fsblk1;
+        for (int v = b.nvarfs + 1; v <= kMaxVarFs; ++v) {
+            EXPECT_TRUE(fsblk2.varfsnam(v).blank()) << v;
+            EXPECT_EQ(b.ivafstype(v), 0) << v;
+            EXPECT_EQ(b.jfsacol(v), 0) << v;
+        }
+        for (int j = b.nrcolfs + 1; j <= kMaxRColFs; ++j) EXPECT_TRUE(fsblk2.rfscolnam(j).blank()) << j;
+        EXPECT_LE(b.nrfscolnam, b.nrcolfs);
+        if (to == 0) {
+            EXPECT_TRUE(fsblk2.cfscolnam(1).blank());
+        }
+    }
+}
+
 TEST_F(FstypeTest, SameTypeKeepsTheDataAnotherEmptiesIt) {
     set(300);
     fill(50);

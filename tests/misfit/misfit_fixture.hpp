@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/units.hpp"
+#include "misfit/blocks.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
 #include "misfit/random_sets.hpp"
@@ -18,16 +19,9 @@ class MisfitTest : public ConsoleTest {
     void SetUp() override {
         ConsoleTest::SetUp();
         iocom.lpause = false;
-        fsblk1 = Fsblk1{};
-        fsblk2 = Fsblk2{};
-        sttblk1 = Sttblk1{};
-        sttblk2 = Sttblk2{};
-        fsinvblk = Fsinvblk{};
-        for (int t = 1; t <= kMaxStt; ++t) fsxsttblk.stamp(t) = FsxsttStamp{};
-        sfsxstt(5);
-        float pc = 0.0f;
-        int iglob = 0, ifp = 0, iftm = 0;
-        sfsinv4(pc, iglob, ifp, iftm, kUnitConsole, 5);
+        faults_reset();
+        tensors_reset();
+        misfit_reset();
         out();
     }
 

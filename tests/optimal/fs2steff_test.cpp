@@ -74,8 +74,7 @@ TEST_F(Fs2steff, TensorsMakeEachSlipOptimal) {
             EXPECT_NEAR(std::fabs(dot(s1, cross(e1, e3))), 0.0, 1e-5);
             EXPECT_GE(s1.z, -1e-6);
             EXPECT_GE(s3.z, -1e-6);
-            const float th = tcol(t, sttblk1.ivtheta), ph = tcol(t, sttblk1.ivphi),
-                        ps = tcol(t, sttblk1.ivpsi);
+            const float th = tcol(t, sttblk1.ivtheta), ph = tcol(t, sttblk1.ivphi), ps = tcol(t, sttblk1.ivpsi);
             EXPECT_GE(th, 0.0f);
             EXPECT_LT(th, anglerad.pi2pr);
             EXPECT_GE(ph, 0.0f);
@@ -106,8 +105,8 @@ TEST_F(Fs2steff, ZeroFrictionEqualsPbtAxes) {
     EXPECT_EQ(tensor_id(1), 12);
     for (int t = 1; t <= 2; ++t)
         for (int k = 1; k <= 3; ++k)
-            EXPECT_NEAR(line_angle(stress_axis(t, k), optimal[static_cast<std::size_t>(3 * (t - 1) + k - 1)]),
-                        0.0, 1e-3);
+            EXPECT_NEAR(line_angle(stress_axis(t, k), optimal[static_cast<std::size_t>(3 * (t - 1) + k - 1)]), 0.0,
+                        1e-3);
     // P is 45 degrees from the slip.
     EXPECT_NEAR(line_angle(stress_axis(1, 1), fault_axis(1, 1, 1)), 45.0, 1e-3);
 }
@@ -145,8 +144,7 @@ TEST_F(Fs2steff, NamesCountAndTypeOfTheNewSet) {
 TEST_F(Fs2steff, ActivePlaneAndCoordinates) {
     faults(313, {{10, 60, -85}, {120, 40, 30}});
     for (int i = 1; i <= 2; ++i)
-        for (int k = 1; k <= 3; ++k)
-            fsblk1.rfs(i, fsblk1.jfsacol(fsblk1.ivccfs(k))) = static_cast<float>(10 * i + k);
+        for (int k = 1; k <= 3; ++k) fsblk1.rfs(i, fsblk1.jfsacol(fsblk1.ivccfs(k))) = static_cast<float>(10 * i + k);
     fsblk1.iplanfs = 2;
     ASSERT_TRUE(steff_compute(100, 1, 2));
     EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 203);
@@ -154,8 +152,7 @@ TEST_F(Fs2steff, ActivePlaneAndCoordinates) {
     EXPECT_EQ(sttblk2.filestt, "faults.txt.Sef.p2.txt");
     for (int t = 1; t <= 2; ++t) {
         EXPECT_NEAR(line_angle(stress_axis(t, 2), fault_axis(t, 2, 2)), 0.0, 2e-3);
-        for (int k = 1; k <= 3; ++k)
-            EXPECT_FLOAT_EQ(tcol(t, sttblk1.ivccstt(k)), static_cast<float>(10 * t + k));
+        for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(tcol(t, sttblk1.ivccstt(k)), static_cast<float>(10 * t + k));
     }
     faults(300, {{10, 60, -85}});
     ASSERT_TRUE(steff_compute(100, 1, 1));
@@ -179,9 +176,8 @@ TEST_F(Fs2steff, OptimalPlanesOfTheOptimalStressGiveTheFaultBack) {
         SCOPED_TRACE(i);
         bool found = false;
         for (int p = 1; p <= 2; ++p)
-            found = found ||
-                    (std::fabs(angle_diff(strike(i, p), f.strike)) < 0.01 &&
-                     std::fabs(dip(i, p) - f.dip) < 0.01 && std::fabs(angle_diff(rake(i, p), f.rake)) < 0.01);
+            found = found || (std::fabs(angle_diff(strike(i, p), f.strike)) < 0.01 &&
+                              std::fabs(dip(i, p) - f.dip) < 0.01 && std::fabs(angle_diff(rake(i, p), f.rake)) < 0.01);
         EXPECT_TRUE(found);
     }
 }

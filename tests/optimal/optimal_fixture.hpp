@@ -12,6 +12,7 @@
 #include "faults/blocks.hpp"
 #include "faults/fstype.hpp"
 #include "math/angles.hpp"
+#include "math/blocks.hpp"
 #include "math/euler.hpp"
 #include "misfit/misfit_fixture.hpp"
 #include "optimal/blocks.hpp"
@@ -41,9 +42,9 @@ class RecordingPlot : public OptimalPlot {
     void new_page() override { calls.push_back("new_page"); }
     void frame_reset() override { calls.push_back("frame_reset"); }
     void page(const OptimalPage& p) override {
-        calls.push_back("page faults " + std::to_string(p.fault_first) + "+" + std::to_string(p.nfault) +
-                        " plane " + std::to_string(p.plane) + " tensors " + std::to_string(p.tensor_first) +
-                        ".." + std::to_string(p.tensor_last) + " N " + std::to_string(p.ncount));
+        calls.push_back("page faults " + std::to_string(p.fault_first) + "+" + std::to_string(p.nfault) + " plane " +
+                        std::to_string(p.plane) + " tensors " + std::to_string(p.tensor_first) + ".." +
+                        std::to_string(p.tensor_last) + " N " + std::to_string(p.ncount));
     }
 };
 
@@ -69,8 +70,7 @@ inline double line_angle(const Vec& a, const Vec& b) {
 }
 // Unit vector of trend az and plunge pl (degrees, plunge downward positive).
 inline Vec axis_of(double az, double pl) {
-    return {std::cos(az * kDeg) * std::cos(pl * kDeg), std::sin(az * kDeg) * std::cos(pl * kDeg),
-            std::sin(pl * kDeg)};
+    return {std::cos(az * kDeg) * std::cos(pl * kDeg), std::sin(az * kDeg) * std::cos(pl * kDeg), std::sin(pl * kDeg)};
 }
 // Difference of two angles in degrees, reduced into (-180, 180].
 inline double angle_diff(double a, double b) {
@@ -96,10 +96,7 @@ class OptimalTest : public MisfitTest {
 
     void SetUp() override {
         MisfitTest::SetUp();
-        anglerad = Anglerad{};
-        int id = 0;
-        fstype(id, 5);
-        stttype(id, 5);
+        math_reset();
         optimal_reset();
         plot_reset();
         float h = 0.5f;

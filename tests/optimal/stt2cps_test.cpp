@@ -42,9 +42,8 @@ TEST_F(Stt2cps, ConjugatePlanesOfTheThreeRegimes) {
         }
         // Rakes 0 and 180 of the vertical planes are one set, in either order.
         const double r1 = rake(i, 1), r2 = rake(i, 2);
-        EXPECT_TRUE(
-            (std::fabs(angle_diff(r1, c.rake1)) < 2e-3 && std::fabs(angle_diff(r2, c.rake2)) < 2e-3) ||
-            (std::fabs(angle_diff(r1, c.rake2)) < 2e-3 && std::fabs(angle_diff(r2, c.rake1)) < 2e-3))
+        EXPECT_TRUE((std::fabs(angle_diff(r1, c.rake1)) < 2e-3 && std::fabs(angle_diff(r2, c.rake2)) < 2e-3) ||
+                    (std::fabs(angle_diff(r1, c.rake2)) < 2e-3 && std::fabs(angle_diff(r2, c.rake1)) < 2e-3))
             << r1 << " " << r2;
         // Opposite dip directions for the dipping pairs.
         if (c.dip < 89) {
@@ -87,8 +86,7 @@ TEST_F(Stt2cps, PlanesContainS2AtTheFrictionAngleFromS1) {
                 EXPECT_GT(rake(i, p), -180.0);
                 EXPECT_LE(rake(i, p), 180.0);
                 // The angles give the frame back.
-                const float th = static_cast<float>(strike(i, p) * kDeg),
-                            ph = static_cast<float>(dip(i, p) * kDeg),
+                const float th = static_cast<float>(strike(i, p) * kDeg), ph = static_cast<float>(dip(i, p) * kDeg),
                             ps = static_cast<float>(-rake(i, p) * kDeg);
                 float f[9];
                 eu2se123(f, &th, &ph, &ps, 1, 1);
@@ -115,8 +113,7 @@ TEST_F(Stt2cps, NodalPlanesAndZeroFriction) {
     EXPECT_EQ(fault_label(1), "NP<-PBT.12");
     EXPECT_EQ(fsblk2.titlefs.trimmed(), "Nodal_plane_from_tensors.txt");
     const double nodal[2][3] = {{strike(1, 1), dip(1, 1), rake(1, 1)}, {strike(1, 2), dip(1, 2), rake(1, 2)}};
-    for (int p = 1; p <= 2; ++p)
-        EXPECT_NEAR(90.0 - line_angle(fault_axis(1, p, 3), stress_axis(1, 1)), 45.0, 2e-3);
+    for (int p = 1; p <= 2; ++p) EXPECT_NEAR(90.0 - line_angle(fault_axis(1, p, 3), stress_axis(1, 1)), 45.0, 2e-3);
     cps_friction(with_mu(0.0f));
     ASSERT_TRUE(cps_compute(100, 1, 1));
     EXPECT_EQ(fault_label(1), "Cj<-st.12");

@@ -8,8 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "colfile/blocks.hpp"
 #include "colfile/colfile.hpp"
 #include "math/angles.hpp"
+#include "math/blocks.hpp"
 #include "support/console_fixture.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
@@ -22,13 +24,9 @@ class TensorTest : public ConsoleTest {
     void SetUp() override {
         ConsoleTest::SetUp();
         iocom.lpause = false;
-        anglerad = Anglerad{};
-        sttblk1 = Sttblk1{};
-        sttblk2 = Sttblk2{};
-        readrealsetup = Readrealsetup{};
-        int id = 0;
-        stttype(id, 5);
-        sttread0(5);
+        math_reset();
+        colfile_reset();
+        tensors_reset();
         out();
     }
     // Lays out type id (no dialog).
