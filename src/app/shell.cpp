@@ -50,6 +50,7 @@
 #include "stereo/symbols.hpp"
 #include "stereo/triangle.hpp"
 #include "stereo/triframe.hpp"
+#include "plot/plotparam.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
@@ -122,6 +123,7 @@ void histogram_setup() {
     int iswitch = 1;
     shstall(iswitch, 2);
 }
+void plot_parameters() { splotparam2(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -144,6 +146,7 @@ const Command kCommands[] = {
     // 13 Mohr set-up, 14 axes, 15 plot parameters, 20 close, 30 open
     {10, "Modify scale and layout ", nullptr, Step::settings, plot_layout},
     {14, "Modify axes ", nullptr, Step::settings, axes_menu},
+    {15, "Modify plot params ", nullptr, Step::settings, plot_parameters},
     {20, "Close plot file ", nullptr, Step::data, nullptr},  // run by the plot step
     {30, "Open  plot file ", nullptr, Step::data, nullptr},  // run by the plot step
     {11, "Modify stereo projection ", nullptr, Step::settings, stereo_projection},

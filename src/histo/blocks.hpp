@@ -27,10 +27,10 @@
 
 namespace vok {
 
-constexpr int kMaxHst = 10;     // histograms
-constexpr int kMaxHstX = 10;    // x axes
+constexpr int kMaxHst = 10;      // histograms
+constexpr int kMaxHstX = 10;     // x axes
 constexpr int kMaxHstBin = 180;  // bins per x axis (181 bounds)
-constexpr int kHstLabels = 8;   // frame labels per histogram
+constexpr int kHstLabels = 8;    // frame labels per histogram
 constexpr int kLenHstLabel = 25;
 
 using HstLabel = FText<kLenHstLabel>;
@@ -39,34 +39,34 @@ using HstLabel = FText<kLenHstLabel>;
 // defaults (zero at program start).
 struct Blkhst8 {
     Arr2<float, kMaxHstBin + 1, kMaxHstX> xbndhst0{};  // bin bounds per axis, ascending
-    Arr1<float, kMaxHst> ymaxhst0{};                  // top of the y axis, counts
-    Arr1<float, kMaxHst> yminhst0{};                  // bottom of the y axis, counts
-    Arr1<float, kMaxHst> sumhst0{};                   // sum of the kept values (kept)
-    Arr1<float, kMaxHst> avghst0{};                   // average of the kept values (kept)
-    Arr1<float, kMaxHst> stdhst0{};                   // standard deviation: never computed, stays 0
+    Arr1<float, kMaxHst> ymaxhst0{};                   // top of the y axis, counts
+    Arr1<float, kMaxHst> yminhst0{};                   // bottom of the y axis, counts
+    Arr1<float, kMaxHst> sumhst0{};                    // sum of the kept values (kept)
+    Arr1<float, kMaxHst> avghst0{};                    // average of the kept values (kept)
+    Arr1<float, kMaxHst> stdhst0{};                    // standard deviation: never computed, stays 0
     // Bin weights of the area weighting that filled each histogram (its state
     // 11 or 12); kept per histogram so that a report never shows the weights of
     // one weighting beside the counts of another histogram.
     Arr2<float, kMaxHstBin, kMaxHst> weight1{};
-    Arr2<int, kMaxHstBin, kMaxHst> nycthst0{};  // count of each bin (kept)
-    Arr1<int, kMaxHst> ntothst0{};              // number of kept values (kept)
-    Arr1<int, kMaxHst> nrejhst0{};              // number of rejected values (kept)
-    Arr1<int, kMaxHst> modehst0{};              // largest bin count (kept)
-    Arr1<int, kMaxHst> minihst0{};              // smallest bin count (kept)
-    Arr1<int, kMaxHst> ixhst0{};                // x axis of each histogram, 1..10
-    Arr1<int, kMaxHst> itypehst0{};             // state code (see above)
-    Arr1<int, kMaxHst> nyextyphst0{};           // y-extrema method 0..3 applied at completion
-    Arr1<int, kMaxHst> nytichst0{};             // y major tick interval, set by the frame drawing
-    Arr1<int, kMaxHst> nylabhst0{};             // y major ticks per number, set by the frame drawing
-    Arr1<int, kMaxHstX> nbinhst0{};             // bins of each axis, 1..180
-    Arr1<int, kMaxHstX> nxtichst0{};            // bins per major tick of each axis
-    Arr1<int, kMaxHstX> nxlabhst0{};            // major intervals between labels of each axis
-    Arr1<int, kMaxHst> ipltypehst0{};           // plot type: 1 x-y, 2..9 rose diagrams
-    Arr1<int, kMaxHst> iplstylehst0{};          // plot style 0, 1, 10, 11 or 12
-    Arr1<int, kMaxHst> iplflcolhst0{};          // fill colour index of the plot core
-    int ncurhst0 = 0;                           // histograms in use, 0..10
-    Arr2<bool, kHstLabels, kMaxHst> onlabelhst0{};      // draw switch of each frame label
-    Arr2<HstLabel, kHstLabels, kMaxHst> labelhst0{};   // frame label texts
+    Arr2<int, kMaxHstBin, kMaxHst> nycthst0{};        // count of each bin (kept)
+    Arr1<int, kMaxHst> ntothst0{};                    // number of kept values (kept)
+    Arr1<int, kMaxHst> nrejhst0{};                    // number of rejected values (kept)
+    Arr1<int, kMaxHst> modehst0{};                    // largest bin count (kept)
+    Arr1<int, kMaxHst> minihst0{};                    // smallest bin count (kept)
+    Arr1<int, kMaxHst> ixhst0{};                      // x axis of each histogram, 1..10
+    Arr1<int, kMaxHst> itypehst0{};                   // state code (see above)
+    Arr1<int, kMaxHst> nyextyphst0{};                 // y-extrema method 0..3 applied at completion
+    Arr1<int, kMaxHst> nytichst0{};                   // y major tick interval, set by the frame drawing
+    Arr1<int, kMaxHst> nylabhst0{};                   // y major ticks per number, set by the frame drawing
+    Arr1<int, kMaxHstX> nbinhst0{};                   // bins of each axis, 1..180
+    Arr1<int, kMaxHstX> nxtichst0{};                  // bins per major tick of each axis
+    Arr1<int, kMaxHstX> nxlabhst0{};                  // major intervals between labels of each axis
+    Arr1<int, kMaxHst> ipltypehst0{};                 // plot type: 1 x-y, 2..9 rose diagrams
+    Arr1<int, kMaxHst> iplstylehst0{};                // plot style 0, 1, 10, 11 or 12
+    Arr1<int, kMaxHst> iplflcolhst0{};                // fill colour index of the plot core
+    int ncurhst0 = 0;                                 // histograms in use, 0..10
+    Arr2<bool, kHstLabels, kMaxHst> onlabelhst0{};    // draw switch of each frame label
+    Arr2<HstLabel, kHstLabels, kMaxHst> labelhst0{};  // frame label texts
 };
 extern Blkhst8 blkhst8;
 

@@ -9,13 +9,23 @@
 
 namespace vok::histo {
 
-void text(std::string_view t) { say(t); }
+void text(std::string_view t) {
+    say(t);
+}
 
-std::string li(std::string_view label, long long v, int w) { return Ln().a(label).i(v, w).s.substr(1); }
-std::string lr(std::string_view label, double x) { return Ln().a(label).f(x, 12, 3).s.substr(1); }
+std::string li(std::string_view label, long long v, int w) {
+    return Ln().a(label).i(v, w).s.substr(1);
+}
+std::string lr(std::string_view label, double x) {
+    return Ln().a(label).f(x, 12, 3).s.substr(1);
+}
 
-void label_int(std::string_view label, long long v, int w) { say(li(label, v, w)); }
-void label_real(std::string_view label, double x) { say(lr(label, x)); }
+void label_int(std::string_view label, long long v, int w) {
+    say(li(label, v, w));
+}
+void label_real(std::string_view label, double x) {
+    say(lr(label, x));
+}
 
 void range_line(int lo, int hi, std::string_view head) {
     say(Ln().a(head).i(lo, 3).a(",").i(hi, 3).a("]").s.substr(1));

@@ -27,17 +27,30 @@ void label_real(std::string_view label, double x);
 void range_line(int lo, int hi, std::string_view head = "nb is outside [");
 
 // ---- modes -------------------------------------------------------------------
-inline bool even(int mode) { return mode % 2 == 0; }
-inline bool defaults_mode(int mode) { return mode == 4 || mode == 5; }
-inline bool stored_mode(int mode) { return mode == 2 || mode == 3; }
+inline bool even(int mode) {
+    return mode % 2 == 0;
+}
+inline bool defaults_mode(int mode) {
+    return mode == 4 || mode == 5;
+}
+inline bool stored_mode(int mode) {
+    return mode == 2 || mode == 3;
+}
 // The mode a routine goes on with after an error box about a tested value: the
 // mode rounded down to an even one, so that the menu opens.  While a command
 // file runs, a silent mode stays silent: a menu would read the next command
 // lines as its answers.
 int mode_after_error(int mode);
 
+// The plot styles a histogram accepts: 0, 1, 10, 11, 12.
+inline bool style_ok(int s) {
+    return s == 0 || s == 1 || s == 10 || s == 11 || s == 12;
+}
+
 // ---- histogram-number check ---------------------------------------------------
-inline bool nb_valid(int nb) { return nb >= 1 && nb <= blkhst8.ncurhst0; }
+inline bool nb_valid(int nb) {
+    return nb >= 1 && nb <= blkhst8.ncurhst0;
+}
 
 // The three orders of the check's first lines.
 enum class Order { A, B, C };

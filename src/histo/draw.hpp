@@ -4,7 +4,7 @@
 //
 // Callers select a subplot, ask ghstsize for the extent and set the user
 // window to it (for a rose diagram the square -ymax..ymax both ways), then
-// draw the frame, then call hstvalplt with the same histogram number.
+// call hstfrmplt and hstvalplt with the same histogram number.
 //
 // Rose diagrams: an abscissa x in degrees is drawn at the polar angle
 // theta(x) counter-clockwise from +x: type 2 x, 3 -x, 4 90 + x, 5 90 - x,
@@ -15,6 +15,13 @@
 #pragma once
 
 namespace vok {
+
+// The frame of histogram nb.  Stores its y tick interval (from the y range:
+// 1 up to 5 counts, 5 up to 25, 10 up to 50, 50 up to 250, ... 10000 beyond
+// 25000) in nytichst0 and 1 in nylabhst0, also for a plot type outside 1..9,
+// which is reported and draws nothing.  A zero-height y range is drawn as
+// ymin..ymin + 1; a rose radius is at least 1.
+void hstfrmplt(int nb);
 
 // The counts of histogram nb by its plot type and style: 0 outline along the
 // bin tops, 1 outline going down to zero between bins, 10 one polygon, 11 one

@@ -21,7 +21,9 @@ void hstclear(int nb);
 // code becomes 1 (also for n <= 0).  nb outside 1..number in use: error box,
 // nothing counted.
 void hstadd(const float* values, int n, int nb);
-inline void hstadd(float value, int nb) { hstadd(&value, 1, nb); }
+inline void hstadd(float value, int nb) {
+    hstadd(&value, 1, nb);
+}
 
 // Completes histogram nb: mode (largest count), minimum (smallest count),
 // average (0.0 with an error box when no value was kept) and the y range by

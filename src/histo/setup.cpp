@@ -38,14 +38,16 @@ void check_switch(const RoutineId& who, int& iswitch, int nb) {
 
 std::vector<std::string> shstall_body(int iswitch) {
     const Blkhst8& t = blkhst8;
-    std::vector<std::string> b{kDash43, "      Global Histogram set up", kDash43,
-                               li("maximum number of histograms ..:", kMaxHst),
-                               li(iswitch == 3 ? "nb of histograms to use .....100" : "nb of histograms to use .......:",
-                                  t.ncurhst0),
-                               kDash43,
-                               iswitch >= 1 ? "|histo nb|        X label        |command|"
-                                            : "|histo nb|    X label            |",
-                               kDash43};
+    std::vector<std::string> b{
+        kDash43,
+        "      Global Histogram set up",
+        kDash43,
+        li("maximum number of histograms ..:", kMaxHst),
+        li(iswitch == 3 ? "nb of histograms to use .....100" : "nb of histograms to use .......:",
+           t.ncurhst0),
+        kDash43,
+        iswitch >= 1 ? "|histo nb|        X label        |command|" : "|histo nb|    X label            |",
+        kDash43};
     for (int k = 1; k <= t.ncurhst0; ++k) {
         std::string row = "|   " + fmt_i(k, 2) + "   |" + pad(t.labelhst0(5, k).view(), 23) + "|";
         if (iswitch >= 1) row += "  " + fmt_i(k, 3) + "  |";
@@ -86,16 +88,20 @@ std::vector<std::string> shst1_body(int nb, int sw) {
         li(pick(s3, "X axis nb ...................100", "X axis nb .....................:"), ix),
         pick(s1, "x-label .....................110", "x-label .......................:") + " " +
             t.labelhst0(5, nb).str(),
-        lr(pick(s1, "Mini ........................110", "Mini ..........................:"), t.xbndhst0.at(1, ix)),
+        lr(pick(s1, "Mini ........................110", "Mini ..........................:"),
+           t.xbndhst0.at(1, ix)),
         lr(pick(s1, "Maxi ........................110", "Maxi ..........................:"),
            t.xbndhst0.at(nbin + 1, ix)),
         li(pick(s1, "nb of bins ..................110", "nb of bins ....................:"), nbin),
-        li(pick(s1, "nb of bins within major tics 110", "nb of bins within major tics...:"), t.nxtichst0.at(ix)),
-        li(pick(s1, "major interv. between labels 110", "major interv. between labels...:"), t.nxlabhst0.at(ix)),
+        li(pick(s1, "nb of bins within major tics 110", "nb of bins within major tics...:"),
+           t.nxtichst0.at(ix)),
+        li(pick(s1, "major interv. between labels 110", "major interv. between labels...:"),
+           t.nxlabhst0.at(ix)),
         kDash32,
         "Y axis",
         kDash32,
-        li(pick(s1, "y extrema type...............200", "y extrema type.................:"), t.nyextyphst0(nb)),
+        li(pick(s1, "y extrema type...............200", "y extrema type.................:"),
+           t.nyextyphst0(nb)),
         pick(s1, "y-label .....................210", "y-label .......................:") + " " +
             t.labelhst0(8, nb).str(),
         lr(pick(s1, "Max .........................220", "Max ...........................:"), t.ymaxhst0(nb)),
@@ -103,9 +109,12 @@ std::vector<std::string> shst1_body(int nb, int sw) {
         kDash32,
         "Plot",
         kDash32,
-        li(pick(s2, "Type ........................300", "Type ..........................:"), t.ipltypehst0(nb)),
-        li(pick(s1, "Style .......................310", "Style .........................:"), t.iplstylehst0(nb)),
-        li(pick(s1, "Fill color ..................320", "Fill color ....................:"), t.iplflcolhst0(nb)),
+        li(pick(s2, "Type ........................300", "Type ..........................:"),
+           t.ipltypehst0(nb)),
+        li(pick(s1, "Style .......................310", "Style .........................:"),
+           t.iplstylehst0(nb)),
+        li(pick(s1, "Fill color ..................320", "Fill color ....................:"),
+           t.iplflcolhst0(nb)),
         kDash32,
         pick(s1, "|nb|on|        label        .com", "|nb|on|        label            "),
         kDash32};
@@ -155,7 +164,8 @@ void shstall(int& iswitch, int mode) {
 }
 
 void shst1(int nb, int& iswitch, int mode) {
-    if (!check_exit(kShst1, nb, Order::A, "==> EXITING WITHOUT ACTION", "histogram nb                 =")) return;
+    if (!check_exit(kShst1, nb, Order::A, "==> EXITING WITHOUT ACTION", "histogram nb                 ="))
+        return;
     check_switch(kShst1, iswitch, nb);
     // Scratch values: every setter below fetches or sets its own.
     int h = nb, ix = blkhst8.ixhst0.at(nb), n1 = 0, n2 = 0, n3 = 0, iv = 0;
@@ -187,12 +197,24 @@ void shst1(int nb, int& iswitch, int mode) {
             shstplotype(iv, nb, 2);
         } else if (iswitch >= 1) {
             switch (ans) {
-                case 110: shstxbin2(a, b, n1, n2, n3, xlabel, h, 2); break;
-                case 200: shstyextype(iv, nb, 2); break;
-                case 210: label_menu(8, nb); break;
-                case 220: shstyext(a, b, h, 2); break;
-                case 310: shstplotstyle(iv, nb, 2); break;
-                case 320: shstfillcolor(iv, nb, 2); break;
+                case 110:
+                    shstxbin2(a, b, n1, n2, n3, xlabel, h, 2);
+                    break;
+                case 200:
+                    shstyextype(iv, nb, 2);
+                    break;
+                case 210:
+                    label_menu(8, nb);
+                    break;
+                case 220:
+                    shstyext(a, b, h, 2);
+                    break;
+                case 310:
+                    shstplotstyle(iv, nb, 2);
+                    break;
+                case 320:
+                    shstfillcolor(iv, nb, 2);
+                    break;
                 default:
                     if (ans >= 331 && ans <= 338) label_menu(ans - 330, nb);
                     break;

@@ -1,11 +1,10 @@
 // Plot type, plot style, fill colour and frame labels of one histogram.
-#include "histo/settings.hpp"
-
 #include <array>
 
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
 #include "histo/common.hpp"
+#include "histo/settings.hpp"
 #include "plot/attributes.hpp"
 
 namespace vok {
@@ -33,8 +32,8 @@ constexpr std::array<LabelDefault, kHstLabels> kLabelDefaults{{{"East", true},
                                                                {"N", false}}};
 
 // The first ten lines of the one-value menus.
-std::vector<std::string> value_menu(std::string_view title, std::string_view current, std::string_view now, int nb,
-                                    int stored, int inhand) {
+std::vector<std::string> value_menu(std::string_view title, std::string_view current, std::string_view now,
+                                    int nb, int stored, int inhand) {
     return {kDash43,
             std::string(title),
             kDash43,
@@ -48,9 +47,9 @@ std::vector<std::string> value_menu(std::string_view title, std::string_view cur
 }
 
 // "[ 0 , 1 ]U[ 10 , 12 ]": the plot styles accepted.
-void style_range_line() { say(Ln().a("[").i(0, 3).a(",").i(1, 3).a("]U[").i(10, 3).a(",").i(12, 3).a("]").s.substr(1)); }
-
-bool style_ok(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 12; }
+void style_range_line() {
+    say(Ln().a("[").i(0, 3).a(",").i(1, 3).a("]U[").i(10, 3).a(",").i(12, 3).a("]").s.substr(1));
+}
 
 }  // namespace
 
@@ -76,8 +75,9 @@ void shstplotype(int& itype, int nb, int mode) {
     }
     if (even(mode)) {
         for (;;) {
-            std::vector<std::string> body = value_menu("Plot type setting", "Current plot type       :",
-                                                       "New     plot type       :", nb, t.ipltypehst0(nb), v);
+            std::vector<std::string> body =
+                value_menu("Plot type setting", "Current plot type       :", "New     plot type       :", nb,
+                           t.ipltypehst0(nb), v);
             for (const char* l : {"Type of plot ..............command", "Standard X-Y histogram ........1",
                                   "Polar (rose) diagram:", " Origin   Angle", "  axis  direction",
                                   "   X    direct ................2", "   X    retrograde ............3",
@@ -124,8 +124,9 @@ void shstplotstyle(int& istyle, int nb, int mode) {
     }
     if (even(mode)) {
         for (;;) {
-            std::vector<std::string> body = value_menu("Plot style setting", "Current plot style      :",
-                                                       "New     plot style      :", nb, t.iplstylehst0(nb), v);
+            std::vector<std::string> body =
+                value_menu("Plot style setting", "Current plot style      :", "New     plot style      :", nb,
+                           t.iplstylehst0(nb), v);
             for (const char* l : {"Plot Style ................command", " Outline top line .............0",
                                   " Outline line going to zero ...1", " One global polygon ..........10",
                                   " One rectangle per bin .......11", " One rectangle per data ......12"})
@@ -164,8 +165,9 @@ void shstfillcolor(int& icol, int nb, int mode) {
     sfillcolor(v, 1);  // the plot core checks the index against its colour table
     if (even(mode)) {
         for (;;) {
-            std::vector<std::string> body = value_menu("Plot fill color setting", "Current fill color      :",
-                                                       "New     fill color      :", nb, t.iplflcolhst0(nb), v);
+            std::vector<std::string> body = value_menu(
+                "Plot fill color setting", "Current fill color      :", "New     fill color      :", nb,
+                t.iplflcolhst0(nb), v);
             body.emplace_back("Change new fill color .......100");
             body.push_back(kDash43);
             body.emplace_back("SET & EXIT ...................99");
@@ -224,16 +226,27 @@ void shstlabel(std::string& label, int& ion, int& index, int nb, int mode) {
     }
     if (even(wmode)) {
         for (;;) {
-            const int ans = menu_pass(
-                kShstlabel,
-                {kDash43, "HISTOGRAM LABELS SETTING", kDash43, li("histogram nb =", nb),
-                 li("current number of histograms =", t.ncurhst0), li("maximum number of histograms =", kMaxHst),
-                 kDash43, "POSITIONS <-> INDEX:", kDash43, "  ROSE DIAGRAM:  |  X-Y BOX:  |",
-                 " 7      2      6 |            |", "        |        | 5 = X axis |",
-                 "   3----|----1   |            |", "        |        | 8 = Y axis |",
-                 " 8      4      5 |            |", kDash43, li("label index...........1", index),
-                 "label text............2 " + txt, li("draw label (0/1)......3", on), kDash43,
-                 "EXIT ................99"});
+            const int ans = menu_pass(kShstlabel, {kDash43,
+                                                   "HISTOGRAM LABELS SETTING",
+                                                   kDash43,
+                                                   li("histogram nb =", nb),
+                                                   li("current number of histograms =", t.ncurhst0),
+                                                   li("maximum number of histograms =", kMaxHst),
+                                                   kDash43,
+                                                   "POSITIONS <-> INDEX:",
+                                                   kDash43,
+                                                   "  ROSE DIAGRAM:  |  X-Y BOX:  |",
+                                                   " 7      2      6 |            |",
+                                                   "        |        | 5 = X axis |",
+                                                   "   3----|----1   |            |",
+                                                   "        |        | 8 = Y axis |",
+                                                   " 8      4      5 |            |",
+                                                   kDash43,
+                                                   li("label index...........1", index),
+                                                   "label text............2 " + txt,
+                                                   li("draw label (0/1)......3", on),
+                                                   kDash43,
+                                                   "EXIT ................99"});
             if (ans == 99) break;
             if (ans == 1) index = ask_int("label index", index, 1, kHstLabels);
             if (ans == 2) txt = pad(ask_text("text to draw", txt), len);

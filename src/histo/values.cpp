@@ -66,8 +66,6 @@ void polygon(const Orientation& o, const float* xp, const float* yp, int n) {
         uspolygon(xp, yp, n);
 }
 
-bool style_ok(int s) { return s == 0 || s == 1 || s == 10 || s == 11 || s == 12; }
-
 }  // namespace
 
 void hstvalplt(int nb) {
@@ -91,7 +89,16 @@ void hstvalplt(int nb) {
     if (!style_ok(style)) {
         warninghead(kHstvalplt);
         label_int("Plot style =", style);
-        say(Ln().a("is outside [").i(0, 3).a(",").i(1, 3).a("]U[").i(10, 3).a(",").i(12, 3).a("]").s.substr(1));
+        say(Ln().a("is outside [")
+                .i(0, 3)
+                .a(",")
+                .i(1, 3)
+                .a("]U[")
+                .i(10, 3)
+                .a(",")
+                .i(12, 3)
+                .a("]")
+                .s.substr(1));
         shstplotstyle(style, nb, 5);
         label_int("==> RESET plot style =", style);
         warningtail00();

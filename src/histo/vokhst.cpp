@@ -26,43 +26,29 @@ struct Label {
 struct Layout {
     int Vokhisblk::*member;
     int nb;
-    int axis;        // 0: the axis of ihstdip
+    int axis;  // 0: the axis of ihstdip
     float xmin, xmax;
     int nbin, ntic, nlab;
     const char* xlabel;  // nullptr: label 5 is set with the others
     std::initializer_list<Label> labels;
 };
 
+// clang-format off
 const Layout kLayouts[] = {
-    {&Vokhisblk::ihstr0, 1, 1, 0.0f, 1.0f, 100, 10, 5, "r0", {}},
-    {&Vokhisblk::ihstmis, 2, 2, 0.0f, 180.0f, 90, 5, 3, "Misfit angle", {}},
-    {&Vokhisblk::ihstavm, 3, 3, 0.0f, 180.0f, 90, 5, 3, "Average misfit angle", {}},
-    {&Vokhisblk::ihstazi, 4, 4, 0.0f, 360.0f, 72, 6, 3, "Strike or Azimuth", {{1, "East"}, {2, "North"}}},
-    {&Vokhisblk::ihstdip, 5, 5, 0.0f, 90.0f, 18, 2, 3, "Dip or Plunge", {{1, "Horizontal"}, {4, "Down vertical"}}},
-    {&Vokhisblk::ihstdip2,
-     10,
-     0,
-     0.0f,
-     0.0f,
-     0,
-     0,
-     0,
-     nullptr,
+    {&Vokhisblk::ihstr0,    1, 1,    0.0f,   1.0f, 100, 10, 5, "r0",                   {}},
+    {&Vokhisblk::ihstmis,   2, 2,    0.0f, 180.0f,  90,  5, 3, "Misfit angle",         {}},
+    {&Vokhisblk::ihstavm,   3, 3,    0.0f, 180.0f,  90,  5, 3, "Average misfit angle", {}},
+    {&Vokhisblk::ihstazi,   4, 4,    0.0f, 360.0f,  72,  6, 3, "Strike or Azimuth",    {{1, "East"}, {2, "North"}}},
+    {&Vokhisblk::ihstdip,   5, 5,    0.0f,  90.0f,  18,  2, 3, "Dip or Plunge",        {{1, "Horizontal"}, {4, "Down vertical"}}},
+    {&Vokhisblk::ihstdip2, 10, 0,    0.0f,   0.0f,   0,  0, 0, nullptr,
      {{5, "Dip or Plunge"}, {1, "Horizontal"}, {4, "Down vertical"}}},
-    {&Vokhisblk::ihstrak,
-     6,
-     6,
-     -180.0f,
-     180.0f,
-     72,
-     6,
-     3,
-     "Rake",
+    {&Vokhisblk::ihstrak,   6, 6, -180.0f, 180.0f,  72,  6, 3, "Rake",
      {{1, "Strike Sinistral"}, {2, "Updip Reverse"}, {4, "Downdip Normal"}}},
-    {&Vokhisblk::ihstlon, 7, 7, -180.0f, 180.0f, 72, 6, 3, "Longitude = X", {}},
-    {&Vokhisblk::ihstlat, 8, 8, -90.0f, 90.0f, 36, 6, 3, "Latitude = Y", {}},
-    {&Vokhisblk::ihstdep, 9, 9, 0.0f, 700.0f, 140, 10, 2, "Depth = Z", {}},
+    {&Vokhisblk::ihstlon,   7, 7, -180.0f, 180.0f,  72,  6, 3, "Longitude = X",        {}},
+    {&Vokhisblk::ihstlat,   8, 8,  -90.0f,  90.0f,  36,  6, 3, "Latitude = Y",         {}},
+    {&Vokhisblk::ihstdep,   9, 9,    0.0f, 700.0f, 140, 10, 2, "Depth = Z",            {}},
 };
+// clang-format on
 
 void set_label(int nb, int index, const char* text, int on) {
     std::string t(text);
@@ -72,8 +58,8 @@ void set_label(int nb, int index, const char* text, int on) {
 void layout() {
     int n = kMaxHst;
     shstnb(n, 1);
-    for (const Label& l : {Label{1, "X"}, Label{2, "Y"}, Label{3, "-X"}, Label{4, "-Y"}, Label{6, "UR"},
-                           Label{7, "UL"}})
+    for (const Label& l :
+         {Label{1, "X"}, Label{2, "Y"}, Label{3, "-X"}, Label{4, "-Y"}, Label{6, "UR"}, Label{7, "UL"}})
         for (int nb = 1; nb <= kMaxHst; ++nb) set_label(nb, l.index, l.text, 0);
     for (const Layout& q : kLayouts) {
         vokhisblk.*q.member = q.nb;

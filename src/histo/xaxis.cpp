@@ -1,12 +1,11 @@
 // X axis index and the bins of an x axis.
-#include "histo/settings.hpp"
-
 #include <algorithm>
 #include <cmath>
 
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
 #include "histo/common.hpp"
+#include "histo/settings.hpp"
 
 namespace vok {
 
@@ -92,11 +91,12 @@ void shstxind(int& ix, int& nb, int mode) {
     if (even(wmode)) {
         for (;;) {
             const int ans = menu_pass(
-                kShstxind, {kDash43, "X axis index setting", kDash43, li("histogram nb            :", nb),
-                            li("Current nb of histograms:", t.ncurhst0), li("Maximum nb of histograms:", kMaxHst),
-                            kDash43, li("Maximum number of X axis:", kMaxHstX),
-                            li("Current X axis index    :", t.ixhst0.at(nb)), li("New     X axis index    :", ix),
-                            kDash43, "Choose new X axis index ...100", kDash43, "EXIT .......................99"});
+                kShstxind,
+                {kDash43, "X axis index setting", kDash43, li("histogram nb            :", nb),
+                 li("Current nb of histograms:", t.ncurhst0), li("Maximum nb of histograms:", kMaxHst),
+                 kDash43, li("Maximum number of X axis:", kMaxHstX),
+                 li("Current X axis index    :", t.ixhst0.at(nb)), li("New     X axis index    :", ix),
+                 kDash43, "Choose new X axis index ...100", kDash43, "EXIT .......................99"});
             if (ans == 99) break;
             if (ans == 100) ix = ask_int("X axis index", ix, 1, kMaxHstX);
         }
@@ -167,28 +167,51 @@ void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, std::s
     validate();
     if (even(wmode)) {
         for (;;) {
-            const int ans = menu_pass(
-                kShstxbin,
-                {kDash43, "X axis bin setting", kDash43, li("Histogram nb            :", nb),
-                 li("Current nb of histograms:", t.ncurhst0), li("Maximum nb of histograms:", kMaxHst), kDash32,
-                 li("X axis nb               :", ix), li("Max nb of x - axes      :", kMaxHstX),
-                 li("Max nb of x - intervals :", kMaxHstBin), kDash32,
-                 "x-label ........................120 " + xlabel, lr("value mini .....................200", xmin),
-                 lr("value maxi .....................300", xmax), li("nb of bins .....................400", nbin),
-                 li("bins within major tics .........450", ntic), li("major intervals between labels .460", nlab),
-                 lr("interval size ..................500", width), kDash43, "EXIT ............................99"});
+            const int ans = menu_pass(kShstxbin, {kDash43,
+                                                  "X axis bin setting",
+                                                  kDash43,
+                                                  li("Histogram nb            :", nb),
+                                                  li("Current nb of histograms:", t.ncurhst0),
+                                                  li("Maximum nb of histograms:", kMaxHst),
+                                                  kDash32,
+                                                  li("X axis nb               :", ix),
+                                                  li("Max nb of x - axes      :", kMaxHstX),
+                                                  li("Max nb of x - intervals :", kMaxHstBin),
+                                                  kDash32,
+                                                  "x-label ........................120 " + xlabel,
+                                                  lr("value mini .....................200", xmin),
+                                                  lr("value maxi .....................300", xmax),
+                                                  li("nb of bins .....................400", nbin),
+                                                  li("bins within major tics .........450", ntic),
+                                                  li("major intervals between labels .460", nlab),
+                                                  lr("interval size ..................500", width),
+                                                  kDash43,
+                                                  "EXIT ............................99"});
             if (ans == 99) break;
             switch (ans) {
                 case 120:
                     xlabel = pad(ask_text("histogram x-label", xlabel), len);
                     continue;
-                case 200: xmin = ask_real("minimum value", xmin); break;
-                case 300: xmax = ask_real("maximum value", xmax); break;
-                case 400: nbin = ask_int("nb of intervals", nbin, 1, kMaxHstBin); break;
-                case 450: ntic = ask_int("nb of intervals within major tics", ntic, 1, nbin); break;
-                case 460: nlab = ask_int("major intervals between labels", nlab, 1, std::max(1, nbin / ntic)); break;
-                case 500: ask_width(xmin, xmax, nbin, width); break;
-                default: break;
+                case 200:
+                    xmin = ask_real("minimum value", xmin);
+                    break;
+                case 300:
+                    xmax = ask_real("maximum value", xmax);
+                    break;
+                case 400:
+                    nbin = ask_int("nb of intervals", nbin, 1, kMaxHstBin);
+                    break;
+                case 450:
+                    ntic = ask_int("nb of intervals within major tics", ntic, 1, nbin);
+                    break;
+                case 460:
+                    nlab = ask_int("major intervals between labels", nlab, 1, std::max(1, nbin / ntic));
+                    break;
+                case 500:
+                    ask_width(xmin, xmax, nbin, width);
+                    break;
+                default:
+                    break;
             }
             validate();
         }

@@ -1,12 +1,11 @@
 // Y range of a histogram: set by hand, estimated from the number of data, or
 // left to the y-extrema method applied at completion.
-#include "histo/settings.hpp"
-
 #include <algorithm>
 #include <cmath>
 
 #include "console/fmt.hpp"
 #include "histo/common.hpp"
+#include "histo/settings.hpp"
 
 namespace vok {
 
@@ -88,11 +87,8 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& nb, int 
     ymax = estimate(ndata, coef, nb);
     if (even(wmode)) {
         for (;;) {
-            std::vector<std::string> body{kDash43,
-                                          "Y axis min-max estimation",
-                                          "ymin = 0",
-                                          "ymax = Ndata/Ninterval + coef * sqrt(Ndata)",
-                                          kDash43};
+            std::vector<std::string> body{kDash43, "Y axis min-max estimation", "ymin = 0",
+                                          "ymax = Ndata/Ninterval + coef * sqrt(Ndata)", kDash43};
             for (std::string& l : histogram_lines(nb)) body.push_back(std::move(l));
             body.push_back(li("current number of data    :", t.ntothst0(nb), 8));
             body.push_back(li("estimated total nb of data:", ndata, 8));
@@ -140,11 +136,11 @@ void shstyextype(int& itype, int nb, int mode) {
             const int ans = menu_pass(
                 kShstyextype,
                 {kDash43, "Y axis extrema method setting", kDash43, li("Histogram nb            :", nb),
-                 li("Current nb of histograms:", t.ncurhst0), li("Maximum nb of histograms:", kMaxHst), kDash43,
-                 li("Current y extrema type  :", t.nyextyphst0(nb)), li("New     y extrema type  :", itype), kDash43,
-                 "ymin & ymax = last set ........0", "ymax = data mode ..............1",
-                 "ymin = data minimum ...........2", "ymin & ymax = mode & mini......3", kDash43,
-                 "SET & EXIT ...................99"});
+                 li("Current nb of histograms:", t.ncurhst0), li("Maximum nb of histograms:", kMaxHst),
+                 kDash43, li("Current y extrema type  :", t.nyextyphst0(nb)),
+                 li("New     y extrema type  :", itype), kDash43, "ymin & ymax = last set ........0",
+                 "ymax = data mode ..............1", "ymin = data minimum ...........2",
+                 "ymin & ymax = mode & mini......3", kDash43, "SET & EXIT ...................99"});
             if (ans == 99) break;
             if (ans >= 0 && ans <= 3) {
                 itype = ans;

@@ -10,7 +10,7 @@ namespace vok {
 // Opens the plot named name (the plot file name, e.g. "vok.ps"; the files
 // are named from it).  An open plot gets a warning box and is appended to.
 // Otherwise the page device is opened (settings questions, and in even modes
-// the window name), the settings are re-initialised (plot_reinit mode 7 for
+// the window name), the settings are re-initialised (splotparam2 mode 7 for
 // modes 2 and 3, else mode 5) and the plot is open.  When the files cannot be
 // created an error box says so and the plot stays closed.
 void plinit(std::string_view name, int mode);
@@ -20,11 +20,6 @@ void plend();
 // The new-page question before a further page: 0 erase (a new page), 1 close
 // and open a new plot ("Next_plot"), 2 append.  With no plot open it opens one.
 void newpage();
-// Re-initialisation modes 4 to 9 of the plot parameters: the
-// centimetre-to-device transform, the subplots' user units, the colour table
-// and the line, fill, text and symbol settings, kept or reset by the mode.
-// Other modes do nothing.
-void plot_reinit(int mode);
 // The orderly exit's closer: closes an open plot without a question.
 void plot_close_at_exit();
 

@@ -18,4 +18,12 @@ void srepstereolabel1(std::string& text, int& ion, int& index, int mode);
 // the menu (1..1000); every mode stores npoints.
 void srepstereonp(int& npoints, int mode);
 
+// Draws the frame into the current subplot, whose user window holds the
+// unit circle with room for the ticks (radius 1.08) and labels: the circle,
+// the diameters and ticks when switched on, labels 1 and 2 at the North and
+// East ends (0.1 beyond the circle, wherever the projection type puts them)
+// and the corner labels 3..6 (first 10 characters), each when its switch is
+// on.  The text angle and alignment in force are restored.
+void repstereo();
+
 }  // namespace vok

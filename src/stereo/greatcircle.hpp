@@ -31,4 +31,17 @@ void gc_plane_net(float* x, float* y, float* z, const float* cs, const float* sn
 bool gc_frame_net(float* x, float* y, float* z, int* ihemi, const float* cs, const float* sn, int np,
                   const float* m);
 
+// Draws the lower half great circles of n planes (strike azi, dip, radians)
+// with npgc points each, in the current line settings.
+void dspgcfadn(const float* azi, const float* dip, int n);
+// The same, plane i in line colour icol[i] (an index the colour setting
+// corrects is written back); the line colour in force is restored.
+void dspgcfadcn(const float* azi, const float* dip, int* icol, int n);
+// The same, plane i in subplot isub[i]; the last plane's subplot stays current.
+void dspgcfadsn(const float* azi, const float* dip, const int* isub, int n);
+// The planes normal to column 3 of n frames (mg1: 9 floats per frame); itype
+// must be 3 (otherwise a warning and nothing drawn).  Frames whose column 3
+// points upwards are drawn all the same and reported in one box.
+void dspmg2gc(const float* mg1, int n, int itype);
+
 }  // namespace vok

@@ -19,4 +19,15 @@ void srepmohr(std::string& xlabel, std::string& ylabel, std::string& glabel, int
 // The defaults of srepmohr into the block, silently.
 void mohr_defaults();
 
+// Draws the frame for the stress ratio r0 in user units where both axes have
+// one unit per unit of reduced stress: the normal-stress axis to 1.05, the
+// shear axis to 0.53 (from -0.53 for a full frame), the three circles
+// (upper halves, or full), "r0 = " with r0, the axis and general labels.
+// Frame kind 0 draws nothing.  The text angle and alignment are restored.
+void repmohr2(float r0);
+// Friction lines tau = mu (sn + 1/s0(i) - 1) from sn = 0 towards sn = 1, cut
+// at tau = 0.53 (never when mu <= 0), mirrored below the axis in a full
+// frame.  An s0 of 0 has no line; such lines are reported in one box.
+void s0line(float mu, const float* s0, int n);
+
 }  // namespace vok

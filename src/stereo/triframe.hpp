@@ -20,4 +20,10 @@ void sfrohreplabel(std::string& text, int& idraw, int& index, int mode);
 // "P", "B" on the vertices; labels 4..7 "None" and off.
 void froh_frame_defaults(bool regime_labels);
 
+// Draws the triangle frame through the triangle projection in the current
+// subplot: edges, small circles around the vertices, great circles through
+// them and ticks as the settings ask, and the three vertex labels.  The text
+// alignment is restored.
+void frohrep();
+
 }  // namespace vok

@@ -28,10 +28,16 @@ TEST_F(FillTest, ValuesGoToTheirBinsWithTheTolerancesAtBothEnds) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {0.0f, 1, nullptr},      {1.0f, 2, nullptr},       {9.5f, 10, nullptr},
-        {10.0f, 10, nullptr},    {-1e-6f, 1, nullptr},     {10.000001f, 10, nullptr},
-        {-5e-6f, 1, "Value below lowest histogram bin"},   {10.000005f, 10, "Value above highest histogram bin"},
-        {-1e-4f, 0, "VALUE BELOW LOWEST HISTOGRAM BIN"},   {10.0001f, 0, "VALUE ABOVE HIGHEST HISTOGRAM BIN"},
+        {0.0f, 1, nullptr},
+        {1.0f, 2, nullptr},
+        {9.5f, 10, nullptr},
+        {10.0f, 10, nullptr},
+        {-1e-6f, 1, nullptr},
+        {10.000001f, 10, nullptr},
+        {-5e-6f, 1, "Value below lowest histogram bin"},
+        {10.000005f, 10, "Value above highest histogram bin"},
+        {-1e-4f, 0, "VALUE BELOW LOWEST HISTOGRAM BIN"},
+        {10.0001f, 0, "VALUE ABOVE HIGHEST HISTOGRAM BIN"},
         {nan, 0, "VALUE ABOVE HIGHEST HISTOGRAM BIN"},
     };
     for (const Case& c : cases) {
@@ -81,7 +87,8 @@ TEST_F(FillTest, CompletionComputesModeMinimumAverageAndTheYRangeByMethod) {
         int method;
         float ymin, ymax;
     };
-    for (const Case& c : {Case{0, 0.5f, 7.0f}, Case{1, 0.5f, 3.0f}, Case{2, 0.0f, 7.0f}, Case{3, 0.0f, 3.0f}}) {
+    for (const Case& c :
+         {Case{0, 0.5f, 7.0f}, Case{1, 0.5f, 3.0f}, Case{2, 0.0f, 7.0f}, Case{3, 0.0f, 3.0f}}) {
         SCOPED_TRACE(c.method);
         hstclear(1);
         blkhst8.yminhst0(1) = 0.5f;

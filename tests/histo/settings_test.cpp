@@ -84,7 +84,7 @@ TEST_F(HistoTest, IntervalWidthDialogKeepsTheRangeAndClampsTheBins) {
         const char* answers;
         int nbin, errors;
     };
-    const Case cases[] = {{10, "3\n", 3, 0},   {360, "7\n", 51, 0},        {10, "0.1\n", 100, 0},
+    const Case cases[] = {{10, "3\n", 3, 0},   {360, "7\n", 51, 0},      {10, "0.1\n", 100, 0},
                           {10, "100\n", 1, 0}, {10, "0\n-1\n2\n", 5, 2}, {10, "1e-30\n", 180, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answers);
@@ -117,7 +117,7 @@ TEST_F(HistoTest, ChangingASharedAxisClearsEveryHistogramOnIt) {
     EXPECT_EQ(blkhst8.ntothst0(5), 0);
     EXPECT_EQ(blkhst8.itypehst0(5), 0);
     EXPECT_EQ(blkhst8.nycthst0(3, 10), 0);
-    EXPECT_EQ(blkhst8.ntothst0(4), 2);  // another axis
+    EXPECT_EQ(blkhst8.ntothst0(4), 2);                    // another axis
     EXPECT_EQ(blkhst8.labelhst0(5, 5), "Dip or Plunge");  // labels stay apart
     EXPECT_EQ(blkhst8.labelhst0(5, 10), "Dip");
 }

@@ -2,8 +2,8 @@
 
 #include "histo/blocks.hpp"
 #include "histo/fill.hpp"
-#include "histo/vokhst.hpp"
 #include "histo/histo_fixture.hpp"
+#include "histo/vokhst.hpp"
 
 namespace vok {
 namespace {
@@ -14,7 +14,7 @@ using test::HistoTest;
 TEST_F(HistoTest, StartUpLaysOutTheApplicationHistograms) {
     const Vokhisblk& v = vokhisblk;
     EXPECT_EQ(blkhst8.ncurhst0, 10);
-    const int nums[] = {v.ihstr0, v.ihstmis, v.ihstavm, v.ihstazi, v.ihstdip,
+    const int nums[] = {v.ihstr0,  v.ihstmis, v.ihstavm, v.ihstazi, v.ihstdip,
                         v.ihstrak, v.ihstlon, v.ihstlat, v.ihstdep, v.ihstdip2};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(nums[k], k + 1);
     struct Row {
@@ -22,10 +22,14 @@ TEST_F(HistoTest, StartUpLaysOutTheApplicationHistograms) {
         float lo, hi;
         const char* xlabel;
     };
-    const Row rows[] = {{1, 1, 100, 10, 5, 0, 1, "r0"},           {2, 2, 90, 5, 3, 0, 180, "Misfit angle"},
-                        {4, 4, 72, 6, 3, 0, 360, "Strike or Azimuth"}, {5, 5, 18, 2, 3, 0, 90, "Dip or Plunge"},
-                        {6, 6, 72, 6, 3, -180, 180, "Rake"},        {8, 8, 36, 6, 3, -90, 90, "Latitude = Y"},
-                        {9, 9, 140, 10, 2, 0, 700, "Depth = Z"},    {10, 5, 18, 2, 3, 0, 90, "Dip or Plunge"}};
+    const Row rows[] = {{1, 1, 100, 10, 5, 0, 1, "r0"},
+                        {2, 2, 90, 5, 3, 0, 180, "Misfit angle"},
+                        {4, 4, 72, 6, 3, 0, 360, "Strike or Azimuth"},
+                        {5, 5, 18, 2, 3, 0, 90, "Dip or Plunge"},
+                        {6, 6, 72, 6, 3, -180, 180, "Rake"},
+                        {8, 8, 36, 6, 3, -90, 90, "Latitude = Y"},
+                        {9, 9, 140, 10, 2, 0, 700, "Depth = Z"},
+                        {10, 5, 18, 2, 3, 0, 90, "Dip or Plunge"}};
     const Blkhst8& t = blkhst8;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.nb);
@@ -97,9 +101,11 @@ TEST_F(HistoTest, GhstsizeResetsABadNumberToTheLastInUse) {
     EXPECT_EQ(nb, 10);
     EXPECT_EQ(x1, 90.0f);
     const std::string o = out();
-    EXPECT_NE(o.find(" maximum number of histograms =  10\n current number of histograms =  10\n histogram nb =  12\n"
-                     " nb is outside [   1 ,  10 ]\n ==> RESET histogram nb =  10\n"),
-              std::string::npos);
+    EXPECT_NE(
+        o.find(
+            " maximum number of histograms =  10\n current number of histograms =  10\n histogram nb =  12\n"
+            " nb is outside [   1 ,  10 ]\n ==> RESET histogram nb =  10\n"),
+        std::string::npos);
 }
 
 TEST_F(HistoTest, WithNoHistogramInUseNothingIsNamed) {

@@ -24,7 +24,7 @@ TEST_F(HistoTest, WeightsOnTheApplicationAxis) {
         int bin;
         float plunge, dip;
     };
-    const Row rows[] = {{1, 1.0f, 22.9f}, {2, 1.01f, 7.65f}, {9, 1.36f, 1.48f},
+    const Row rows[] = {{1, 1.0f, 22.9f},   {2, 1.01f, 7.65f},  {9, 1.36f, 1.48f},
                         {10, 1.48f, 1.36f}, {17, 7.65f, 1.01f}, {18, 22.9f, 1.0f}};
     ASSERT_TRUE(hstweight(10, 5, 1));
     for (const Row& r : rows) EXPECT_NEAR(blkhst8.weight1(r.bin, 10), r.plunge, r.plunge * 0.005f) << r.bin;

@@ -12,6 +12,7 @@
 #include "plot/cairo_device.hpp"
 #include "plot/draw.hpp"
 #include "plot/page.hpp"
+#include "plot/plotparam.hpp"
 #include "plot/plot_dir.hpp"
 #include "plot/recording.hpp"
 #include "plot/test_page.hpp"
@@ -310,15 +311,15 @@ TEST_F(PlotLifecycle, ReinitKeepsUserUnitsInModes6And7Only) {
     ssubplot(k, 1);
     float x0 = 1, y0 = 2, xx = 5, xy = 0, yx = 0, yy = 5;
     sus2cm1(x0, y0, xx, xy, yx, yy, 1);
-    plot_reinit(7);
+    splotparam2(7);
     EXPECT_EQ(plt1blk.isubcur, 1);
     EXPECT_EQ(plt1blk.ustocm(1, 1, 3), 5.0f);
     const std::string o = out();
     EXPECT_NE(o.find("US <-> CM unchanged"), std::string::npos);
-    plot_reinit(5);
+    splotparam2(5);
     EXPECT_EQ(plt1blk.ustocm(1, 1, 3), 1.0f);  // the default set-up
     EXPECT_NE(out().find("   2:   US <-> CM\n"), std::string::npos);
-    plot_reinit(3);  // not a re-initialisation
+    splotparam2(3);  // not a re-initialisation
     EXPECT_EQ(out(), "");
 }
 

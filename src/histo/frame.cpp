@@ -1,0 +1,184 @@
+// Drawing the frame of a histogram: the annotated x-y box, or the circles,
+// ticks and labels of a rose diagram.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "axes/framed.hpp"
+#include "console/fmt.hpp"
+#include "histo/common.hpp"
+#include "histo/draw.hpp"
+#include "math/angles.hpp"
+#include "math/vector.hpp"
+#include "plot/attributes.hpp"
+#include "plot/draw.hpp"
+
+namespace vok {
+
+using namespace histo;
+
+namespace {
+
+constexpr RoutineId kHstfrmplt{"hstfrmplt  ", " 6.0", "06-10-2009"};
+
+// Y tick interval and sub-intervals by the height n of the y range, counts.
+struct YTick {
+    int upto, tick, sub;
+};
+constexpr std::array<YTick, 8> kYTicks{{{5, 1, 1},
+                                        {25, 5, 5},
+                                        {50, 10, 10},
+                                        {250, 50, 5},
+                                        {500, 100, 10},
+                                        {2500, 500, 5},
+                                        {5000, 1000, 10},
+                                        {25000, 5000, 5}}};
+constexpr YTick kYTickTop{0, 10000, 10};
+
+YTick y_tick(float ymin, float ymax) {
+    const float d = ymax - ymin + 0.0001f;
+    const int n = !(d > -1.0f) ? -1 : d > 1.0e9f ? 1000000000 : static_cast<int>(d);
+    for (const YTick& r : kYTicks)
+        if (n <= r.upto) return r;
+    return kYTickTop;
+}
+
+// Points of a circle or sector outline.
+constexpr int kCirclePoints = 90;
+constexpr int kArcPoints = 88;
+// Rings are drawn at most this many: more would fill the disc.
+constexpr int kMaxRings = 100;
+
+// Polar angle in degrees of abscissa x for rose type `type`.
+float theta(int type, float x) {
+    const float origin = 90.0f * static_cast<float>((type - 2) / 2);
+    return type % 2 == 0 ? origin + x : origin - x;
+}
+
+void ring(float r, bool full, float a1, float a2) {
+    std::array<float, kCirclePoints> x{}, y{};
+    int np = kCirclePoints;
+    if (full) {
+        circle(x.data(), y.data(), np, 0.0f, 0.0f, r);
+    } else {
+        arcircledeg(x.data(), y.data(), kArcPoints, 0.0f, 0.0f, r, a1, a2);
+        x[kArcPoints] = 0.0f;
+        y[kArcPoints] = 0.0f;
+        x[kArcPoints + 1] = x[0];
+        y[kArcPoints + 1] = y[0];
+    }
+    usline(x.data(), y.data(), np);
+}
+
+void tick(int type, float x, float r1, float r2) {
+    const float a = rad(theta(type, x));
+    const float c = std::cos(a), s = std::sin(a);
+    const float xs[2] = {r1 * c, r2 * c}, ys[2] = {r1 * s, r2 * s};
+    usline(xs, ys, 2);
+}
+
+void rose_frame(int nb, int type, int ytick) {
+    const Blkhst8& t = blkhst8;
+    const int ix = t.ixhst0.at(nb);
+    const int nbin = t.nbinhst0.at(ix);
+    const float* b = t.xbndhst0.col(ix);  // b[i-1] is bound i
+    const float xmin = b[0], xmax = b[nbin];
+    const float ymax = t.ymaxhst0(nb);
+    const float big = std::max(ymax, 1.0f);  // also when the stored maximum is not a number
+    const float rmax = std::isfinite(big) ? big : 1.0f;
+    const float top = std::min(rmax + 0.0001f, 1.0e9f);
+    const int nmax = static_cast<int>(top) - 1;
+    const bool full = std::fabs(xmax - xmin) >= 359.9f;
+    const float a1 = theta(type, xmin), a2 = theta(type, xmax);
+    for (int k = 1; k <= kMaxRings && static_cast<long long>(k) * ytick <= nmax; ++k)
+        ring(static_cast<float>(k * ytick), full, a1, a2);
+    ring(rmax, full, a1, a2);
+    // Ticks at the bin bounds, outside the outer ring.
+    const float r1 = 1.02f * rmax, r2 = 1.08f * rmax, r3 = 1.05f * rmax;
+    const int every = std::max(t.nxtichst0.at(ix), 1);
+    for (int i = 1; i <= nbin; i += every) {
+        tick(type, b[i - 1], r1, r2);
+        for (int j = 1; j < every && i + j <= nbin + 1; ++j) tick(type, b[i + j - 1], r1, r3);
+    }
+    tick(type, b[nbin], r1, r2);
+    // Labels, horizontal, around the frame.
+    struct Place {
+        float x, y;
+        int align;
+        std::size_t chars;
+    };
+    const Place places[kHstLabels] = {{1.1f, 0.0f, -5, 25},   {0.0f, 1.1f, -2, 25},  {-1.1f, 0.0f, -7, 25},
+                                      {0.0f, -1.1f, -10, 25}, {0.5f, -1.0f, -5, 10}, {0.5f, 1.0f, -5, 10},
+                                      {-0.5f, 1.0f, -7, 10},  {-0.5f, -1.0f, -7, 10}};
+    float angle = 0.0f, zero = 0.0f;
+    int align = 0;
+    stextangle(angle, 3);
+    stextalign(align, 3);
+    stextangle(zero, 1);
+    for (int k = 1; k <= kHstLabels; ++k) {
+        if (!t.onlabelhst0(k, nb)) continue;
+        const Place& p = places[k - 1];
+        int a = p.align;
+        stextalign(a, 1);
+        ustext2(p.x * rmax, p.y * rmax, t.labelhst0(k, nb).view().substr(0, p.chars));
+    }
+    stextangle(angle, 1);
+    stextalign(align, 1);
+}
+
+void xy_frame(int nb, const YTick& yt) {
+    const Blkhst8& t = blkhst8;
+    const int ix = t.ixhst0.at(nb);
+    const int nbin = t.nbinhst0.at(ix);
+    const float xmin = t.xbndhst0.at(1, ix), xmax = t.xbndhst0.at(nbin + 1, ix);
+    float ymin = t.yminhst0(nb), ymax = t.ymaxhst0(nb);
+    if (ymax == ymin) ymax = ymin + 1.0f;  // a box of no height cannot be drawn
+    float h = 0.0f;
+    stextsize(h, 3);
+    const float xstep =
+        (t.xbndhst0.at(2, ix) - t.xbndhst0.at(1, ix)) * static_cast<float>(t.nxtichst0.at(ix));
+    AxisAnnot ax;
+    ax.wau1 = xmin;
+    ax.wau2 = xmax;
+    ax.waud = xstep;
+    ax.walab = t.labelhst0(5, nb).view();
+    ax.nawdig = 1;
+    ax.walas = h;
+    ax.nsub = t.nxtichst0.at(ix);
+    ax.nlabintk = t.nxlabhst0.at(ix);
+    AxisAnnot ay;
+    ay.wau1 = ymin;
+    ay.wau2 = ymax;
+    ay.waud = static_cast<float>(yt.tick);
+    ay.walab = t.labelhst0(8, nb).view();
+    ay.nawdig = 0;
+    ay.walas = h;
+    ay.nsub = yt.sub;
+    ay.nlabintk = t.nylabhst0(nb);
+    usbax6(xmin, xmax, ymin, ymax, ax, ay, 0, 0, 1, 1, 1);
+}
+
+}  // namespace
+
+void hstfrmplt(int nb) {
+    if (!check_exit(kHstfrmplt, nb, Order::B, "==> NO ACTION")) return;
+    Blkhst8& t = blkhst8;
+    const YTick yt = y_tick(t.yminhst0(nb), t.ymaxhst0(nb));
+    t.nytichst0(nb) = yt.tick;
+    t.nylabhst0(nb) = 1;
+    const int type = t.ipltypehst0(nb);
+    if (type == 1) {
+        xy_frame(nb, yt);
+    } else if (type >= 2 && type <= 9) {
+        rose_frame(nb, type, yt.tick);
+    } else {
+        warninghead(kHstfrmplt);
+        label_int("plot type =", type);
+        range_line(1, 9, "is outside [");
+        text("==> NO ACTION");
+        warningtail00();
+    }
+}
+
+}  // namespace vok

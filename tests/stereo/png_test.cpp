@@ -1,0 +1,94 @@
+// A stereonet drawn into a real page: its PNG is not blank, and pixels where
+// the answer is known (the centre, the ends of the axes, a great circle's
+// dip line) are dark while the corners stay white.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "plot/attributes.hpp"
+#include "plot/blocks.hpp"
+#include "plot/cairo_device.hpp"
+#include "plot/lifecycle.hpp"
+#include "plot/plotparam.hpp"
+#include "plot/plot_dir.hpp"
+#include "plot/test_page.hpp"
+#include "plot/transform.hpp"
+#include "stereo/blocks.hpp"
+#include "stereo/frame.hpp"
+#include "stereo/greatcircle.hpp"
+#include "stereo/stereo_fixture.hpp"
+
+namespace vok {
+namespace {
+
+using test::d2r;
+
+class NetPng : public test::StereoTest {
+  protected:
+    void SetUp() override {
+        StereoTest::SetUp();
+        plot_reset();
+        windevsize.pagesetup = 0;
+        windevsize.wintop = 0;
+        windevsize.winbottom = static_cast<int>(test::kH);  // 29.7 cm in the page height
+        scm2de();
+        splotparam2(7);  // the line, text and symbol settings of a plot opening
+        out();
+        cm = test::kH / 29.7f;
+    }
+    void TearDown() override {
+        plot_reset();
+        StereoTest::TearDown();
+    }
+    float cm = 0;  // device units per cm
+};
+
+TEST_F(NetPng, LowerHemisphereNetNorthUpEastRight) {
+    test::PlotDir dir("stereo-net");
+    std::vector<std::string> errors;
+    CairoDevice d([&](bool error, const std::string& l) {
+        if (error) errors.push_back(l);
+    });
+    ASSERT_TRUE(d.open("net", test::kW, test::kH));
+    d.begin_page();
+    plot_set_device(&d);
+    // Net of radius 6 cm centred at (10 cm, 15 cm).
+    float x0 = 10, y0 = 15, xx = 6, xy = 0, yx = 0, yy = 6;
+    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+    float h = 0.5f;
+    stextsize(h, 1);
+    srepstereo0(5);
+    repstereo();
+    int np = 40;
+    sdspgc(np, 1);
+    // Planes striking North and dipping East (45 and 70 degrees), and one
+    // striking East, dipping 30 South.
+    const float azi[3] = {0, 0, d2r(90)}, dip[3] = {d2r(45), d2r(70), d2r(30)};
+    dspgcfadn(azi, dip, 3);
+    plot_set_device(nullptr);
+    EXPECT_TRUE(d.end_page());
+    EXPECT_TRUE(d.close());
+    EXPECT_TRUE(errors.empty());
+    out();
+
+    test::Png png("net_p01.png");
+    ASSERT_TRUE(png.ok());
+    EXPECT_GT(png.non_white(), 5000);
+    using C = std::array<int, 3>;
+    const C white{255, 255, 255};
+    auto at = [&](double ux, double uy) {
+        return png.at_device(static_cast<float>((10 + 6 * ux) * cm), static_cast<float>((15 + 6 * uy) * cm));
+    };
+    auto dark = [](const C& c) { return c[0] < 128 && c[1] < 128 && c[2] < 128; };
+    EXPECT_TRUE(dark(at(0, 0)));                                       // the diameters cross
+    EXPECT_TRUE(dark(at(0, 1)));                                       // North on the circle, up the page
+    EXPECT_TRUE(dark(at(1, 0)));                                       // East, to the right
+    EXPECT_TRUE(dark(at(std::sqrt(2.0) * std::sin(d2r(22.5f)), 0)));   // dip line of the 45-degree plane
+    EXPECT_TRUE(dark(at(0, -std::sqrt(2.0) * std::sin(d2r(30.0f)))));  // dip line of the third plane, South
+    EXPECT_EQ(at(-0.7, 0.5), white);                                   // the western half holds no plane
+    EXPECT_EQ(png.at_device(5, 5), white);
+}
+
+}  // namespace
+}  // namespace vok
