@@ -7,6 +7,7 @@
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
 #include "console/runinfo.hpp"
+#include "console/summary.hpp"
 #include "faults/blocks.hpp"
 #include "optimal/friction.hpp"
 #include "optimal/optplot.hpp"

@@ -4,6 +4,7 @@
 #include "plot/attributes.hpp"
 #include "plot/layout.hpp"
 #include "plot/lifecycle.hpp"
+#include "plot/plotparam.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/projection.hpp"
 #include "stereo/symbols.hpp"
@@ -34,7 +35,10 @@ class DefaultPlot : public OptimalPlot {
             case 65:
                 sstt(2);
                 break;
-            default:  // 15: the plot parameter menu is not available yet
+            case 15:
+                splotparam2(0);
+                break;
+            default:
                 break;
         }
     }
@@ -42,6 +46,7 @@ class DefaultPlot : public OptimalPlot {
     void close() override { plend(); }
     void new_page() override { newpage(); }
     void frame_reset() override { srepstereo0(5); }
+    void page(const OptimalPage& p) override { optimal_page(p); }
 };
 
 DefaultPlot g_default;

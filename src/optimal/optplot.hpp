@@ -44,6 +44,16 @@ class OptimalPlot {
     virtual void page(const OptimalPage& /*p*/) {}
 };
 
+// Draws the result page into the open plot with the plot core and the
+// stereonets (what the default implementation's page does): subplot 16 the
+// captions of the run (centred at 10.5, 28 cm), of the fault set (left,
+// 2 cm) and of the tensor set (right, 19 cm); subplots isubplt(1..3) the
+// fault data fault_first.. (nfault) of the plane drawn: great circles with
+// the slips, poles, slips, with the fault symbol pairs; subplots
+// isubplt(4..6) S1, S2 and S3 of the tensors with the stress-axis symbol
+// pairs.  The frame labels of the last net stay set.
+void optimal_page(const OptimalPage& p);
+
 // The installed implementation, or the default one.
 OptimalPlot& optimal_plot();
 // Installs p (not owned; nullptr: the default).
