@@ -26,6 +26,7 @@
 #include "faults/stratrotate.hpp"
 #include "histo/table.hpp"
 #include "histo/vokhst.hpp"
+#include "maps/locmap.hpp"
 #include "maps/setup.hpp"
 #include "math/angles.hpp"
 #include "math/blocks.hpp"
@@ -76,7 +77,7 @@ bool tensors_typed() { return stt_summary().type_id != 0; }
 bool tensor_axes() { return sttblk1.lsttflag(1); }
 [[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
 [[maybe_unused]] bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
-[[maybe_unused]] bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
+bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
 
 // ---- commands ------------------------------------------------------------
 // Reading faults; the plot names follow the file the set now holds, whatever
@@ -100,6 +101,7 @@ void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
+void location_map() { fsxsttmap(0); }
 void tensor_search() { sttransearch(0); }
 void tensor_optimise() { sttoptim(0); }
 void optimal_planes() { stt2cps(0); }
@@ -169,7 +171,8 @@ const Command kCommands[] = {
     {255, "Optimal stress ", faults_slip, Step::data, optimal_stresses},
     {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
     {290, "Set plot symbols", nullptr, Step::settings, tensor_symbols},
-    // analysis: 300, 310
+    // analysis: 300
+    {310, "MAP TENSOR OR FAULTS", located, Step::data, location_map},
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
     {999, "QUIT", nullptr, Step::data, nullptr},
@@ -249,9 +252,9 @@ void startup_handlers() {
     sprojll2(iproj, 5);  // map projection
     sfrohproj(id, 5);  // triangle projection
     sfrohrep(9);       // triangle frame, stress-regime labels
-    // location map (fsxsttmap)
-    stt2cps(5);   // optimal planes
-    fs2steff(5);  // optimal stresses
+    fsxsttmap(5);  // location map
+    stt2cps(5);    // optimal planes
+    fs2steff(5);   // optimal stresses
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters

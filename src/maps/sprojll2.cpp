@@ -7,6 +7,8 @@
 #include "console/menu.hpp"
 #include "console/units.hpp"
 #include "maps/ellipsoid.hpp"
+#include "maps/locmap.hpp"
+#include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "maps/setup.hpp"
 #include "math/coord.hpp"
@@ -45,7 +47,7 @@ void defaults(int mode) {
     sangle1(v, mode);
     sellipsoid(iell, mode);
     soblique(lon, lat, mode);
-    // The map line files set their own defaults here (contours1).
+    contours1(0.0f, 0.0f, 0.0f, 0.0f, mode);  // the map line files
 }
 
 // The menu; returns the number to set.
@@ -166,8 +168,13 @@ void maps_reset() {
     iellips = 0;
     oblcentre = Oblcentre{};
     a2b = A2b{};
+    overlays_clear();
+    mapfspar = Mapfspar{};
+    mapshpar = Mapshpar{};
+    mapset = Mapset{};
     int n = 0;
     sprojll2(n, 5);
+    fsxsttmap(5);
 }
 
 }  // namespace vok

@@ -1,0 +1,464 @@
+// The longitude-latitude grid of projected maps and the x-y grid of plain
+// maps: settings menus, drawing with ticks and labels, and the extent of
+// the projected window.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/answer.hpp"
+#include "console/boxes.hpp"
+#include "console/convert.hpp"
+#include "console/dialog.hpp"
+#include "console/fmt.hpp"
+#include "console/menu.hpp"
+#include "console/units.hpp"
+#include "maps/overlays.hpp"
+#include "maps/projection.hpp"
+#include "math/angles.hpp"
+#include "plot/attributes.hpp"
+#include "plot/draw.hpp"
+
+namespace vok {
+
+Llgrid llgrid;
+Xygrid xygrid;
+
+namespace {
+
+constexpr RoutineId kSllgrid2{"sllgrid2   ", " 2.4", "17-12-2006"};
+constexpr RoutineId kDrawllgrid{"drawllgrid ", " 2.3", "11-08-2002"};
+constexpr RoutineId kExtrllgrid{"extrllgrid ", " 2.3", "11-08-2002"};
+constexpr RoutineId kSxygrid{"sxygrid2   ", " 1.0", "29-01-2009"};
+constexpr RoutineId kDrawxygrid{"drawxygrid ", " 1.1", "31-01-2009"};
+const std::string kDash43(43, '-');
+constexpr int kMaxPasses = 100000;  // menu passes of one call
+constexpr int kMaxLines = 1000;     // grid lines of one family, at most
+constexpr int kMaxSteps = 1000;     // steps of one grid line or tick, at most
+
+// One grid in neutral terms: a runs along the first coordinate (longitude
+// or x), b along the second (latitude or y).
+struct Grid {
+    float amin, amax, bmin, bmax, ainc, binc, tic;
+    int nptgrid, nptick, type;
+};
+
+// Number of whole increments in a range; a range short of a whole number by
+// less than 0.0005 increment counts as whole.  An increment that is not > 0
+// or a count that is not finite gives 0; counts are capped at kMaxLines.
+int grid_count(float range, float inc) {
+    if (!(inc > 0.0f)) return 0;
+    const float v = range / inc + 0.0005f;
+    if (!std::isfinite(v)) return 0;
+    if (v > static_cast<float>(kMaxLines)) return kMaxLines;
+    if (v < -static_cast<float>(kMaxLines)) return -kMaxLines;
+    return static_cast<int>(v);
+}
+
+int steps(int n) {
+    return std::clamp(n, 1, kMaxSteps);
+}
+
+using Mapper = std::function<void(float a, float b, float& x, float& y)>;
+using Labeller = std::function<std::string(float v)>;
+
+// Pen strokes through mapped points; points without an image lift the pen.
+struct GridPen {
+    const Mapper& map;
+    bool down = false;
+    void to(float a, float b, bool draw) {
+        float x = 0, y = 0;
+        map(a, b, x, y);
+        if (!has_image(x, y)) {
+            down = false;
+            return;
+        }
+        usplot(x, y, draw && down ? 1 : 0);
+        down = true;
+    }
+    void text(float a, float b, const std::string& s) {
+        float x = 0, y = 0;
+        map(a, b, x, y);
+        if (has_image(x, y)) ustext2(x, y, s);
+    }
+};
+
+void align(int code) {
+    stextalign(code, 1);
+}
+
+// Draws a grid: lines of both families, then their ticks and labels; prints
+// the counts with the labels of the report.  Each line and tick is a move to
+// its first point and draws to its further points.
+void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Labeller& blab,
+               const std::string& acount, const std::string& bcount) {
+    GridPen pen{map};
+    const float da = g.amax - g.amin, db = g.bmax - g.bmin;
+    const int ng = steps(g.nptgrid), nt = steps(g.nptick);
+    const float ts = (g.type == 3 ? 1.0f : -1.0f) * g.tic / static_cast<float>(nt);
+    // Family a = constant (meridians, x = constant).
+    const int na = grid_count(da, g.ainc);
+    say(acount + " " + fmt_i(na + 1, 4));
+    int m = g.type == 1 ? (na == 0 ? 1 : na) : 1;
+    if (g.type == 1 && na < 0) m = -1;
+    for (int j = 0; j <= m; ++j) {
+        const float a = g.amax - static_cast<float>(j) / static_cast<float>(m) * da;
+        pen.to(a, g.bmin, false);
+        for (int i = 1; i <= ng; ++i)
+            pen.to(a, g.bmin + static_cast<float>(i) * db / static_cast<float>(ng), true);
+    }
+    if (na >= 1) {
+        align(-10);
+        for (int j = 0; j <= na; ++j) {
+            const float a = g.amax - static_cast<float>(j) / static_cast<float>(na) * da;
+            pen.to(a, g.bmin, false);
+            for (int i = 1; i <= nt; ++i) pen.to(a, g.bmin + static_cast<float>(i) * ts, true);
+            pen.text(a, g.bmin - 1.5f * g.tic, alab(a));
+        }
+        align(-2);
+        for (int j = 0; j <= na; ++j) {
+            const float a = g.amax - static_cast<float>(j) / static_cast<float>(na) * da;
+            pen.to(a, g.bmax, false);
+            for (int i = 1; i <= nt; ++i) pen.to(a, g.bmax - static_cast<float>(i) * ts, true);
+            pen.text(a, g.bmax + 1.5f * g.tic, alab(a));
+        }
+    }
+    // Family b = constant (parallels, y = constant).
+    const int nb = grid_count(db, g.binc);
+    say(bcount + " " + fmt_i(nb + 1, 4));
+    m = g.type == 1 ? (nb == 0 ? 1 : nb) : 1;
+    if (g.type == 1 && nb < 0) m = -1;
+    for (int j = 0; j <= m; ++j) {
+        const float b = g.bmin + static_cast<float>(j) / static_cast<float>(m) * db;
+        pen.to(g.amax, b, false);
+        for (int i = 1; i <= ng; ++i)
+            pen.to(g.amax - static_cast<float>(i) * da / static_cast<float>(ng), b, true);
+    }
+    if (nb >= 1) {
+        align(-5);
+        for (int j = 0; j <= nb; ++j) {
+            const float b = g.bmin + static_cast<float>(j) / static_cast<float>(nb) * db;
+            pen.to(g.amax, b, false);
+            for (int i = 1; i <= nt; ++i) pen.to(g.amax - static_cast<float>(i) * ts, b, true);
+            pen.text(g.amax + 1.5f * g.tic, b, blab(b));
+        }
+        align(-7);
+        for (int j = 0; j <= nb; ++j) {
+            const float b = g.bmin + static_cast<float>(j) / static_cast<float>(nb) * db;
+            pen.to(g.amin, b, false);
+            for (int i = 1; i <= nt; ++i) pen.to(g.amin + static_cast<float>(i) * ts, b, true);
+            pen.text(g.amin - 1.5f * g.tic, b, blab(b));
+        }
+    }
+    endpath();
+}
+
+// ---- settings menus --------------------------------------------------------
+struct GridTexts {
+    RoutineId who;
+    const char* title;
+    const char* a;     // "latitude" / "X": the family listed first
+    const char* b;     // "longitude" / "Y"
+    const char* unit;  // " (degrees)" / ""
+    bool degrees;      // the three-number prompts end with "in degrees"
+};
+
+void ask_three(const char* family, bool degrees, float& vmin, float& vmax, float& inc) {
+    const std::string l1 = std::string("enter ") + family + " mini, maxi and increment";
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        say(l1);
+        if (degrees) say(std::string(l1.size() - 10, ' ') + "in degrees");
+        std::string line;
+        const Ans a = read_answer(line);
+        if (a == Ans::again) continue;
+        std::vector<Field> f;
+        float v[3];
+        if (a == Ans::ok && split_fields(line, f, 3) && f.size() == 3 && parse_real(f[0].text, v[0]) &&
+            parse_real(f[1].text, v[1]) && parse_real(f[2].text, v[2]) && v[2] > 0.0f) {
+            vmin = v[0];
+            vmax = v[1];
+            inc = v[2];
+            return;
+        }
+    }
+}
+
+float ask_increment(const std::string& prompt, float v) {
+    int ier = 0;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        float w = v;
+        inrealdef(w, prompt, v, ier);
+        if (w > 0.0f) return w;
+        warning_box(kSllgrid2, {"increment = " + fmt_f(w, 9, 3), "must be > 0", "==> WILL ASK AGAIN"});
+    }
+    return v;
+}
+
+void grid_type_dialog(int& type) {
+    say("no grid ..........0");
+    say("regular grid .....1");
+    say("ticks out grid ...2");
+    say("ticks in  grid....3");
+    int ier = 0;
+    inintegvindef(type, "your choice", type, 0, 3, ier);
+}
+
+// The menu of either grid on the values of g (a = first family of the menu).
+void grid_menu(const GridTexts& t, Grid& g) {
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        Menu m{t.who, "your choice", 99};
+        m.unknown = Unknown::pass;
+        m.body_at_level2 = true;
+        std::string title = t.title;
+        title.resize(43, ' ');
+        m.text(kDash43).text(title).text(kDash43);
+        const std::string a = t.a, b = t.b;
+        auto r = [](float v) { return fmt_f(v, 8, 3); };
+        m.item(10, a + " min, max and inc ", "", 33);
+        m.item(11, a + " minimum ", r(g.amin), 33).item(12, a + " maximum ", r(g.amax), 33);
+        m.item(13, a + " increment ", r(g.ainc), 33);
+        m.item(20, b + " min, max and inc ", "", 33);
+        m.item(21, b + " minimum ", r(g.bmin), 33).item(22, b + " maximum ", r(g.bmax), 33);
+        m.item(23, b + " increment ", r(g.binc), 33);
+        m.item(6, "nb of points to draw grid", fmt_i(g.nptgrid, 6), 33);
+        m.item(7, "nb of points to draw tick", fmt_i(g.nptick, 6), 33);
+        m.item(8, "grid type ", fmt_i(g.type, 6), 33);
+        m.item(9, std::string("tic size") + t.unit + " ", r(g.tic), 33);
+        if ((g.type == 2 || g.type == 3) && g.nptick > std::max(2, g.nptgrid / 3))
+            m.text(kDash43).text("WARNING:").text("too many points for tick marks ?").text(kDash43);
+        m.text(kDash43).item(99, "EXIT ", "", 33);
+        const int ans = m.ask();
+        int ier = 0;
+        switch (ans) {
+            case 99:
+                return;
+            case 10:
+                ask_three(t.a, t.degrees, g.amin, g.amax, g.ainc);
+                break;
+            case 20:
+                ask_three(t.b, t.degrees, g.bmin, g.bmax, g.binc);
+                break;
+            case 11:
+                inrealdef(g.amin, a + " minimum", g.amin, ier);
+                break;
+            case 12:
+                inrealdef(g.amax, a + " maximum", g.amax, ier);
+                break;
+            case 13:
+                g.ainc = ask_increment(a + " increment", g.ainc);
+                break;
+            case 21:
+                inrealdef(g.bmin, b + " minimum", g.bmin, ier);
+                break;
+            case 22:
+                inrealdef(g.bmax, b + " maximum", g.bmax, ier);
+                break;
+            case 23:
+                g.binc = ask_increment(b + " increment", g.binc);
+                break;
+            case 9:
+                inrealdef(g.tic, t.degrees ? "tic size in degrees" : "tic size", g.tic, ier);
+                break;
+            case 6:
+                inintegvindef(g.nptgrid, "nb of pts per grid line", g.nptgrid, 1, kMaxSteps, ier);
+                break;
+            case 7:
+                inintegvindef(g.nptick, "nb of pts per tick", g.nptick, 1, kMaxSteps, ier);
+                break;
+            case 8:
+                grid_type_dialog(g.type);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+// ---- longitude-latitude grid --------------------------------------------------
+void sllgrid2(float& latmin, float& latmax, float& longmin, float& longmax, float& latinc, float& longinc,
+              int& nptgrid, float& ticsize, int& nptick, int& igridtype, int mode) {
+    if (mode == 2 || mode == 3) {
+        const Llgrid& b = llgrid;
+        latmin = deg(b.latmin);
+        latmax = deg(b.latmax);
+        longmin = deg(b.longmin);
+        longmax = deg(b.longmax);
+        latinc = deg(b.latinc);
+        longinc = deg(b.longinc);
+        ticsize = deg(b.ticsize);
+        nptgrid = b.nptgrid;
+        nptick = b.nptick;
+        igridtype = b.igridtype;
+    }
+    if (mode == 4 || mode == 5) {
+        latmin = longmin = -80.0f;
+        latmax = longmax = 80.0f;
+        latinc = longinc = 10.0f;
+        nptgrid = 3;
+        ticsize = 1.0f;
+        nptick = 2;
+        igridtype = 1;
+    }
+    if (mode % 2 == 0) {
+        // The menu lists the latitudes first: a = latitude, b = longitude.
+        Grid g{latmin, latmax, longmin, longmax, latinc, longinc, ticsize, nptgrid, nptick, igridtype};
+        grid_menu(
+            {kSllgrid2, "LATITUDE-LONGITUDE GRID PARAMETERS", "latitude", "longitude", " (degrees)", true},
+            g);
+        latmin = g.amin;
+        latmax = g.amax;
+        longmin = g.bmin;
+        longmax = g.bmax;
+        latinc = g.ainc;
+        longinc = g.binc;
+        ticsize = g.tic;
+        nptgrid = g.nptgrid;
+        nptick = g.nptick;
+        igridtype = g.type;
+    }
+    if (mode == 3) return;
+    llgrid = Llgrid{rad(latmin),  rad(latmax),  rad(longmin), rad(longmax), rad(latinc),
+                    rad(longinc), rad(ticsize), nptgrid,      nptick,       igridtype};
+}
+
+namespace {
+
+void project_one(float lon, float lat, float& x, float& y) {
+    projlln(&x, &y, &lon, &lat, 1);
+}
+
+}  // namespace
+
+void drawllgrid() {
+    submenuhead(kDrawllgrid);
+    const Llgrid& b = llgrid;
+    if (b.igridtype == 0) {
+        say("NO LAT-LONG GRID");
+        menutail();
+        return;
+    }
+    say("LAT-LONG GRID TYPE = " + fmt_i(b.igridtype, 4));
+    const Grid g{b.longmin, b.longmax, b.latmin,  b.latmax, b.longinc,
+                 b.latinc,  b.ticsize, b.nptgrid, b.nptick, b.igridtype};
+    auto lonlab = [](float a) {
+        std::string s(6, ' ');
+        careafmpn(s, 6, 1, deg(a));
+        return s.substr(0, 6);
+    };
+    auto latlab = [](float v) {
+        std::string s(5, ' ');
+        careafmpn(s, 5, 1, deg(v));
+        return s.substr(0, 5) + " ";
+    };
+    draw_grid(g, project_one, lonlab, latlab, "nb of meridians =", "nb of parallels =");
+    menutail();
+}
+
+bool extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
+    const Llgrid& b = llgrid;
+    const float lon[4] = {b.longmin, b.longmax, b.longmax, b.longmin};
+    const float lat[4] = {b.latmin, b.latmin, b.latmax, b.latmax};
+    bool any = false;
+    int dropped = 0;
+    xmin = ymin = xmax = ymax = 0.0f;
+    for (int k = 0; k < 4; ++k) {
+        float x = 0, y = 0;
+        project_one(lon[k], lat[k], x, y);
+        if (!has_image(x, y)) {
+            ++dropped;
+            continue;
+        }
+        if (!any) {
+            xmin = xmax = x;
+            ymin = ymax = y;
+            any = true;
+        }
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+    }
+    if (dropped > 0)
+        warning_box(kExtrllgrid, {"corners of the window without image: " + fmt_i(dropped, 2),
+                                  "==> LEFT OUT OF THE MAP EXTENT"});
+    return any;
+}
+
+// ---- x-y grid ------------------------------------------------------------------
+void sxygrid(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, float& yinc, int& nptgrid,
+             float& ticsize, int& nptick, int& igridtype, int mode) {
+    if (mode == 2 || mode == 3) {
+        const Xygrid& b = xygrid;
+        xmin = b.xmin;
+        xmax = b.xmax;
+        ymin = b.ymin;
+        ymax = b.ymax;
+        xinc = b.xinc;
+        yinc = b.yinc;
+        ticsize = b.ticsize;
+        nptgrid = b.nptgrid;
+        nptick = b.nptick;
+        igridtype = b.igridtype;
+    }
+    if (mode == 4 || mode == 5) {
+        xmin = ymin = -10.0f;
+        xmax = ymax = 10.0f;
+        xinc = yinc = 1.0f;
+        nptgrid = 2;
+        ticsize = 0.5f;
+        nptick = 2;
+        igridtype = 1;
+    }
+    if (mode % 2 == 0) {
+        Grid g{xmin, xmax, ymin, ymax, xinc, yinc, ticsize, nptgrid, nptick, igridtype};
+        grid_menu({kSxygrid, "X-Y GRID PARAMETERS", "X", "Y", "", false}, g);
+        xmin = g.amin;
+        xmax = g.amax;
+        ymin = g.bmin;
+        ymax = g.bmax;
+        xinc = g.ainc;
+        yinc = g.binc;
+        ticsize = g.tic;
+        nptgrid = g.nptgrid;
+        nptick = g.nptick;
+        igridtype = g.type;
+    }
+    if (mode == 3) return;
+    xygrid = Xygrid{xmin, xmax, ymin, ymax, xinc, yinc, ticsize, nptgrid, nptick, igridtype};
+}
+
+void drawxygrid() {
+    submenuhead(kDrawxygrid);
+    const Xygrid& b = xygrid;
+    if (b.igridtype == 0) {
+        say("NO X-Y GRID");
+        menutail();
+        return;
+    }
+    say("X-Y GRID TYPE = " + fmt_i(b.igridtype, 4));
+    const Grid g{b.xmin, b.xmax, b.ymin, b.ymax, b.xinc, b.yinc, b.ticsize, b.nptgrid, b.nptick, b.igridtype};
+    auto lab = [](float v) {
+        std::string s(8, ' ');
+        int n = 0;
+        real2charf1(s, n, 1, 8, v);
+        return s.substr(0, static_cast<std::size_t>(std::clamp(n, 0, 8)));
+    };
+    auto same = [](float a, float c, float& x, float& y) {
+        x = a;
+        y = c;
+    };
+    draw_grid(g, same, lab, lab, "nb of X = cte lines:", "nb of Y = cte lines:");
+    menutail();
+}
+
+void overlays_clear() {
+    llgrid = Llgrid{};
+    xygrid = Xygrid{};
+    contset = Contset{};
+    mapptset = Mapptset{};
+}
+
+}  // namespace vok

@@ -1,0 +1,206 @@
+// Map points: a single point typed in, or the points of a column file,
+// projected or taken as x-y, marked with their own symbol and listed.
+#include <algorithm>
+#include <string>
+
+#include "axes/blocks.hpp"
+#include "colfile/colfile.hpp"
+#include "console/boxes.hpp"
+#include "console/dialog.hpp"
+#include "console/fmt.hpp"
+#include "console/menu.hpp"
+#include "maps/mapdraw.hpp"
+#include "maps/overlays.hpp"
+#include "maps/projection.hpp"
+#include "math/angles.hpp"
+#include "plot/attributes.hpp"
+
+namespace vok {
+
+Mapptset mapptset;
+
+namespace {
+
+constexpr RoutineId kMappoint{"mappoint   ", " 2.3", "16-04-2010"};
+constexpr int kUnit = 12;
+constexpr int kMaxPasses = 100000;  // menu passes of one call
+const std::string kDash43(43, '-');
+const std::string kSep(22, '=');
+
+// One visit of the menu.
+struct Visit {
+    int n = 0;
+    ColName varnam[2]{ColName("X-long"), ColName("Y-lat")};
+    ColName rvarcolnam[2]{};
+    std::string title;
+    std::string file;
+};
+
+std::string name8(std::string_view s) {
+    std::string t(s.substr(0, 8));
+    t.resize(8, ' ');
+    return t;
+}
+
+void listing(const Visit& v) {
+    auto& xp = cc2dbuff.xp;
+    auto& yp = cc2dbuff.yp;
+    say(kSep);
+    say("Plotted coordinates:");
+    say(kSep);
+    say("|" + fmt_a("nb", 3) + "|" + name8(v.varnam[0].view()) + "|" + name8(v.varnam[1].view()) + "|");
+    say("|" + fmt_a("", 3) + "|" + name8(v.rvarcolnam[0].view()) + "|" + name8(v.rvarcolnam[1].view()) + "|");
+    for (ptblock.ipt = 1; ptblock.ipt <= v.n; ++ptblock.ipt) {
+        const int i = ptblock.ipt;
+        say("|" + fmt_i(i, 3) + "|" + fmt_f(xp(i), 8, 3) + "|" + fmt_f(yp(i), 8, 3) + "|");
+    }
+    say(kSep);
+}
+
+void place(bool lproj, int n) {
+    auto& xp = cc2dbuff.xp;
+    auto& yp = cc2dbuff.yp;
+    if (lproj) {
+        say(kSep);
+        say("PROJECTING LOCATIONS");
+        say("LONG, LAT (input) --> X, Y");
+        deg2rad(&xp(1), &xp(1), n);
+        deg2rad(&yp(1), &yp(1), n);
+        projlln(&xp(1), &yp(1), &xp(1), &yp(1), n);
+    } else {
+        say(kSep);
+        say("NO PROJECTION");
+        say("X, Y = input ");
+        say(kSep);
+    }
+    say(kSep);
+    say("PLOTTING LOCATION");
+    say(kSep);
+    map_symbols(&xp(1), &yp(1), n);
+}
+
+void single_point(bool lproj, Visit& v) {
+    v.n = 1;
+    cc2dbuff.xp(1) = mapptset.xlong1;
+    cc2dbuff.yp(1) = mapptset.ylat1;
+    place(lproj, 1);
+    if (mapptset.lscreen) listing(v);
+}
+
+void point_file(bool lproj, Visit& v) {
+    int jacol[2] = {1, 2}, jfcol[2] = {1, 2};
+    int nlindisp = 4, iskip = 2, ititle = 1, iheader = 2;
+    int nvar = 2, nlin = 0, ncol = 0, ier = 0;
+    static float buf[2 * kMp];  // the file's two columns, column-major
+    readreal6(ier, v.title, v.file, "long-lat data input", kUnit, nlindisp, iskip, ititle, iheader, jacol,
+              jfcol, v.varnam, nvar, 2, buf, v.rvarcolnam, nlin, ncol, kMp, 2, 1, 0);
+    if (ier != 0) {
+        v.n = 0;
+        warning_box(kMappoint, {"INPUT FILE HAS NOT BEEN READ", "====> NO DATA", "====> SKIPPING PLOT"});
+        return;
+    }
+    v.n = std::clamp(nlin, 0, kMp);
+    for (int i = 1; i <= v.n; ++i) {
+        cc2dbuff.xp(i) = buf[i - 1];
+        cc2dbuff.yp(i) = buf[kMp + i - 1];
+    }
+    say("INPUT FILE HAS BEEN READ");
+    say("NB OF DATA = " + fmt_i(v.n, 6));
+    say("====> GOING TO PLOT");
+    place(lproj, v.n);
+    if (mapptset.lscreen) listing(v);
+}
+
+}  // namespace
+
+void mappoint(bool& lproj, int mode) {
+    Mapptset& s = mapptset;
+    if (mode == 4 || mode == 5) {
+        submenuhead(kMappoint);
+        std::string t = "INITIALIZING PARAMETERS";
+        t.resize(43, ' ');
+        say(t);
+        s = Mapptset{true, 0.0f, 0.0f, -5, 0.3f, 1, 1};
+        return;
+    }
+    int lcol = 0, fcol = 0, type = 0;
+    float size = 0.0f;
+    slinecolor(lcol, 3);
+    sfillcolor(fcol, 3);
+    map_symbol_type(type, 3);
+    map_symbol_size(size, 3);
+    slinecolor(s.icollinpt, 1);
+    sfillcolor(s.icolfilpt, 1);
+    map_symbol_type(s.isymbpt, 1);
+    map_symbol_size(s.sizpt, 1);
+    Visit v;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        Menu m{kMappoint, "your choice", kMenuUnknown};
+        m.unknown = Unknown::pass;
+        m.text(kDash43).text("MAPPING POINTS").text(kDash43);
+        m.item(13, "use projection ", fmt_l(lproj, 1), 30)
+            .item(14, "screen listing ", fmt_l(s.lscreen, 1), 30);
+        m.item(51, "line color ", fmt_i(s.icollinpt, 6), 30)
+            .item(52, "fill color ", fmt_i(s.icolfilpt, 6), 30);
+        m.item(53, "symbol type ", fmt_i(s.isymbpt, 6), 30)
+            .item(54, "symbol size ", fmt_f(s.sizpt, 8, 3), 30);
+        m.item(10, "X or longitude ", fmt_f(s.xlong1, 8, 3), 30);
+        m.item(20, "Y or latitude ", fmt_f(s.ylat1, 8, 3), 30);
+        m.text(kDash43)
+            .item(100, "Plot single point (x,y ) ", "", 30)
+            .item(200, "Plot set of point (file) ", "", 30);
+        m.text(kDash43).item(99, "RETURN TO MAIN ", "", 30);
+        const int ans = m.ask();
+        int ier = 0;
+        switch (ans) {
+            case 10:
+                inrealdef(s.xlong1, "X or long-deg", s.xlong1, ier);
+                break;
+            case 20:
+                inrealdef(s.ylat1, "Y or lat-deg", s.ylat1, ier);
+                break;
+            case 13:
+                inlogicdef(lproj, "project coordinates ?", lproj, ier);
+                break;
+            case 14:
+                inlogicdef(s.lscreen, "coord on sreen ?", s.lscreen, ier);
+                break;
+            case 51:
+                slinecolor(s.icollinpt, 0);
+                break;
+            case 52:
+                sfillcolor(s.icolfilpt, 0);
+                break;
+            case 53: {
+                int t = s.isymbpt;
+                inintegdef(t, "symbol type", s.isymbpt, ier);
+                s.isymbpt = t;
+                map_symbol_type(s.isymbpt, 1);
+                break;
+            }
+            case 54: {
+                float z = s.sizpt;
+                inrealvindef(z, "symbol size in cm", s.sizpt, 0.0f, 100.0f, ier);
+                s.sizpt = z;
+                map_symbol_size(s.sizpt, 1);
+                break;
+            }
+            case 100:
+                single_point(lproj, v);
+                break;
+            case 200:
+                point_file(lproj, v);
+                break;
+            case 99:
+                slinecolor(lcol, 1);
+                sfillcolor(fcol, 1);
+                map_symbol_type(type, 1);
+                map_symbol_size(size, 1);
+                return;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace vok

@@ -1,0 +1,338 @@
+// Map symbols of the location map: fault location, strike and dip-rake
+// marks and slip arrows; horizontal-stress bars and arrows.
+#include <cmath>
+#include <string>
+
+#include "axes/figures.hpp"
+#include "console/boxes.hpp"
+#include "console/check.hpp"
+#include "console/dialog.hpp"
+#include "console/fmt.hpp"
+#include "console/menu.hpp"
+#include "maps/locmap.hpp"
+#include "maps/mapdraw.hpp"
+#include "math/vector.hpp"
+#include "plot/draw.hpp"
+#include "plot/transform.hpp"
+
+namespace vok {
+
+Mapfspar mapfspar;
+Mapshpar mapshpar;
+
+namespace {
+
+constexpr RoutineId kSmapfs{"smapfs     ", " 1.0", "19-11-2009"};
+constexpr RoutineId kSmapsh2{"smapsh2    ", " 1.0", "19-11-2009"};
+constexpr RoutineId kDmapsh2{"dmapsh2    ", " 1.0", "19-11-2009"};
+constexpr int kMaxPasses = 100000;  // menu passes of one call
+const std::string kDash43(43, '-');
+const std::string kDash30(30, '-');
+constexpr int kShapeBuf = 7;  // points of the largest stress symbol
+
+// User units of one page centimetre along x in the current subplot.
+float cm_unit() {
+    const float xc[2] = {0.0f, 1.0f}, yc[2] = {0.0f, 0.0f};
+    float xu[2], yu[2];
+    cm2us(xu, yu, xc, yc, 2);
+    return std::hypot(xu[1] - xu[0], yu[1] - yu[0]);
+}
+
+void say_lines(std::initializer_list<std::string_view> lines) {
+    for (auto l : lines) say(l);
+}
+
+void reset_box(const RoutineId& who, const std::string& label, const std::string& old,
+               const std::string& now) {
+    warning_box(who, {label + " " + old, "==> RESET TO:", label + " " + now});
+}
+
+}  // namespace
+
+// ---- fault map symbols --------------------------------------------------------
+void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islipa, int mode) {
+    if (mode == 2 || mode == 3) {
+        sizmaxa = mapfspar.sizmaxa;
+        iloctypa = mapfspar.iloctypa;
+        istrika = mapfspar.istrika;
+        idprka = mapfspar.idprka;
+        islipa = mapfspar.islipa;
+    } else if (mode == 4 || mode == 5) {
+        submenuhead(kSmapfs);
+        say("INITIALIZING FAULT MAP PARAMETERS");
+        sizmaxa = 0.4f;
+        iloctypa = -4;
+        istrika = 1;
+        idprka = 0;
+        islipa = 0;
+    } else {
+        if (!(sizmaxa > 0.0f)) {
+            warning_box(kSmapfs, {"size location symbol = " + fmt_f(sizmaxa, 10, 3),
+                                  "==> RESET TO:", "sizmaxa = " + fmt_f(0.4, 10, 3)});
+            sizmaxa = 0.4f;
+        }
+        auto check = [](int& v, int hi, const char* label) {
+            if (v >= 0 && v <= hi) return;
+            reset_box(kSmapfs, label, fmt_i(v, 6), fmt_i(0, 6));
+            v = 0;
+        };
+        check(istrika, 1, "istrika =");
+        check(idprka, 2, "idprka =");
+        check(islipa, 1, "islipa =");
+    }
+    if (mode % 2 == 0) {
+        for (int pass = 0; pass < kMaxPasses; ++pass) {
+            Menu m{kSmapfs, "your choice", 99};
+            m.unknown = Unknown::pass;
+            m.text(kDash43).text("FAULT MAP SYMBOL PARAMETERS").text(kDash43).text(kDash30);
+            m.item(10, "Location symbol size ", fmt_f(sizmaxa, 10, 3), 28);
+            m.item(20, "Location type ", fmt_i(iloctypa, 6), 28);
+            m.item(30, "Strike type ", fmt_i(istrika, 6), 28);
+            m.item(40, "Dip-Rake type ", fmt_i(idprka, 6), 28);
+            m.item(50, "Slip type ", fmt_i(islipa, 6), 28);
+            m.text(kDash30).item(99, "EXIT ", "", 33);
+            const int ans = m.ask();
+            int ier = 0;
+            if (ans == 99) break;
+            switch (ans) {
+                case 10:
+                    inrealvindef(sizmaxa, "location symbol size", sizmaxa, 0.0f, 100.0f, ier);
+                    break;
+                case 20:
+                    say_lines({kDash30, "Location type:", "0 => no plot", "else = symbol #", kDash30});
+                    inintegdef(iloctypa, "location type", iloctypa, ier);
+                    break;
+                case 30:
+                    say_lines({kDash30, "Strike type:", "No plot ....................0",
+                               "Line along strike ..........1", kDash30});
+                    inintegvindef(istrika, "strike type", istrika, 0, 1, ier);
+                    break;
+                case 40:
+                    say_lines({kDash30, "Dip-Rake type:", "No plot ....................0",
+                               "Fixed  tail ................1", "Fixed  tail normal/reverse .2", kDash30});
+                    inintegvindef(idprka, "dip-rake type", idprka, 0, 2, ier);
+                    break;
+                case 50:
+                    say_lines({kDash30, "Slip type:", "No plot ....................0",
+                               "Slip vector ................1", kDash30});
+                    inintegvindef(islipa, "slip type", islipa, 0, 1, ier);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    mapfspar = Mapfspar{sizmaxa, iloctypa, istrika, idprka, islipa};
+}
+
+namespace {
+
+// Draws shape (px, py; np points) turned clockwise by s (radians) and moved
+// to (x0, y0): (p, q) -> (x0 + p cos s + q sin s, y0 - p sin s + q cos s).
+void place_shape(const float* px, const float* py, int np, float s, float x0, float y0, bool closed) {
+    float x[4], y[4];
+    const float c = std::cos(s), sn = std::sin(s);
+    for (int k = 0; k < np; ++k) {
+        x[k] = x0 + px[k] * c + py[k] * sn;
+        y[k] = y0 - px[k] * sn + py[k] * c;
+    }
+    if (closed)
+        uspolygon(x, y, np);
+    else
+        usline(x, y, np);
+}
+
+}  // namespace
+
+void dmapfs(const float* x, const float* y, const float* strike, const float* /*dip*/, const float* rake,
+            int n) {
+    if (n < 1) return;
+    const Mapfspar& p = mapfspar;
+    float keep_size = 0.0f;
+    int keep_type = 0;
+    map_symbol_size(keep_size, 3);
+    map_symbol_type(keep_type, 3);
+    float size = p.sizmaxa;
+    int type = p.iloctypa;
+    map_symbol_size(size, 1);
+    map_symbol_type(type, 1);
+    if (p.iloctypa != 0) map_symbols(x, y, n);
+    const float len = 6.0f * p.sizmaxa * cm_unit();
+    const float sx[2] = {0.0f, 0.0f}, sy[2] = {-len, len};
+    const float tx[2] = {0.0f, len / 2}, ty[2] = {0.0f, 0.0f};
+    const float h = 0.3f * len / 2;
+    const float rx[4] = {0.0f, 0.0f, len / 2, 0.0f}, ry[4] = {h, -h, 0.0f, h};
+    if (p.istrika == 1)
+        for (int i = 0; i < n; ++i) place_shape(sx, sy, 2, strike[i], x[i], y[i], false);
+    if (p.idprka == 1)
+        for (int i = 0; i < n; ++i) place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
+    if (p.idprka == 2) {
+        for (int i = 0; i < n; ++i) {
+            if (rake[i] >= 0.0f)
+                place_shape(rx, ry, 4, strike[i], x[i], y[i], true);
+            else
+                place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
+        }
+    }
+    map_symbol_size(keep_size, 1);
+    map_symbol_type(keep_type, 1);
+}
+
+void dmapslip(const float* x, const float* y, const float* az, const float* /*plunge*/, int n) {
+    if (mapfspar.islipa != 1 || n < 1) return;
+    const float len = 6.0f * mapfspar.sizmaxa * cm_unit();
+    for (int i = 0; i < n; ++i) {
+        const float x2 = x[i] + len * std::sin(az[i]), y2 = y[i] + len * std::cos(az[i]);
+        usarrow1(&x[i], &y[i], &x2, &y2, 1);
+    }
+}
+
+// ---- horizontal-stress symbols -----------------------------------------------
+void smapsh2(float& sizmaxa, float& sizmina, int& iepisymb, int& isha, int mode) {
+    if (mode == 2 || mode == 3) {
+        sizmaxa = mapshpar.sizmaxa;
+        sizmina = mapshpar.sizmina;
+        iepisymb = mapshpar.iepisymb;
+        isha = mapshpar.isha;
+    } else if (mode == 4 || mode == 5) {
+        submenuhead(kSmapsh2);
+        say("INITIALIZING Sh MAP PARAMETERS");
+        sizmaxa = 0.4f;
+        sizmina = 0.13f;
+        iepisymb = -1;
+        isha = 0;
+    } else {
+        if (!(sizmaxa > 0.0f)) {
+            reset_box(kSmapsh2, "sizmaxa =", fmt_f(sizmaxa, 10, 3), fmt_f(0.4, 10, 3));
+            sizmaxa = 0.4f;
+        }
+        if (!(sizmina > 0.0f)) {
+            reset_box(kSmapsh2, "sizmina =", fmt_f(sizmina, 10, 3), fmt_f(0.2, 10, 3));
+            sizmina = 0.2f;
+        }
+        if (isha < -2 || isha > 2) {
+            reset_box(kSmapsh2, "isha =", fmt_i(isha, 6), fmt_i(0, 6));
+            isha = 0;
+        }
+    }
+    if (mode % 2 == 0) {
+        for (int pass = 0; pass < kMaxPasses; ++pass) {
+            Menu m{kSmapsh2, "your choice", 99};
+            m.unknown = Unknown::pass;
+            m.text(kDash43).text("Sh MAP PARAMETERS :").text(kDash43).text(kDash30);
+            m.item(10, "Major size ", fmt_f(sizmaxa, 10, 3), 28)
+                .item(20, "Minor size ", fmt_f(sizmina, 10, 3), 28);
+            m.item(30, "Epicenter type ", fmt_i(iepisymb, 6), 28).item(40, "Sh type ", fmt_i(isha, 6), 28);
+            m.text(kDash30).item(99, "EXIT ", "", 33);
+            const int ans = m.ask();
+            int ier = 0;
+            if (ans == 99) break;
+            switch (ans) {
+                case 10:
+                    inrealvindef(sizmaxa, "Major size", sizmaxa, 0.0f, 100.0f, ier);
+                    break;
+                case 20:
+                    inrealvindef(sizmina, "Minor size", sizmina, 0.0f, 100.0f, ier);
+                    break;
+                case 30:
+                    say_lines({kDash30, "epicenter type:", "0 => no plot", "else = symbol #", kDash30});
+                    inintegdef(iepisymb, "Epicenter type", iepisymb, ier);
+                    break;
+                case 40:
+                    say_lines({kDash30, "Sh type:", "-2 => Shmin only", "-1 => Shmin + Shmax small",
+                               "0  => Shmin + Shmax", "+1 => Shmax + Shmin small", "+2 => Shmax only",
+                               kDash30});
+                    inintegvindef(isha, "Sh type", isha, -2, 2, ier);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    mapshpar = Mapshpar{sizmaxa, sizmina, iepisymb, isha};
+}
+
+namespace {
+
+struct Shape {
+    float x[kShapeBuf] = {}, y[kShapeBuf] = {};
+    int np = 0;
+};
+
+Shape scaled(bool arrow, float len) {
+    Shape s;
+    if (arrow)
+        arrow2d(s.x, s.y, s.np, kShapeBuf);
+    else
+        rectangle1(s.x, s.y, s.np, kShapeBuf);
+    for (int k = 0; k < s.np; ++k) {
+        s.x[k] *= len;
+        s.y[k] *= len;
+    }
+    return s;
+}
+
+// Draws s moved by (dx, 0) from the position, turned counter-clockwise by
+// ang about it, and again turned by a further pi.
+void pair_at(const Shape& s, float x0, float y0, float dx, float ang) {
+    float x[kShapeBuf], y[kShapeBuf];
+    transl2d1(x, y, s.x, s.y, s.np, x0 + dx, y0);
+    rot2daff(x, y, x, y, s.np, x0, y0, ang);
+    uspolygon(x, y, s.np);
+    rot2daff(x, y, x, y, s.np, x0, y0, 3.14159265f);
+    uspolygon(x, y, s.np);
+}
+
+void isv_box(int i, int isv, const char* which) {
+    warning_box(kDmapsh2, {"data nb = " + fmt_i(i, 4), "isv     = " + fmt_i(isv, 4), "isv outside [1,3]",
+                           std::string("=> will plot bars for ") + which});
+}
+
+}  // namespace
+
+void dmapsh2(const float* x, const float* y, const float* azsh, const int* isv, int n) {
+    const Mapshpar& p = mapshpar;
+    float keep_size = 0.0f;
+    int keep_type = 0;
+    map_symbol_size(keep_size, 3);
+    map_symbol_type(keep_type, 3);
+    float size = p.sizmaxa;
+    int type = p.iepisymb;
+    map_symbol_size(size, 1);
+    map_symbol_type(type, 1);
+    if (p.iepisymb != 0) map_symbols(x, y, n);
+    const float unit = 5.0f * cm_unit();
+    const float lmaj = p.sizmaxa * unit, lmin = p.sizmina * unit;
+    const Shape bar_min = scaled(false, lmin), arr_min = scaled(true, lmin);
+    const Shape bar_maj = scaled(false, lmaj), arr_maj = scaled(true, lmaj);
+    const float gap = 0.2f * lmaj;
+    constexpr float kHalfPi = 1.57079633f;
+    if (p.isha != -2) {
+        const bool minor = p.isha == -1;
+        for (int i = 0; i < n; ++i) {
+            bool arrow = isv[i] == 2 || isv[i] == 3;
+            if (isv[i] < 1 || isv[i] > 3) {
+                isv_box(i + 1, isv[i], "Shmax");
+                arrow = false;
+            }
+            const Shape& s = arrow ? (minor ? arr_min : arr_maj) : (minor ? bar_min : bar_maj);
+            pair_at(s, x[i], y[i], gap, kHalfPi - azsh[i]);
+        }
+    }
+    if (p.isha != 2) {
+        const bool minor = p.isha == 1;
+        for (int i = 0; i < n; ++i) {
+            const bool arrow = isv[i] == 1 || isv[i] == 2;
+            if (isv[i] < 1 || isv[i] > 3) isv_box(i + 1, isv[i], "Shmin");
+            const float len = minor ? lmin : lmaj;
+            if (arrow)
+                pair_at(minor ? arr_min : arr_maj, x[i], y[i], -gap - len, -azsh[i]);
+            else
+                pair_at(minor ? bar_min : bar_maj, x[i], y[i], gap, -azsh[i]);
+        }
+    }
+    map_symbol_size(keep_size, 1);
+    map_symbol_type(keep_type, 1);
+}
+
+}  // namespace vok

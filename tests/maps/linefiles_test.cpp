@@ -1,0 +1,180 @@
+// Map line files: the record layouts of the six kinds, and their drawing
+// with and without clipping, as recorded traces.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "console/units.hpp"
+#include "map_plot_fixture.hpp"
+#include "maps/linerecords.hpp"
+#include "maps/overlays.hpp"
+
+namespace vok {
+namespace {
+
+using test::drawn;
+using test::fixture;
+using test::MapPlotTest;
+using test::Pt;
+
+class LineFileTest : public MapPlotTest {
+  protected:
+    // Reads and draws one file of a kind through the menu.
+    std::string draw(int kind, const std::string& file, float lonmin, float lonmax, float latmin,
+                     float latmax) {
+        keyboard(std::to_string(kind) + "\n" + file + "\n99\n");
+        contours1(lonmin, lonmax, latmin, latmax, 1);
+        console = out();
+        return trace();
+    }
+    std::string console;
+};
+
+TEST_F(LineFileTest, UtigCurvesDecodeFromTheirCodes) {
+    ASSERT_TRUE(unit_open(2, fixture("utig.txt"), OpenMode::read));
+    float lat[1000], lon[1000];
+    int n = 0;
+    ASSERT_EQ(read_utig_curve(2, lat, lon, 1000, n), LineRead::ok);
+    ASSERT_EQ(n, 3);
+    EXPECT_FLOAT_EQ(lat[1], 46.0f);
+    EXPECT_FLOAT_EQ(lon[1], -11.0f);
+    EXPECT_FLOAT_EQ(lat[2], 46.0f);
+    EXPECT_FLOAT_EQ(lon[2], -11.0f);
+    // 18 points: the head's 17 and one on a continuation record.
+    ASSERT_EQ(read_utig_curve(2, lat, lon, 1000, n), LineRead::ok);
+    ASSERT_EQ(n, 18);
+    EXPECT_FLOAT_EQ(lat[17], 27.0f);
+    EXPECT_FLOAT_EQ(lon[17], 20.0f);
+    EXPECT_EQ(read_utig_curve(2, lat, lon, 1000, n), LineRead::eof);
+    unit_close(2);
+}
+
+TEST_F(LineFileTest, UtigUnclippedDrawsEveryCurve) {
+    contset.lclip = false;
+    const auto lines = drawn(draw(1, fixture("utig.txt"), -180, 180, -80, 80));
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[0].size(), 3u);
+    EXPECT_TRUE(near(lines[0][0], dev_ll(-10, 45)));
+    EXPECT_TRUE(near(lines[0][1], dev_ll(-11, 46)));
+    ASSERT_EQ(lines[1].size(), 18u);
+    EXPECT_TRUE(near(lines[1][17], dev_ll(20, 27)));
+    EXPECT_NE(console.find("total nb of plotted curves =       2"), std::string::npos);
+    EXPECT_NE(console.find("UTIG coastline without clipping"), std::string::npos);
+}
+
+TEST_F(LineFileTest, ClippingKeepsSegmentsWithOneEndInside) {
+    // Curve 2 (latitudes 10 to 27) crosses latitude 20: drawn up to the
+    // first point outside; curve 1 lies outside the bounds.
+    const auto lines = drawn(draw(1, fixture("utig.txt"), 0, 30, 0, 20));
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].size(), 12u);  // latitudes 10 .. 21
+    EXPECT_TRUE(near(lines[0].back(), dev_ll(20, 21)));
+    EXPECT_NE(console.find("UTIG coastline with clipping"), std::string::npos);
+}
+
+TEST_F(LineFileTest, WindowAcrossTheDateLineDrawsReducedLongitudes) {
+    const auto lines = drawn(draw(1, fixture("utig180.txt"), 170, -170, 0, 20));
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].size(), 3u);
+    EXPECT_NE(console.find("Longitude origin =   167.000"), std::string::npos);
+}
+
+TEST_F(LineFileTest, IgnLinesSplitOnCodes) {
+    const auto t = draw(2, fixture("ign.txt"), -180, 180, -80, 80);
+    // (1 1)(1 1) | (1 2)(1 2) | (3 0) | (3 0) | (1 1)
+    EXPECT_NE(console.find("total nb of plotted curves =       5"), std::string::npos);
+    const auto lines = drawn(t);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(near(lines[1][0], dev_ll(12, 42)));
+    EXPECT_TRUE(near(lines[1][1], dev_ll(13, 43)));
+}
+
+TEST_F(LineFileTest, GebcoHeadOfNoPointReadsNoPoint) {
+    const auto lines = drawn(draw(3, fixture("gebco.txt"), -180, 180, -80, 80));
+    EXPECT_NE(console.find("total nb of plotted curves =       3"), std::string::npos);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(near(lines[1][0], dev_ll(12, 42)));  // "42.0, 12.0": latitude first
+}
+
+TEST_F(LineFileTest, UsgsSeparatorsEndLines) {
+    const auto lines = drawn(draw(4, fixture("usgs.txt"), -180, 180, -80, 80));
+    // The -999 record counts a line start; each point run is one line.
+    EXPECT_NE(console.find("total nb of plotted curves =       3"), std::string::npos);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), 2u);
+    EXPECT_TRUE(near(lines[0][0], dev_ll(10, 40)));
+}
+
+TEST_F(LineFileTest, GshhsPolygonsOutsideTheWindowAreSkipped) {
+    const auto lines = drawn(draw(5, fixture("gshhs.txt"), 170, 190, 0, 30));
+    // Polygon 1 spans the window's seam (reduced west 520, east 175), polygon 2
+    // lies outside and is read past, polygon 3 crosses longitude 180.
+    EXPECT_NE(console.find("total nb of plotted curves =       2"), std::string::npos);
+    ASSERT_EQ(lines.size(), 2u);
+    // The outside first point of polygon 1 is taken next to the window
+    // (160, not 520), so its first segment stays short.
+    ASSERT_EQ(lines[0].size(), 3u);
+    EXPECT_TRUE(near(lines[0][0], dev_ll(160, 10)));
+    EXPECT_EQ(lines[1].size(), 2u);
+    EXPECT_TRUE(near(lines[1][1], dev_ll(188, 18)));
+}
+
+TEST_F(LineFileTest, LongGshhsPolygonIsDrawnInChunks) {
+    const std::string path =
+        std::string(std::getenv("TEST_TMPDIR") ? std::getenv("TEST_TMPDIR") : "/tmp") + "/gshhs_long.txt";
+    {
+        std::ofstream f(path);
+        f << "       1    2500 1          0.000   0.00000  10.00000   0.00000  10.00000\n";
+        for (int i = 0; i < 2500; ++i) f << 0.004 * i << " " << 5.0 << "\n";
+    }
+    contset.lclip = false;
+    const auto lines = drawn(draw(5, path, -180, 180, -80, 80));
+    // Chunks of 1000, 1000 and 502 points, each sharing its first point with
+    // the end of the one before; the plot core strokes 501 points at a time.
+    std::vector<std::size_t> sizes;
+    for (const auto& l : lines) sizes.push_back(l.size());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{501, 500, 501, 500, 501, 2}));
+    for (std::size_t k = 1; k < lines.size(); ++k) EXPECT_EQ(lines[k][0], lines[k - 1].back());
+}
+
+TEST_F(LineFileTest, SelectionPolygonSides) {
+    // Great circles, closed: three sides, and the file's 5 points per degree.
+    auto lines = drawn(draw(6, fixture("selection.txt"), -180, 180, -80, 80));
+    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_FLOAT_EQ(contset.xnptdeg, 5.0f);
+    EXPECT_NE(console.find("Boundaries = great circles"), std::string::npos);
+    EXPECT_TRUE(near(lines[0][0], dev_ll(0, 40)));
+    EXPECT_TRUE(near(lines[0].back(), dev_ll(10, 40)));
+    // Straight sides, closed, the first record spread over two records.
+    lines = drawn(draw(6, fixture("selection_xy.txt"), -180, 180, -80, 80));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].size(), 4u);
+    EXPECT_TRUE(near(lines[0][3], dev_ll(0, 40)));
+}
+
+TEST_F(LineFileTest, DegenerateGreatCircleSideIsSkipped) {
+    const auto lines = drawn(draw(6, fixture("selection_same.txt"), -180, 180, -80, 80));
+    EXPECT_EQ(lines.size(), 1u);  // open: sides 1-2 (skipped) and 2-3
+    EXPECT_NE(console.find("INCONSISTENT POLYGON CONTOUR:"), std::string::npos);
+    EXPECT_NE(console.find("==> SKIPPING THIS SIDE"), std::string::npos);
+}
+
+TEST_F(LineFileTest, ReadErrorKeepsWhatWasDrawn) {
+    const auto lines = drawn(draw(3, fixture("gebco_bad.txt"), -180, 180, -80, 80));
+    EXPECT_NE(console.find("WHILE READING FILE"), std::string::npos);
+    EXPECT_EQ(console.find("total nb of plotted curves"), std::string::npos);
+    EXPECT_FALSE(unit_is_open(2));
+    EXPECT_TRUE(lines.empty());  // a single point drawn, no segment
+}
+
+TEST_F(LineFileTest, EqualBoundsWarnAndPointsPerDegreeMustBePositive) {
+    keyboard("11\n-3\n99\n");
+    contours1(10, 10, 0, 20, 1);
+    const std::string c = out();
+    EXPECT_NE(c.find("INCONSISTENT BOUNDS"), std::string::npos);
+    EXPECT_NE(c.find("Longitude origin =     7.000"), std::string::npos);
+    EXPECT_FLOAT_EQ(contset.xnptdeg, 10.0f);
+}
+
+}  // namespace
+}  // namespace vok

@@ -1,0 +1,236 @@
+// The location map (main menu 310): a projected map of the 1994 Northridge
+// aftershock mechanisms with a coastline and stress tensors, as a recorded
+// trace and as a PNG page; the plain map of empty sets; the map symbols.
+#include "maps/locmap.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "faults/blocks.hpp"
+#include "faults/fsread.hpp"
+#include "faults/fstype.hpp"
+#include "map_plot_fixture.hpp"
+#include "maps/overlays.hpp"
+#include "plot/blocks.hpp"
+#include "plot/lifecycle.hpp"
+#include "plot/page.hpp"
+#include "plot/recording.hpp"
+#include "plot/transform.hpp"
+#include "plot_dir.hpp"
+#include "tensordisplay/shsv.hpp"
+#include "tensors/blocks.hpp"
+#include "tensors/sttread.hpp"
+#include "tensors/stttype.hpp"
+#include "test_page.hpp"
+
+namespace vok {
+namespace {
+
+using test::count;
+using test::drawn;
+using test::fixture;
+using test::Poly;
+using test::Pt;
+
+class LocMapTest : public test::ConsoleTest {
+  protected:
+    void SetUp() override {
+        ConsoleTest::SetUp();
+        iocom.lpause = false;
+        page_reset();
+        plot_reset();
+        fsblk1 = Fsblk1{};
+        fsblk2 = Fsblk2{};
+        sttblk1 = Sttblk1{};
+        sttblk2 = Sttblk2{};
+        int id = 0;
+        fstype(id, 5);
+        stttype(id, 5);
+        sttread0(5);
+        maps_reset();
+        plot_device_maker([] { return std::make_unique<RecordingDevice>(false); });
+        out();
+    }
+    void TearDown() override {
+        page_reset();
+        plot_reset();
+        plot_device_maker(nullptr);
+        ConsoleTest::TearDown();
+    }
+    static void read_faults() {
+        units_script(kUnitKeyboard, "100\n313\n99\n6\n1000\n" + std::string(VOK_FIXTURES) +
+                                        "/faults/northridge_1994_hash.txt" + "\n99\n");
+        fsread0(0);
+    }
+    static void read_tensors() {
+        units_script(kUnitKeyboard,
+                     "100\n202\n99\n1000\n" + fixture("northridge_stress.txt") + "\n\n\n\n99\n");
+        sttread0(0);
+        units_script(kUnitKeyboard, "100\n99\n");
+        stt2shv(0);
+    }
+    // The Northridge map: a Mercator window of 0.7 by 0.6 degrees with a
+    // 0.1-degree graticule, the coastline, every fault symbol.
+    static void northridge_settings() {
+        float la1 = 33.9f, la2 = 34.5f, lo1 = -119.0f, lo2 = -118.3f, d = 0.1f, t = 0.01f;
+        int ng = 4, nt = 2, ty = 1;
+        sllgrid2(la1, la2, lo1, lo2, d, d, ng, t, nt, ty, 1);
+        mapset.lprojmap = true;
+        mapset.lcontmap = true;
+        mapset.lfsdir = true;
+        mapset.lfsslip = true;
+        mapset.inpmap = 1;
+        mapset.lsttloc = true;
+        float s = 0.25f;
+        int loc = -4, st = 1, dr = 2, sl = 1;
+        smapfs(s, loc, st, dr, sl, 1);
+        float smaj = 0.25f, smin = 0.1f;
+        int epi = -3, sh = 0;
+        smapsh2(smaj, smin, epi, sh, 1);
+    }
+    // Answers of a map run that opens the plot: 1000, the page set-up and
+    // window name of the opening, the coastline file, 99.
+    static std::string run_answers() {
+        return "1000\n\nmap\n5\n" + fixture("santa_monica_coast.txt") + "\n99\n99\n";
+    }
+    test::PlotDir dir_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+};
+
+// Device position of a longitude and latitude on the map subplot.
+Pt dev_ll(double lon, double lat) {
+    const float lo = static_cast<float>(lon * M_PI / 180), la = static_cast<float>(lat * M_PI / 180);
+    float x = 0, y = 0, xd = 0, yd = 0;
+    projlln(&x, &y, &lo, &la, 1);
+    us2de(&xd, &yd, &x, &y, 1);
+    return {xd, yd};
+}
+
+bool near_pt(const Pt& a, const Pt& b) {
+    return std::fabs(a.first - b.first) <= 1.0f && std::fabs(a.second - b.second) <= 1.0f;
+}
+
+Pt centre(const Poly& p) {
+    float x = 0, y = 0;
+    for (const auto& q : p) {
+        x += q.first;
+        y += q.second;
+    }
+    return {x / static_cast<float>(p.size()), y / static_cast<float>(p.size())};
+}
+
+TEST_F(LocMapTest, NorthridgeMapTrace) {
+    read_faults();
+    read_tensors();
+    ASSERT_EQ(fsblk1.nfs, 24) << out();
+    ASSERT_EQ(sttblk1.nstt, 2) << out();
+    northridge_settings();
+    keyboard(run_answers());
+    fsxsttmap(0);
+    const std::string c = out();
+    ASSERT_TRUE(iocom.lplotop) << c;
+    auto* rec = dynamic_cast<RecordingDevice*>(view.device);
+    ASSERT_NE(rec, nullptr);
+    const std::string t = rec->trace();
+    EXPECT_NE(c.find("SCALING GRID IN A4 Portrait"), std::string::npos);
+    EXPECT_NE(c.find("nb of meridians =    8"), std::string::npos);
+    EXPECT_NE(c.find("total nb of plotted curves =       1"), std::string::npos);
+    EXPECT_NE(c.find("PROJECTING FAULT LOCATIONS"), std::string::npos);
+    EXPECT_NE(c.find("Mapping nodal plane #   1"), std::string::npos);
+    EXPECT_EQ(c.find("Mapping nodal plane #   2"), std::string::npos);
+    EXPECT_NE(c.find("PLOTTING STRESS DIRECTIONS"), std::string::npos);
+    // The grid fills the 17 cm width: the window's west and east edges at
+    // 2 and 19 cm (the height is the shorter side).
+    const float s = plt1blk.cmtodescale;
+    const Pt sw = dev_ll(-119.0, 33.9), ne = dev_ll(-118.3, 34.5);
+    EXPECT_NEAR(sw.first, 2.0f * s, 0.05f);
+    EXPECT_NEAR(ne.first, 19.0f * s, 0.05f);
+    EXPECT_GT(ne.second, sw.second);  // north up
+    // Event 1 (137/49/141, reverse): its strike line, 12 x 0.25 cm long,
+    // centred on the event and pointing to azimuth 137 (east of south).
+    const Pt e1 = dev_ll(-118.61767, 34.24250);
+    const auto lines = drawn(t);
+    bool strike = false;
+    for (const auto& l : lines) {
+        if (l.size() != 2 || !near_pt(centre(l), e1)) continue;
+        const float dx = l[1].first - l[0].first, dy = l[1].second - l[0].second;
+        if (std::fabs(std::hypot(dx, dy) - 3.0f * s) > 0.1f) continue;
+        const float az = std::atan2(dx, dy) * 180 / static_cast<float>(M_PI);
+        strike = std::fabs(az - 137) < 0.5f || std::fabs(az + 43) < 0.5f;
+        if (strike) break;
+    }
+    EXPECT_TRUE(strike);
+    // Every event of the page lies inside the grid window and the page.
+    for (int i = 1; i <= fsblk1.nfs; ++i) {
+        float xd = 0, yd = 0;
+        us2de(&xd, &yd, &fsblk1.rfs(i, 10), &fsblk1.rfs(i, 11), 1);
+        EXPECT_GT(xd, sw.first);
+        EXPECT_LT(xd, ne.first);
+        EXPECT_GT(yd, sw.second);
+        EXPECT_LT(yd, ne.second);
+    }
+    // The coordinate columns keep their degrees; the table lists them.
+    EXPECT_NEAR(fsblk1.rfs(1, fsblk1.jfsacol(fsblk1.ivccfs(1))), -118.61767f, 1e-4f);
+    EXPECT_NE(c.find("|  1|-118.700|  34.350|"), std::string::npos) << c;
+    // The coastline starts at its first point.
+    bool coast = false;
+    for (const auto& l : lines) coast = coast || (l.size() == 9 && near_pt(l[0], dev_ll(-119.0, 34.04)));
+    EXPECT_TRUE(coast);
+}
+
+TEST_F(LocMapTest, NorthridgeMapPage) {
+    plot_device_maker(nullptr);  // the Cairo device: PNG pages
+    read_faults();
+    read_tensors();
+    northridge_settings();
+    keyboard(run_answers() + "\n");
+    fsxsttmap(0);
+    const Pt e1 = dev_ll(-118.61767, 34.24250), sea = dev_ll(-118.9, 33.95);
+    plend();
+    const std::string c = out();
+    ASSERT_NE(c.find("File written: vok.map_p01.png"), std::string::npos) << c;
+    if (const char* keep = std::getenv("VOK_MAP_PNG"))
+        std::filesystem::copy_file("vok.map_p01.png", keep,
+                                   std::filesystem::copy_options::overwrite_existing);
+    test::Png png("vok.map_p01.png");
+    ASSERT_TRUE(png.ok());
+    EXPECT_GT(png.non_white(), 20000);
+    using C = std::array<int, 3>;
+    EXPECT_NE(png.at_device(e1.first, e1.second), (C{255, 255, 255}));            // a filled location symbol
+    EXPECT_EQ(png.at_device(sea.first + 3, sea.second + 3), (C{255, 255, 255}));  // open sea
+}
+
+TEST_F(LocMapTest, EmptySetsOnAPlainMap) {
+    keyboard("1000\n\nmap\n99\n");
+    fsxsttmap(0);
+    const std::string c = out();
+    EXPECT_NE(c.find("number of fault data =      0"), std::string::npos);
+    EXPECT_NE(c.find("=> NO FAULT MAPPING"), std::string::npos);
+    EXPECT_NE(c.find("=> NO STRESS MAPPING"), std::string::npos);
+    EXPECT_NE(c.find("NO PROJECTION OF LOCATIONS"), std::string::npos);
+    EXPECT_NE(c.find("nb of X = cte lines:   21"), std::string::npos);
+    EXPECT_EQ(c.find("Selected stress tensor spatial data"), std::string::npos);
+    // Items with an empty range are refused.
+    keyboard("101\n99\n");
+    fsxsttmap(0);
+    EXPECT_NE(out().find("==> NOTHING TO SELECT"), std::string::npos);
+}
+
+TEST_F(LocMapTest, MenuShowsDefaultsAndNodalPlaneReset) {
+    read_faults();
+    mapset.inpmap = 2;
+    fsblk1.nmultfs = 1;
+    keyboard("105\n2\n1\n99\n");
+    fsxsttmap(0);
+    const std::string c = out();
+    EXPECT_NE(c.find("Nodal planes to plot > total"), std::string::npos);
+    EXPECT_NE(c.find("plot file name: vok.map.ps"), std::string::npos);
+    EXPECT_NE(c.find("X Y grid ...................53"), std::string::npos);
+    EXPECT_NE(c.find("scale to fit grid ..........54 T"), std::string::npos);
+    EXPECT_EQ(c.find("Second only"), std::string::npos);
+    EXPECT_EQ(mapset.inpmap, 1);  // 2 refused by the interval [0, 1]
+}
+
+}  // namespace
+}  // namespace vok

@@ -1,0 +1,139 @@
+// Map symbols and map points: orientation and size of the fault and
+// horizontal-stress symbols, the settings checks, the map-point listing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "axes/blocks.hpp"
+#include "console/fmt.hpp"
+#include "map_plot_fixture.hpp"
+#include "maps/locmap.hpp"
+#include "maps/overlays.hpp"
+#include "maps_fixture.hpp"
+#include "plot/blocks.hpp"
+
+namespace vok {
+namespace {
+
+using test::drawn;
+using test::MapPlotTest;
+using test::polylines;
+
+class SymbolTest : public MapPlotTest {
+  protected:
+    // Azimuth (degrees clockwise from +y) and length (cm) of a segment.
+    static std::pair<float, float> az_len(const test::Pt& a, const test::Pt& b) {
+        const float dx = b.first - a.first, dy = b.second - a.second;
+        return {std::atan2(dx, dy) * 180 / static_cast<float>(M_PI),
+                std::hypot(dx, dy) / plt1blk.cmtodescale};
+    }
+};
+
+TEST_F(SymbolTest, StrikeLinesTailsAndTriangles) {
+    float s = 0.4f;
+    int loc = 0, st = 1, dr = 2, sl = 1;
+    smapfs(s, loc, st, dr, sl, 1);
+    const float x[3] = {0, 1, 2}, y[3] = {0, 0, 0};
+    const float strike[3] = {0, static_cast<float>(M_PI / 2), 0}, dip[3] = {}, rake[3] = {0, -0.1f, 1};
+    dmapfs(x, y, strike, dip, rake, 3);
+    const auto p = polylines(trace());
+    // Three strike lines, then a triangle, a tail and a triangle.
+    ASSERT_EQ(p.size(), 6u);
+    auto [a0, l0] = az_len(p[0][0], p[0][1]);
+    EXPECT_NEAR(a0, 0, 0.01f);  // strike 0: along +y, 4.8 cm
+    EXPECT_NEAR(l0, 4.8f, 0.01f);
+    auto [a1, l1] = az_len(p[1][0], p[1][1]);
+    EXPECT_NEAR(a1, 90, 0.01f);  // strike East: along +x
+    // Rake 0 draws the triangle (closed, apex 1.2 cm toward +x); rake -0.1 the
+    // tail toward the dip direction, South for a strike East.
+    EXPECT_GE(p[3].size(), 4u);
+    auto [a4, l4] = az_len(p[4][0], p[4][1]);
+    EXPECT_NEAR(std::fabs(a4), 180, 0.01f);
+    EXPECT_NEAR(l4, 1.2f, 0.01f);
+    (void)l1;
+    // Slip arrows along their azimuths: north, then east.
+    const float az[2] = {0, static_cast<float>(M_PI / 2)}, pl[2] = {};
+    dmapslip(x, y, az, pl, 2);
+    const auto q = drawn(trace());
+    ASSERT_FALSE(q.empty());
+    EXPECT_NEAR(az_len(q[0][0], q[0][1]).first, 0, 0.01f);
+}
+
+TEST_F(SymbolTest, SettingsChecksResetBadValues) {
+    float s = -1;
+    int loc = -4, st = 1, dr = 5, sl = 0;
+    smapfs(s, loc, st, dr, sl, 1);
+    const std::string c = out();
+    EXPECT_EQ(mapfspar.sizmaxa, 0.4f);
+    EXPECT_EQ(mapfspar.idprka, 0);
+    EXPECT_EQ(test::count(c, "==> RESET TO:"), 2);
+    float a = 0.4f, b = -1;
+    int e = -1, h = 7;
+    smapsh2(a, b, e, h, 1);
+    EXPECT_EQ(mapshpar.sizmina, 0.2f);
+    EXPECT_EQ(mapshpar.isha, 0);
+}
+
+TEST_F(SymbolTest, HorizontalStressPairs) {
+    // At 1 cm per user unit: S2 vertical draws two inward arrows along
+    // AzShmax and two outward ones across it; isv 0 warns and draws bars.
+    float x0 = 10.5f, y0 = 14.85f, xx = 1, xy = 0, yx = 0, yy = 1;
+    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+    const float x[2] = {0, 5}, y[2] = {0, 0}, az[2] = {0, 0};
+    const int isv[2] = {2, 0};
+    float a = 0.4f, b = 0.13f;
+    int e = 0, h = 0;
+    smapsh2(a, b, e, h, 1);
+    dmapsh2(x, y, az, isv, 2);
+    const auto p = polylines(trace());
+    ASSERT_EQ(p.size(), 8u);
+    EXPECT_EQ(p[0].size(), 7u);  // the arrow outline
+    // The Shmax arrow of point 1 lies north of it, tip 0.4 cm away.
+    float ymin = 1e9f, ymax = -1e9f;
+    for (const auto& q : p[0]) {
+        ymin = std::min(ymin, q.second);
+        ymax = std::max(ymax, q.second);
+    }
+    const auto o = dev_of(0, 0);
+    EXPECT_NEAR((ymin - o.second) / plt1blk.cmtodescale, 0.4f, 0.02f);
+    EXPECT_NEAR((ymax - o.second) / plt1blk.cmtodescale, 2.4f, 0.02f);
+    const std::string c = out();
+    EXPECT_NE(c.find("=> will plot bars for Shmax"), std::string::npos);
+    EXPECT_NE(c.find("=> will plot bars for Shmin"), std::string::npos);
+}
+
+TEST_F(SymbolTest, SinglePointListing) {
+    bool lproj = false;
+    keyboard("100\n13\ny\n10\n3\n20\n45\n100\n99\n");
+    mappoint(lproj, 0);
+    const std::string c = out();
+    EXPECT_NE(c.find("|  1|   0.000|   0.000|"), std::string::npos) << c;
+    EXPECT_TRUE(lproj);
+    EXPECT_NE(c.find("PROJECTING LOCATIONS"), std::string::npos);
+    float xs = 0, ys = 0;
+    test::project(3, 45, xs, ys);
+    const std::string row = "|  1|" + fmt_f(xs, 8, 3) + "|" + fmt_f(ys, 8, 3) + "|";
+    EXPECT_NE(c.find(row), std::string::npos) << row;
+    EXPECT_EQ(test::count(trace(), "fill"), 2);  // two filled symbols
+}
+
+}  // namespace
+}  // namespace vok
+
+namespace vok {
+namespace {
+
+TEST_F(SymbolTest, PointFileListing) {
+    bool lproj = false;
+    keyboard("200\n" + test::fixture("places.txt") + "\n\n\n\n\n\n\n99\n");
+    mappoint(lproj, 0);
+    const std::string c = out();
+    EXPECT_NE(c.find("INPUT FILE HAS BEEN READ"), std::string::npos) << c;
+    EXPECT_NE(c.find("|  3|-118.400|  34.000|"), std::string::npos) << c;
+    EXPECT_NE(c.find("|   |lon     |lat     |"), std::string::npos) << c;
+    EXPECT_EQ(ptblock.ipt, 4);
+    EXPECT_EQ(test::count(trace(), "fill"), 3);
+}
+
+}  // namespace
+}  // namespace vok
