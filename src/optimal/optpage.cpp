@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "axes/figures.hpp"
 #include "faults/blocks.hpp"
@@ -35,23 +34,17 @@ constexpr int kGreatCirclePoints = 40;
 constexpr float kRadial = 0.2f;  // net units, length of a radial mark
 constexpr int kRadialLine = 100, kRadialArrow = 101, kMaxSymbol = 99;
 
-// The caption of a data set (the plot core's form of its summary).
-DataSummary caption(std::string name, std::string type, std::string file, std::string title, int count) {
-    return {std::move(name), std::move(type), std::move(file), std::move(title), count};
-}
-
-DataSummary fault_caption() {
-    const Fsblk1& b = fsblk1;
-    const Fsblk2& t = fsblk2;
-    return caption("FAULT", t.typfsnam.valid(b.itypfs) ? t.typfsnam(b.itypfs).str() : "", t.filefs, t.titlefs.str(),
-                   b.nfs);
-}
-
-DataSummary tensor_caption() {
-    const Sttblk1& b = sttblk1;
-    const Sttblk2& t = sttblk2;
-    return caption("STRESS TENSOR", t.typsttnam.valid(b.itypstt) ? t.typsttnam(b.itypstt).str() : "", t.filestt,
-                   t.titlestt.str(), b.nstt);
+// The caption block of a data set at (x, y) cm: "<name> data type: <type>",
+// "File name: ", "Title: " and "Number of data: ", names without their
+// surrounding blanks, each line at most 60 characters.
+void data_caption(std::string_view name, std::string_view type, std::string_view file, std::string_view title,
+                  int count, float x, float y) {
+    constexpr std::size_t kWidth = 60;
+    const std::string lines[] = {std::string(name) + " data type: " + std::string(trim(type)),
+                                 "File name: " + std::string(trim(file)), "Title: " + std::string(trim(title)),
+                                 "Number of data: " + std::to_string(count)};
+    int iline = 0;
+    for (const std::string& l : lines) cmplotcharinfo0(l.substr(0, kWidth), ++iline, x, y);
 }
 
 void captions() {
@@ -64,10 +57,16 @@ void captions() {
     cmplotruninfo0(kRunX, kCaptionY);
     j = kLeft;
     stextalign(j, 1);
-    cmplotdatainfo0(fault_caption(), kFaultX, kCaptionY);
+    const Fsblk1& fb = fsblk1;
+    const Fsblk2& ft = fsblk2;
+    data_caption("FAULT", ft.typfsnam.valid(fb.itypfs) ? ft.typfsnam(fb.itypfs).view() : "", ft.filefs,
+                 ft.titlefs.view(), fb.nfs, kFaultX, kCaptionY);
     j = kRight;
     stextalign(j, 1);
-    cmplotdatainfo0(tensor_caption(), kTensorX, kCaptionY);
+    const Sttblk1& tb = sttblk1;
+    const Sttblk2& tt = sttblk2;
+    data_caption("STRESS TENSOR", tt.typsttnam.valid(tb.itypstt) ? tt.typsttnam(tb.itypstt).view() : "", tt.filestt,
+                 tt.titlestt.view(), tb.nstt, kTensorX, kCaptionY);
     stextalign(j0, 1);
 }
 
