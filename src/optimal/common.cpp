@@ -105,7 +105,7 @@ std::string opt_int_text(int v, int nmax) {
     std::string t(static_cast<std::size_t>(std::max(nmax, 1)), ' ');
     int n = 0;
     intg2char(t, n, nmax, v);
-    return t.substr(0, static_cast<std::size_t>(std::clamp(n, 0, nmax)));
+    return t.substr(0, static_cast<std::size_t>(std::max(0, std::min(n, nmax))));
 }
 
 int opt_fs_col(int iv, int kind) {

@@ -191,7 +191,7 @@ bool steff_compute(int command, int f1, int f2) {
     const Mat3& turn = pbt ? s.qe : s.se;
     const std::string_view prefix = pbt ? "PBT<-fs." : "Sf<-fs.";
     const int a = std::max(f1, 1);
-    const int n = std::clamp(f2 - a + 1, 0, std::min(fb.nfs - a + 1, kMaxStt));
+    const int n = std::max(0, std::min({f2 - a + 1, fb.nfs - a + 1, kMaxStt}));
 
     Sttblk1& b = sttblk1;
     Sttblk2& t = sttblk2;

@@ -136,7 +136,7 @@ void fault_net(int kind, const OptimalPage& p, int sym1, int sym2) {
     const int jrak = b.lfsflag(1) ? opt_fs_col(b.ivrak(plane), 1) : 0;
     const int jid = opt_fs_col(b.ividfs, 2);
     const int first = std::max(p.fault_first, 1);
-    const int n = std::clamp(p.nfault, 0, kMaxFs - first + 1);
+    const int n = std::max(0, std::min(p.nfault, kMaxFs - first + 1));
     if (jazi == 0 || jdip == 0 || n == 0) return;
     const float* azi = b.rfs.ptr(first, jazi);
     const float* dip = b.rfs.ptr(first, jdip);
@@ -170,7 +170,7 @@ void axis_net(int k, const OptimalPage& p) {
     sdspaxsymb(sym1, sym2, 1);
     const int jaz = stt_col(b.ivazstt(k), 1), jpl = stt_col(b.ivplstt(k), 1), jid = stt_col(b.ividstt, 2);
     const int first = std::max(p.tensor_first, 1);
-    const int n = std::clamp(p.tensor_last - first + 1, 0, kMaxStt - first + 1);
+    const int n = std::max(0, std::min(p.tensor_last - first + 1, kMaxStt - first + 1));
     if (jaz == 0 || jpl == 0 || n == 0) return;
     const int* ids = p.tensor_ids && jid != 0 ? b.istt.ptr(first, jid) : nullptr;
     marks(b.rstt.ptr(first, jaz), b.rstt.ptr(first, jpl), ids, n, true);

@@ -187,7 +187,7 @@ bool cps_compute(int command, int it1, int it2) {
     const Arr1<Mat3, 2>& planes = nodal ? s.eq0 : s.es0;
     const std::string_view prefix = nodal ? "NP<-PBT." : "Cj<-st.";
     const int a = std::max(it1, 1);
-    const int n = std::clamp(it2 - a + 1, 0, std::min(tb.nstt - a + 1, kMaxFs));
+    const int n = std::max(0, std::min({it2 - a + 1, tb.nstt - a + 1, kMaxFs}));
 
     submenuhead(kStt2cps);
     say(nodal ? "Computing: EQ = QG*ES" : "Computing: EG = SG*ES");

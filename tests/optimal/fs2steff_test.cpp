@@ -157,6 +157,9 @@ TEST_F(Fs2steff, ActivePlaneAndCoordinates) {
     faults(300, {{10, 60, -85}});
     ASSERT_TRUE(steff_compute(100, 1, 1));
     EXPECT_EQ(sttblk1.idtypstt(sttblk1.itypstt), 200);
+    // A range past the data builds nothing.
+    ASSERT_TRUE(steff_compute(100, 900, 905));
+    EXPECT_EQ(sttblk1.nstt, 0);
 }
 
 // Round trip: the optimal planes of the optimal stress of a fault hold the

@@ -158,6 +158,9 @@ TEST_F(Stt2cps, NamesTypeCoordinatesAndRunInformation) {
     ASSERT_TRUE(cps_compute(100, 1, 1));
     EXPECT_EQ(fsblk1.iplanfs, 1);
     EXPECT_EQ(fsblk2.titlefs.trimmed(), "Conjugate_from_tensors.txt");
+    // A range past the data builds nothing.
+    ASSERT_TRUE(cps_compute(100, 900, 905));
+    EXPECT_EQ(fsblk1.nfs, 0);
 }
 
 TEST_F(Stt2cps, RefusesTensorsWithoutAxesOrWithoutData) {
