@@ -341,7 +341,6 @@ int vok_main() {
         smaininfo(kVok.name, kVok.version, kVok.date, 0);
         trigoset();
         shell = Shell{};
-        plot_reset();
         startup_handlers();
         main_loop();
     } catch (const RunStop& s) {

@@ -55,9 +55,8 @@ void real_setting(const RealSetting& s, float& v, int mode, void (*device)(float
     if ((mode == 0 || mode == 1) && (v < s.lo || v > s.hi)) {
         const float bad = v;
         v = s.dflt;
-        warning_box(s.who,
-                    {s.range_head, Ln().j(s.range_val).a(s.num(bad)).s, Ln().j(" min =").a(s.num(s.lo)).s,
-                     Ln().j(" max =").a(s.num(s.hi)).s, Ln().j(s.reset).a(s.num(v)).s});
+        warning_box(s.who, {s.range_head, Ln().j(s.range_val).a(s.num(bad)).s, Ln().j(" min =").a(s.num(s.lo)).s,
+                            Ln().j(" max =").a(s.num(s.hi)).s, Ln().j(s.reset).a(s.num(v)).s});
     }
     if (dialog_mode(mode)) {
         submenuhead(s.who);
@@ -93,10 +92,10 @@ struct ColourSetting {
 int colour_refused(const ColourSetting& s, int bad) {
     const int n = plt2blk.ncolor;
     const int keep = s.member >= 0 && s.member <= n ? s.member : std::min(s.dflt, n);
-    warning_box(s.who, {Ln().j("trying to set color nb =").i(bad, 6).s,
-                        bad < 0 ? std::string("when min color nb      = 0")
-                                : Ln().j("when max color nb      =").i(n, 6).s,
-                        Ln().j("===> REFUSED, color nb =").i(keep, 6).s});
+    warning_box(s.who,
+                {Ln().j("trying to set color nb =").i(bad, 6).s,
+                 bad < 0 ? std::string("when min color nb      = 0") : Ln().j("when max color nb      =").i(n, 6).s,
+                 Ln().j("===> REFUSED, color nb =").i(keep, 6).s});
     return keep;
 }
 
@@ -159,8 +158,7 @@ void slinewidth(float& w, int mode) {
 void slinestyle(int&, int) {}
 
 void slinecolor(int& ic, int mode) {
-    static const ColourSetting s{kSlinecolor, plt2blk.ilinecolor, 1,
-                                 "INITIALISING LINE COLOR TO:", "     LINE COLOR"};
+    static const ColourSetting s{kSlinecolor, plt2blk.ilinecolor, 1, "INITIALISING LINE COLOR TO:", "     LINE COLOR"};
     colour_setting(s, ic, mode);
 }
 
@@ -176,9 +174,8 @@ void sfillstyle(int& is, int mode) {
         if (is > 1) {
             const int bad = is;
             is %= 2;
-            warning_box(kSfillstyle,
-                        {Ln().j("trying to set style nb =").i(bad, 6).s, Ln().j("max style nb =").i(1, 6).s,
-                         Ln().j("===> RESET style nb =").i(is, 6).s});
+            warning_box(kSfillstyle, {Ln().j("trying to set style nb =").i(bad, 6).s,
+                                      Ln().j("max style nb =").i(1, 6).s, Ln().j("===> RESET style nb =").i(is, 6).s});
         } else if (is < 0) {
             const int bad = is;
             is = 1;
@@ -203,8 +200,7 @@ void sfillstyle(int& is, int mode) {
 }
 
 void sfillcolor(int& ic, int mode) {
-    static const ColourSetting s{kSfillcolor, plt2blk.ifillcolor, 8,
-                                 "INITIALISING FILL COLOR TO:", "     FILL COLOR"};
+    static const ColourSetting s{kSfillcolor, plt2blk.ifillcolor, 8, "INITIALISING FILL COLOR TO:", "     FILL COLOR"};
     colour_setting(s, ic, mode);
 }
 
@@ -291,8 +287,8 @@ void stextalign(int& j, int mode) {
 }
 
 void stextcolor(int& ic, int mode) {
-    static const ColourSetting s{kStextcolor, plt2blk.itextcolor, 1, "INITIALISING TEXT COLOR TO:",
-                                 "TEXT COLOR                                 "};
+    static const ColourSetting s{kStextcolor, plt2blk.itextcolor, 1,
+                                 "INITIALISING TEXT COLOR TO:", "TEXT COLOR                                 "};
     colour_setting(s, ic, mode);
 }
 
@@ -314,9 +310,9 @@ void stextfont(int& ifont, int mode) {
         ifont = ask_int("your choice", ifont, 1, 15);
     }
     if (mode < 0 || mode > 5 || ifont < 1 || ifont > 15) {
-        warning_box(kStextfont, {ifont < 1 || ifont > 15 ? Ln().j(" font number =").i(ifont, 6).s
-                                                         : Ln().j(" inter =").i(mode, 6).s,
-                                 " ===> NO ACTION"});
+        warning_box(kStextfont,
+                    {ifont < 1 || ifont > 15 ? Ln().j(" font number =").i(ifont, 6).s : Ln().j(" inter =").i(mode, 6).s,
+                     " ===> NO ACTION"});
         return;
     }
     plt2blk.itextfont = ifont;

@@ -71,7 +71,7 @@ extern Plt2blk plt2blk;
 struct Pltcharblk {
     Arr1<FText<20>, kMaxSubplot> subplotitle{};   // subplot titles (shown by ssubplot; never set)
     Arr1<FText<8>, kMaxColor + 1, 0> colornam{};  // colour names (scolorrgb)
-    std::string colorfile;  // the colour table file read last (offered again; never cut)
+    std::string colorfile;                        // the colour table file read last (offered again; never cut)
 };
 extern Pltcharblk pltcharblk;
 

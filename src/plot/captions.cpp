@@ -52,7 +52,7 @@ void block(std::initializer_list<std::string> lines, int first, float x, float y
 }
 
 std::string type_line(const DataSummary& d) {
-    return field(d.name) + " data type: " + field(d.type);
+    return field(d.name) + " data type: " + field(d.type_name);
 }
 
 }  // namespace
@@ -62,9 +62,9 @@ void cmplotcharinfo0(std::string_view text, int iline, float x, float y, int) {
 }
 
 void cmplotdatainfo0(const DataSummary& d, float x, float y, int) {
-    block({type_line(d), "File name: " + field(d.file), "Title: " + field(d.title),
-           "Number of data: " + count6(d.count)},
-          1, x, y, true);
+    block(
+        {type_line(d), "File name: " + field(d.file), "Title: " + field(d.title), "Number of data: " + count6(d.count)},
+        1, x, y, true);
 }
 
 void cmplotdatainfo1(const DataSummary& d, int idata, float x, float y, int) {
@@ -76,8 +76,7 @@ void cmplotdatainfo1(const DataSummary& d, int idata, float x, float y, int) {
 namespace {
 std::string run_main() {
     const Runinfocom& r = runinfocom;
-    return "Main program " + field(r.runmainnam.view()) + " v" + r.runmainver.str() + " on " +
-           r.runmaindat.str();
+    return "Main program " + field(r.runmainnam.view()) + " v" + r.runmainver.str() + " on " + r.runmaindat.str();
 }
 std::string run_sub() {
     const Runinfocom& r = runinfocom;

@@ -5,24 +5,17 @@
 // the smallest text height (0.02 cm) is raised to it.
 #pragma once
 
-#include <string>
 #include <string_view>
 
-namespace vok {
+#include "console/summary.hpp"
 
-// What a caption tells of a data set; the caller fills it from its set.
-struct DataSummary {
-    std::string name;   // "FAULT", "STRESS TENSOR"
-    std::string type;   // name of the set's current type
-    std::string file;   // file name
-    std::string title;  // title
-    int count = 0;      // number of data
-};
+namespace vok {
 
 // Line iline (1, 2, ...) of a block whose first line is at (x, y) cm: text
 // as given, trailing blanks included.  The last argument is not read.
 void cmplotcharinfo0(std::string_view text, int iline, float x, float y, int unused = 1);
-// Data set: "<name> data type: <type>", "File name: ...", "Title: ...",
+// Data set, from the summary its owner gives (name, type name, file,
+// title, count): "<name> data type: <type>", "File name: ...", "Title: ...",
 // "Number of data: <count>".
 void cmplotdatainfo0(const DataSummary& d, float x, float y, int unused = 1);
 // As cmplotdatainfo0, the last line "Data nb <idata> from total of <count>".

@@ -37,8 +37,7 @@ constexpr Colour kTable[kMaxColor + 1] = {
 };
 // The own defaults of scolorrgb, at full intensity.
 constexpr Colour kRgb[5] = {
-    {"White-bkg", 100, 100, 100}, {"Black", 0, 0, 0},  {"Red", 100, 0, 0},
-    {"Green", 0, 100, 0},         {"Blue", 0, 0, 100},
+    {"White-bkg", 100, 100, 100}, {"Black", 0, 0, 0}, {"Red", 100, 0, 0}, {"Green", 0, 100, 0}, {"Blue", 0, 0, 100},
 };
 
 void store(int i, std::string_view name, float r, float g, float b) {
@@ -223,10 +222,9 @@ void scolorrgb(int& icolor, std::string& colname, float& red, float& green, floa
             head += "|";
             for (const char* t : {"red%", "green%", "blue%"}) head += " " + rjust(t, 6) + " |";
             m.text(head);
-            m.text(rjust("current", 7) + "|" + " " + pc(plt2blk.red(icolor)) + " |" + " " +
-                   pc(plt2blk.green(icolor)) + " |" + " " + pc(plt2blk.blue(icolor)) + " |");
-            m.text(rjust("new", 7) + "|" + " " + pc(red) + " |" + " " + pc(green) + " |" + " " + pc(blue) +
-                   " |");
+            m.text(rjust("current", 7) + "|" + " " + pc(plt2blk.red(icolor)) + " |" + " " + pc(plt2blk.green(icolor)) +
+                   " |" + " " + pc(plt2blk.blue(icolor)) + " |");
+            m.text(rjust("new", 7) + "|" + " " + pc(red) + " |" + " " + pc(green) + " |" + " " + pc(blue) + " |");
             m.text(kDash43);
             m.item(30, "modify rgb setting ", "", 33);
             m.item(98, "CANCEL AND EXIT ", "", 33).item(99, "UPDATE AND EXIT ", "", 33);
@@ -276,8 +274,8 @@ void scolortable(int mode) {
         for (const char* t : {"red%", "green%", "blue%"}) head += " " + rjust(t, 6) + " |";
         m.text(head);
         for (int i = 0; i <= plt2blk.ncolor; ++i)
-            m.text("| " + fmt_i(i, 3) + " |" + rjust(pltcharblk.colornam(i).view(), 10) + "| " +
-                   pc(plt2blk.red(i)) + " | " + pc(plt2blk.green(i)) + " | " + pc(plt2blk.blue(i)) + " |");
+            m.text("| " + fmt_i(i, 3) + " |" + rjust(pltcharblk.colornam(i).view(), 10) + "| " + pc(plt2blk.red(i)) +
+                   " | " + pc(plt2blk.green(i)) + " | " + pc(plt2blk.blue(i)) + " |");
         m.text(kDash43);
         m.item(100, "modify nb of colors ", "", 33);
         m.item(200, "modify rgb color content ", "", 33);

@@ -32,9 +32,7 @@ class Device {
     // Advance width of s in the font set last, at that size, in device units.
     // The default estimate (0.6 of the size per character) serves devices
     // that cannot measure text.
-    virtual float text_width(std::string_view s, float size) {
-        return 0.6f * size * static_cast<float>(s.size());
-    }
+    virtual float text_width(std::string_view s, float size) { return 0.6f * size * static_cast<float>(s.size()); }
     // Anti-aliasing of later lines, fills and texts (on after open).
     virtual void set_antialias(bool on) { (void)on; }
 };

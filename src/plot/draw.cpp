@@ -67,8 +67,7 @@ void line_sliced(const float* x, const float* y, int n, Conv conv) {
     while (true) {
         int nout = 0;
         buffer2(pltbuff1.xdevbuff.ptr(), pltbuff1.ydevbuff.ptr(), kPltBuff, nout, x, y, n, is);
-        conv(pltbuff1.xdevbuff.ptr(), pltbuff1.ydevbuff.ptr(), pltbuff1.xdevbuff.ptr(),
-             pltbuff1.ydevbuff.ptr(), nout);
+        conv(pltbuff1.xdevbuff.ptr(), pltbuff1.ydevbuff.ptr(), pltbuff1.xdevbuff.ptr(), pltbuff1.ydevbuff.ptr(), nout);
         deline(pltbuff1.xdevbuff.ptr(), pltbuff1.ydevbuff.ptr(), nout);
         if (n <= is) break;
     }
@@ -127,8 +126,7 @@ void deplot(float x, float y, int ipen) {
         return;
     }
     if (ipen == 1 && view.pathpending != 1)
-        warning_box(kDeplot,
-                    {" Path begins with Draw instead of Move", " => Start new path at current point"});
+        warning_box(kDeplot, {" Path begins with Draw instead of Move", " => Start new path at current point"});
     if (ipen == 0 || view.pathpending != 1) {
         endpath();
         view.pathpending = 1;

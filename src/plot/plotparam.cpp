@@ -82,8 +82,8 @@ void colour_values(int m) {
         std::string name(35, ' ');
         float r = 0, g = 0, b = 0;
         scolorrgb(ic, name, r, g, b, 3);
-        say("| " + fmt_i(i, 3) + " |" + pad(name, 10) + "| " + fmt_f(r, 6, 1) + " | " + fmt_f(g, 6, 1) +
-            " | " + fmt_f(b, 6, 1) + " |");
+        say("| " + fmt_i(i, 3) + " |" + pad(name, 10) + "| " + fmt_f(r, 6, 1) + " | " + fmt_f(g, 6, 1) + " | " +
+            fmt_f(b, 6, 1) + " |");
     }
     say(kDash43);
     int ic = 0, ier = 0;

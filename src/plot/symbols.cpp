@@ -94,8 +94,7 @@ void ussymbol(const float* x, const float* y, int n) {
     const int k = std::abs(plt2blk.isymbtype);
     const bool filled = plt2blk.isymbtype < 0;
     if (!known(k)) {
-        warning_box(kUssymbol,
-                    {Ln().j("UNKNOWN SYMBOL TYPE =").i(plt2blk.isymbtype, 6).s, "===> NOTHING DRAWN"});
+        warning_box(kUssymbol, {Ln().j("UNKNOWN SYMBOL TYPE =").i(plt2blk.isymbtype, 6).s, "===> NOTHING DRAWN"});
         return;
     }
     float len = 0.0f;

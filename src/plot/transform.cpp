@@ -50,8 +50,7 @@ void rebuild(int k) {
         for (int i = 1; i <= 2; ++i) ud(i, j) = b.cmtode(i, 1) * uc(1, j) + b.cmtode(i, 2) * uc(2, j);
     set(b.ustode, k, ud);
     for (int i = 1; i <= 2; ++i)
-        b.us0tode(i, k) =
-            b.cmtode(i, 1) * b.us0tocm(1, k) + b.cmtode(i, 2) * b.us0tocm(2, k) + b.cm0tode(i, k);
+        b.us0tode(i, k) = b.cmtode(i, 1) * b.us0tocm(1, k) + b.cmtode(i, 2) * b.us0tocm(2, k) + b.cm0tode(i, k);
     const float det = uc(1, 1) * uc(2, 2) - uc(1, 2) * uc(2, 1);
     M2 inv;
     if (det != 0.0f && std::isfinite(det)) {
@@ -61,8 +60,7 @@ void rebuild(int k) {
         inv(2, 2) = uc(1, 1) / det;
     }
     set(b.cmtous, k, inv);
-    for (int i = 1; i <= 2; ++i)
-        b.cm0tous(i, k) = -(inv(i, 1) * b.us0tocm(1, k) + inv(i, 2) * b.us0tocm(2, k));
+    for (int i = 1; i <= 2; ++i) b.cm0tous(i, k) = -(inv(i, 1) * b.us0tocm(1, k) + inv(i, 2) * b.us0tocm(2, k));
 }
 
 bool finite_all(std::initializer_list<float> v) {
@@ -134,8 +132,8 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
     }
 }
 
-void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,
-             float& yumax, int& isoxy, int mode) {
+void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin, float& yumax,
+             int& isoxy, int mode) {
     const bool all = mode == 6 || mode == 7;
     const int k1 = all ? 1 : plt1blk.isubcur, k2 = all ? kMaxSubplot : plt1blk.isubcur;
     for (int k = k1; k <= k2; ++k) {
@@ -167,11 +165,10 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
         if (xlcm == 0.0f || ylcm == 0.0f || xumax == xumin || yumax == yumin ||
             !finite_all({xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, sx, sy, ox, oy}) || sx == 0.0f ||
             sy == 0.0f) {
-            warning_box(
-                kSus2cm3,
-                {"EMPTY USER RANGE OR BOX REFUSED:", Ln().j("xumin, xumax =").j(f3(xumin)).j(f3(xumax)).s,
-                 Ln().j("yumin, yumax =").j(f3(yumin)).j(f3(yumax)).s,
-                 Ln().j("xlcm,  ylcm  =").j(f3(xlcm)).j(f3(ylcm)).s, "===> OLD SET UP KEPT"});
+            warning_box(kSus2cm3,
+                        {"EMPTY USER RANGE OR BOX REFUSED:", Ln().j("xumin, xumax =").j(f3(xumin)).j(f3(xumax)).s,
+                         Ln().j("yumin, yumax =").j(f3(yumin)).j(f3(yumax)).s,
+                         Ln().j("xlcm,  ylcm  =").j(f3(xlcm)).j(f3(ylcm)).s, "===> OLD SET UP KEPT"});
             continue;
         }
         plt1blk.usextr(1, k) = xumin;
@@ -249,8 +246,8 @@ void ssubplot(int& isub, int mode) {
             say("|      SWITCHING TO SUBPLOT:         ");
             say("|-----------------------------------|");
             say(Ln().j("|number ..........").i(isub, 2).s);
-            const std::string title = Arr1<int, kMaxSubplot>::valid(isub) ? pltcharblk.subplotitle(isub).str()
-                                                                          : std::string(20, '?');
+            const std::string title =
+                Arr1<int, kMaxSubplot>::valid(isub) ? pltcharblk.subplotitle(isub).str() : std::string(20, '?');
             say(Ln().j("|name ............").a(title).s);
             menutail();
         }
@@ -267,8 +264,7 @@ void ssubplot(int& isub, int mode) {
 void splotunits(Arr1<float, 2>& v0tow, Arr2<float, 2, 2>& vtow, int imat, int mode) {
     const int k = plt1blk.isubcur;
     if ((mode != 2 && mode != 3) || (imat != 1 && imat != 3)) {
-        warning_box(kSplotunits,
-                    {Ln().j("inter =").i(mode, 6).s, Ln().j("imat  =").i(imat, 6).s, "===> NO ACTION"});
+        warning_box(kSplotunits, {Ln().j("inter =").i(mode, 6).s, Ln().j("imat  =").i(imat, 6).s, "===> NO ACTION"});
         return;
     }
     const auto& o = imat == 1 ? plt1blk.us0tocm : plt1blk.us0tode;

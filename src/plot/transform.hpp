@@ -62,8 +62,8 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
 // Defaults: 2, 2, 15, 15, -10, 10, -10, 10, 1.  A zero box length or an
 // empty user range is refused.  Mode 3 on a subplot never set up this way
 // returns the defaults.
-void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,
-             float& yumax, int& isoxy, int mode);
+void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin, float& yumax,
+             int& isoxy, int mode);
 
 // Rebuild the current subplot's user -> device map (from its user -> cm map
 // and cmtode) and its cm -> user map.
@@ -90,7 +90,7 @@ void splotunits(Arr1<float, 2>& v0tow, Arr2<float, 2, 2>& vtow, int imat, int mo
 // The set-up menus: show the values, ask whether to alter them, and ask for
 // each in turn with its value as default.  Body at output level 2 only.
 void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy);
-void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,
-             float& yumax, int& isoxy);
+void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin, float& yumax,
+             int& isoxy);
 
 }  // namespace vok

@@ -62,8 +62,8 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
     yy = ask_real("yy", yy);
 }
 
-void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,
-             float& yumax, int& isoxy) {
+void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin, float& yumax,
+             int& isoxy) {
     submenuhead(kMus2cm3);
     if (iocom.lwito(2)) {
         head_lines();

@@ -22,12 +22,12 @@ class Captions : public PlotTest {
 };
 
 TEST_F(Captions, DataSetBlock) {
-    DataSummary d{"FAULT", "strike dip rake          ", "faults.txt", "   ", 35};
+    DataSummary d{
+        .name = "FAULT", .type_name = "strike dip rake          ", .file = "faults.txt", .title = "   ", .count = 35};
     cmplotdatainfo0(d, 2, 10);
     const std::string t = trace();
     EXPECT_NE(t.find("font Geneva 2.00\n"), std::string::npos);  // 0.25 cm
-    EXPECT_NE(t.find("text 20.00 100.00 0.0 '" + pad("FAULT data type: strike dip rake", 60) + "'"),
-              std::string::npos);
+    EXPECT_NE(t.find("text 20.00 100.00 0.0 '" + pad("FAULT data type: strike dip rake", 60) + "'"), std::string::npos);
     EXPECT_NE(t.find("text 20.00 96.25 0.0 '" + pad("File name: faults.txt", 60) + "'"), std::string::npos);
     EXPECT_NE(t.find("text 20.00 92.50 0.0 '" + pad("Title:  ", 60) + "'"), std::string::npos);
     EXPECT_NE(t.find("text 20.00 88.75 0.0 '" + pad("Number of data: 35", 60) + "'"), std::string::npos);

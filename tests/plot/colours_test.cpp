@@ -133,12 +133,10 @@ TEST_F(Colours, ColourTableFile) {
         int ncolor;
     } cases[] = {
         {"bw.col", "0\n0 100 100 100 paper\n1 0 0 0 ink\n", " Actually read   :    1 DATA", 1},
-        {"short.col", "12\n0 1 1 1 a\n1 2 2 2 b\n2 3 3 3 c\n3 4 4 4 d\n4 5 5 5 e\n",
-         " WHILE READING LINE NUMBER    7", 12},
-        {"letter.col", "3\n0 1 1 1 a\n1 2 2 2 b\n2 x 3 3 c\n3 4 4 4 d\n", " WHILE READING LINE NUMBER    4",
-         3},
-        {"split.col", "1, extra\n1 10\n 20 30 'dark grey' extra\n0 5 5 5 w\n", " Actually read   :    1 DATA",
-         1},
+        {"short.col", "12\n0 1 1 1 a\n1 2 2 2 b\n2 3 3 3 c\n3 4 4 4 d\n4 5 5 5 e\n", " WHILE READING LINE NUMBER    7",
+         12},
+        {"letter.col", "3\n0 1 1 1 a\n1 2 2 2 b\n2 x 3 3 c\n3 4 4 4 d\n", " WHILE READING LINE NUMBER    4", 3},
+        {"split.col", "1, extra\n1 10\n 20 30 'dark grey' extra\n0 5 5 5 w\n", " Actually read   :    1 DATA", 1},
         {"bad.col", "1\n5 1 1 1 far\n0 9 9 9 w\n", "trying to set color nb =", 1},
     };
     for (const auto& c : cases) {
@@ -157,8 +155,7 @@ TEST_F(Colours, ColourTableFile) {
     EXPECT_EQ(plt2blk.red(5), 0);
     // A record split over lines, and a quoted name: split.col
     plot_reset();
-    keyboard("300\n" + tmpfile("split.col", "1, extra\n1 10\n 20 30 'dark grey' extra\n0 5 5 5 w\n") +
-             "\n99\n");
+    keyboard("300\n" + tmpfile("split.col", "1, extra\n1 10\n 20 30 'dark grey' extra\n0 5 5 5 w\n") + "\n99\n");
     scolortable(2);
     EXPECT_EQ(plt2blk.blue(1), 30);
     EXPECT_EQ(pltcharblk.colornam(1).str(), "dark gre");

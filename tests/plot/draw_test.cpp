@@ -29,8 +29,7 @@ class Draw : public PlotTest {
 TEST_F(Draw, DeviceLineAndPolygon) {
     const float x[3] = {1, 3, 5}, y[3] = {2, 4, 2};
     deline(x, y, 3);
-    EXPECT_EQ(trace(),
-              "stroke_rgb 0.500 0.000 0.000\nmove 1.00 2.00\nline 3.00 4.00\nline 5.00 2.00\nstroke\n");
+    EXPECT_EQ(trace(), "stroke_rgb 0.500 0.000 0.000\nmove 1.00 2.00\nline 3.00 4.00\nline 5.00 2.00\nstroke\n");
     deline(x, y, 1);  // one point: a path of zero length
     EXPECT_EQ(trace(), "stroke_rgb 0.500 0.000 0.000\nmove 1.00 2.00\nline 1.00 2.00\nstroke\n");
     deline(x, y, 0);
@@ -42,9 +41,8 @@ TEST_F(Draw, DeviceLineAndPolygon) {
               "move 1.00 2.00\nline 3.00 4.00\nline 5.00 2.00\nclose_path\nstroke\n");
     plt2blk.ifillstyle = 0;
     depolygon(x, y, 3);
-    EXPECT_EQ(
-        trace(),
-        "stroke_rgb 0.500 0.000 0.000\nmove 1.00 2.00\nline 3.00 4.00\nline 5.00 2.00\nclose_path\nstroke\n");
+    EXPECT_EQ(trace(),
+              "stroke_rgb 0.500 0.000 0.000\nmove 1.00 2.00\nline 3.00 4.00\nline 5.00 2.00\nclose_path\nstroke\n");
     // Black and white: the device keeps its colours.
     plt2blk.icolorplot = 0;
     plt2blk.ifillstyle = 1;
@@ -92,8 +90,7 @@ TEST_F(Draw, TextAlignment) {
         SCOPED_TRACE(c.justif);
         plt2blk.justif = c.justif;
         detext2(100, 100, c.text);
-        EXPECT_EQ(trace(),
-                  std::string("stroke_rgb 0.000 0.000 0.500\nfill_rgb 0.000 0.000 0.500\n") + c.trace + "\n");
+        EXPECT_EQ(trace(), std::string("stroke_rgb 0.000 0.000 0.500\nfill_rgb 0.000 0.000 0.500\n") + c.trace + "\n");
     }
     plt2blk.justif = 1;
     detext2(0, 0, std::string(250, 'x'));

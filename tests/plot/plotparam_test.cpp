@@ -33,15 +33,14 @@ TEST_F(PlotParam, OpeningModeKeepsUnitsAndColoursAndResetsAttributes) {
     out();
     splotparam2(7);
     const std::string o = out();
-    const char* sequence[] = {
-        "INITIALIZING PLOT PARAMETERS",         "   1:   CM <-> DE",
-        "   2:   US <-> CM unchanged",          "INITIALISING SUBPLOT =  1",
-        "INITIALISING LINE THICKNESS TO:",      "INITIALISING LINE COLOR TO: Black",
-        "INITIALISING TEXT SIZE TO:   0.50 cm", "INITIALISING TEXT FONT TO: 1 =  Geneva",
-        "INITIALISING TEXT ANGLE TO: 0.0",      "INITIALISING TEXT ALIGNMENT TO: -1",
-        "INITIALISING TEXT COLOR TO: Black",    "INITIALISING FILL STYLE TO: filled",
-        "INITIALISING FILL COLOR TO: Grey20",   "INITIALISING SYMBOL SIZE (cm) =    0.400",
-        "INITIALISING SYMBOL TYPE =    1"};
+    const char* sequence[] = {"INITIALIZING PLOT PARAMETERS",         "   1:   CM <-> DE",
+                              "   2:   US <-> CM unchanged",          "INITIALISING SUBPLOT =  1",
+                              "INITIALISING LINE THICKNESS TO:",      "INITIALISING LINE COLOR TO: Black",
+                              "INITIALISING TEXT SIZE TO:   0.50 cm", "INITIALISING TEXT FONT TO: 1 =  Geneva",
+                              "INITIALISING TEXT ANGLE TO: 0.0",      "INITIALISING TEXT ALIGNMENT TO: -1",
+                              "INITIALISING TEXT COLOR TO: Black",    "INITIALISING FILL STYLE TO: filled",
+                              "INITIALISING FILL COLOR TO: Grey20",   "INITIALISING SYMBOL SIZE (cm) =    0.400",
+                              "INITIALISING SYMBOL TYPE =    1"};
     std::size_t at = 0;
     for (const char* s : sequence) {
         SCOPED_TRACE(s);

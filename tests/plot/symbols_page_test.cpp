@@ -60,7 +60,9 @@ TEST_F(SymbolsPage, EverySymbolAndCaptionsOnAPng) {
     const float xs[3] = {0, 1, 2}, ys[3] = {6, 6, 6};
     const int labels[3] = {7, -12, 345};
     ussymnb(xs, ys, labels, 3);
-    cmplotdatainfo0(DataSummary{"FAULT", "strike dip rake", "faults.txt", "A title", 35}, 2, 27);
+    cmplotdatainfo0(
+        {.name = "FAULT", .type_name = "strike dip rake", .file = "faults.txt", .title = "A title", .count = 35}, 2,
+        27);
     cmplotruninfo10(12, 27, 111);
     endpath();
     plot_set_device(nullptr);
@@ -79,8 +81,7 @@ TEST_F(SymbolsPage, EverySymbolAndCaptionsOnAPng) {
     EXPECT_EQ(at(0, 0), (C{255, 255, 255}));                        // circle 0: hollow
     EXPECT_EQ(at(0.5f, 0), (C{255, 255, 255}));                     // between two symbols
     EXPECT_EQ(png.at_device((3 + 0.5f) * s, 3 * s), (C{0, 0, 0}));  // circle 0: its outline 0.5 cm right
-    EXPECT_EQ(png.at_device((3 + 2 * 1) * s, (3 + 2 * 2 + 0.5f) * s - 0.5f),
-              (C{0, 0, 0}));  // 13: top of its bar
+    EXPECT_EQ(png.at_device((3 + 2 * 1) * s, (3 + 2 * 2 + 0.5f) * s - 0.5f), (C{0, 0, 0}));  // 13: top of its bar
 }
 
 }  // namespace

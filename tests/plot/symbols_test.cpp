@@ -37,15 +37,12 @@ class Symbols : public PlotTest {
 };
 
 TEST_F(Symbols, ShapesSitOnTheSymbolCircle) {
-    EXPECT_EQ(
-        draw(4),
-        "move 20.00 32.00\nline 18.00 30.00\nline 20.00 28.00\nline 22.00 30.00\nline 20.00 32.00\nstroke\n");
+    EXPECT_EQ(draw(4),
+              "move 20.00 32.00\nline 18.00 30.00\nline 20.00 28.00\nline 22.00 30.00\nline 20.00 32.00\nstroke\n");
     EXPECT_EQ(draw(3).substr(0, 17), "move 20.00 32.00\n");  // apex straight up
-    EXPECT_EQ(
-        draw(40),
-        "move 21.41 31.41\nline 18.59 31.41\nline 18.59 28.59\nline 21.41 28.59\nline 21.41 31.41\nstroke\n");
-    EXPECT_EQ(draw(13),
-              "move 18.00 30.00\nline 22.00 30.00\nstroke\nmove 20.00 28.00\nline 20.00 32.00\nstroke\n");
+    EXPECT_EQ(draw(40),
+              "move 21.41 31.41\nline 18.59 31.41\nline 18.59 28.59\nline 21.41 28.59\nline 21.41 31.41\nstroke\n");
+    EXPECT_EQ(draw(13), "move 18.00 30.00\nline 22.00 30.00\nstroke\nmove 20.00 28.00\nline 20.00 32.00\nstroke\n");
     EXPECT_EQ(draw(10), "move 20.00 30.00\nline 20.00 30.00\nstroke\n");
     const std::string star = draw(17);
     EXPECT_EQ(count(star, "move 20.00 30.00\n"), 5);
@@ -85,8 +82,7 @@ TEST_F(Symbols, UnknownTypesDrawNothingWithOneWarningPerCall) {
 
 TEST_F(Symbols, EveryTypeMatchesItsGoldenTrace) {
     std::string all;
-    for (int k :
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 40, -5, -23}) {
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 40, -5, -23}) {
         all += "# type " + std::to_string(k) + "\n" + draw(k);
     }
     const std::string golden = std::string(VOK_SOURCE_DIR) + "/tests/plot/golden/symbols.trace";
