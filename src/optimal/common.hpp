@@ -7,11 +7,10 @@
 #include <string_view>
 
 #include "console/boxes.hpp"
+#include "console/summary.hpp"
 #include "optimal/blocks.hpp"
 
 namespace vok {
-
-struct DataSummary;  // console/summary.hpp
 
 inline constexpr std::string_view kOptDashes = "-------------------------------------------";
 

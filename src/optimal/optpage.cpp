@@ -9,6 +9,7 @@
 
 #include "axes/figures.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "optimal/common.hpp"
 #include "optimal/optplot.hpp"
 #include "plot/attributes.hpp"
@@ -21,6 +22,7 @@
 #include "stereo/marks.hpp"
 #include "stereo/projection.hpp"
 #include "tensors/blocks.hpp"
+#include "tensors/sttstatus.hpp"
 
 namespace vok {
 
@@ -34,19 +36,6 @@ constexpr int kGreatCirclePoints = 40;
 constexpr float kRadial = 0.2f;  // net units, length of a radial mark
 constexpr int kRadialLine = 100, kRadialArrow = 101, kMaxSymbol = 99;
 
-// The caption block of a data set at (x, y) cm: "<name> data type: <type>",
-// "File name: ", "Title: " and "Number of data: ", names without their
-// surrounding blanks, each line at most 60 characters.
-void data_caption(std::string_view name, std::string_view type, std::string_view file, std::string_view title,
-                  int count, float x, float y) {
-    constexpr std::size_t kWidth = 60;
-    const std::string lines[] = {std::string(name) + " data type: " + std::string(trim(type)),
-                                 "File name: " + std::string(trim(file)), "Title: " + std::string(trim(title)),
-                                 "Number of data: " + std::to_string(count)};
-    int iline = 0;
-    for (const std::string& l : lines) cmplotcharinfo0(l.substr(0, kWidth), ++iline, x, y);
-}
-
 void captions() {
     int isub = kCaptionSubplot;
     ssubplot(isub, 1);
@@ -57,16 +46,10 @@ void captions() {
     cmplotruninfo0(kRunX, kCaptionY);
     j = kLeft;
     stextalign(j, 1);
-    const Fsblk1& fb = fsblk1;
-    const Fsblk2& ft = fsblk2;
-    data_caption("FAULT", ft.typfsnam.valid(fb.itypfs) ? ft.typfsnam(fb.itypfs).view() : "", ft.filefs,
-                 ft.titlefs.view(), fb.nfs, kFaultX, kCaptionY);
+    cmplotdatainfo0(fs_summary(), kFaultX, kCaptionY);
     j = kRight;
     stextalign(j, 1);
-    const Sttblk1& tb = sttblk1;
-    const Sttblk2& tt = sttblk2;
-    data_caption("STRESS TENSOR", tt.typsttnam.valid(tb.itypstt) ? tt.typsttnam(tb.itypstt).view() : "", tt.filestt,
-                 tt.titlestt.view(), tb.nstt, kTensorX, kCaptionY);
+    cmplotdatainfo0(stt_summary(), kTensorX, kCaptionY);
     stextalign(j0, 1);
 }
 
