@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/blocks.hpp"
 #include "analysis/resfile.hpp"
 #include "console/boxes.hpp"
 #include "console/dataout.hpp"
@@ -93,11 +94,10 @@ bool ranges_ok(const ResFile& f) {
     const bool fs_ok = f.ifs1 > f.ifs2 || (f.ifs1 >= 1 && f.ifs2 <= nfs);
     const bool stt_ok = f.it1 > f.it2 || (f.it1 >= 1 && f.it2 <= std::min(f.nupto, kMaxStt));
     if (nupto_ok && fs_ok && stt_ok) return true;
-    error_box(kFsxsttwrite,
-              {"INDEX OUT OF RANGE", Ln().a("fault data    :").a(fmt_i(f.ifs1, 6)).a(fmt_i(f.ifs2, 6)).s,
-               Ln().a("of fault data :").a(fmt_i(nfs, 6)).s,
-               Ln().a("stress tensors:").a(fmt_i(f.it1, 6)).a(fmt_i(f.it2, 6)).s,
-               Ln().a("analysed      :").a(fmt_i(f.nupto, 6)).s, "===> NOTHING WRITTEN"});
+    error_box(kFsxsttwrite, {"INDEX OUT OF RANGE", Ln().a("fault data    :").a(fmt_i(f.ifs1, 6)).a(fmt_i(f.ifs2, 6)).s,
+                             Ln().a("of fault data :").a(fmt_i(nfs, 6)).s,
+                             Ln().a("stress tensors:").a(fmt_i(f.it1, 6)).a(fmt_i(f.it2, 6)).s,
+                             Ln().a("analysed      :").a(fmt_i(f.nupto, 6)).s, "===> NOTHING WRITTEN"});
     return false;
 }
 
@@ -237,6 +237,8 @@ void fsxsttwrite(int nupto, int it1, int it2, int ifs1, int ifs2, int iopt, int 
 }
 
 void analysis_reset() {
+    fsxsttparam1.s0fric = Arr1<float, 3>{};
+    fsxsttanal_defaults();
     close_at_exit();
     fsxsttout = Fsxsttout{};
     out.name = std::string(kDefaultName);

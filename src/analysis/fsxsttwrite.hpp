@@ -46,7 +46,8 @@ void fsxsttwrite(int nupto, int it1, int it2, int ifs1, int ifs2, int iopt, int 
 const std::string& fsxsttwrite_file_name();
 bool fsxsttwrite_open();
 
-// Fresh settings and a closed file, then the silent start-up.
+// Fresh settings of the analysis and the result file, and a closed file,
+// as the silent start-up leaves them.
 void analysis_reset();
 
 }  // namespace vok

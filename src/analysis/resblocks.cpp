@@ -18,16 +18,6 @@ namespace {
 constexpr int kRuleLength = 92;
 constexpr int kWrap = 500;  // value cells per table line
 
-// Array column of fault variable iv when it is a laid-out variable of the
-// given kind (1 real, 2 integer) whose column lies in its array; else 0.
-int fs_col(int iv, int kind) {
-    const Fsblk1& b = fsblk1;
-    if (iv < 1 || iv > b.nvarfs || !b.ivafstype.valid(iv) || b.ivafstype(iv) != kind) return 0;
-    const int col = b.jfsacol(iv);
-    const int ncol = kind == 1 ? kMaxRColFs : kMaxIColFs;
-    return col >= 1 && col <= ncol ? col : 0;
-}
-
 // Angle of variable iv of datum i in degrees (0 for a missing variable).
 float fs_deg(int i, int iv) {
     const int j = fs_col(iv, 1);
@@ -49,6 +39,16 @@ std::string stt_label(int j) {
 }
 
 }  // namespace
+
+// Array column of fault variable iv when it is a laid-out variable of the
+// given kind (1 real, 2 integer) whose column lies in its array; else 0.
+int fs_col(int iv, int kind) {
+    const Fsblk1& b = fsblk1;
+    if (iv < 1 || iv > b.nvarfs || !b.ivafstype.valid(iv) || b.ivafstype(iv) != kind) return 0;
+    const int col = b.jfsacol(iv);
+    const int ncol = kind == 1 ? kMaxRColFs : kMaxIColFs;
+    return col >= 1 && col <= ncol ? col : 0;
+}
 
 void res_put(const ResFile& f, std::string_view line) {
     put(f.unit, line);
@@ -121,8 +121,8 @@ void res_block_cols(int k, int ncol, int n, int& first, int& last) {
 
 // Head of a data-set section: its title between equals rules, the data
 // status block, and the range of rows written.
-void section_head(const ResFile& f, std::string_view title, void (*status)(int&, int, int),
-                  std::string_view params, std::string_view first, std::string_view last, int r1, int r2) {
+void section_head(const ResFile& f, std::string_view title, void (*status)(int&, int, int), std::string_view params,
+                  std::string_view first, std::string_view last, int r1, int r2) {
     res_equals(f);
     res_text(f, title);
     res_equals(f);
@@ -162,8 +162,7 @@ void res_tensor_section(const ResFile& f) {
     if (!option_in(f.iopt, {201, 202, 301, 302})) return;
 
     const Sttblk1& b = sttblk1;
-    constexpr std::string_view kAxes[] = {"S1azimuth", "S1plunge",  "S2azimuth",
-                                          "S2plunge",  "S3azimuth", "S3plunge"};
+    constexpr std::string_view kAxes[] = {"S1azimuth", "S1plunge", "S2azimuth", "S2plunge", "S3azimuth", "S3plunge"};
     // Euler angles and r0 of tensor j, then its six axis angles, in degrees.
     const auto euler = [&](TableLine& row, int j) {
         row.add(cell_f(stt_value(j, b.ivtheta, true), 8, 3))

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 
+#include "analysis/fsxsttanalyse.hpp"
 #include "analysis/fsxsttwrite.hpp"
 #include "axes/blocks.hpp"
 #include "axes/catalogue.hpp"
@@ -76,7 +77,7 @@ bool faults_slip() { return fsblk1.lfsflag(1); }
 bool tensors_typed() { return stt_summary().type_id != 0; }
 bool tensor_axes() { return sttblk1.lsttflag(1); }
 [[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
-[[maybe_unused]] bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
+bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
 bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
 
 // ---- commands ------------------------------------------------------------
@@ -126,6 +127,7 @@ void histogram_setup() {
     shstall(iswitch, 2);
 }
 void plot_parameters() { splotparam2(0); }
+void analysis() { fsxsttanalyse(0); }
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -171,7 +173,7 @@ const Command kCommands[] = {
     {255, "Optimal stress ", faults_slip, Step::data, optimal_stresses},
     {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
     {290, "Set plot symbols", nullptr, Step::settings, tensor_symbols},
-    // analysis: 300
+    {300, "ANALYSE TENSOR + FAULTS", slip_and_tensors, Step::data, analysis},
     {310, "MAP TENSOR OR FAULTS", located, Step::data, location_map},
     {5000, "Use command file", nullptr, Step::settings, nullptr},  // run by the loop: it may quit
     {5100, "Output level control ", nullptr, Step::settings, output_levels},
@@ -258,10 +260,11 @@ void startup_handlers() {
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
-    sttransearch(5);  // random search
-    sttoptim(5);      // optimisation
-    // analysis (fsxsttanalyse), result file (fsxsttwrite), beach balls
-    // (fpsbchbll)
+    sttransearch(5);                     // random search
+    sttoptim(5);                         // optimisation
+    fsxsttanalyse(5);                    // analysis
+    fsxsttwrite(0, 1, 0, 1, 0, 302, 5);  // result file
+    // beach balls (fpsbchbll)
 }
 
 // Plot step of a pass: 20 closes the plot, a quit closes an open one, 30

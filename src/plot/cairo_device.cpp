@@ -84,8 +84,8 @@ std::string to_utf8(std::string_view s) {
             }
         }
         // Overlong forms, surrogates and code points beyond U+10FFFF are not UTF-8.
-        if (ok && ((n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10ffff ||
-                   (cp >= 0xd800 && cp <= 0xdfff)))
+        if (ok &&
+            ((n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)))
             ok = false;
         if (ok) {
             out.append(s.substr(i, n + 1));
@@ -166,8 +166,7 @@ struct CairoDevice::State {
         bool ok = true;
         cairo_status_t s = cairo_status(cr);
         if (s != CAIRO_STATUS_SUCCESS) {
-            say(true,
-                "Drawing failed on page " + std::to_string(pages + 1) + ": " + cairo_status_to_string(s));
+            say(true, "Drawing failed on page " + std::to_string(pages + 1) + ": " + cairo_status_to_string(s));
             ok = false;
         }
         ++pages;
@@ -176,8 +175,8 @@ struct CairoDevice::State {
         cairo_show_page(pdfcr);
         s = cairo_status(pdfcr);
         if (s != CAIRO_STATUS_SUCCESS) {
-            say(true, "Could not add page " + std::to_string(pages) + " to " + stem +
-                          ".pdf: " + cairo_status_to_string(s));
+            say(true,
+                "Could not add page " + std::to_string(pages) + " to " + stem + ".pdf: " + cairo_status_to_string(s));
             ok = false;
         }
         const std::string png = page_name(stem, pages);
@@ -413,8 +412,7 @@ float CairoDevice::text_width(std::string_view t, float size) {
     cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(img);
     cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    const double sz =
-        std::isfinite(size) && size > 0.0f && size < 1.0e4f ? static_cast<double>(size) : s.font_size;
+    const double sz = std::isfinite(size) && size > 0.0f && size < 1.0e4f ? static_cast<double>(size) : s.font_size;
     cairo_set_font_size(cr, sz);
     // Unhinted advances: the widths scale with the size and match the PDF.
     cairo_font_options_t* fo = cairo_font_options_create();

@@ -7,6 +7,7 @@
 #include "console/menu.hpp"
 #include "math/angles.hpp"
 #include "plot/colours.hpp"
+#include "plot/plotparam.hpp"
 #include "plot/transform.hpp"
 
 namespace vok {
@@ -113,8 +114,8 @@ void page_diagrams() {
     say_all({fr, d});
     // subplots 23 to 30
     say(fr);
-    for (const char* num : {"|  | 26  |  | 30  |  |", "|  | 25  |  | 29  |  |", "|  | 24  |  | 28  |  |",
-                            "|  | 23  |  | 27  |  |"})
+    for (const char* num :
+         {"|  | 26  |  | 30  |  |", "|  | 25  |  | 29  |  |", "|  | 24  |  | 28  |  |", "|  | 23  |  | 27  |  |"})
         say_all({sp, num, sp});
     say_all({fr, d});
     // subplots 13 to 15
@@ -218,7 +219,8 @@ void svokplot(int mode) {
             case 10:
                 subplot_dialog();
                 break;
-            case 15:  // the plot parameter menu, once it exists
+            case 15:
+                splotparam2(0);
                 break;
             case 50:
                 page_diagrams();

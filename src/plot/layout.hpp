@@ -13,10 +13,10 @@ void svokplot(int mode);
 
 // The default set-up of subplot n (1..30), as svokplot stores it.
 struct SubplotDefault {
-    bool box = false;          // true: window into box (sus2cm3); false: fixed scale (sus2cm1)
-    float xcm0 = 0, ycm0 = 0;  // origin (fixed scale) or lower-left corner (box), cm
-    float xx = 0, yy = 0;      // fixed scale: cm per user unit
-    float xlcm = 0, ylcm = 0;  // box lengths, cm
+    bool box = false;                                  // true: window into box (sus2cm3); false: fixed scale (sus2cm1)
+    float xcm0 = 0, ycm0 = 0;                          // origin (fixed scale) or lower-left corner (box), cm
+    float xx = 0, yy = 0;                              // fixed scale: cm per user unit
+    float xlcm = 0, ylcm = 0;                          // box lengths, cm
     float xumin = 0, xumax = 1, yumin = 0, yumax = 1;  // box: user window
 };
 SubplotDefault subplot_default(int n);

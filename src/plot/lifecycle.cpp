@@ -25,8 +25,7 @@ void plot_close_at_exit() {
 
 void plinit(std::string_view name, int mode) {
     if (iocom.lplotop) {
-        warning_box(kPlinit,
-                    {"Plot file or window is already opened", "==> appending to current plot file/window"});
+        warning_box(kPlinit, {"Plot file or window is already opened", "==> appending to current plot file/window"});
         return;
     }
     if (!intplinit(name, mode)) return;

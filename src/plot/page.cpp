@@ -112,13 +112,11 @@ void set_window(int code) {
     const int width = w.winright - w.winleft;
     switch (code) {
         case 1:
-            w.winleft =
-                std::max(w.winright - static_cast<int>(0.70707f * static_cast<float>(height)), w.winleft);
+            w.winleft = std::max(w.winright - static_cast<int>(0.70707f * static_cast<float>(height)), w.winleft);
             break;
         case 2:
             if (w.wintop + static_cast<int>(0.70707f * static_cast<float>(width)) > w.winbottom)
-                w.winleft =
-                    std::max(w.winright - static_cast<int>(1.4143f * static_cast<float>(height)), w.winleft);
+                w.winleft = std::max(w.winright - static_cast<int>(1.4143f * static_cast<float>(height)), w.winleft);
             break;
         case 3:
             w.winleft = std::max(w.winright - static_cast<int>(21.0f * w.pixpercm100), w.winleft);
@@ -211,8 +209,8 @@ std::string plot_stem(std::string_view name) {
     if (slash != std::string::npos) s = s.substr(slash + 1);
     if (s.size() >= 3 && s.compare(s.size() - 3, 3, ".ps") == 0) s.resize(s.size() - 3);
     for (char& c : s) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '.' || c == '_' || c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                        c == '_' || c == '-';
         if (!ok) c = '_';
     }
     if (!s.empty() && (s[0] == '.' || s[0] == '-')) s[0] = '_';

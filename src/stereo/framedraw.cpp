@@ -58,8 +58,7 @@ void repstereo() {
             const float c = std::cos(rad(static_cast<float>(k))), s = std::sin(rad(static_cast<float>(k)));
             const float dir[8][2] = {{c, s}, {s, c}, {-c, s}, {s, -c}, {-c, -s}, {-s, -c}, {c, -s}, {-s, c}};
             for (const auto& d : dir) {
-                const float x[2] = {kTickIn * d[0], kTickOut * d[0]},
-                            y[2] = {kTickIn * d[1], kTickOut * d[1]};
+                const float x[2] = {kTickIn * d[0], kTickOut * d[0]}, y[2] = {kTickIn * d[1], kTickOut * d[1]};
                 usline(x, y, 2);
             }
         }
@@ -70,8 +69,7 @@ void repstereo() {
         float x, y;
         int align;
     };
-    constexpr Corner kCorners[4] = {
-        {0.5f, 1.0f, -5}, {0.5f, -1.0f, -5}, {-0.5f, -1.0f, -7}, {-0.5f, 1.0f, -7}};
+    constexpr Corner kCorners[4] = {{0.5f, 1.0f, -5}, {0.5f, -1.0f, -5}, {-0.5f, -1.0f, -7}, {-0.5f, 1.0f, -7}};
     for (int k = 3; k <= 6; ++k) {
         if (!f.llabel(k)) continue;
         const Corner& c = kCorners[k - 3];

@@ -82,17 +82,16 @@ void dspmg2gc(const float* mg1, int n, int itype) {
     float first_e3z = 0.0f;
     for (int i = 0; i < n; ++i) {
         const float* m = mg1 + 9 * i;
-        if (!gc_frame_net(x, y, cc3dbuff.ze.ptr(), hemi, cc2dbuff.xp.ptr(), cc2dbuff.yp.ptr(), np, m) &&
-            up++ == 0) {
+        if (!gc_frame_net(x, y, cc3dbuff.ze.ptr(), hemi, cc2dbuff.xp.ptr(), cc2dbuff.yp.ptr(), np, m) && up++ == 0) {
             first = i + 1;
             first_e3z = m[8];
         }
         usline(x, y, np);
     }
     if (up > 0)
-        warning_box(kDspmg2gc, {"data number= " + fmt_i(first, 3), "e3z = " + fmt_f(first_e3z, 10, 3),
-                                "=> unexpected e3z < 0", "=> circle in upper hemisphere ?",
-                                "nb of such data = " + fmt_i(up, 3)});
+        warning_box(kDspmg2gc,
+                    {"data number= " + fmt_i(first, 3), "e3z = " + fmt_f(first_e3z, 10, 3), "=> unexpected e3z < 0",
+                     "=> circle in upper hemisphere ?", "nb of such data = " + fmt_i(up, 3)});
 }
 
 }  // namespace vok

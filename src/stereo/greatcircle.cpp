@@ -58,8 +58,7 @@ void gc_parameter_table(float* cs, float* sn, int np, float t1, float t2) {
     }
 }
 
-void gc_plane_net(float* x, float* y, float* z, const float* cs, const float* sn, int np, float azi,
-                  float dip) {
+void gc_plane_net(float* x, float* y, float* z, const float* cs, const float* sn, int np, float azi, float dip) {
     const float ca = std::cos(azi), sa = std::sin(azi), cd = std::cos(dip), sd = std::sin(dip);
     for (int i = 0; i < np; ++i) {
         x[i] = ca * cs[i] - sa * cd * sn[i];
@@ -70,8 +69,7 @@ void gc_plane_net(float* x, float* y, float* z, const float* cs, const float* sn
     spron(x, y, x, y, np);
 }
 
-bool gc_frame_net(float* x, float* y, float* z, int* ihemi, const float* cs, const float* sn, int np,
-                  const float* m) {
+bool gc_frame_net(float* x, float* y, float* z, int* ihemi, const float* cs, const float* sn, int np, const float* m) {
     // m(i, j) = m[(i - 1) + 3 (j - 1)].  Rotating the frame about the vertical
     // by -t, t = atan2(m(3,1), m(3,2)), makes its first column horizontal.
     const bool down = !(m[8] < -kUpTolerance);

@@ -20,16 +20,14 @@ void gc_parameter_table(float* cs, float* sn, int np, float t1, float t2);
 // strike azimuth azi and dip (radians, right-hand rule: the plane dips towards
 // azi + pi/2), s = (cos azi, sin azi, 0) the strike and d the downward dip
 // direction; z is work space of np values.  Projected with the current type.
-void gc_plane_net(float* x, float* y, float* z, const float* cs, const float* sn, int np, float azi,
-                  float dip);
+void gc_plane_net(float* x, float* y, float* z, const float* cs, const float* sn, int np, float azi, float dip);
 
 // Net coordinates and hemisphere flags of the np points cos t a + sin t b of
 // the plane normal to column 3 of frame m (9 floats, column by column): a is
 // the plane's horizontal line and b its steepest line pointing down.  z is
 // work space.  Returns false when column 3 points upwards (m(3,3) < -0.00001);
 // the lower half circle is computed all the same.
-bool gc_frame_net(float* x, float* y, float* z, int* ihemi, const float* cs, const float* sn, int np,
-                  const float* m);
+bool gc_frame_net(float* x, float* y, float* z, int* ihemi, const float* cs, const float* sn, int np, const float* m);
 
 // Draws the lower half great circles of n planes (strike azi, dip, radians)
 // with npgc points each, in the current line settings.

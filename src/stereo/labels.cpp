@@ -20,15 +20,13 @@ void fetch(const LabelSet& s, int index, std::string& text, int& ion) {
 }
 }  // namespace
 
-Menu frame_menu(const RoutineId& who, const char* const* position, const FText<15>* text, const bool* on,
-                int count) {
+Menu frame_menu(const RoutineId& who, const char* const* position, const FText<15>* text, const bool* on, int count) {
     Menu m{who};
     m.unknown = Unknown::pass;
     m.text(kDash43).text("STEREO FRAME PARAMETERS").text(kDash43);
     m.text("position   :     label     :?:command");
     for (int k = 0; k < count; ++k)
-        m.text(pad(position[k], 11) + ":" + text[k].str() + ":" + (on[k] ? "T" : "F") + ":.." +
-               std::to_string(k + 1));
+        m.text(pad(position[k], 11) + ":" + text[k].str() + ":" + (on[k] ? "T" : "F") + ":.." + std::to_string(k + 1));
     return m;
 }
 

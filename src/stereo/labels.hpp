@@ -33,7 +33,6 @@ void label_dialog(const LabelSet& set, std::string& text, int& ion, int& index, 
 // The first part of a frame menu: its title and one line per label
 // (position in 11 columns, text in 15, switch T or F, the label's item
 // number), as a menu that passes every answer to its caller.
-Menu frame_menu(const RoutineId& who, const char* const* position, const FText<15>* text, const bool* on,
-                int count);
+Menu frame_menu(const RoutineId& who, const char* const* position, const FText<15>* text, const bool* on, int count);
 
 }  // namespace vok

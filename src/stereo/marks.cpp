@@ -11,6 +11,7 @@
 #include "math/coord.hpp"
 #include "math/euler.hpp"
 #include "math/matrix.hpp"
+#include "plot/symbols.hpp"
 #include "stereo/ask.hpp"
 #include "stereo/blocks.hpp"
 
@@ -70,6 +71,10 @@ void sdspaxsymb(int& isymstd, int& isymalt, int mode) {
             m.text("standard  type = " + fmt_i(isymstd, 4)).text("alternate type = " + fmt_i(isymalt, 4));
             m.text(kDash43).text("Axis symbol ... symbol number");
             m.text("arrow    ................ 101").text("line     ................ 100");
+            m.block([] {
+                int table = 0;
+                ssymboltype(table, 102);  // the plot core's symbol types
+            });
             m.text(kDash43).text("MODIFY:").text(" standard type ............... 10");
             m.text(" alternate type .............. 20");
             m.text(mode == 200 ? "SET UP IS OK ==> EXIT ........ 99" : "STORE AND EXIT ............... 99");

@@ -31,4 +31,37 @@ void slip_of_fault(float azi, float dip, float rak, float& az, float& pl);
 // (delta > 0) or in (delta < 0) along the radius; the point itself at the centre.
 void radial_end(float x, float y, float delta, float& xf, float& yf);
 
+// ---- drawers ------------------------------------------------------------
+// Every drawer marks its data in the current subplot with the pair of
+// dspaxbk and the plot core's symbol size, line and fill settings, and leaves
+// the plot symbol type as it found it.  Upward directions are folded.
+// Names: n data, i numbers written on the symbols (idx), s one subplot per
+// datum (isub; the last datum's subplot stays current), 2 folded directions
+// with the alternate symbol (else with -isymbstd).  The axis and slip
+// drawers draw radial marks when the standard symbol is 100 (line) or 101
+// (arrow), nothing for any other value beyond 99, and then write no numbers;
+// the pole drawers hand every symbol to the plot core.
+// Axes by azimuth az and plunge pl (radians).
+void dspaxfapn(const float* az, const float* pl, int n);
+void dspaxfapn2(const float* az, const float* pl, int n);
+void dspaxfapin(const float* az, const float* pl, const int* idx, int n);
+void dspaxfapisn(const float* az, const float* pl, const int* idx, const int* isub, int n);
+void dspaxfapsn2(const float* az, const float* pl, const int* isub, int n);
+// Poles of planes by strike azi and dip (radians).
+void dsppolfadn(const float* azi, const float* dip, int n);
+void dsppolfadin(const float* azi, const float* dip, const int* idx, int n);
+void dsppolfadsn(const float* azi, const float* dip, const int* isub, int n);
+void dsppolfadisn(const float* azi, const float* dip, const int* idx, const int* isub, int n);
+// Slip directions of faults (strike, dip, rake, radians): at most 1000 per
+// call (the running point warns about the rest); no data draws nothing.
+void dspaxfadrn2(const float* azi, const float* dip, const float* rak, int n);
+void dspaxfadrin(const float* azi, const float* dip, const float* rak, const int* idx, int n);
+void dspaxfadrisn(const float* azi, const float* dip, const float* rak, const int* idx, const int* isub, int n);
+void dspaxfadrsn2(const float* azi, const float* dip, const float* rak, const int* isub, int n);
+// Points already on the net with their hemisphere flags (spcc2cc, spmg2cc):
+// flag 2 takes the alternate symbol; other flags than 1 and 2 are drawn as
+// downward and reported in one box per call.
+void dax1(const float* x, const float* y, const int* ihemi, int n);
+void daxi1(const float* x, const float* y, const int* ihemi, const int* idx, int n);
+
 }  // namespace vok

@@ -88,8 +88,8 @@ void s0line(float mu, const float* s0, int n) {
         }
     }
     if (skipped > 0)
-        warning_box(kS0line, {"i= " + fmt_i(first, 3), "s0(i)= " + fmt_f(0.0f, 7, 3),
-                              "===> skipping line plot", "nb of lines skipped = " + fmt_i(skipped, 3)});
+        warning_box(kS0line, {"i= " + fmt_i(first, 3), "s0(i)= " + fmt_f(0.0f, 7, 3), "===> skipping line plot",
+                              "nb of lines skipped = " + fmt_i(skipped, 3)});
 }
 
 }  // namespace vok

@@ -94,8 +94,7 @@ void net_points(float* u, float* v, const float* az, const float* pl, int n, flo
 
 void schmidtn(float* u, float* v, const float* az, const float* pl, int n) {
     const float scale = schmidtparams.scaleschmidt;
-    net_points(u, v, az, pl, n, schmidtparams.angmaxschmidt,
-               [scale](float c) { return scale * std::sin(0.5f * c); });
+    net_points(u, v, az, pl, n, schmidtparams.angmaxschmidt, [scale](float c) { return scale * std::sin(0.5f * c); });
 }
 
 void wulfn(float* u, float* v, const float* az, const float* pl, int n) {
@@ -207,8 +206,7 @@ void spmg2cc(float* x, float* y, int* ihemi, const float* mg1, int n, int itype)
     const int type = checked_type(kSpmg2cc, 3);
     int col = itype;
     if (col < 1 || col > 3) {
-        error_box(kSpmg2cc,
-                  {"itype = " + fmt_i(itype, 3), "NO SUCH TYPE AVALAIBLE", "=> will do case itype = 1"});
+        error_box(kSpmg2cc, {"itype = " + fmt_i(itype, 3), "NO SUCH TYPE AVALAIBLE", "=> will do case itype = 1"});
         col = 1;
     }
     for (int i = 0; i < n; ++i) {

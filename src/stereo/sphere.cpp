@@ -23,8 +23,7 @@ float capped(float lat, float angmax) {
 
 // x = r sin lon - x0, y = -r cos lon - y0 over n points, r = radius(lat).
 template <class Radius>
-int polar_ll(float* x, float* y, const float* lon, const float* lat, int n, float x0, float y0,
-             Radius radius) {
+int polar_ll(float* x, float* y, const float* lon, const float* lat, int n, float x0, float y0, Radius radius) {
     int lost = 0;
     for (int i = 0; i < n; ++i) {
         const float l = lon[i];
@@ -62,8 +61,7 @@ int gnomopsll(float* x, float* y, const float* lon, const float* lat, int n, flo
     });
 }
 
-int gnomopsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0,
-               float y0) {
+int gnomopsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0, float y0) {
     return polar_xyz(x, y, u, v, w, n, x0, y0, [](float wi, int& lost) {
         if (wi == 0.0f) {
             ++lost;
@@ -73,19 +71,16 @@ int gnomopsxyz(float* x, float* y, const float* u, const float* v, const float* 
     });
 }
 
-int orthogpsll(float* x, float* y, const float* lon, const float* lat, int n, float angmax, float x0,
-               float y0) {
-    return polar_ll(x, y, lon, lat, n, x0, y0,
-                    [angmax](float la, int&) { return std::sin(capped(la, angmax)); });
+int orthogpsll(float* x, float* y, const float* lon, const float* lat, int n, float angmax, float x0, float y0) {
+    return polar_ll(x, y, lon, lat, n, x0, y0, [angmax](float la, int&) { return std::sin(capped(la, angmax)); });
 }
 
-int orthogpsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0,
-                float y0) {
+int orthogpsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0, float y0) {
     return polar_xyz(x, y, u, v, w, n, x0, y0, [](float, int&) { return 1.0f; });
 }
 
-int perspvpsxyz2(float* x, float* y, const float* u, const float* v, const float* w, int n, float cv,
-                 float sv, float x0, float y0) {
+int perspvpsxyz2(float* x, float* y, const float* u, const float* v, const float* w, int n, float cv, float sv,
+                 float x0, float y0) {
     return polar_xyz(x, y, u, v, w, n, x0, y0, [cv, sv](float wi, int& lost) {
         const float d = 1.0f - wi * sv;
         if (!(d > 0.0f)) {  // the view point itself, or a point behind it
@@ -96,8 +91,7 @@ int perspvpsxyz2(float* x, float* y, const float* u, const float* v, const float
     });
 }
 
-int perspvpsll2(float* x, float* y, const float* lon, const float* lat, int n, float cv, float sv, float x0,
-                float y0) {
+int perspvpsll2(float* x, float* y, const float* lon, const float* lat, int n, float cv, float sv, float x0, float y0) {
     int lost = 0;
     for (int i = 0; i < n; ++i) {
         const float cl = std::cos(lat[i]);
@@ -107,14 +101,12 @@ int perspvpsll2(float* x, float* y, const float* lon, const float* lat, int n, f
     return lost;
 }
 
-int lazeapsll(float* x, float* y, const float* lon, const float* lat, int n, float angmax, float x0,
-              float y0) {
+int lazeapsll(float* x, float* y, const float* lon, const float* lat, int n, float angmax, float x0, float y0) {
     return polar_ll(x, y, lon, lat, n, x0, y0,
                     [angmax](float la, int&) { return kSqrt2 * std::sin(0.5f * capped(la, angmax)); });
 }
 
-int lazeapsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0,
-               float y0) {
+int lazeapsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0, float y0) {
     return polar_xyz(x, y, u, v, w, n, x0, y0, [](float wi, int&) {
         // 1 + w below 0 (a vector a little longer than 1) would give NaN.
         const float s = 1.0f + wi;
@@ -124,14 +116,12 @@ int lazeapsxyz(float* x, float* y, const float* u, const float* v, const float* 
     });
 }
 
-int inverspsll(float* x, float* y, const float* lon, const float* lat, int n, float angmax, float x0,
-               float y0) {
+int inverspsll(float* x, float* y, const float* lon, const float* lat, int n, float angmax, float x0, float y0) {
     return polar_ll(x, y, lon, lat, n, x0, y0,
                     [angmax](float la, int&) { return std::tan(0.5f * capped(la, angmax)); });
 }
 
-int inverspsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0,
-                float y0) {
+int inverspsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0, float y0) {
     return polar_xyz(x, y, u, v, w, n, x0, y0, [](float wi, int&) {
         float b = 1.0f + wi;
         if (b == 0.0f) b = kTiny;

@@ -34,28 +34,22 @@ int gnomopsll(float* x, float* y, const float* lon, const float* lat, int n, flo
 int gnomopsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0, float y0);
 // Orthographic: r = sin c, c capped at angmax; the vector form (x = v, y = -u)
 // has no cap, so a far point lands on its mirror image.
-int orthogpsll(float* x, float* y, const float* lon, const float* lat, int n, float angmax, float x0,
-               float y0);
-int orthogpsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0,
-                float y0);
+int orthogpsll(float* x, float* y, const float* lon, const float* lat, int n, float angmax, float x0, float y0);
+int orthogpsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0, float y0);
 // Vertical perspective from the distance 1/sv on the centre's axis, scaled by
 // cv (cv, sv: cosine and sine of half the angle of view), so the visible limb
 // lands on the unit circle: k = cv / (1 - w sv).  k with 1 - w sv <= 0 has no image.
-int perspvpsll2(float* x, float* y, const float* lon, const float* lat, int n, float cv, float sv, float x0,
-                float y0);
-int perspvpsxyz2(float* x, float* y, const float* u, const float* v, const float* w, int n, float cv,
-                 float sv, float x0, float y0);
+int perspvpsll2(float* x, float* y, const float* lon, const float* lat, int n, float cv, float sv, float x0, float y0);
+int perspvpsxyz2(float* x, float* y, const float* u, const float* v, const float* w, int n, float cv, float sv,
+                 float x0, float y0);
 // Lambert azimuthal equal-area: r = sqrt(2) sin(c/2), c capped at angmax;
 // vector form x = v / sqrt(1 + w) with 1 + w clamped at 0 (the antipode of the
 // centre lands on the centre).
-int lazeapsll(float* x, float* y, const float* lon, const float* lat, int n, float angmax, float x0,
-              float y0);
+int lazeapsll(float* x, float* y, const float* lon, const float* lat, int n, float angmax, float x0, float y0);
 int lazeapsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0, float y0);
 // Stereographic: r = tan(c/2), c capped at angmax; vector form x = v / (1 + w)
 // (the antipode of the centre, 1 + w = 0, lands on the centre).
-int inverspsll(float* x, float* y, const float* lon, const float* lat, int n, float angmax, float x0,
-               float y0);
-int inverspsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0,
-                float y0);
+int inverspsll(float* x, float* y, const float* lon, const float* lat, int n, float angmax, float x0, float y0);
+int inverspsxyz(float* x, float* y, const float* u, const float* v, const float* w, int n, float x0, float y0);
 
 }  // namespace vok

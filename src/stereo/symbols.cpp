@@ -7,7 +7,7 @@
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
 #include "faults/blocks.hpp"
-#include "stereo/ask.hpp"
+#include "plot/symbols.hpp"
 #include "stereo/marks.hpp"
 #include "tensors/blocks.hpp"
 
@@ -30,9 +30,8 @@ constexpr Line kFsLines[8] = {{"Slip down on circle symbol", 10}, {"Slip   up on
                               {"Pole down symbol", 20},           {"Pole   up symbol", 20},
                               {"Slip down symbol", 30},           {"Slip   up symbol", 30},
                               {"az,rake symbol a<180 ", 40},      {"az,rake symbol a>180 ", 41}};
-constexpr Line kSttLines[6] = {{"S1 down plot symbol", 10}, {"S1 up   plot symbol", 10},
-                               {"S2 down plot symbol", 20}, {"S2 up   plot symbol", 20},
-                               {"S3 down plot symbol", 30}, {"S3 up   plot symbol", 30}};
+constexpr Line kSttLines[6] = {{"S1 down plot symbol", 10}, {"S1 up   plot symbol", 10}, {"S2 down plot symbol", 20},
+                               {"S2 up   plot symbol", 20}, {"S3 down plot symbol", 30}, {"S3 up   plot symbol", 30}};
 
 void titled(const char* title) {
     say(kDash36);
@@ -47,10 +46,11 @@ void edit_pair(int& down, int& up, const char* title) {
     sdspaxsymb(down, up, 200);
 }
 
-// One plot-core symbol type, edited in place.
+// One plot-core symbol type, edited in place through the symbol-type
+// dialog; the current plot symbol is left as it is.
 void edit_symbol(int& code, const char* title) {
     titled(title);
-    code = ask_in("symbol type", code, -99, 99);
+    ssymboltype(code, 200);
 }
 
 template <int N>

@@ -31,8 +31,7 @@ constexpr float kCentreLat = 35.264389f;  // asin(1/sqrt(3)): the centre is (1, 
 constexpr float kCentralAngle = 90.0f;
 constexpr float kViewAngle = 40.0f;
 constexpr int kChunk = 256;
-constexpr float kFarOrigin =
-    1e6f;  // radii of the sphere  // points rotated per pass of frohprojxyz (stack copies)
+constexpr float kFarOrigin = 1e6f;  // radii of the sphere  // points rotated per pass of frohprojxyz (stack copies)
 
 const std::string kDash43(43, '-');
 
@@ -50,8 +49,8 @@ std::string real_item(std::string_view label, float v) {
 // when the stored one is not (that dialog always leaves a valid number).
 void check_projection(const RoutineId& who) {
     if (valid_projection(frohprojblk.iprojfroh)) return;
-    error_box(who, {"iproj = " + fmt_i(frohprojblk.iprojfroh, 4), "NO SUCH PROJECTION AVALAIBLE",
-                    "==> RESET PROJECTION"});
+    error_box(who,
+              {"iproj = " + fmt_i(frohprojblk.iprojfroh, 4), "NO SUCH PROJECTION AVALAIBLE", "==> RESET PROJECTION"});
     int iproj = 1;
     sfrohproj(iproj, 4);
 }
@@ -140,8 +139,7 @@ constexpr Description kDescriptions[] = {
     {"GNOMOMIC OBLIQUE", {"2 parameters:", "  1 central meridien", "  1 central parallel", nullptr}},
     {"ORTHOGRAPHIC OBLIQUE",
      {"3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
-    {"PERSPECTIVE OBLIQUE",
-     {"3 parameters:", "  1 angle of view", "  1 central meridien", "  1 central parallel"}},
+    {"PERSPECTIVE OBLIQUE", {"3 parameters:", "  1 angle of view", "  1 central meridien", "  1 central parallel"}},
     {"LAMBERT (1772) AZIMUTHAL EQUAL AREA OBLIQUE",
      {"3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
     {"STEREOGRAPHIC INVERSION CONFORMAL OBLIQUE",
@@ -202,8 +200,7 @@ void sfrohproj(int& iproj, int mode) {
         }
     }
     if (!valid_projection(iproj)) {
-        error_box(kSfrohproj,
-                  {"iproj = " + fmt_i(b.iprojfroh, 4), "NO SUCH PROJECTION AVALAIBLE", "===> NO ACTION"});
+        error_box(kSfrohproj, {"iproj = " + fmt_i(b.iprojfroh, 4), "NO SUCH PROJECTION AVALAIBLE", "===> NO ACTION"});
         return;
     }
     b.iprojfroh = iproj;
@@ -228,8 +225,7 @@ namespace {
 // refused answer is reported and the question asked again.  The default is
 // the current value when it lies inside, else fallback, so an empty answer is
 // never refused.
-float bounded_angle(std::string_view prompt, float current, float fallback, bool open_hi,
-                    const RoutineId& who) {
+float bounded_angle(std::string_view prompt, float current, float fallback, bool open_hi, const RoutineId& who) {
     auto inside = [open_hi](float v) { return v > 0.0f && (open_hi ? v < 180.0f : v <= 180.0f); };
     const float def = inside(current) ? current : fallback;
     for (;;) {
@@ -237,8 +233,8 @@ float bounded_angle(std::string_view prompt, float current, float fallback, bool
         int ier = 0;
         inrealvindef(v, prompt, def, 0.0f, 180.0f, ier);
         if (inside(v)) return v;
-        error_box(who, {real_item("angle =", v), open_hi ? "must be in ]0,180[" : "must be in ]0,180]",
-                        "==> RETRYING"});
+        error_box(who,
+                  {real_item("angle =", v), open_hi ? "must be in ]0,180[" : "must be in ]0,180]", "==> RETRYING"});
     }
 }
 
@@ -288,8 +284,7 @@ void sfrohoblique(float& lon, float& lat, int mode) {
             Menu m{kSfrohoblique};
             m.unknown = Unknown::pass;
             dialog_body(m, "OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP");
-            m.text(real_item("central longitude .....1", lon))
-                .text(real_item("central latitude ......2", lat));
+            m.text(real_item("central longitude .....1", lon)).text(real_item("central latitude ......2", lat));
             dialog_tail(m);
             const int ans = m.ask();
             if (ans == 99) break;
@@ -337,16 +332,16 @@ void angle_dialog(const AngleDialog& d, float& angle, float stored, int mode) {
 }  // namespace
 
 void sfrohangle1(float& angle, int mode) {
-    angle_dialog({kSfrohangle1, kCentralAngle, "INITIALIZING CENTRAL ANGLE ", "central angle =",
-                  "CENTRAL ANGLE SET UP", "central angle .........1", "central angle in degrees", false},
+    angle_dialog({kSfrohangle1, kCentralAngle, "INITIALIZING CENTRAL ANGLE ", "central angle =", "CENTRAL ANGLE SET UP",
+                  "central angle .........1", "central angle in degrees", false},
                  angle, frohprojblk.angcenfroh, mode);
     frohprojblk.angcenfroh = rad(angle);
 }
 
 void sfrohangle2(float& angle, int mode) {
     Frohprojblk& b = frohprojblk;
-    angle_dialog({kSfrohangle2, kViewAngle, "INITIALIZING ANGLE OF VIEW", "Angle of view =",
-                  "ANGLE OF VIEW SET UP", "Angle of view .........1", "angle of view in degrees", true},
+    angle_dialog({kSfrohangle2, kViewAngle, "INITIALIZING ANGLE OF VIEW", "Angle of view =", "ANGLE OF VIEW SET UP",
+                  "Angle of view .........1", "angle of view in degrees", true},
                  angle, b.angviewfroh, mode);
     b.angviewfroh = rad(angle);
     b.sinviewfroh = std::sin(0.5f * b.angviewfroh);
@@ -394,8 +389,7 @@ void sfrohllorig(float& lon, float& lat, int mode) {
             m.unknown = Unknown::pass;
             m.body_at_level2 = true;
             dialog_body(m, "TRIANGULAR PROJECTION ORIGIN SET UP");
-            m.text(real_item("Origin longitude ......1", lon))
-                .text(real_item("Origin latitude .......2", lat));
+            m.text(real_item("Origin longitude ......1", lon)).text(real_item("Origin latitude .......2", lat));
             m.text(real_item("X offset ...............", xo)).text(real_item("Y offset ...............", yo));
             dialog_tail(m);
             const int ans = m.ask();
@@ -411,9 +405,8 @@ void sfrohllorig(float& lon, float& lat, int mode) {
                 xo = nx;
                 yo = ny;
             } else {
-                error_box(kSfrohllorig,
-                          {real_item("Origin longitude =", nlon), real_item("Origin latitude  =", nlat),
-                           "origin has no image in this projection", "===> NO ACTION"});
+                error_box(kSfrohllorig, {real_item("Origin longitude =", nlon), real_item("Origin latitude  =", nlat),
+                                         "origin has no image in this projection", "===> NO ACTION"});
             }
         }
     }

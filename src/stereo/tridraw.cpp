@@ -94,8 +94,7 @@ void frohrep() {
             const float poles[3][2] = {{-q, a1}, {0.0f, a2}, {a2, 0.0f}};
             for (const auto& p : poles) {
                 int n = b.npfroh;
-                gtcrcll2xyz2(cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), cc3dbuff.ze.ptr(), n, p[0], p[1], 0.0f, q,
-                             0);
+                gtcrcll2xyz2(cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), cc3dbuff.ze.ptr(), n, p[0], p[1], 0.0f, q, 0);
                 draw_vectors(n);
             }
         }
@@ -112,8 +111,8 @@ void frohrep() {
             const Tick ticks[3] = {{-q, a1, in, out}, {0.0f, a2, in, out}, {a2, 0.0f, in3, out3}};
             for (const Tick& tk : ticks) {
                 int n = 2;
-                gtcrcll2xyz2(cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), cc3dbuff.ze.ptr(), n, tk.lon, tk.lat,
-                             tk.t1, tk.t2, 1);
+                gtcrcll2xyz2(cc3dbuff.xe.ptr(), cc3dbuff.ye.ptr(), cc3dbuff.ze.ptr(), n, tk.lon, tk.lat, tk.t1, tk.t2,
+                             1);
                 draw_vectors(n);
             }
         }

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "analysis/analysis_fixture.hpp"
 #include "console/runinfo.hpp"
 #include "console/stop.hpp"
 #include "faults/blocks.hpp"
@@ -33,15 +34,10 @@ bool has(const std::string& hay, const std::string& needle) {
     return hay.find(needle) != std::string::npos;
 }
 
-class Fsxsttwrite : public test::MisfitTest {
+class Fsxsttwrite : public test::AnalysisTest {
   protected:
     void SetUp() override {
-        MisfitTest::SetUp();
-        int id = 0;
-        fstype(id, 5);
-        id = 0;
-        stttype(id, 5);
-        analysis_reset();
+        AnalysisTest::SetUp();
         runinfocom = Runinfocom{};
         runinfocom.runmainnam = "vok";
         runinfocom.runmainver = "1.0";
@@ -49,20 +45,6 @@ class Fsxsttwrite : public test::MisfitTest {
         runinfocom.runsystem = "Test system";
         runinfocom.rundate = "01-02-2026";
         runinfocom.runtime = "10:20:30";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::path(::testing::TempDir()) / (std::string("vok_fsxstt_") + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        // Files are named as a user names them: in the working folder.
-        home_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        out();
-    }
-    void TearDown() override {
-        analysis_reset();
-        std::filesystem::current_path(home_);
-        MisfitTest::TearDown();
-        std::filesystem::remove_all(dir_);
     }
     static std::string path(const std::string& name) { return name; }
 
@@ -133,8 +115,6 @@ class Fsxsttwrite : public test::MisfitTest {
         fsxsttwrite(nupto, 1, std::min(nupto, 2), 1, fsblk1.nfs, iopt, 1);
         return read_file(path(name));
     }
-
-    std::filesystem::path dir_, home_;
 };
 
 std::string fixture(const std::string& name) {
@@ -180,9 +160,7 @@ TEST_F(Fsxsttwrite, MenuWritesAndAppends) {
     fsxsttwrite(2, 1, 2, 1, 3, 100, 0);
     const std::string o = out();
     EXPECT_TRUE(has(o, " OUTPUT FILE NAME      : fsxstt_out.txt                \n")) << o;
-    EXPECT_TRUE(
-        has(o, "  Tabulated ..........................1 T\n  Printing ...........................1 F\n"))
-        << o;
+    EXPECT_TRUE(has(o, "  Tabulated ..........................1 T\n  Printing ...........................1 F\n")) << o;
     EXPECT_TRUE(has(o, "  Both 101 + 202 ...................302\n")) << o;
     EXPECT_TRUE(has(o, " EXIT ...............................99\n")) << o;
     EXPECT_TRUE(has(o, "  Tabulated ..........................1 F\n")) << o;  // after the answer n
@@ -216,8 +194,7 @@ TEST_F(Fsxsttwrite, OddModesWrapsAndEmptyColumns) {
     const std::string f = write1("wrap.txt", 200);
     // The index head of T2: 500 columns, then a line that starts with a TAB.
     std::string head = "     \t\\indx";
-    for (int c = 1; c <= 500; ++c)
-        head += "\t" + std::string(7 - std::to_string(c).size(), ' ') + std::to_string(c);
+    for (int c = 1; c <= 500; ++c) head += "\t" + std::string(7 - std::to_string(c).size(), ' ') + std::to_string(c);
     head += "\n\t    501\t    502";
     EXPECT_TRUE(has(f, head)) << f.substr(0, 200);
 

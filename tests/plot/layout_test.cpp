@@ -104,13 +104,20 @@ TEST_F(PlotLayout, PageDiagrams) {
     keyboard("50\n99\n");
     svokplot(0);
     const std::string o = out();
-    EXPECT_NE(o.find(" |  | (3) |  | (6) |  |\n |  |     |  |     |  |\n |  |  9  |  | 12  |  |\n"),
-              std::string::npos)
+    EXPECT_NE(o.find(" |  | (3) |  | (6) |  |\n |  |     |  |     |  |\n |  |  9  |  | 12  |  |\n"), std::string::npos)
         << o;
     EXPECT_NE(o.find("    full page for comments  \n"), std::string::npos);
     EXPECT_NE(o.find(" |   21 = (az,rake)   |\n"), std::string::npos);
     EXPECT_EQ(count(o, "    Centered for stereos  \n"), 2);
     EXPECT_EQ(count(o, " +--------------------+\n"), 12);
+}
+
+TEST_F(PlotLayout, PlotParametersFromTheLayoutMenu) {
+    keyboard("15\n99\n99\n");
+    svokplot(0);
+    const std::string o = out();
+    EXPECT_NE(o.find("@ subroutine splotparam2"), std::string::npos) << o;
+    EXPECT_EQ(count(o, "MULTIPLE PLOTS LAYOUT"), 2);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "plot/cairo_device.hpp"
 #include "plot/draw.hpp"
 #include "plot/page.hpp"
-#include "plot/plotparam.hpp"
 #include "plot/plot_dir.hpp"
+#include "plot/plotparam.hpp"
 #include "plot/recording.hpp"
 #include "plot/test_page.hpp"
 #include "plot/transform.hpp"
@@ -175,8 +175,7 @@ TEST_F(PlotLifecycle, PlotCoreDrawsEveryColourAndAlignmentOnAPage) {
     stextsize(h, 1);
     const int codes[9] = {1, 2, 3, 5, 6, 7, 9, 10, 11};
     for (int i = 0; i < 9; ++i) {
-        const float xa = 5.0f + 5.0f * static_cast<float>(i % 3),
-                    ya = 8.0f + 3.0f * static_cast<float>(i / 3);
+        const float xa = 5.0f + 5.0f * static_cast<float>(i % 3), ya = 8.0f + 3.0f * static_cast<float>(i / 3);
         const float cx[2] = {xa - 0.3f, xa + 0.3f}, cy[2] = {ya, ya};
         const float vx[2] = {xa, xa}, vy[2] = {ya - 0.3f, ya + 0.3f};
         cmline(cx, cy, 2);
@@ -228,12 +227,10 @@ TEST_F(PlotSettingsFile, ReadsTwoDigitsAndRejectsTheRest) {
         int page, alias;
         bool rewrite;
     } cases[] = {
-        {" 3 0\n \n", 3, 0, false}, {" 4 1\n", 4, 1, false},
-        {" 0 7\n", 0, 0, false},  // a digit other than 1: off
-        {" 2\n", 2, 0, false},    // a blank field reads as 0
-        {" 5 1\n", 1, 1, true},   // no such page set-up
-        {" x 1\n", 1, 1, true},     {" 1 y\n", 1, 1, true},
-        {"", 1, 1, true},  // no first line
+        {" 3 0\n \n", 3, 0, false}, {" 4 1\n", 4, 1, false}, {" 0 7\n", 0, 0, false},  // a digit other than 1: off
+        {" 2\n", 2, 0, false},                                                         // a blank field reads as 0
+        {" 5 1\n", 1, 1, true},                                                        // no such page set-up
+        {" x 1\n", 1, 1, true},     {" 1 y\n", 1, 1, true},  {"", 1, 1, true},         // no first line
         {nullptr, 1, 1, true},
     };
     for (const auto& c : cases) {

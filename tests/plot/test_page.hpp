@@ -17,9 +17,9 @@
 namespace vok::test {
 
 // The default colour table, percentages of red, green and blue.
-inline constexpr float kColours[13][3] = {
-    {100, 100, 100}, {0, 0, 0},    {50, 0, 0},   {0, 50, 0},   {0, 0, 50},   {0, 50, 50}, {50, 0, 50},
-    {50, 50, 0},     {80, 80, 80}, {70, 70, 70}, {60, 60, 60}, {50, 50, 50}, {30, 30, 30}};
+inline constexpr float kColours[13][3] = {{100, 100, 100}, {0, 0, 0},    {50, 0, 0},  {0, 50, 0},   {0, 0, 50},
+                                          {0, 50, 50},     {50, 0, 50},  {50, 50, 0}, {80, 80, 80}, {70, 70, 70},
+                                          {60, 60, 60},    {50, 50, 50}, {30, 30, 30}};
 
 // The page of the "Fit Portrait A4" set-up, device pixels.
 inline constexpr float kW = 786.0f, kH = 1112.0f;
@@ -40,8 +40,7 @@ struct Png {
         const unsigned char* d = cairo_image_surface_get_data(s);
         const int stride = cairo_image_surface_get_stride(s);
         const auto* p = reinterpret_cast<const uint32_t*>(d + py * stride) + px;
-        return {static_cast<int>((*p >> 16) & 0xff), static_cast<int>((*p >> 8) & 0xff),
-                static_cast<int>(*p & 0xff)};
+        return {static_cast<int>((*p >> 16) & 0xff), static_cast<int>((*p >> 8) & 0xff), static_cast<int>(*p & 0xff)};
     }
     long non_white() const {
         cairo_surface_flush(s);

@@ -25,22 +25,7 @@ using test::d2r;
 using test::parse_trace;
 using test::sind;
 
-class DrawTest : public test::PlotTest {
-  protected:
-    void SetUp() override {
-        PlotTest::SetUp();
-        iocom.lpause = false;
-        stereo_reset();
-        float x0 = 5, y0 = 5, xx = 2, xy = 0, yx = 0, yy = 2;
-        sus2cm1(x0, y0, xx, xy, yx, yy, 1);
-        float h = 0.5f;
-        stextsize(h, 1);
-        out();
-        trace();
-    }
-    // Device point of a user point.
-    static test::Pt dev(double x, double y) { return {50 + 20 * x, 50 + 20 * y}; }
-};
+using DrawTest = test::NetTraceTest;
 
 void expect_at(const test::Pt& p, const test::Pt& want, double tol = 0.01) {
     EXPECT_NEAR(p.x, want.x, tol);

@@ -10,11 +10,13 @@
 #include "plot/blocks.hpp"
 #include "plot/cairo_device.hpp"
 #include "plot/lifecycle.hpp"
-#include "plot/plotparam.hpp"
 #include "plot/plot_dir.hpp"
+#include "plot/plotparam.hpp"
+#include "plot/symbols.hpp"
 #include "plot/test_page.hpp"
 #include "plot/transform.hpp"
 #include "stereo/blocks.hpp"
+#include "stereo/faultnets.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/greatcircle.hpp"
 #include "stereo/stereo_fixture.hpp"
@@ -88,6 +90,51 @@ TEST_F(NetPng, LowerHemisphereNetNorthUpEastRight) {
     EXPECT_TRUE(dark(at(0, -std::sqrt(2.0) * std::sin(d2r(30.0f)))));  // dip line of the third plane, South
     EXPECT_EQ(at(-0.7, 0.5), white);                                   // the western half holds no plane
     EXPECT_EQ(png.at_device(5, 5), white);
+}
+
+// A whole fault set as "FAULT & SLIP": slip arrows on the great circles,
+// with the count, the kind and two titles at the corners.
+TEST_F(NetPng, FaultSetNet) {
+    test::PlotDir dir("stereo-faultnet");
+    std::vector<std::string> errors;
+    CairoDevice d([&](bool error, const std::string& l) {
+        if (error) errors.push_back(l);
+    });
+    ASSERT_TRUE(d.open("faults", test::kW, test::kH));
+    d.begin_page();
+    plot_set_device(&d);
+    float x0 = 10, y0 = 15, xx = 6, xy = 0, yx = 0, yy = 6;
+    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+    float size = 0.4f;
+    ssymbolsize(size, 1);
+    srepstereo0(5);
+    // A normal fault (strike N, dip 60 E), a reverse fault (strike E, dip 40
+    // S), a right-lateral strike-slip fault (strike 30, dip 85) and an
+    // oblique one.
+    const float azi[4] = {0, d2r(90), d2r(30), d2r(300)}, dip[4] = {d2r(60), d2r(40), d2r(85), d2r(50)},
+                rak[4] = {d2r(-90), d2r(90), d2r(180), d2r(-45)};
+    const int idx[4] = {1, 2, 3, 4}, isymb[2] = {101, 101};
+    int kind = 1;
+    spfsadri(kind, 1, isymb, 0, azi, dip, rak, idx, 4, "Example quarry", "Set A");
+    plot_set_device(nullptr);
+    EXPECT_TRUE(d.end_page());
+    EXPECT_TRUE(d.close());
+    EXPECT_TRUE(errors.empty());
+    out();
+
+    test::Png png("faults_p01.png");
+    ASSERT_TRUE(png.ok());
+    EXPECT_GT(png.non_white(), 5000);
+    using C = std::array<int, 3>;
+    auto at = [&](double ux, double uy) {
+        return png.at_device(static_cast<float>((10 + 6 * ux) * cm), static_cast<float>((15 + 6 * uy) * cm));
+    };
+    auto dark = [](const C& c) { return c[0] < 128 && c[1] < 128 && c[2] < 128; };
+    // The normal fault's slip points down its dip (East, plunge 60): the arrow
+    // runs outwards from (sqrt2 sin 15, 0).
+    const double r = std::sqrt(2.0) * std::sin(d2r(15));
+    EXPECT_TRUE(dark(at(r + 0.05, 0.0)));
+    EXPECT_EQ(at(-0.5, -0.3), (C{255, 255, 255}));
 }
 
 }  // namespace

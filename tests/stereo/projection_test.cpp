@@ -159,8 +159,7 @@ TEST_F(ProjectionTest, VectorsAndFrameColumns) {
         {2, 0, -1, 0, -1, 0, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "type " << c.type << " (" << c.c1 << "," << c.c2 << "," << c.c3 << ")");
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " (" << c.c1 << "," << c.c2 << "," << c.c3 << ")");
         int t = c.type;
         sspro(t, 1);
         float x = 9, y = 9;

@@ -81,6 +81,8 @@ TEST_F(SettingsTest, SymbolPairModes) {
                      " Standard  symbol =    1\n"),
               std::string::npos);
     EXPECT_NE(o.find(" set up:\n"), std::string::npos);
+    // The plot core's symbol types are listed between the radial marks and the items.
+    EXPECT_NE(o.find(" line     ................ 100\n circle   .................. 0\n"), std::string::npos);
     s = 5;
     a = 7;
     sdspaxsymb(s, a, 1);
@@ -181,8 +183,7 @@ TEST_F(SettingsTest, StereoFrameSettings) {
     srepstereolabel1(t, on, idx, 1);
     o = out();
     EXPECT_EQ(on, 0);
-    EXPECT_NE(o.find(" draw or not (0/1) =    3\n should be in [0,1]\n ==>reset to =    0\n"),
-              std::string::npos);
+    EXPECT_NE(o.find(" draw or not (0/1) =    3\n should be in [0,1]\n ==>reset to =    0\n"), std::string::npos);
     EXPECT_FALSE(stefram2.llabel(5));
     // The same in a menu mode opens the label menu.
     keyboard("99\n");

@@ -94,14 +94,12 @@ TEST(SphereProjections, SnyderRadiiBothFormsAndRoundTrips) {
                 const float lon = d2r(lond), lat = d2r(latd);
                 const double c = (90.0 - latd) * kPi / 180.0;
                 const double r = p.rho(c);
-                const double wantx = r * std::sin(lond * kPi / 180) - x0,
-                             wanty = -r * std::cos(lond * kPi / 180) - y0;
+                const double wantx = r * std::sin(lond * kPi / 180) - x0, wanty = -r * std::cos(lond * kPi / 180) - y0;
                 float x = 0, y = 0;
                 EXPECT_EQ(p.ll(&x, &y, &lon, &lat, 1), 0);
                 EXPECT_NEAR(x, wantx, kTol * (1 + r));
                 EXPECT_NEAR(y, wanty, kTol * (1 + r));
-                const float u = std::cos(lon) * std::cos(lat), v = std::sin(lon) * std::cos(lat),
-                            w = std::sin(lat);
+                const float u = std::cos(lon) * std::cos(lat), v = std::sin(lon) * std::cos(lat), w = std::sin(lat);
                 float xv = 0, yv = 0;
                 EXPECT_EQ(p.xyz(&xv, &yv, &u, &v, &w, 1), 0);
                 EXPECT_NEAR(xv, wantx, kTol * (1 + r));

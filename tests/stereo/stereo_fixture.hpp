@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "plot/attributes.hpp"
 #include "stereo/blocks.hpp"
 #include "support/console_fixture.hpp"
 
@@ -16,6 +17,20 @@ class StereoTest : public ConsoleTest {
         stereo_reset();
     }
 };
+
+// The line, fill and text settings a plot opening gives (black lines and
+// texts, grey fills, texts 0.5 cm high).
+inline void plot_attributes() {
+    float w = 0.02f, h = 0.5f;
+    int line = 1, fill = 1, fillc = 8, align = -1, text = 1;
+    slinewidth(w, 1);
+    slinecolor(line, 1);
+    sfillstyle(fill, 1);
+    sfillcolor(fillc, 1);
+    stextsize(h, 1);
+    stextalign(align, 1);
+    stextcolor(text, 1);
+}
 
 inline float d2r(double d) {
     return static_cast<float>(d * 3.14159265358979323846 / 180.0);

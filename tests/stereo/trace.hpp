@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "plot/attributes.hpp"
+#include "plot/plot_fixture.hpp"
+#include "plot/transform.hpp"
+#include "stereo/blocks.hpp"
+
 namespace vok::test {
 
 struct Pt {
@@ -44,5 +49,24 @@ inline Trace parse_trace(const std::string& t) {
     }
     return r;
 }
+
+// A net drawn on the recording device: its centre at (50, 50) device units,
+// 20 units per net unit (10 pixels per cm, 2 cm per user unit), y upwards.
+class NetTraceTest : public PlotTest {
+  protected:
+    void SetUp() override {
+        PlotTest::SetUp();
+        iocom.lpause = false;
+        stereo_reset();
+        float x0 = 5, y0 = 5, xx = 2, xy = 0, yx = 0, yy = 2;
+        sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+        float h = 0.5f;
+        stextsize(h, 1);
+        out();
+        trace();
+    }
+    // Device point of a user point.
+    static Pt dev(double x, double y) { return {50 + 20 * x, 50 + 20 * y}; }
+};
 
 }  // namespace vok::test

@@ -114,8 +114,7 @@ TEST_F(TriangleTest, UnsetProjectionRunsTheDialogFirst) {
     float x = 0, y = 0;
     frohprojxyz(&x, &y, &one, &zero, &zero, 1);
     std::string o = out();
-    EXPECT_NE(o.find(" iproj =    0\n NO SUCH PROJECTION AVALAIBLE\n ==> RESET PROJECTION\n"),
-              std::string::npos);
+    EXPECT_NE(o.find(" iproj =    0\n NO SUCH PROJECTION AVALAIBLE\n ==> RESET PROJECTION\n"), std::string::npos);
     EXPECT_EQ(frohprojblk.iprojfroh, 1);
     EXPECT_NEAR(x, -kS6 / 2, kTol);
     EXPECT_NEAR(y, -kS2 / 2, kTol);
