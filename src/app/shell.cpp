@@ -18,6 +18,9 @@
 #include "console/runinfo.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
+#include "faultdisplay/beachball.hpp"
+#include "faultdisplay/blocks.hpp"
+#include "faultdisplay/fsdisplay.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsrangene.hpp"
 #include "faults/fsread.hpp"
@@ -59,6 +62,7 @@
 #include "tensors/sttwrite.hpp"
 #include "tensors/stttype.hpp"
 #include "tensordisplay/shsv.hpp"
+#include "tensordisplay/sttdisplay.hpp"
 
 namespace vok {
 
@@ -88,6 +92,7 @@ void fault_read() {
     plot_names_from(fsblk2.filefs);
 }
 void fault_rotate() { fs_rotate_command(kVok); }
+void fault_display() { fsdisplay(0); }
 void fault_status_full() {
     int ilist = 3;
     fs_status(ilist, iocom.lunout, 0);
@@ -102,6 +107,7 @@ void fault_generate() { fsrangene(0); }
 void tensor_read() { sttread0(0); }
 void tensor_write() { sttwrite0(0); }
 void tensor_shsv() { stt2shv(0); }
+void tensor_display() { sttdisplay(0); }
 void location_map() { fsxsttmap(0); }
 void tensor_search() { sttransearch(0); }
 void tensor_optimise() { sttoptim(0); }
@@ -161,6 +167,7 @@ const Command kCommands[] = {
     {101, "Write data to file", faults_typed, Step::data, fault_write},
     {110, "Full data status", nullptr, Step::data, fault_status_full},
     {120, "Generate random ", nullptr, Step::data, fault_generate},
+    {111, "Display data", faults_typed, Step::data, fault_display},
     {130, "Rotate data", faults_150, Step::data, fault_rotate},
     {155, "Optimal plane ", tensor_axes, Step::data, optimal_planes},
     {190, "Set plot symbols", nullptr, Step::settings, fault_symbols},
@@ -168,6 +175,7 @@ const Command kCommands[] = {
     {200, "Read data from file", nullptr, Step::data, tensor_read},
     {201, "Write data to file", tensors_typed, Step::data, tensor_write},
     {210, "Full data status", nullptr, Step::data, tensor_status_full},
+    {211, "Display data", tensors_typed, Step::data, tensor_display},
     {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
     {250, "Random search", faults_slip, Step::data, tensor_search},
     {255, "Optimal stress ", faults_slip, Step::data, optimal_stresses},
@@ -237,13 +245,13 @@ void startup_handlers() {
     fsread0(5);    // fault reading
     fsrangene(5);  // random generation
     fswrite0(5);   // fault writing
-    // fault display (fsdisplay)
+    fsdisplay(5);  // fault display
     stttype(id, 5);  // tensor data type
     sstt(5);       // tensor symbols
     sttread0(5);   // tensor reading
     sttwrite0(5);  // tensor writing
     stt2shv(5);  // Sh/Sv
-    // tensor display (sttdisplay)
+    sttdisplay(5);  // tensor display
     sfsxstt(5);  // result-table slots
     mohr_frame(5);  // Mohr frame
     svokplot(5);    // plot layout
@@ -264,7 +272,8 @@ void startup_handlers() {
     sttoptim(5);                         // optimisation
     fsxsttanalyse(5);                    // analysis
     fsxsttwrite(0, 1, 0, 1, 0, 302, 5);  // result file
-    // beach balls (fpsbchbll)
+    const float none[1] = {0.0f};
+    fpsbchbll(none, none, none, none, none, none, {std::string()}, 1, 1, 32, 0, 5);  // beach balls
 }
 
 // Plot step of a pass: 20 closes the plot, a quit closes an open one, 30
@@ -329,6 +338,7 @@ void vok_reset() {
     search_reset();
     optimal_reset();
     analysis_reset();
+    faultdisplay_reset();
     tensordisplay_reset();
     maps_reset();
     shell = Shell{};

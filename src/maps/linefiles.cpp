@@ -15,7 +15,6 @@
 #include "console/menu.hpp"
 #include "console/units.hpp"
 #include "maps/linerecords.hpp"
-#include "maps/mapdraw.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "math/angles.hpp"

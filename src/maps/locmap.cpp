@@ -9,18 +9,21 @@
 #include "console/boxes.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/ftext.hpp"
 #include "console/menu.hpp"
 #include "console/runinfo.hpp"
 #include "faultlib/slipline.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
-#include "maps/mapdraw.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "maps/setup.hpp"
 #include "math/angles.hpp"
 #include "plot/attributes.hpp"
+#include "plot/captions.hpp"
 #include "plot/lifecycle.hpp"
+#include "plot/plotparam.hpp"
+#include "plot/symbols.hpp"
 #include "plot/transform.hpp"
 #include "stereo/symbols.hpp"
 #include "tensors/blocks.hpp"
@@ -61,23 +64,6 @@ int fs_col(int iv) {
     return (c >= 1 && c <= kMaxRColFs) ? c : 0;
 }
 
-std::string fs_type_name() {
-    const Fsblk1& f = fsblk1;
-    return f.itypfs >= 0 && f.itypfs <= kMaxTypFs ? fsblk2.typfsnam(f.itypfs).str() : "";
-}
-int fs_type_id() {
-    const Fsblk1& f = fsblk1;
-    return f.itypfs >= 0 && f.itypfs <= kMaxTypFs ? f.idtypfs(f.itypfs) : 0;
-}
-std::string stt_type_name() {
-    const Sttblk1& s = sttblk1;
-    return s.itypstt >= 0 && s.itypstt <= kMaxTypStt ? sttblk2.typsttnam(s.itypstt).str() : "";
-}
-int stt_type_id() {
-    const Sttblk1& s = sttblk1;
-    return s.itypstt >= 0 && s.itypstt <= kMaxTypStt ? s.idtypstt(s.itypstt) : 0;
-}
-
 std::string il(std::string_view label, int v) {
     return std::string(label) + " " + fmt_i(v, 6);
 }
@@ -105,12 +91,11 @@ void entry(Visit& v) {
     if (mapset.inpmap > f.nmultfs) {
         const int old = mapset.inpmap;
         mapset.inpmap = 0;
-        warning_box(
-            kFsxsttmap,
-            {"Data name              = " + fs_type_name(), il("Data ID                =", fs_type_id()),
-             il("Number of fault data   =", f.nfs), il("Number of nodal planes =", f.nmultfs),
-             il("Nodal planes to plot   =", old), "Nodal planes to plot > total",
-             "=> RESETTING:", il("Nodal planes to plot   =", mapset.inpmap)});
+        const DataSummary d = fs_summary();
+        warning_box(kFsxsttmap, {"Data name              = " + d.type_name, il("Data ID                =", d.type_id),
+                                 il("Number of fault data   =", f.nfs), il("Number of nodal planes =", f.nmultfs),
+                                 il("Nodal planes to plot   =", old), "Nodal planes to plot > total",
+                                 "=> RESETTING:", il("Nodal planes to plot   =", mapset.inpmap)});
     }
     const Sttblk1& s = sttblk1;
     v.lmapstt = s.nccstt >= 2;
@@ -195,17 +180,15 @@ void range_item(int ans, Visit& v) {
     const bool faults = ans < 200;
     const int n = faults ? fsblk1.nfs : sttblk1.nstt;
     if (n < 1) {
-        warning_box(kFsxsttmap,
-                    {faults ? il("number of fault data =", n) : il("number of stress tensor =", n),
-                     "==> NOTHING TO SELECT"});
+        warning_box(kFsxsttmap, {faults ? il("number of fault data =", n) : il("number of stress tensor =", n),
+                                 "==> NOTHING TO SELECT"});
         return;
     }
     int& first = faults ? v.ifsmap1 : v.isttmap1;
     int& last = faults ? v.ifsmap2 : v.isttmap2;
     const char* what = faults ? "fault" : "tensor";
     if (ans % 100 == 1)
-        inintegvindef(first, std::string("initial ") + what + " to map", first, 1, std::min(last, kMaxMap),
-                      ier);
+        inintegvindef(first, std::string("initial ") + what + " to map", first, 1, std::min(last, kMaxMap), ier);
     else
         inintegvindef(last, std::string("final ") + what + " to map", last, first, std::min(n, kMaxMap), ier);
     (faults ? v.nfsmap : v.nsttmap) = last - first + 1;
@@ -229,17 +212,30 @@ void framed(std::initializer_list<std::string_view> lines) {
 
 // ---- the map run -------------------------------------------------------------
 void no_mapping_box(bool faults) {
-    if (faults)
-        warning_box(kFsxsttmap,
-                    {"Data name             = " + fs_type_name(), il("Data ID               =", fs_type_id()),
-                     il("number of fault data  =", fsblk1.nfs), il("Number of coordinates =", fsblk1.nccfs),
-                     "Mapping requires 1 datum + 2 coordinates", "=> NO FAULT MAPPING"});
-    else
-        warning_box(
-            kFsxsttmap,
-            {"Data name             = " + stt_type_name(), il("Data ID               =", stt_type_id()),
-             il("number of stress data =", sttblk1.nstt), il("Number of coordinates =", sttblk1.nccstt),
-             "Mapping requires 1 datum + 2 coordinates", "=> NO STRESS MAPPING"});
+    const DataSummary d = faults ? fs_summary() : stt_summary();
+    const int ncc = faults ? fsblk1.nccfs : sttblk1.nccstt;
+    warning_box(kFsxsttmap, {"Data name             = " + d.type_name, il("Data ID               =", d.type_id),
+                             il(faults ? "number of fault data  =" : "number of stress data =", d.count),
+                             il("Number of coordinates =", ncc), "Mapping requires 1 datum + 2 coordinates",
+                             faults ? "=> NO FAULT MAPPING" : "=> NO STRESS MAPPING"});
+}
+
+// The summary a data-set caption block of the map shows.  The three blocks
+// share the top of the page, so a file name longer than its room shows its
+// end (the name of the file itself) after "...", and a title its beginning.
+// Only the display is shortened: the data set keeps its whole file name.
+DataSummary caption_summary(DataSummary d) {
+    constexpr std::size_t kFileRoom = 35, kTitleRoom = 39;  // characters
+    const std::string_view f = trim(d.file);
+    if (f.size() > kFileRoom) {
+        std::string_view tail = f.substr(f.size() - (kFileRoom - 3));
+        const std::size_t slash = tail.find('/');
+        if (slash != std::string_view::npos && slash + 1 < tail.size()) tail.remove_prefix(slash);
+        d.file = "..." + std::string(tail);
+    }
+    const std::string_view t = trim(d.title);
+    if (t.size() > kTitleRoom) d.title = std::string(t.substr(0, kTitleRoom));
+    return d;
 }
 
 void scale_to_grid() {
@@ -254,13 +250,15 @@ void scale_to_grid() {
         sxygrid(xmin, xmax, ymin, ymax, xi, yi, n1, t, n2, ty, 3);
     }
     if (!ok || !(xmax > xmin) || !(ymax > ymin)) {
-        warning_box(
-            kFsxsttmap,
-            {"GRID WINDOW WITHOUT EXTENT", "x from " + fmt_g(xmin, 12, 5) + " to " + fmt_g(xmax, 12, 5),
-             "y from " + fmt_g(ymin, 12, 5) + " to " + fmt_g(ymax, 12, 5), "==> MAP SCALE KEPT"});
+        warning_box(kFsxsttmap,
+                    {"GRID WINDOW WITHOUT EXTENT", "x from " + fmt_g(xmin, 12, 5) + " to " + fmt_g(xmax, 12, 5),
+                     "y from " + fmt_g(ymin, 12, 5) + " to " + fmt_g(ymax, 12, 5), "==> MAP SCALE KEPT"});
         return;
     }
-    float x0 = 2.0f, y0 = 2.0f, xl = 17.0f, yl = 26.0f;
+    // The map box: 17 cm wide from x 2 cm, from y 2 cm up to 25.5 cm, which
+    // leaves the band above it to the grid's top ticks and labels and to the
+    // caption blocks hanging from y 28 cm.
+    float x0 = 2.0f, y0 = 2.0f, xl = 17.0f, yl = 23.5f;
     int iso = 1;
     sus2cm3(x0, y0, xl, yl, xmin, xmax, ymin, ymax, iso, 1);
 }
@@ -298,15 +296,13 @@ void map_run(Visit& v) {
     framed({"PLOTTING INFORMATION"});
     int a = -2;
     stextalign(a, 1);
-    map_run_captions(10.5f, 28.0f);
+    cmplotruninfo0(10.5f, 28.0f);
     a = -1;
     stextalign(a, 1);
-    map_data_captions("FAULT", fs_type_name(), fsblk2.filefs, fsblk2.titlefs.trimmed(), fsblk1.nfs, 2.0f,
-                      28.0f);
+    cmplotdatainfo0(caption_summary(fs_summary()), 2.0f, 28.0f);
     a = -3;
     stextalign(a, 1);
-    map_data_captions("STRESS TENSOR", stt_type_name(), sttblk2.filestt, sttblk2.titlestt.trimmed(),
-                      sttblk1.nstt, 19.0f, 28.0f);
+    cmplotdatainfo0(caption_summary(stt_summary()), 19.0f, 28.0f);
     stextalign(keep_align, 1);
     if (m.lscalemap) scale_to_grid();
     if (m.lprojmap) {
@@ -379,13 +375,13 @@ void map_run(Visit& v) {
     if (fpos && m.lfsloc) {
         framed({"PLOTTING FAULT LOCATIONS"});
         int keep = 0;
-        map_symbol_type(keep, 3);
+        ssymboltype(keep, 3);
         float z = 0;
         int loc = 0, st = 0, dr = 0, sl = 0;
         smapfs(z, loc, st, dr, sl, 3);
-        map_symbol_type(loc, 1);
-        map_symbols(xf, yf, nf);
-        map_symbol_type(keep, 1);
+        ssymboltype(loc, 1);
+        symbols_projected(xf, yf, nf);
+        ssymboltype(keep, 1);
     }
     if (fpos && f.lfsflag(1) && (m.lfsdir || m.lfsslip)) {
         const int p1 = m.inpmap != 0 ? m.inpmap : 1;
@@ -422,13 +418,13 @@ void map_run(Visit& v) {
     if (spos && m.lsttloc) {
         framed({"PLOTTING STRESS LOCATIONS"});
         int keep = 0;
-        map_symbol_type(keep, 3);
+        ssymboltype(keep, 3);
         float z1 = 0, z2 = 0;
         int epi = 0, sh = 0;
         smapsh2(z1, z2, epi, sh, 3);
-        map_symbol_type(epi, 1);
-        map_symbols(xs, ys, ns);
-        map_symbol_type(keep, 1);
+        ssymboltype(epi, 1);
+        symbols_projected(xs, ys, ns);
+        ssymboltype(keep, 1);
     }
     if (spos && m.lshdir && s.lsttflag(3)) {
         const int caz = stt_col(s.ivazsh, 1), cisv = stt_col(s.ivisv, 2);
@@ -490,21 +486,24 @@ void fsxsttmap(int mode) {
                 break;
             }
             case 13:
-                yes_no(m.lprojmap, "project coordinates ?");
+                yes_no(m.lprojmap, "project coordinates");
                 break;
             case 14: {
                 int ip = 0;
                 sprojll2(ip, 2);
                 break;
             }
+            case 15:
+                splotparam2(0);
+                break;
             case 20:
                 plend();
                 break;
             case 51:
-                yes_no(m.lcontmap, "Plot contours ?");
+                yes_no(m.lcontmap, "Plot contours");
                 break;
             case 52:
-                yes_no(m.lptmap, "symbol lat-long ?");
+                yes_no(m.lptmap, "symbol lat-long");
                 break;
             case 53: {
                 float a[7] = {};
@@ -516,7 +515,7 @@ void fsxsttmap(int mode) {
                 break;
             }
             case 54:
-                yes_no(m.lscalemap, "scale plot to grid ?");
+                yes_no(m.lscalemap, "scale plot to grid");
                 break;
             case 101:
             case 102:

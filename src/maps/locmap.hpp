@@ -5,7 +5,8 @@
 // Symbol directions are azimuths clockwise from North with +y North and +x
 // East on the page; the projection plays no part in their orientation.
 // Symbol lengths are page centimetres turned into user units of the current
-// subplot by the length of one centimetre along x.
+// subplot by the length of one centimetre along x.  Positions without an
+// image (see has_image) get no symbol.
 #pragma once
 
 #include <string>

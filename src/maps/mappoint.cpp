@@ -9,11 +9,11 @@
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
-#include "maps/mapdraw.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "math/angles.hpp"
 #include "plot/attributes.hpp"
+#include "plot/symbols.hpp"
 
 namespace vok {
 
@@ -76,7 +76,7 @@ void place(bool lproj, int n) {
     say(kSep);
     say("PLOTTING LOCATION");
     say(kSep);
-    map_symbols(&xp(1), &yp(1), n);
+    symbols_projected(&xp(1), &yp(1), n);
 }
 
 void single_point(bool lproj, Visit& v) {
@@ -92,8 +92,8 @@ void point_file(bool lproj, Visit& v) {
     int nlindisp = 4, iskip = 2, ititle = 1, iheader = 2;
     int nvar = 2, nlin = 0, ncol = 0, ier = 0;
     static float buf[2 * kMp];  // the file's two columns, column-major
-    readreal6(ier, v.title, v.file, "long-lat data input", kUnit, nlindisp, iskip, ititle, iheader, jacol,
-              jfcol, v.varnam, nvar, 2, buf, v.rvarcolnam, nlin, ncol, kMp, 2, 1, 0);
+    readreal6(ier, v.title, v.file, "long-lat data input", kUnit, nlindisp, iskip, ititle, iheader, jacol, jfcol,
+              v.varnam, nvar, 2, buf, v.rvarcolnam, nlin, ncol, kMp, 2, 1, 0);
     if (ier != 0) {
         v.n = 0;
         warning_box(kMappoint, {"INPUT FILE HAS NOT BEEN READ", "====> NO DATA", "====> SKIPPING PLOT"});
@@ -127,28 +127,23 @@ void mappoint(bool& lproj, int mode) {
     float size = 0.0f;
     slinecolor(lcol, 3);
     sfillcolor(fcol, 3);
-    map_symbol_type(type, 3);
-    map_symbol_size(size, 3);
+    ssymboltype(type, 3);
+    ssymbolsize(size, 3);
     slinecolor(s.icollinpt, 1);
     sfillcolor(s.icolfilpt, 1);
-    map_symbol_type(s.isymbpt, 1);
-    map_symbol_size(s.sizpt, 1);
+    ssymboltype(s.isymbpt, 1);
+    ssymbolsize(s.sizpt, 1);
     Visit v;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         Menu m{kMappoint, "your choice", kMenuUnknown};
         m.unknown = Unknown::pass;
         m.text(kDash43).text("MAPPING POINTS").text(kDash43);
-        m.item(13, "use projection ", fmt_l(lproj, 1), 30)
-            .item(14, "screen listing ", fmt_l(s.lscreen, 1), 30);
-        m.item(51, "line color ", fmt_i(s.icollinpt, 6), 30)
-            .item(52, "fill color ", fmt_i(s.icolfilpt, 6), 30);
-        m.item(53, "symbol type ", fmt_i(s.isymbpt, 6), 30)
-            .item(54, "symbol size ", fmt_f(s.sizpt, 8, 3), 30);
+        m.item(13, "use projection ", fmt_l(lproj, 1), 30).item(14, "screen listing ", fmt_l(s.lscreen, 1), 30);
+        m.item(51, "line color ", fmt_i(s.icollinpt, 6), 30).item(52, "fill color ", fmt_i(s.icolfilpt, 6), 30);
+        m.item(53, "symbol type ", fmt_i(s.isymbpt, 6), 30).item(54, "symbol size ", fmt_f(s.sizpt, 8, 3), 30);
         m.item(10, "X or longitude ", fmt_f(s.xlong1, 8, 3), 30);
         m.item(20, "Y or latitude ", fmt_f(s.ylat1, 8, 3), 30);
-        m.text(kDash43)
-            .item(100, "Plot single point (x,y ) ", "", 30)
-            .item(200, "Plot set of point (file) ", "", 30);
+        m.text(kDash43).item(100, "Plot single point (x,y ) ", "", 30).item(200, "Plot set of point (file) ", "", 30);
         m.text(kDash43).item(99, "RETURN TO MAIN ", "", 30);
         const int ans = m.ask();
         int ier = 0;
@@ -160,10 +155,10 @@ void mappoint(bool& lproj, int mode) {
                 inrealdef(s.ylat1, "Y or lat-deg", s.ylat1, ier);
                 break;
             case 13:
-                inlogicdef(lproj, "project coordinates ?", lproj, ier);
+                inlogicdef(lproj, "project coordinates", lproj, ier);
                 break;
             case 14:
-                inlogicdef(s.lscreen, "coord on sreen ?", s.lscreen, ier);
+                inlogicdef(s.lscreen, "coord on sreen", s.lscreen, ier);
                 break;
             case 51:
                 slinecolor(s.icollinpt, 0);
@@ -171,20 +166,12 @@ void mappoint(bool& lproj, int mode) {
             case 52:
                 sfillcolor(s.icolfilpt, 0);
                 break;
-            case 53: {
-                int t = s.isymbpt;
-                inintegdef(t, "symbol type", s.isymbpt, ier);
-                s.isymbpt = t;
-                map_symbol_type(s.isymbpt, 1);
+            case 53:
+                ssymboltype(s.isymbpt, 0);
                 break;
-            }
-            case 54: {
-                float z = s.sizpt;
-                inrealvindef(z, "symbol size in cm", s.sizpt, 0.0f, 100.0f, ier);
-                s.sizpt = z;
-                map_symbol_size(s.sizpt, 1);
+            case 54:
+                ssymbolsize(s.sizpt, 0);
                 break;
-            }
             case 100:
                 single_point(lproj, v);
                 break;
@@ -194,8 +181,8 @@ void mappoint(bool& lproj, int mode) {
             case 99:
                 slinecolor(lcol, 1);
                 sfillcolor(fcol, 1);
-                map_symbol_type(type, 1);
-                map_symbol_size(size, 1);
+                ssymboltype(type, 1);
+                ssymbolsize(size, 1);
                 return;
             default:
                 break;

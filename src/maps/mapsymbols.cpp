@@ -10,9 +10,10 @@
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
 #include "maps/locmap.hpp"
-#include "maps/mapdraw.hpp"
+#include "maps/projection.hpp"
 #include "math/vector.hpp"
 #include "plot/draw.hpp"
+#include "plot/symbols.hpp"
 #include "plot/transform.hpp"
 
 namespace vok {
@@ -42,8 +43,7 @@ void say_lines(std::initializer_list<std::string_view> lines) {
     for (auto l : lines) say(l);
 }
 
-void reset_box(const RoutineId& who, const std::string& label, const std::string& old,
-               const std::string& now) {
+void reset_box(const RoutineId& who, const std::string& label, const std::string& old, const std::string& now) {
     warning_box(who, {label + " " + old, "==> RESET TO:", label + " " + now});
 }
 
@@ -113,8 +113,8 @@ void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islip
                     inintegvindef(idprka, "dip-rake type", idprka, 0, 2, ier);
                     break;
                 case 50:
-                    say_lines({kDash30, "Slip type:", "No plot ....................0",
-                               "Slip vector ................1", kDash30});
+                    say_lines({kDash30, "Slip type:", "No plot ....................0", "Slip vector ................1",
+                               kDash30});
                     inintegvindef(islipa, "slip type", islipa, 0, 1, ier);
                     break;
                 default:
@@ -144,44 +144,47 @@ void place_shape(const float* px, const float* py, int np, float s, float x0, fl
 
 }  // namespace
 
-void dmapfs(const float* x, const float* y, const float* strike, const float* /*dip*/, const float* rake,
-            int n) {
+void dmapfs(const float* x, const float* y, const float* strike, const float* /*dip*/, const float* rake, int n) {
     if (n < 1) return;
     const Mapfspar& p = mapfspar;
     float keep_size = 0.0f;
     int keep_type = 0;
-    map_symbol_size(keep_size, 3);
-    map_symbol_type(keep_type, 3);
+    ssymbolsize(keep_size, 3);
+    ssymboltype(keep_type, 3);
     float size = p.sizmaxa;
     int type = p.iloctypa;
-    map_symbol_size(size, 1);
-    map_symbol_type(type, 1);
-    if (p.iloctypa != 0) map_symbols(x, y, n);
+    ssymbolsize(size, 1);
+    ssymboltype(type, 1);
+    if (p.iloctypa != 0) symbols_projected(x, y, n);
     const float len = 6.0f * p.sizmaxa * cm_unit();
     const float sx[2] = {0.0f, 0.0f}, sy[2] = {-len, len};
     const float tx[2] = {0.0f, len / 2}, ty[2] = {0.0f, 0.0f};
     const float h = 0.3f * len / 2;
     const float rx[4] = {0.0f, 0.0f, len / 2, 0.0f}, ry[4] = {h, -h, 0.0f, h};
     if (p.istrika == 1)
-        for (int i = 0; i < n; ++i) place_shape(sx, sy, 2, strike[i], x[i], y[i], false);
+        for (int i = 0; i < n; ++i)
+            if (has_image(x[i], y[i])) place_shape(sx, sy, 2, strike[i], x[i], y[i], false);
     if (p.idprka == 1)
-        for (int i = 0; i < n; ++i) place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
+        for (int i = 0; i < n; ++i)
+            if (has_image(x[i], y[i])) place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
     if (p.idprka == 2) {
         for (int i = 0; i < n; ++i) {
+            if (!has_image(x[i], y[i])) continue;
             if (rake[i] >= 0.0f)
                 place_shape(rx, ry, 4, strike[i], x[i], y[i], true);
             else
                 place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
         }
     }
-    map_symbol_size(keep_size, 1);
-    map_symbol_type(keep_type, 1);
+    ssymbolsize(keep_size, 1);
+    ssymboltype(keep_type, 1);
 }
 
 void dmapslip(const float* x, const float* y, const float* az, const float* /*plunge*/, int n) {
     if (mapfspar.islipa != 1 || n < 1) return;
     const float len = 6.0f * mapfspar.sizmaxa * cm_unit();
     for (int i = 0; i < n; ++i) {
+        if (!has_image(x[i], y[i])) continue;
         const float x2 = x[i] + len * std::sin(az[i]), y2 = y[i] + len * std::cos(az[i]);
         usarrow1(&x[i], &y[i], &x2, &y2, 1);
     }
@@ -220,8 +223,7 @@ void smapsh2(float& sizmaxa, float& sizmina, int& iepisymb, int& isha, int mode)
             Menu m{kSmapsh2, "your choice", 99};
             m.unknown = Unknown::pass;
             m.text(kDash43).text("Sh MAP PARAMETERS :").text(kDash43).text(kDash30);
-            m.item(10, "Major size ", fmt_f(sizmaxa, 10, 3), 28)
-                .item(20, "Minor size ", fmt_f(sizmina, 10, 3), 28);
+            m.item(10, "Major size ", fmt_f(sizmaxa, 10, 3), 28).item(20, "Minor size ", fmt_f(sizmina, 10, 3), 28);
             m.item(30, "Epicenter type ", fmt_i(iepisymb, 6), 28).item(40, "Sh type ", fmt_i(isha, 6), 28);
             m.text(kDash30).item(99, "EXIT ", "", 33);
             const int ans = m.ask();
@@ -240,8 +242,7 @@ void smapsh2(float& sizmaxa, float& sizmina, int& iepisymb, int& isha, int mode)
                     break;
                 case 40:
                     say_lines({kDash30, "Sh type:", "-2 => Shmin only", "-1 => Shmin + Shmax small",
-                               "0  => Shmin + Shmax", "+1 => Shmax + Shmin small", "+2 => Shmax only",
-                               kDash30});
+                               "0  => Shmin + Shmax", "+1 => Shmax + Shmin small", "+2 => Shmax only", kDash30});
                     inintegvindef(isha, "Sh type", isha, -2, 2, ier);
                     break;
                 default:
@@ -294,13 +295,13 @@ void dmapsh2(const float* x, const float* y, const float* azsh, const int* isv, 
     const Mapshpar& p = mapshpar;
     float keep_size = 0.0f;
     int keep_type = 0;
-    map_symbol_size(keep_size, 3);
-    map_symbol_type(keep_type, 3);
+    ssymbolsize(keep_size, 3);
+    ssymboltype(keep_type, 3);
     float size = p.sizmaxa;
     int type = p.iepisymb;
-    map_symbol_size(size, 1);
-    map_symbol_type(type, 1);
-    if (p.iepisymb != 0) map_symbols(x, y, n);
+    ssymbolsize(size, 1);
+    ssymboltype(type, 1);
+    if (p.iepisymb != 0) symbols_projected(x, y, n);
     const float unit = 5.0f * cm_unit();
     const float lmaj = p.sizmaxa * unit, lmin = p.sizmina * unit;
     const Shape bar_min = scaled(false, lmin), arr_min = scaled(true, lmin);
@@ -310,6 +311,7 @@ void dmapsh2(const float* x, const float* y, const float* azsh, const int* isv, 
     if (p.isha != -2) {
         const bool minor = p.isha == -1;
         for (int i = 0; i < n; ++i) {
+            if (!has_image(x[i], y[i])) continue;
             bool arrow = isv[i] == 2 || isv[i] == 3;
             if (isv[i] < 1 || isv[i] > 3) {
                 isv_box(i + 1, isv[i], "Shmax");
@@ -322,6 +324,7 @@ void dmapsh2(const float* x, const float* y, const float* azsh, const int* isv, 
     if (p.isha != 2) {
         const bool minor = p.isha == 1;
         for (int i = 0; i < n; ++i) {
+            if (!has_image(x[i], y[i])) continue;
             const bool arrow = isv[i] == 1 || isv[i] == 2;
             if (isv[i] < 1 || isv[i] > 3) isv_box(i + 1, isv[i], "Shmin");
             const float len = minor ? lmin : lmaj;
@@ -331,8 +334,8 @@ void dmapsh2(const float* x, const float* y, const float* azsh, const int* isv, 
                 pair_at(minor ? bar_min : bar_maj, x[i], y[i], gap, -azsh[i]);
         }
     }
-    map_symbol_size(keep_size, 1);
-    map_symbol_type(keep_type, 1);
+    ssymbolsize(keep_size, 1);
+    ssymboltype(keep_type, 1);
 }
 
 }  // namespace vok

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
@@ -14,6 +15,8 @@
 #include "maps/proj_common.hpp"
 #include "maps/setup.hpp"
 #include "math/coord.hpp"
+#include "plot/draw.hpp"
+#include "plot/symbols.hpp"
 
 namespace vok {
 
@@ -28,8 +31,8 @@ using namespace proj;
 
 constexpr RoutineId kProjlln{"projlln    ", " 3.5", "01-10-2009"};
 
-constexpr unsigned kLong1 = kAskLong1, kLong2 = kAskLong2, kLat1 = kAskLat1, kLat2 = kAskLat2,
-                   kAngle = kAskAngle, kObl = kAskOblique;
+constexpr unsigned kLong1 = kAskLong1, kLong2 = kAskLong2, kLat1 = kAskLat1, kLat2 = kAskLat2, kAngle = kAskAngle,
+                   kObl = kAskOblique;
 
 // The projections in the order of their menu.
 constexpr ProjRow kProjections[] = {
@@ -109,8 +112,33 @@ const ProjRow& current_row() {
 }  // namespace
 
 bool has_image(float x, float y) {
-    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < kNoImageLimit &&
-           std::fabs(y) < kNoImageLimit;
+    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < kNoImageLimit && std::fabs(y) < kNoImageLimit;
+}
+
+void draw_projected(const float* x, const float* y, int n) {
+    int start = 0;
+    for (int i = 0; i <= n; ++i) {
+        if (i < n && has_image(x[i], y[i])) continue;
+        if (i - start >= 1) usline(x + start, y + start, i - start);
+        start = i + 1;
+    }
+}
+
+void symbols_projected(const float* x, const float* y, int n) {
+    if (n < 1) return;
+    int seen = 0;
+    while (seen < n && has_image(x[seen], y[seen])) ++seen;
+    if (seen == n) {
+        ussymbol(x, y, n);
+        return;
+    }
+    std::vector<float> xs, ys;
+    for (int i = 0; i < n; ++i) {
+        if (!has_image(x[i], y[i])) continue;
+        xs.push_back(x[i]);
+        ys.push_back(y[i]);
+    }
+    ussymbol(xs.data(), ys.data(), static_cast<int>(xs.size()));
 }
 
 ProjConst proj_constants() {
@@ -171,9 +199,8 @@ void projlln(float* x, float* y, const float* lon, const float* lat, int n) {
         y[i] = static_cast<float>(yy - y0);
     }
     if (far > 0) {
-        warning_box(kProjlln,
-                    {"TRANSVERSE MERCATOR ELLIPSOIDAL EARTH", "points farther than 20 degrees",
-                     "from the central meridian: " + std::to_string(far), "==> POSITIONS INACCURATE THERE"});
+        warning_box(kProjlln, {"TRANSVERSE MERCATOR ELLIPSOIDAL EARTH", "points farther than 20 degrees",
+                               "from the central meridian: " + std::to_string(far), "==> POSITIONS INACCURATE THERE"});
     }
 }
 
@@ -261,8 +288,7 @@ bool store_cone(std::string_view name, double n, double f) {
 void refuse_setup(std::string_view name, std::string_view what, float value) {
     const std::string padded = pad(name, 11);
     const RoutineId who{padded, " 1.0", "12-12-2026"};
-    error_box(
-        who, {std::string(what) + " " + fmt_g(value, 12, 6), "==> NO SUCH PROJECTION WITH THESE PARAMETERS"});
+    error_box(who, {std::string(what) + " " + fmt_g(value, 12, 6), "==> NO SUCH PROJECTION WITH THESE PARAMETERS"});
 }
 
 }  // namespace proj

@@ -32,6 +32,14 @@ constexpr float kNoImageLimit = 1e19f;
 // False for a coordinate pair that is not finite or holds a marker.
 bool has_image(float x, float y);
 
+// Drawing of projected points in user units of the current subplot.
+// Polylines through points 1..n, broken at every point without an image
+// (a run of one point is a path of zero length at it).
+void draw_projected(const float* x, const float* y, int n);
+// The current plot symbol at those of points 1..n that have an image, in
+// their order, with one symbol call (n < 1 draws nothing).
+void symbols_projected(const float* x, const float* y, int n);
+
 // Block projtype: the current projection number, 1..25 (0 before start-up).
 struct Projtype {
     int iproj = 0;

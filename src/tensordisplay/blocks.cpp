@@ -3,9 +3,13 @@
 namespace vok {
 
 Shsvpar shsvpar;
+Sttdisppar sttdisppar;
+Yregframw yregframw;
 
 void tensordisplay_reset() {
     shsvpar = Shsvpar{};
+    sttdisppar = Sttdisppar{};
+    yregframw = Yregframw{};
 }
 
 }  // namespace vok

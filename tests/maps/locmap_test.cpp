@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "console/runinfo.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsread.hpp"
 #include "faults/fstype.hpp"
@@ -33,6 +34,7 @@ using test::drawn;
 using test::fixture;
 using test::Poly;
 using test::Pt;
+using test::texts;
 
 class LocMapTest : public test::ConsoleTest {
   protected:
@@ -65,8 +67,7 @@ class LocMapTest : public test::ConsoleTest {
         fsread0(0);
     }
     static void read_tensors() {
-        units_script(kUnitKeyboard,
-                     "100\n202\n99\n1000\n" + fixture("northridge_stress.txt") + "\n\n\n\n99\n");
+        units_script(kUnitKeyboard, "100\n202\n99\n1000\n" + fixture("northridge_stress.txt") + "\n\n\n\n99\n");
         sttread0(0);
         units_script(kUnitKeyboard, "100\n99\n");
         stt2shv(0);
@@ -92,9 +93,7 @@ class LocMapTest : public test::ConsoleTest {
     }
     // Answers of a map run that opens the plot: 1000, the page set-up and
     // window name of the opening, the coastline file, 99.
-    static std::string run_answers() {
-        return "1000\n\nmap\n5\n" + fixture("santa_monica_coast.txt") + "\n99\n99\n";
-    }
+    static std::string run_answers() { return "1000\n\nmap\n5\n" + fixture("santa_monica_coast.txt") + "\n99\n99\n"; }
     test::PlotDir dir_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
@@ -191,8 +190,7 @@ TEST_F(LocMapTest, NorthridgeMapPage) {
     const std::string c = out();
     ASSERT_NE(c.find("File written: vok.map_p01.png"), std::string::npos) << c;
     if (const char* keep = std::getenv("VOK_MAP_PNG"))
-        std::filesystem::copy_file("vok.map_p01.png", keep,
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file("vok.map_p01.png", keep, std::filesystem::copy_options::overwrite_existing);
     test::Png png("vok.map_p01.png");
     ASSERT_TRUE(png.ok());
     EXPECT_GT(png.non_white(), 20000);
@@ -230,6 +228,58 @@ TEST_F(LocMapTest, MenuShowsDefaultsAndNodalPlaneReset) {
     EXPECT_NE(c.find("scale to fit grid ..........54 T"), std::string::npos);
     EXPECT_EQ(c.find("Second only"), std::string::npos);
     EXPECT_EQ(mapset.inpmap, 1);  // 2 refused by the interval [0, 1]
+}
+
+TEST_F(LocMapTest, CaptionBlocksKeepApartAndFileNamesWhole) {
+    // Long file names of both sets and a full-length machine description:
+    // the three caption blocks share the top of the page without touching,
+    // a file line shows the end of the name, and the sets keep their names.
+    read_faults();
+    read_tensors();
+    const std::string ffile = "/data/projects/california/northridge/aftershocks/mechanisms/northridge_1994_hash.txt";
+    const std::string sfile = "/data/projects/california/northridge/inversions/stress_tensors_of_the_area.txt";
+    fsblk2.filefs = ffile;
+    sttblk2.filestt = sfile;
+    runinfocom.runsystem = "Linux-x86_64-2400MHz";
+    keyboard("1000\n\nmap\n99\n");
+    fsxsttmap(0);
+    out();
+    auto* rec = dynamic_cast<RecordingDevice*>(view.device);
+    ASSERT_NE(rec, nullptr);
+    const std::string t = rec->trace();
+    EXPECT_EQ(fsblk2.filefs, ffile);
+    EXPECT_EQ(sttblk2.filestt, sfile);
+    EXPECT_NE(t.find("'File name: .../northridge_1994_hash.txt'"), std::string::npos) << t;
+    EXPECT_NE(t.find("'File name: .../stress_tensors_of_the_area.txt'"), std::string::npos) << t;
+    // Caption extents on the recording device (0.6 of the font size per
+    // character): per line, the blocks in page order with a gap between.
+    const float size = 28.346457f * 0.25f * plt1blk.cmtodescale / windevsize.pixpercm100;
+    const float top = 26.5f * plt1blk.cmtodescale;
+    std::vector<std::pair<float, std::pair<float, float>>> spans;  // y, [x0, x1]
+    for (const auto& x : texts(t))
+        if (x.y > top) spans.push_back({x.y, {x.x, x.x + 0.6f * size * static_cast<float>(x.s.size())}});
+    ASSERT_EQ(spans.size(), 11u) << t;
+    int pairs = 0;
+    for (const auto& a : spans)
+        for (const auto& b : spans) {
+            if (&a == &b || std::fabs(a.first - b.first) > 0.5f || a.second.first >= b.second.first) continue;
+            EXPECT_LT(a.second.second + 0.2f * plt1blk.cmtodescale, b.second.first) << t;
+            ++pairs;
+        }
+    EXPECT_EQ(pairs, 10);  // lines 1 to 3 hold three blocks (three pairs each), line 4 two
+}
+
+TEST_F(LocMapTest, PlotParametersAndYesNoPrompts) {
+    // 15 opens the plot parameter menu (here the text size); the yes/no
+    // prompts end in one question mark.
+    keyboard("15\n31\n0.8\n99\n13\ny\n99\n");
+    fsxsttmap(0);
+    const std::string c = out();
+    EXPECT_NE(c.find("SETTING PLOT ATTRIBUTES"), std::string::npos) << c;
+    EXPECT_FLOAT_EQ(plt2blk.txtheight, 0.8f);
+    EXPECT_NE(c.find("project coordinates ?"), std::string::npos) << c;
+    EXPECT_EQ(c.find("? ?"), std::string::npos) << c;
+    EXPECT_TRUE(mapset.lprojmap);
 }
 
 }  // namespace

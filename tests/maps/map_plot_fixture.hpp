@@ -1,6 +1,7 @@
 // Map drawing tests: the map blocks after start-up on a recording device,
 // the map subplot with 5 cm per map unit around the page centre, black and
-// white (no colour lines in the trace).
+// white (no colour lines in the trace), polygons filled as after a plot
+// opening.
 #pragma once
 
 #include <cmath>
@@ -22,6 +23,8 @@ class MapPlotTest : public PlotTest {
         iocom.lpause = false;
         maps_reset();
         plt2blk.icolorplot = 0;
+        int fill = 1;
+        sfillstyle(fill, 1);
         float h = 0.3f;
         int j = -1;
         stextsize(h, 1);

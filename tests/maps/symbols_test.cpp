@@ -9,6 +9,7 @@
 #include "map_plot_fixture.hpp"
 #include "maps/locmap.hpp"
 #include "maps/overlays.hpp"
+#include "maps/projection.hpp"
 #include "maps_fixture.hpp"
 #include "plot/blocks.hpp"
 
@@ -24,8 +25,7 @@ class SymbolTest : public MapPlotTest {
     // Azimuth (degrees clockwise from +y) and length (cm) of a segment.
     static std::pair<float, float> az_len(const test::Pt& a, const test::Pt& b) {
         const float dx = b.first - a.first, dy = b.second - a.second;
-        return {std::atan2(dx, dy) * 180 / static_cast<float>(M_PI),
-                std::hypot(dx, dy) / plt1blk.cmtodescale};
+        return {std::atan2(dx, dy) * 180 / static_cast<float>(M_PI), std::hypot(dx, dy) / plt1blk.cmtodescale};
     }
 };
 
@@ -122,6 +122,36 @@ TEST_F(SymbolTest, SinglePointListing) {
 
 namespace vok {
 namespace {
+
+TEST_F(SymbolTest, PointSymbolDialogsAndPositionsWithoutImage) {
+    // 53 and 54 run the plot's symbol dialogs: a filled triangle of 0.5 cm,
+    // its apex straight above the point; 99 gives the plot its symbol back.
+    bool lproj = false;
+    const int before = plt2blk.isymbtype;
+    keyboard("53\n-3\n54\n0.5\n100\n99\n");
+    mappoint(lproj, 0);
+    EXPECT_NE(out().find("symbol number"), std::string::npos);
+    EXPECT_EQ(mapptset.isymbpt, -3);
+    EXPECT_FLOAT_EQ(mapptset.sizpt, 0.5f);
+    EXPECT_EQ(plt2blk.isymbtype, before);
+    const std::string t = trace();
+    EXPECT_EQ(test::count(t, "fill"), 1);
+    const auto p = polylines(t);
+    ASSERT_EQ(p.size(), 1u);
+    ASSERT_EQ(p[0].size(), 4u);
+    const auto o = dev_of(0, 0);
+    EXPECT_NEAR(p[0][0].first, o.first, 0.01f);
+    EXPECT_NEAR((p[0][0].second - o.second) / plt1blk.cmtodescale, 0.25f, 0.001f);
+    // Positions without an image get no symbol, strike line or arrow.
+    const float x[2] = {kNoImage, 1}, y[2] = {0, 0}, zero[2] = {}, az[2] = {};
+    float s = 0.4f;
+    int loc = 1, st = 1, dr = 1, sl = 1;
+    smapfs(s, loc, st, dr, sl, 1);
+    dmapfs(x, y, zero, zero, zero, 2);
+    dmapslip(x, y, az, zero, 2);
+    for (const auto& l : polylines(trace()))
+        for (const auto& q : l) EXPECT_LT(std::fabs(q.first), 1e4f);
+}
 
 TEST_F(SymbolTest, PointFileListing) {
     bool lproj = false;

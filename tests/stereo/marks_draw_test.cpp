@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "axes/blocks.hpp"
 #include "plot/attributes.hpp"
 #include "plot/blocks.hpp"
 #include "plot/plot_fixture.hpp"
@@ -121,6 +122,14 @@ TEST_F(MarksTest, PolesAndSlips) {
     expect_at(centre(tr.lines.front()), dev(kR15, 0));
     expect_at(centre(tr.lines.back()), dev(0, 1));
     EXPECT_EQ(count(t, "\nfill\n"), 1);  // the reverse slip points up: folded
+    // More than the point buffer holds: the first 1000 are drawn, with a warning.
+    static float many_a[1200], many_d[1200], many_r[1200];
+    for (int i = 0; i < 1200; ++i) many_d[i] = d2r(60), many_r[i] = d2r(-90);
+    pair(101, 101);
+    dspaxfadrn2(many_a, many_d, many_r, 1200);
+    EXPECT_EQ(parse_trace(trace()).lines.size(), 2000u);  // shaft and head of each arrow
+    EXPECT_NE(out().find("WILL NOT PLOT ALL THE DATA"), std::string::npos);
+    EXPECT_EQ(ptblock.np, 1000);
     // No data: nothing drawn, nothing said.
     dspaxfadrn2(sa, sd, sr, 0);
     EXPECT_EQ(trace(), "");

@@ -19,7 +19,9 @@
 #include "stereo/faultnets.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/greatcircle.hpp"
+#include "stereo/mohr.hpp"
 #include "stereo/stereo_fixture.hpp"
+#include "stereo/triframe.hpp"
 
 namespace vok {
 namespace {
@@ -135,6 +137,51 @@ TEST_F(NetPng, FaultSetNet) {
     const double r = std::sqrt(2.0) * std::sin(d2r(15));
     EXPECT_TRUE(dark(at(r + 0.05, 0.0)));
     EXPECT_EQ(at(-0.5, -0.3), (C{255, 255, 255}));
+}
+
+// A Mohr frame (r0 = 0.3, friction lines) in the upper half of the page and
+// the triangle frame in the lower half.
+TEST_F(NetPng, MohrAndTrianglePages) {
+    test::PlotDir dir("stereo-mohr-triangle");
+    std::vector<std::string> errors;
+    CairoDevice d([&](bool error, const std::string& l) {
+        if (error) errors.push_back(l);
+    });
+    ASSERT_TRUE(d.open("frames", test::kW, test::kH));
+    d.begin_page();
+    plot_set_device(&d);
+    float x0 = 3, y0 = 18, xx = 14, xy = 0, yx = 0, yy = 14;  // sn 0..1, tau 0..0.5 from (3 cm, 18 cm)
+    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+    repmohr2(0.3f);
+    const float s0[2] = {1.0f, 0.68f};  // through the origin, and tangent to the largest circle
+    s0line(0.6f, s0, 2);
+    int sub = 2;
+    ssubplot(sub, 1);
+    float t0 = 10.5f, u0 = 7, tt = 5, tu = 0;  // the triangle around (10.5 cm, 7 cm), 5 cm per unit
+    sus2cm1(t0, u0, tt, tu, tu, tt, 1);
+    frohrep();
+    plot_set_device(nullptr);
+    EXPECT_TRUE(d.end_page());
+    EXPECT_TRUE(d.close());
+    EXPECT_TRUE(errors.empty());
+    out();
+
+    test::Png png("frames_p01.png");
+    ASSERT_TRUE(png.ok());
+    EXPECT_GT(png.non_white(), 5000);
+    using C = std::array<int, 3>;
+    auto dark = [](const C& c) { return c[0] < 128 && c[1] < 128 && c[2] < 128; };
+    auto mohr = [&](double sn, double tau) {
+        return png.at_device(static_cast<float>((3 + 14 * sn) * cm), static_cast<float>((18 + 14 * tau) * cm));
+    };
+    auto tri = [&](double x, double y) {
+        return png.at_device(static_cast<float>((10.5 + 5 * x) * cm), static_cast<float>((7 + 5 * y) * cm));
+    };
+    EXPECT_TRUE(dark(mohr(0.5, 0.5)));              // top of the circle from s3 to s1
+    EXPECT_TRUE(dark(mohr(0.35, 0.35)));            // top of the circle from s3 to s2 = 0.7
+    EXPECT_EQ(mohr(0.6, 0.2), (C{255, 255, 255}));  // inside the largest circle, off every line
+    EXPECT_TRUE(dark(tri(0.3, -std::sqrt(0.5))));   // the lower edge
+    EXPECT_EQ(tri(0, 1.6), (C{255, 255, 255}));     // above the top vertex and its label
 }
 
 }  // namespace
