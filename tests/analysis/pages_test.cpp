@@ -283,6 +283,43 @@ TEST_F(AnalysisPages, PlaneRuleOfTheRakeDifferencePages) {
     EXPECT_NE(t.find("'First nodal plane nb'"), std::string::npos);
 }
 
+// The x of every text line 'label' of the trace.
+std::vector<float> text_x(const std::string& t, const std::string& label) {
+    std::vector<float> xs;
+    std::istringstream in(t);
+    std::string line;
+    while (std::getline(in, line)) {
+        float x = 0, y = 0;
+        if (line.rfind("text", 0) == 0 && line.find("'" + label + "'") != std::string::npos &&
+            std::sscanf(line.c_str(), "text %f %f", &x, &y) == 2)
+            xs.push_back(x);
+    }
+    return xs;
+}
+
+TEST_F(AnalysisPages, Page360SplitsTheFaultsBetweenTwoColumnsOfNets) {
+    // Tensor 1 explains every datum: all of them in the left column.  Six
+    // frames, each counting the whole set; kind 1 marks its slips with radial
+    // arrows (no numbers), poles and slips carry the fault ids.
+    const std::string t = page("62\n1\n360\n0\n99\n");
+    EXPECT_EQ(count(t, "'N = 6'"), 6) << t;
+    for (const char* kind : {"'FAULT & SL'", "'POLES OF P'", "'SLIPS'"}) EXPECT_EQ(count(t, kind), 2) << kind;
+    for (int i = 1; i <= kNData; ++i) {
+        const auto xs = text_x(t, std::to_string(100 + i));
+        ASSERT_EQ(xs.size(), 2u) << i;
+        for (float x : xs) EXPECT_LT(x, 105.0f) << i;  // left of the page's middle
+    }
+    EXPECT_NE(t.find("'P1 rake diff =< 15.0'"), std::string::npos);
+}
+
+TEST_F(AnalysisPages, R0PageNetHoldsTheOneFault) {
+    const std::string t = page("52\n1\n62\n1\n400\n0\n99\n");
+    EXPECT_NE(t.find("'N = 1'"), std::string::npos) << t;
+    EXPECT_EQ(count(t, "'101'"), 1);
+    EXPECT_EQ(count(t, "'102'"), 0);
+    EXPECT_EQ(count(t, "'10'"), 3);  // the tensor's three axes
+}
+
 class AnalysisPng : public test::AnalysisTest {};
 
 TEST_F(AnalysisPng, MatrixCellsShowTheirClassColours) {
