@@ -25,6 +25,19 @@ namespace {
 using test::count;
 using test::Vec;
 
+// The texts of the trace in their order, joined by blanks, so that a title
+// broken into lines reads as one.
+std::string all_text(const std::string& t) {
+    std::string all;
+    std::istringstream in(t);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t a = line.find('\''), b = line.rfind('\'');
+        if (line.rfind("text", 0) == 0 && a != std::string::npos && b > a) all += line.substr(a + 1, b - a - 1) + " ";
+    }
+    return all;
+}
+
 // The synthetic set drawn on a recording device at 10 pixels per page
 // centimetre, with the attributes a plot opening sets.
 class AnalysisPages : public test::AnalysisTest {
@@ -184,7 +197,7 @@ TEST_F(AnalysisPages, S0ToActivateCurveOfTheGeneratingTensor) {
                     10 * (11.5 + 6 * (v[static_cast<std::size_t>(i)] - lo) / (1.1 - lo)), 0.02);
     }
     // The box is labelled.
-    EXPECT_NE(t.find("'s0 to activate'"), std::string::npos);
+    EXPECT_NE(all_text(t).find("s0 to activate"), std::string::npos);
 }
 
 TEST_F(AnalysisPages, GlobalMisfitCurveOfPage201) {
@@ -195,8 +208,8 @@ TEST_F(AnalysisPages, GlobalMisfitCurveOfPage201) {
     const auto pts = polyline_at(t, "move 50.00 115.00");
     ASSERT_EQ(pts.size(), 3u) << t;
     EXPECT_NEAR(pts[1].first, 65.0f, 0.01f);
-    EXPECT_NE(t.find("'100% Avg P1 rake diff'"), std::string::npos);
-    EXPECT_NE(t.find("'r0 = (s1-s2)/(s1-s3)'"), std::string::npos);
+    EXPECT_NE(all_text(t).find("100% Avg P1 rake diff"), std::string::npos);
+    EXPECT_NE(all_text(t).find("r0 = (s1-s2)/(s1-s3)"), std::string::npos);
 }
 
 // The matrix page as a picture: opened by the command on the page device,
@@ -273,13 +286,13 @@ TEST_F(AnalysisPages, PlaneRuleOfTheRakeDifferencePages) {
     params(100.0f, 2);  // the inversion on plane 2
     // Plane 2 alone, in subplot 14, its fault axis named after the plane.
     std::string t = page("62\n1\n350\n0\n99\n");
-    EXPECT_NE(t.find("'P2 Rake Difference ("), std::string::npos) << t;
-    EXPECT_EQ(t.find("'P1 Rake Difference ("), std::string::npos);
+    EXPECT_NE(all_text(t).find("P2 Rake Difference ("), std::string::npos) << t;
+    EXPECT_EQ(all_text(t).find("P1 Rake Difference ("), std::string::npos);
     EXPECT_NE(t.find("'Second nodal plane nb'"), std::string::npos);
     // Both planes displayed: both boxes.
     t = page("57\ny\n62\n1\n350\n0\n99\n");
-    EXPECT_NE(t.find("'P1 Rake Difference ("), std::string::npos);
-    EXPECT_NE(t.find("'P2 Rake Difference ("), std::string::npos);
+    EXPECT_NE(all_text(t).find("P1 Rake Difference ("), std::string::npos);
+    EXPECT_NE(all_text(t).find("P2 Rake Difference ("), std::string::npos);
     EXPECT_NE(t.find("'First nodal plane nb'"), std::string::npos);
 }
 
