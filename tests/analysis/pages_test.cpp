@@ -18,6 +18,7 @@
 #include "plot/recording.hpp"
 #include "plot/test_page.hpp"
 #include "plot/transform.hpp"
+#include "tensors/blocks.hpp"
 
 namespace vok {
 namespace {
@@ -331,6 +332,20 @@ TEST_F(AnalysisPages, R0PageNetHoldsTheOneFault) {
     EXPECT_EQ(count(t, "'101'"), 1);
     EXPECT_EQ(count(t, "'102'"), 0);
     EXPECT_EQ(count(t, "'10'"), 3);  // the tensor's three axes
+}
+
+TEST_F(AnalysisPages, LongTitlesOfTheDataCaptionsKeepToTheirColumn) {
+    sttblk2.titlestt = std::string(70, 'T');
+    const std::string t = page("62\n1\n300\n0\n99\n");
+    // The tensor caption ends at 19 cm: its title line is cut to at most
+    // 5 cm (50 pixels), the file name kept whole.
+    const std::size_t at = t.find("'Title: TTT");
+    ASSERT_NE(at, std::string::npos) << t;
+    float x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(t.c_str() + t.rfind("text ", at), "text %f %f", &x, &y), 2);
+    EXPECT_GE(x, 140.0f);
+    EXPECT_LT(x, 145.0f);  // no more cut than needed
+    EXPECT_NE(t.find("'File name: tensors.txt'"), std::string::npos);
 }
 
 class AnalysisPng : public test::AnalysisTest {};
