@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "console/stop.hpp"
+
 namespace vok {
 namespace {
 
@@ -111,8 +113,38 @@ long unit_lines_read(int unit) {
     return it == table().end() ? 0 : it->second.lines;
 }
 
+namespace {
+
+// Reads one keyboard line.  A read cut short by a signal is read again,
+// unless the signal was Ctrl-C: then the run ends in order (RunStop).
+bool read_keyboard(std::string& line, bool& bad) {
+    // Signals that are not Ctrl-C (a resized terminal, a stopped and
+    // continued job) cut a read short rarely; a few retries are plenty.
+    constexpr int kMaxRetries = 100;
+    std::string head;  // what came before a cut
+    for (int tries = 0;; ++tries) {
+        errno = 0;
+        const bool got = read_fp(stdin, line, bad);
+        const bool cut = std::ferror(stdin) && errno == EINTR;
+        if (cut) std::clearerr(stdin);
+        end_run_if_interrupted();
+        if (cut && tries < kMaxRetries) {
+            head += line;
+            continue;
+        }
+        if (head.empty()) return got;
+        line = head + line;
+        bad = false;
+        return true;
+    }
+}
+
+}  // namespace
+
 Rd unit_read(int unit, std::string& line) {
     line.clear();
+    // An answer is never read after Ctrl-C: the run ends at the question.
+    if (unit == kUnitKeyboard || unit == kUnitCommandFile) end_run_if_interrupted();
     auto it = table().find(unit);
     if (it != table().end() && it->second.scripted) {
         if (!read_script(it->second, line)) return Rd::eof;
@@ -126,7 +158,7 @@ Rd unit_read(int unit, std::string& line) {
     } else if (unit == kUnitKeyboard) {
         std::fflush(stdout);
         bool bad = false;
-        if (!read_fp(stdin, line, bad)) return bad ? Rd::bad : Rd::eof;
+        if (!read_keyboard(line, bad)) return bad ? Rd::bad : Rd::eof;
     } else {
         return Rd::bad;  // nothing is open on this unit
     }
