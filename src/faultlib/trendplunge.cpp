@@ -74,14 +74,12 @@ bool broken_rule(const Record& r, std::string_view& title, std::string_view& rul
 
 }  // namespace
 
-void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, int nmax, int iunit,
-              int iformat) {
-    ier = 0;
+RecordsRead rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int nmax, int iunit, int iformat) {
+    RecordsRead res;
     if (iformat != 1) {
         msg_bad_format(kRtpfs2ak, iformat);
-        ier = 2;
-        n = 0;
-        return;
+        res.end = ReadEnd::error;
+        return res;
     }
     PauseOnce once;  // a box per datum at most, one pause per file
     int count = 0;   // records read, skipped ones included
@@ -102,7 +100,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
             say("Unrecoverable error");
             say("===> ABORTING FILE READING");
             errortail00();
-            ier = 2;
+            res.end = ReadEnd::error;
             ended = true;
             break;
         }
@@ -141,7 +139,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
             say("===> TAKING OPPOSITE TREND");
             dazim += 180.0f;
             trend = strike + dazim;
-            ier = 1;
+            res.altered = true;
             rval("slip trend   =", trend);
             rval("Dazim        =", dazim);
             warningtail00();
@@ -184,7 +182,7 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
                 say("Calculations rely on");
                 say("plunge for dip > 60 deg");
                 say("trend  for dip < 60 deg");
-                ier = 1;
+                res.altered = true;
                 errortail00();
             } else {
                 say("threshold2 > A > threshold1");
@@ -194,17 +192,21 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
 
         int st = 0;
         dap2r(&rakr[i - 1], &dt, &pl, &dipr[i - 1], 1, st);
-        if (st == 1) ier = 1;
+        if (st == 1) res.altered = true;
         ++i;
     }
     if (!ended) {
         // The arrays are full: warn only when the file holds more records.
         Record more;
         ExtraValues unread;
-        if (read_record(iunit, more, unread) != Rd::eof) msg_nmax_reached(kRtpfs2ak, nmax);
+        if (read_record(iunit, more, unread) != Rd::eof) {
+            msg_nmax_reached(kRtpfs2ak, nmax);
+            res.end = ReadEnd::limit;
+        }
     }
     extra.report(kRtpfs2ak);
-    n = i - 1;
+    res.n = i - 1;
+    return res;
 }
 
 }  // namespace vok
