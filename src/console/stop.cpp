@@ -46,6 +46,8 @@ void end_run_if_interrupted() {
     if (g_interrupted.exchange(false, std::memory_order_relaxed)) stop_run(kStatusInterrupted, true);
 }
 
+bool interrupt_noted() { return g_interrupted.load(std::memory_order_relaxed); }
+
 void note_interrupt() { g_interrupted.store(true, std::memory_order_relaxed); }
 
 }  // namespace vok

@@ -35,6 +35,8 @@ bool stop_on_interrupt();
 // Throws RunStop{kStatusInterrupted, true} when an interrupt has been noted
 // since the last call, and forgets it; otherwise returns.
 void end_run_if_interrupted();
+// Whether an interrupt has been noted and not yet acted on.
+bool interrupt_noted();
 // Notes an interrupt as the handler does (for tests).
 void note_interrupt();
 
