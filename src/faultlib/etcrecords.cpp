@@ -63,11 +63,7 @@ RecordsRead read_data(const RoutineId& who, int unit, bool faille, int nmax, Rea
         std::string_view repaired;
         Got g = read_one(i, repaired, extra);
         if (g == Got::bad) {
-            errorhead(who);
-            msg_trying_to_read(i);
-            say("Unrecoverable error");
-            say("==> ABORT FILE READING");
-            errortail00();
+            error_box(who, {msg_trying_to_read(i), "Unrecoverable error", "==> ABORT FILE READING"});
             res.end = ReadEnd::error;
             break;
         }
@@ -80,13 +76,8 @@ RecordsRead read_data(const RoutineId& who, int unit, bool faille, int nmax, Rea
         }
         if (g == Got::end) break;
         if (!repaired.empty()) {
-            errorhead(who);
-            say(Ln().a("in data number").i(i, 6));
-            say(repaired);
-            say("==> ERROR has been recovered");
-            say("==> by modifying the data");
-            say("==> INPUT FILE NEEDS CORRECTIONS");
-            errortail00();
+            error_box(who, {Ln().j("in data number").i(i, 6).s, std::string(repaired), "==> ERROR has been recovered",
+                            "==> by modifying the data", "==> INPUT FILE NEEDS CORRECTIONS"});
             res.altered = true;
         }
     }
