@@ -364,6 +364,7 @@ int vok_main() {
         status = 1;
         end_block = false;
     }
+    stop_on_interrupt_off();  // a Ctrl-C during the exit itself ends the program at once
     run_orderly_exit();
     if (end_block) {
         try {

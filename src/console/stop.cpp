@@ -42,6 +42,13 @@ bool stop_on_interrupt() {
     return sigaction(SIGINT, &sa, nullptr) == 0;
 }
 
+void stop_on_interrupt_off() {
+    struct sigaction sa {};
+    sa.sa_handler = SIG_DFL;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
 void end_run_if_interrupted() {
     if (g_interrupted.exchange(false, std::memory_order_relaxed)) stop_run(kStatusInterrupted, true);
 }

@@ -32,6 +32,9 @@ inline constexpr int kStatusInterrupted = 130;
 // Installs the noting handler for SIGINT (main calls it once at start-up).
 // False when the system refused it (Ctrl-C then keeps its default action).
 bool stop_on_interrupt();
+// Gives Ctrl-C back its default action: once the run is ending, a second
+// Ctrl-C (at a question of the orderly exit) ends the program at once.
+void stop_on_interrupt_off();
 // Throws RunStop{kStatusInterrupted, true} when an interrupt has been noted
 // since the last call, and forgets it; otherwise returns.
 void end_run_if_interrupted();
