@@ -324,7 +324,11 @@ void plot_names_from(const std::string& datafile) {
     plotnames.plotfile = pref + ".vok.ps";
 }
 
-void vok_reset() {
+namespace {
+
+// Every library's reset: each block at its declared value, then the
+// library's own start-up, quietly.
+void reset_libraries() {
     QuietConsole quiet;
     console_reset();
     math_reset();
@@ -346,17 +350,31 @@ void vok_reset() {
     shell = Shell{};
 }
 
+// The program's start-up after its banner: the trigonometric tables, then
+// the mode-5 calls in their fixed order, each printing its box.
+void start_handlers() {
+    trigoset();
+    shell = Shell{};
+    startup_handlers();
+}
+
+}  // namespace
+
+void vok_reset() {
+    reset_libraries();
+    QuietConsole quiet;
+    start_handlers();
+}
+
 int vok_main() {
     int status = 0;
     bool end_block = true;
     try {
-        vok_reset();
+        reset_libraries();
         initsio();
         progheadbc(kVok.name, kVok.version, kVok.date);
         smaininfo(kVok.name, kVok.version, kVok.date, 0);
-        trigoset();
-        shell = Shell{};
-        startup_handlers();
+        start_handlers();
         main_loop();
     } catch (const RunStop& s) {
         status = s.status;
@@ -369,6 +387,7 @@ int vok_main() {
         status = 1;
         end_block = false;
     }
+    stop_on_interrupt_off();  // a Ctrl-C during the exit itself ends the program at once
     run_orderly_exit();
     if (end_block) {
         try {
