@@ -132,15 +132,12 @@ struct Clipper {
             if (in) pen.to(l, lat, false);
         } else if (in && prev_in) {
             pen.to(l, lat, true);
-        } else if (in) {
-            if (exit_point(l, lat, plon, plat, cl, ct)) {
-                pen.to(cl, ct, false);
-                pen.to(l, lat, true);
-            } else {
-                pen.to(l, lat, false);
-            }
+        } else if (in) {  // a cut on the point itself adds no point
+            const bool cut = exit_point(l, lat, plon, plat, cl, ct) && (cl != l || ct != lat);
+            if (cut) pen.to(cl, ct, false);
+            pen.to(l, lat, cut);
         } else if (prev_in) {
-            if (exit_point(plon, plat, l, lat, cl, ct)) pen.to(cl, ct, true);
+            if (exit_point(plon, plat, l, lat, cl, ct) && (cl != plon || ct != plat)) pen.to(cl, ct, true);
         }
         have_prev = true;
         prev_in = in;

@@ -67,7 +67,7 @@ TEST_F(LineFileTest, ClippingKeepsSegmentsWithOneEndInside) {
     // edge; curve 1 lies outside the bounds.
     const auto lines = drawn(draw(1, fixture("utig.txt"), 0, 30, 0, 20));
     ASSERT_EQ(lines.size(), 1u);
-    ASSERT_EQ(lines[0].size(), 12u);  // latitudes 10 .. 19, then the cut at 20
+    ASSERT_EQ(lines[0].size(), 11u);  // latitudes 10 .. 20, the last on the edge
     EXPECT_TRUE(near(lines[0].back(), dev_ll(20, 20)));
     EXPECT_NE(console.find("UTIG coastline with clipping"), std::string::npos);
 }
