@@ -160,6 +160,23 @@ float tick_length(float tic, float da, float db) {
     return tic;
 }
 
+// Decimals of the labels of a grid family of the given range and increment
+// (degrees): 1, or for lines less than a degree apart the fewest (up to 4)
+// that show their spacing exactly, so that neighbouring lines never share a
+// label (0.02 degrees apart: 2 decimals).
+int label_decimals(float range, float inc) {
+    const int n = grid_count(range, inc);
+    if (n < 1) return 1;
+    const float spacing = std::fabs(range) / static_cast<float>(n);
+    if (!(spacing < 1.0f)) return 1;
+    int d = 1;
+    for (float f = 10.0f; d < 4; ++d, f *= 10.0f) {
+        const float v = spacing * f;
+        if (std::fabs(v - std::round(v)) <= 1.0e-3f * std::max(1.0f, v)) break;
+    }
+    return d;
+}
+
 // Draws a grid: lines of both families, then their ticks and labels; prints
 // the counts with the labels of the report.  Each line and tick is a move to
 // its first point and draws to its further points.
@@ -412,15 +429,21 @@ void drawllgrid() {
     say("LAT-LONG GRID TYPE = " + fmt_i(b.igridtype, 4));
     const Grid g{b.longmin, b.longmax, b.latmin,  b.latmax, b.longinc,
                  b.latinc,  b.ticsize, b.nptgrid, b.nptick, b.igridtype};
-    auto lonlab = [](float a) {
-        std::string s(6, ' ');
-        careafmpn(s, 6, 1, deg(a));
-        return s.substr(0, 6);
+    // One decimal, or as many as a grid finer than a degree needs to tell
+    // its lines apart (the field widens by the added decimals).
+    const int dlon = label_decimals(deg(b.longmax - b.longmin), deg(b.longinc));
+    const int dlat = label_decimals(deg(b.latmax - b.latmin), deg(b.latinc));
+    auto lonlab = [dlon](float a) {
+        const int w = 5 + dlon;
+        std::string s(static_cast<std::size_t>(w), ' ');
+        careafmpn(s, w, dlon, deg(a));
+        return s;
     };
-    auto latlab = [](float v) {
-        std::string s(5, ' ');
-        careafmpn(s, 5, 1, deg(v));
-        return s.substr(0, 5) + " ";
+    auto latlab = [dlat](float v) {
+        const int w = 4 + dlat;
+        std::string s(static_cast<std::size_t>(w), ' ');
+        careafmpn(s, w, dlat, deg(v));
+        return s + " ";
     };
     draw_grid(g, project_one, lonlab, latlab, "nb of meridians =", "nb of parallels =");
     menutail();

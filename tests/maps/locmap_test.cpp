@@ -234,8 +234,11 @@ TEST_F(LocMapTest, NarrowWindowKeepsEverythingOnThePageAndInTheFrame) {
     const float h = plt2blk.txtheight * s;
     std::vector<test::Text> south;
     for (const auto& x : texts(t))
-        if (x.y < sw.second && x.y > sw.second - 3 * s) south.push_back(x);
+        if (x.y < sw.second - 0.8f * h && x.y > sw.second - 3 * s) south.push_back(x);  // below the 33.9 labels
     ASSERT_GE(south.size(), 3u) << t;
+    // Labels of lines 0.02 degrees apart show two decimals, each its own.
+    EXPECT_EQ(south.front().s, "-118.40");
+    for (std::size_t k = 1; k < south.size(); ++k) EXPECT_NE(south[k].s, south[k - 1].s);
     for (std::size_t k = 1; k < south.size(); ++k) {
         const float half = 0.3f * h * static_cast<float>(south[k].s.size() + south[k - 1].s.size());
         EXPECT_GE(std::fabs(south[k].x - south[k - 1].x), half) << south[k].s;
