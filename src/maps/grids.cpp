@@ -12,6 +12,7 @@
 #include "console/convert.hpp"
 #include "console/dialog.hpp"
 #include "console/fmt.hpp"
+#include "console/ftext.hpp"
 #include "console/menu.hpp"
 #include "console/units.hpp"
 #include "maps/overlays.hpp"
@@ -19,6 +20,7 @@
 #include "math/angles.hpp"
 #include "plot/attributes.hpp"
 #include "plot/draw.hpp"
+#include "plot/transform.hpp"
 
 namespace vok {
 
@@ -63,10 +65,24 @@ int steps(int n) {
 using Mapper = std::function<void(float a, float b, float& x, float& y)>;
 using Labeller = std::function<std::string(float v)>;
 
+// The page the grid is drawn on, in centimetres (A4 portrait).
+constexpr float kPageW = 21.0f, kPageH = 29.7f;
+
+// A box on the page, in centimetres.
+struct PageBox {
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool on_page() const { return x0 >= 0.0f && x1 <= kPageW && y0 >= 0.0f && y1 <= kPageH; }
+    bool overlaps(const PageBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
 // Pen strokes through mapped points; points without an image lift the pen.
+// Ticks and labels are drawn only where they lie whole on the page, and a
+// label that would overlap the previous label of its row is left out.
 struct GridPen {
     const Mapper& map;
     bool down = false;
+    bool have_last = false;  // a label of the current row was written
+    PageBox last;
     void to(float a, float b, bool draw) {
         float x = 0, y = 0;
         map(a, b, x, y);
@@ -77,15 +93,88 @@ struct GridPen {
         usplot(x, y, draw && down ? 1 : 0);
         down = true;
     }
-    void text(float a, float b, const std::string& s) {
+    // Page position (cm) of a grid point; false when it has no image.
+    bool page_of(float a, float b, float& xc, float& yc) const {
         float x = 0, y = 0;
         map(a, b, x, y);
-        if (has_image(x, y)) ustext2(x, y, s);
+        if (!has_image(x, y)) return false;
+        us2cm(xc, yc, x, y);
+        return std::isfinite(xc) && std::isfinite(yc);
     }
+    bool point_on_page(float a, float b) const {
+        float xc = 0, yc = 0;
+        return page_of(a, b, xc, yc) && PageBox{xc, xc, yc, yc}.on_page();
+    }
+    // A tick from (a, b) in n steps of (da, db); true when it was drawn.
+    bool tick(float a, float b, float da, float db, int n) {
+        if (!point_on_page(a, b) || !point_on_page(a + static_cast<float>(n) * da, b + static_cast<float>(n) * db))
+            return false;
+        to(a, b, false);
+        for (int i = 1; i <= n; ++i) to(a + static_cast<float>(i) * da, b + static_cast<float>(i) * db, true);
+        return true;
+    }
+    // A label at (a, b) with the alignment code in force (-10 top centre,
+    // -2 bottom centre, -5 middle left, -7 middle right; blanks ignored).
+    void text(float a, float b, const std::string& s, int code) {
+        float xc = 0, yc = 0;
+        if (!page_of(a, b, xc, yc)) return;
+        float h = 0;
+        stextsize(h, 3);
+        const std::string_view t = trim(s);
+        const float w = 0.6f * h * static_cast<float>(t.size());
+        PageBox box;
+        switch (code) {
+            case -10:
+                box = {xc - 0.5f * w, xc + 0.5f * w, yc - h, yc};
+                break;
+            case -2:
+                box = {xc - 0.5f * w, xc + 0.5f * w, yc, yc + h};
+                break;
+            case -5:
+                box = {xc, xc + w, yc - 0.5f * h, yc + 0.5f * h};
+                break;
+            default:
+                box = {xc - w, xc, yc - 0.5f * h, yc + 0.5f * h};
+                break;
+        }
+        if (!box.on_page() || (have_last && box.overlaps(last))) return;
+        float x = 0, y = 0;
+        map(a, b, x, y);
+        ustext2(x, y, s);
+        last = box;
+        have_last = true;
+    }
+    void new_row() { have_last = false; }
 };
 
 void align(int code) {
     stextalign(code, 1);
+}
+
+// Length of the ticks: the set tick size, but at most 1/40 of the larger
+// side of the grid, so that a small window scaled to the page keeps short
+// ticks and its labels next to the frame.
+float tick_length(float tic, float da, float db) {
+    const float side = std::max(std::fabs(da), std::fabs(db));
+    if (std::isfinite(side) && side > 0.0f) return std::min(tic, side / 40.0f);
+    return tic;
+}
+
+// Decimals of the labels of a grid family of the given range and increment
+// (degrees): 1, or for lines less than a degree apart the fewest (up to 4)
+// that show their spacing exactly, so that neighbouring lines never share a
+// label (0.02 degrees apart: 2 decimals).
+int label_decimals(float range, float inc) {
+    const int n = grid_count(range, inc);
+    if (n < 1) return 1;
+    const float spacing = std::fabs(range) / static_cast<float>(n);
+    if (!(spacing < 1.0f)) return 1;
+    int d = 1;
+    for (float f = 10.0f; d < 4; ++d, f *= 10.0f) {
+        const float v = spacing * f;
+        if (std::fabs(v - std::round(v)) <= 1.0e-3f * std::max(1.0f, v)) break;
+    }
+    return d;
 }
 
 // Draws a grid: lines of both families, then their ticks and labels; prints
@@ -93,10 +182,11 @@ void align(int code) {
 // its first point and draws to its further points.
 void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Labeller& blab,
                const std::string& acount, const std::string& bcount) {
-    GridPen pen{map};
+    GridPen pen{map, false, false, PageBox{}};
     const float da = g.amax - g.amin, db = g.bmax - g.bmin;
     const int ng = steps(g.nptgrid), nt = steps(g.nptick);
-    const float ts = (g.type == 3 ? 1.0f : -1.0f) * g.tic / static_cast<float>(nt);
+    const float tic = tick_length(g.tic, da, db);
+    const float ts = (g.type == 3 ? 1.0f : -1.0f) * tic / static_cast<float>(nt);
     // Family a = constant (meridians, x = constant).
     const int na = grid_count(da, g.ainc);
     say(acount + " " + fmt_i(na + 1, 4));
@@ -110,18 +200,16 @@ void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Lab
     }
     if (na >= 1) {
         align(-10);
+        pen.new_row();
         for (int j = 0; j <= na; ++j) {
             const float a = g.amax - static_cast<float>(j) / static_cast<float>(na) * da;
-            pen.to(a, g.bmin, false);
-            for (int i = 1; i <= nt; ++i) pen.to(a, g.bmin + static_cast<float>(i) * ts, true);
-            pen.text(a, g.bmin - 1.5f * g.tic, alab(a));
+            if (pen.tick(a, g.bmin, 0.0f, ts, nt)) pen.text(a, g.bmin - 1.5f * tic, alab(a), -10);
         }
         align(-2);
+        pen.new_row();
         for (int j = 0; j <= na; ++j) {
             const float a = g.amax - static_cast<float>(j) / static_cast<float>(na) * da;
-            pen.to(a, g.bmax, false);
-            for (int i = 1; i <= nt; ++i) pen.to(a, g.bmax - static_cast<float>(i) * ts, true);
-            pen.text(a, g.bmax + 1.5f * g.tic, alab(a));
+            if (pen.tick(a, g.bmax, 0.0f, -ts, nt)) pen.text(a, g.bmax + 1.5f * tic, alab(a), -2);
         }
     }
     // Family b = constant (parallels, y = constant).
@@ -137,18 +225,16 @@ void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Lab
     }
     if (nb >= 1) {
         align(-5);
+        pen.new_row();
         for (int j = 0; j <= nb; ++j) {
             const float b = g.bmin + static_cast<float>(j) / static_cast<float>(nb) * db;
-            pen.to(g.amax, b, false);
-            for (int i = 1; i <= nt; ++i) pen.to(g.amax - static_cast<float>(i) * ts, b, true);
-            pen.text(g.amax + 1.5f * g.tic, b, blab(b));
+            if (pen.tick(g.amax, b, -ts, 0.0f, nt)) pen.text(g.amax + 1.5f * tic, b, blab(b), -5);
         }
         align(-7);
+        pen.new_row();
         for (int j = 0; j <= nb; ++j) {
             const float b = g.bmin + static_cast<float>(j) / static_cast<float>(nb) * db;
-            pen.to(g.amin, b, false);
-            for (int i = 1; i <= nt; ++i) pen.to(g.amin + static_cast<float>(i) * ts, b, true);
-            pen.text(g.amin - 1.5f * g.tic, b, blab(b));
+            if (pen.tick(g.amin, b, ts, 0.0f, nt)) pen.text(g.amin - 1.5f * tic, b, blab(b), -7);
         }
     }
     endpath();
@@ -343,15 +429,21 @@ void drawllgrid() {
     say("LAT-LONG GRID TYPE = " + fmt_i(b.igridtype, 4));
     const Grid g{b.longmin, b.longmax, b.latmin,  b.latmax, b.longinc,
                  b.latinc,  b.ticsize, b.nptgrid, b.nptick, b.igridtype};
-    auto lonlab = [](float a) {
-        std::string s(6, ' ');
-        careafmpn(s, 6, 1, deg(a));
-        return s.substr(0, 6);
+    // One decimal, or as many as a grid finer than a degree needs to tell
+    // its lines apart (the field widens by the added decimals).
+    const int dlon = label_decimals(deg(b.longmax - b.longmin), deg(b.longinc));
+    const int dlat = label_decimals(deg(b.latmax - b.latmin), deg(b.latinc));
+    auto lonlab = [dlon](float a) {
+        const int w = 5 + dlon;
+        std::string s(static_cast<std::size_t>(w), ' ');
+        careafmpn(s, w, dlon, deg(a));
+        return s;
     };
-    auto latlab = [](float v) {
-        std::string s(5, ' ');
-        careafmpn(s, 5, 1, deg(v));
-        return s.substr(0, 5) + " ";
+    auto latlab = [dlat](float v) {
+        const int w = 4 + dlat;
+        std::string s(static_cast<std::size_t>(w), ' ');
+        careafmpn(s, w, dlat, deg(v));
+        return s + " ";
     };
     draw_grid(g, project_one, lonlab, latlab, "nb of meridians =", "nb of parallels =");
     menutail();

@@ -88,35 +88,56 @@ struct Pen {
     }
 };
 
-// Clipped point-by-point drawing: a segment with one end inside is drawn
-// whole, one with both ends outside is not drawn.  The outside end of a
-// drawn segment is taken on the turn of the circle nearest the inside end,
-// so that a line leaving the window across its seam stays a short segment.
+// Clipped point-by-point drawing.  A point is inside the window when its
+// reduced longitude and its latitude lie within the bounds, bounds included.
+// A segment with one end inside is cut where it crosses the edge of the
+// window (in longitude-latitude, so the cut point lies on the frame of the
+// grid), and only its inside part is drawn; a segment with both ends
+// outside is not drawn.  The outside end is taken on the turn of the circle
+// nearest the inside end, so that a line leaving the window across its
+// seam is cut on the near edge.
 struct Clipper {
     const Window* w = nullptr;
-    bool reduce_lon = true;
     Pen pen;
     bool have_prev = false, prev_in = false;
-    float near_to(float lon, float ref) const {
-        if (!reduce_lon) return lon;
+    float plon = 0, plat = 0;
+    static float near_to(float lon, float ref) {
         while (lon - ref > 180.0f) lon -= 360.0f;
         while (ref - lon > 180.0f) lon += 360.0f;
         return lon;
     }
-    float plon = 0, plat = 0;
+    // The point where the segment from (alon, alat), inside, to (blon, blat)
+    // leaves the window.  False when the outside end cannot be compared.
+    bool exit_point(float alon, float alat, float blon, float blat, float& lon, float& lat) const {
+        if (!std::isfinite(blon) || !std::isfinite(blat)) return false;
+        blon = near_to(blon, alon);
+        float t = 1.0f;
+        auto cut = [&t](float a, float b, float lo, float hi) {
+            if (b > hi && b != a) t = std::min(t, (hi - a) / (b - a));
+            if (b < lo && b != a) t = std::min(t, (lo - a) / (b - a));
+        };
+        cut(alon, blon, w->rmin, w->rmax);
+        cut(alat, blat, w->latmin, w->latmax);
+        t = std::clamp(t, 0.0f, 1.0f);
+        lon = std::clamp(alon + t * (blon - alon), w->rmin, w->rmax);
+        lat = std::clamp(alat + t * (blat - alat), w->latmin, w->latmax);
+        return true;
+    }
     void start() { have_prev = false; }
     void point(float lon, float lat) {
-        const float l = reduce_lon ? reduce(lon, w->origin) : lon;
+        const float l = reduce(lon, w->origin);
         const bool in = l >= w->rmin && l <= w->rmax && lat >= w->latmin && lat <= w->latmax;
+        float cl = 0, ct = 0;
         if (!have_prev) {
             if (in) pen.to(l, lat, false);
         } else if (in && prev_in) {
             pen.to(l, lat, true);
-        } else if (in) {
-            pen.to(near_to(plon, l), plat, false);
-            pen.to(l, lat, true);
+        } else if (in) {  // a cut on the point itself adds no point
+            const bool cut = exit_point(l, lat, plon, plat, cl, ct) && (cl != l || ct != lat);
+            if (cut) pen.to(cl, ct, false);
+            pen.to(l, lat, cut);
         } else if (prev_in) {
-            pen.to(near_to(l, plon), lat, true);
+            if (exit_point(plon, plat, l, lat, cl, ct) && (cl != plon || ct != plat)) pen.to(cl, ct, true);
         }
         have_prev = true;
         prev_in = in;

@@ -15,6 +15,13 @@ using test::texts;
 
 class GridTest : public MapPlotTest {
   protected:
+    // The map subplot at c cm per map unit around the page centre.
+    void fit(float c) {
+        float x0 = 10.5f, y0 = 14.85f, xx = c, xy = 0, yx = 0, yy = c;
+        sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+        trace();
+        out();
+    }
     // A grid whose lines have 4 steps and ticks 2.
     void set_xy(float xmin, float xmax, float ymin, float ymax, float xinc, float yinc, int type) {
         float t = 0.5f;
@@ -33,6 +40,7 @@ class GridTest : public MapPlotTest {
 };
 
 TEST_F(GridTest, DefaultXyGrid) {
+    fit(0.85f);
     drawxygrid();
     const std::string t = trace(), c = out();
     EXPECT_NE(c.find("X-Y GRID TYPE =    1"), std::string::npos);
@@ -58,6 +66,7 @@ TEST_F(GridTest, DefaultXyGrid) {
 }
 
 TEST_F(GridTest, FrameTypesDrawFourLinesAndEveryTick) {
+    fit(0.85f);
     for (int type : {2, 3}) {
         set_xy(-10, 10, -10, 10, 1, 1, type);
         drawxygrid();
@@ -81,6 +90,7 @@ TEST_F(GridTest, TypeZeroDrawsNothing) {
 }
 
 TEST_F(GridTest, DegenerateCountsAndRanges) {
+    fit(0.85f);
     // Spacing is range / count: 16.5 wide at increment 1 gives 17 lines.
     set_xy(0, 16.5f, 0, 1, 1, 1, 1);
     drawxygrid();
@@ -102,11 +112,16 @@ TEST_F(GridTest, DegenerateCountsAndRanges) {
     drawxygrid();
     EXPECT_NE(out().find("nb of X = cte lines:  -18"), std::string::npos);
     EXPECT_EQ(shapes(trace()), std::make_pair(21, 42));
-    // A tiny increment is capped at 1000 lines.
+    // A tiny increment is capped at 1000 lines; of their crowded labels
+    // only those clear of the label before are written: x = 1 and x = 0.6
+    // on each side (0.85 cm apart at most), y = 0 and 1 on each side.
     set_xy(0, 1, 0, 1, 1e-6f, 1, 2);
     drawxygrid();
     EXPECT_NE(out().find("nb of X = cte lines: 1001"), std::string::npos);
-    EXPECT_EQ(count(trace(), "text "), 1001 * 2 + 2 * 2);
+    const auto labels = texts(trace());
+    ASSERT_EQ(labels.size(), 2u * 2 + 2 * 2);
+    EXPECT_EQ(labels[0].s, "1.0");
+    EXPECT_EQ(labels[1].s, "0.4");
 }
 
 TEST_F(GridTest, MenusRefuseEmptyIncrementsAndStepCounts) {
@@ -141,6 +156,7 @@ TEST_F(GridTest, TickWarningOfTheMenu) {
 }
 
 TEST_F(GridTest, DefaultLongitudeLatitudeGrid) {
+    fit(3.0f);
     drawllgrid();
     const std::string t = trace(), c = out();
     EXPECT_NE(c.find("nb of meridians =   17"), std::string::npos);
@@ -151,10 +167,14 @@ TEST_F(GridTest, DefaultLongitudeLatitudeGrid) {
     EXPECT_TRUE(near(lines[0][0], dev_ll(80, -80)));
     EXPECT_TRUE(near(lines[0][3], dev_ll(80, 80)));
     const auto labels = texts(t);
-    ASSERT_EQ(labels.size(), 4u * 17);
-    EXPECT_EQ(labels[0].s, "80.0");  // blanks of "  80.0" ignored by the alignment
+    // Meridians 10 degrees apart are about 0.5 cm apart at this scale: every
+    // other longitude label is left out rather than overlap the one before;
+    // the parallels are wider apart and all labelled.
+    ASSERT_EQ(labels.size(), 2u * 9 + 2 * 17);
+    const char* const south[] = {"80.0", "60.0", "40.0", "20.0", "0.0", "-20.0", "-40.0", "-60.0", "-80.0"};
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(labels[static_cast<std::size_t>(k)].s, south[k]) << k;  // blanks of "  80.0" ignored by the alignment
     EXPECT_LT(labels[0].y, dev_ll(80, -81).second);
-    EXPECT_EQ(labels[34].s, "-80.0");  // first parallel label, east side
+    EXPECT_EQ(labels[18].s, "-80.0");  // first parallel label, east side
 }
 
 TEST_F(GridTest, ExtentLeavesOutCornersWithoutImage) {

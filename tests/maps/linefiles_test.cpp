@@ -64,11 +64,11 @@ TEST_F(LineFileTest, UtigUnclippedDrawsEveryCurve) {
 
 TEST_F(LineFileTest, ClippingKeepsSegmentsWithOneEndInside) {
     // Curve 2 (latitudes 10 to 27) crosses latitude 20: drawn up to the
-    // first point outside; curve 1 lies outside the bounds.
+    // edge; curve 1 lies outside the bounds.
     const auto lines = drawn(draw(1, fixture("utig.txt"), 0, 30, 0, 20));
     ASSERT_EQ(lines.size(), 1u);
-    ASSERT_EQ(lines[0].size(), 12u);  // latitudes 10 .. 21
-    EXPECT_TRUE(near(lines[0].back(), dev_ll(20, 21)));
+    ASSERT_EQ(lines[0].size(), 11u);  // latitudes 10 .. 20, the last on the edge
+    EXPECT_TRUE(near(lines[0].back(), dev_ll(20, 20)));
     EXPECT_NE(console.find("UTIG coastline with clipping"), std::string::npos);
 }
 
@@ -77,6 +77,31 @@ TEST_F(LineFileTest, WindowAcrossTheDateLineDrawsReducedLongitudes) {
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(lines[0].size(), 3u);
     EXPECT_NE(console.find("Longitude origin =   167.000"), std::string::npos);
+}
+
+TEST_F(LineFileTest, ClippedLinesStopOnEveryEdgeOfTheWindow) {
+    // A coastline from the centre of the window 0..10 x 0..10 out across
+    // each side and back; the last segment joins two outside points.
+    const std::string path =
+        std::string(std::getenv("TEST_TMPDIR") ? std::getenv("TEST_TMPDIR") : "/tmp") + "/gshhs_star.txt";
+    {
+        std::ofstream f(path);
+        f << "       1      10 1          0.000  -5.00000  15.00000  -5.00000  15.00000\n"
+          << "5 5\n15 6\n5 5\n-5 4\n5 5\n6 15\n5 5\n4 -5\n-5 -4\n-4 15\n";
+    }
+    const auto lines = drawn(draw(5, path, 0, 10, 0, 10));
+    const std::vector<std::vector<Pt>> want = {
+        {dev_ll(5, 5), dev_ll(10, 5.5)},
+        {dev_ll(10, 5.5), dev_ll(5, 5), dev_ll(0, 4.5)},
+        {dev_ll(0, 4.5), dev_ll(5, 5), dev_ll(5.5, 10)},
+        {dev_ll(5.5, 10), dev_ll(5, 5), dev_ll(4.5, 0)},
+    };
+    ASSERT_EQ(lines.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        ASSERT_EQ(lines[k].size(), want[k].size()) << "line " << k;
+        for (std::size_t i = 0; i < want[k].size(); ++i)
+            EXPECT_TRUE(near(lines[k][i], want[k][i])) << "line " << k << " point " << i;
+    }
 }
 
 TEST_F(LineFileTest, IgnLinesSplitOnCodes) {
@@ -112,9 +137,9 @@ TEST_F(LineFileTest, GshhsPolygonsOutsideTheWindowAreSkipped) {
     EXPECT_NE(console.find("total nb of plotted curves =       2"), std::string::npos);
     ASSERT_EQ(lines.size(), 2u);
     // The outside first point of polygon 1 is taken next to the window
-    // (160, not 520), so its first segment stays short.
+    // (160, not 520): its first segment is cut on the western edge.
     ASSERT_EQ(lines[0].size(), 3u);
-    EXPECT_TRUE(near(lines[0][0], dev_ll(160, 10)));
+    EXPECT_TRUE(near(lines[0][0], dev_ll(170, 10 + 10.0 * 10 / 15)));
     EXPECT_EQ(lines[1].size(), 2u);
     EXPECT_TRUE(near(lines[1][1], dev_ll(188, 18)));
 }

@@ -94,6 +94,15 @@ class LocMapTest : public test::ConsoleTest {
     // Answers of a map run that opens the plot: 1000, the page set-up and
     // window name of the opening, the coastline file, 99.
     static std::string run_answers() { return "1000\n\nmap\n5\n" + fixture("santa_monica_coast.txt") + "\n99\n99\n"; }
+    // Runs the map on the recording device: its trace (empty when the plot
+    // did not open), the console in c.
+    std::string map_trace(std::string& c) {
+        keyboard(run_answers());
+        fsxsttmap(0);
+        c = out();
+        auto* rec = iocom.lplotop ? dynamic_cast<RecordingDevice*>(view.device) : nullptr;
+        return rec ? rec->trace() : std::string();
+    }
     test::PlotDir dir_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
@@ -125,13 +134,9 @@ TEST_F(LocMapTest, NorthridgeMapTrace) {
     ASSERT_EQ(fsblk1.nfs, 24) << out();
     ASSERT_EQ(sttblk1.nstt, 2) << out();
     northridge_settings();
-    keyboard(run_answers());
-    fsxsttmap(0);
-    const std::string c = out();
-    ASSERT_TRUE(iocom.lplotop) << c;
-    auto* rec = dynamic_cast<RecordingDevice*>(view.device);
-    ASSERT_NE(rec, nullptr);
-    const std::string t = rec->trace();
+    std::string c;
+    const std::string t = map_trace(c);
+    ASSERT_FALSE(t.empty()) << c;
     EXPECT_NE(c.find("SCALING GRID IN A4 Portrait"), std::string::npos);
     EXPECT_NE(c.find("nb of meridians =    8"), std::string::npos);
     EXPECT_NE(c.find("total nb of plotted curves =       1"), std::string::npos);
@@ -197,6 +202,88 @@ TEST_F(LocMapTest, NorthridgeMapPage) {
     using C = std::array<int, 3>;
     EXPECT_NE(png.at_device(e1.first, e1.second), (C{255, 255, 255}));            // a filled location symbol
     EXPECT_EQ(png.at_device(sea.first + 3, sea.second + 3), (C{255, 255, 255}));  // open sea
+}
+
+// A narrow window (0.3 by 0.6 degrees) with the default tick size of one
+// degree and meridians 0.02 degrees apart; the coastline enters across the
+// western edge and leaves across the southern one.
+void narrow_settings() {
+    float la1 = 33.9f, la2 = 34.5f, lo1 = -118.7f, lo2 = -118.4f, d1 = 0.1f, d2 = 0.02f, t = 1.0f;
+    int ng = 4, nt = 2, ty = 1;
+    sllgrid2(la1, la2, lo1, lo2, d1, d2, ng, t, nt, ty, 1);
+    mapset.lprojmap = true;
+    mapset.lcontmap = true;
+}
+
+TEST_F(LocMapTest, NarrowWindowKeepsEverythingOnThePageAndInTheFrame) {
+    read_faults();
+    narrow_settings();
+    std::string c;
+    const std::string t = map_trace(c);
+    ASSERT_FALSE(t.empty()) << c;
+    const float s = plt1blk.cmtodescale;
+    const Pt sw = dev_ll(-118.7, 33.9), ne = dev_ll(-118.4, 34.5);
+    // Every stroke and every text anchor lies on the page.
+    for (const auto& l : drawn(t))
+        for (const auto& q : l) {
+            EXPECT_TRUE(q.first >= 0 && q.first <= 21 * s && q.second >= 0 && q.second <= 29.7f * s)
+                << q.first << " " << q.second;
+        }
+    // The longitude labels below the map: clear of each other (0.6 of the
+    // text height per character), and more than one of them.
+    const float h = plt2blk.txtheight * s;
+    std::vector<test::Text> south;
+    for (const auto& x : texts(t))
+        if (x.y < sw.second - 0.8f * h && x.y > sw.second - 3 * s) south.push_back(x);  // below the 33.9 labels
+    ASSERT_GE(south.size(), 3u) << t;
+    // Labels of lines 0.02 degrees apart show two decimals, each its own.
+    EXPECT_EQ(south.front().s, "-118.40");
+    for (std::size_t k = 1; k < south.size(); ++k) EXPECT_NE(south[k].s, south[k - 1].s);
+    for (std::size_t k = 1; k < south.size(); ++k) {
+        const float half = 0.3f * h * static_cast<float>(south[k].s.size() + south[k - 1].s.size());
+        EXPECT_GE(std::fabs(south[k].x - south[k - 1].x), half) << south[k].s;
+    }
+    // The ticks are short: nothing drawn further than 1.5 cm outside the frame.
+    for (const auto& l : drawn(t))
+        for (const auto& q : l)
+            if (q.second < 26.5f * s) {  // below the captions
+                EXPECT_GT(q.first, sw.first - 1.5f * s);
+                EXPECT_LT(q.first, ne.first + 1.5f * s);
+                EXPECT_GT(q.second, sw.second - 1.5f * s);
+            }
+    // The coastline: cut on the western edge (at 34.03) and on the southern
+    // one, no point of it beyond the frame.
+    Poly coast;
+    for (const auto& l : drawn(t))
+        if (near_pt(l[0], dev_ll(-118.7, 34.03))) coast = l;
+    ASSERT_EQ(coast.size(), 6u) << t;  // the first point inside lies on the edge
+    EXPECT_TRUE(near_pt(coast.back(), dev_ll(-118.412, 33.9)));
+    for (const auto& q : coast) {
+        EXPECT_GE(q.first, sw.first - 0.5f);
+        EXPECT_LE(q.first, ne.first + 0.5f);
+        EXPECT_GE(q.second, sw.second - 0.5f);
+        EXPECT_LE(q.second, ne.second + 0.5f);
+    }
+}
+
+TEST_F(LocMapTest, NarrowWindowPage) {
+    plot_device_maker(nullptr);  // the Cairo device: PNG pages
+    read_faults();
+    narrow_settings();
+    keyboard(run_answers() + "\n");
+    fsxsttmap(0);
+    // Where the coastline ran on past the southern edge before being cut.
+    const Pt past = dev_ll(-118.409, 33.895), in = dev_ll(-118.44, 33.945);
+    plend();
+    ASSERT_NE(out().find("File written: vok.map_p01.png"), std::string::npos);
+    if (const char* keep = std::getenv("VOK_NARROW_PNG"))
+        std::filesystem::copy_file("vok.map_p01.png", keep, std::filesystem::copy_options::overwrite_existing);
+    test::Png png("vok.map_p01.png");
+    ASSERT_TRUE(png.ok());
+    EXPECT_GT(png.non_white(), 10000);
+    using C = std::array<int, 3>;
+    EXPECT_EQ(png.at_device(past.first, past.second), (C{255, 255, 255}));
+    EXPECT_NE(png.at_device(in.first, in.second), (C{255, 255, 255}));  // the coastline inside
 }
 
 TEST_F(LocMapTest, EmptySetsOnAPlainMap) {
