@@ -28,7 +28,9 @@ void hstfrmplt(int nb);
 // polygon per bin, 12 one per unit of count; the filled styles in the
 // histogram's fill colour (the plot core's fill colour is restored after).
 // A stored type outside 1..9 or style outside the five is reported and reset
-// to 1 or 11.
+// to 1 or 11.  Nothing is drawn outside the frame: heights are cut to the y
+// range ymin..ymax (a zero-height range as ymin..ymin + 1), rose radii to
+// 0..max(ymax, 1), the base included.
 void hstvalplt(int nb);
 
 }  // namespace vok
