@@ -17,8 +17,8 @@
 namespace vok {
 
 // The frame of histogram nb.  Stores its y tick interval (from the y range:
-// 1 up to 5 counts, 5 up to 25, 10 up to 50, 50 up to 250, ... 10000 beyond
-// 25000) in nytichst0 and 1 in nylabhst0, also for a plot type outside 1..9,
+// 1 up to 5 counts, 5 up to 25, 10 up to 50, 50 up to 250, ... 10000 up to
+// 50000, 50000 up to 250000 and so on) in nytichst0 and 1 in nylabhst0, also for a plot type outside 1..9,
 // which is reported and draws nothing.  A zero-height y range is drawn as
 // ymin..ymin + 1; a rose radius is at least 1.
 void hstfrmplt(int nb);
