@@ -73,13 +73,21 @@ void axis_nets(const Fsxsttvisit& v) {
         repstereo();
     }
     const int jid = stt_col(b.ividstt, 2);
+    Arr1<float, kMaxStt> az{}, pl{};
+    Arr1<int, kMaxStt> ids{};
+    const int n_axes = ntens(v);
     for (int k = 1; k <= 3; ++k) {
         int isub = a.isubplt(k + 1);
         ssubplot(isub, 1);
         int s1 = b.isymbstt(2 * k - 1), s2 = b.isymbstt(2 * k);
         sdspaxsymb(s1, s2, 1);
-        for (int t = v.itens1; t <= v.itens2; ++t)
-            axis_mark(b.rstt(t, v.jazs(k)), b.rstt(t, v.jpls(k)), jid > 0 ? b.istt(t, jid) : 0, a.lsttid == 1);
+        for (int m = 1; m <= n_axes; ++m) {
+            const int t = v.itens1 + m - 1;
+            az(m) = b.rstt(t, v.jazs(k));
+            pl(m) = b.rstt(t, v.jpls(k));
+            ids(m) = jid > 0 ? b.istt(t, jid) : 0;
+        }
+        axis_marks(az.ptr(), pl.ptr(), ids.ptr(), n_axes, a.lsttid == 1);
     }
 }
 

@@ -106,17 +106,15 @@ void class_nets(const Fsxsttvisit& v, const TensorWork& w) {
                 fill_colour(fsxsttparam1.icolornp(p));
                 line_colour(fsxsttparam1.icolornp(p));
             }
-            for (int isub : {4 - k, 7 - k}) {
-                FaultNet net;
-                net.isub = isub;
-                net.kind = k;
-                net.plane = p;
-                net.sym1 = fsblk1.isymbfs(2 * k - 1);
-                net.sym2 = fsblk1.isymbfs(2 * k);
-                net.labelled = fsxsttanal.lfsid == 1;
-                net.sel = &sel;
-                fault_net(net, v);
-            }
+            FaultNet net;
+            net.kind = k;
+            net.plane = p;
+            net.sym1 = fsblk1.isymbfs(2 * k - 1);
+            net.sym2 = fsblk1.isymbfs(2 * k);
+            net.labelled = fsxsttanal.lfsid == 1;
+            net.sel = &sel;
+            net.frames = {4 - k, 7 - k};
+            fault_net(net, v);
         }
     }
     if (code != 0) {

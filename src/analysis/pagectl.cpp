@@ -99,7 +99,10 @@ void tensor_axes_net(int isub, int it, bool labelled) {
         int s1 = b.isymbstt(2 * i - 1), s2 = b.isymbstt(2 * i);
         sdspaxsymb(s1, s2, 1);
         const int ja = stt_col(b.ivazstt(i), 1), jp = stt_col(b.ivplstt(i), 1);
-        if (ja > 0 && jp > 0) axis_mark(b.rstt(it, ja), b.rstt(it, jp), id, labelled);
+        if (ja > 0 && jp > 0) {
+            const float az = b.rstt(it, ja), pl = b.rstt(it, jp);
+            axis_marks(&az, &pl, &id, 1, labelled);
+        }
     }
 }
 

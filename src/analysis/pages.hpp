@@ -1,6 +1,7 @@
 // The pages of the analysis command, and the page control they share.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "analysis/visit.hpp"
@@ -45,19 +46,19 @@ struct PageCaptions {
 // Draws them; the text alignment in force is restored.
 void page_captions(const PageCaptions& c);
 
-// Axis (az, pl, radians) on the net of the current subplot with the current
-// symbol pair: a downward axis with the standard symbol, an upward one at
-// its antipode with the alternate symbol (labelled) or the filled standard
-// one (unlabelled); symbols 100 and 101 a radial mark.  Labelled with id
-// when labelled.
-void axis_mark(float az, float pl, int id, bool labelled);
+// Axes az(0..n-1), pl (radians) on the net of the current subplot with the
+// current symbol pair: labelled with ids (upward axes at their antipodes with
+// the alternate symbol) or unlabelled (with the filled standard symbol).
+void axis_marks(const float* az, const float* pl, const int* ids, int n, bool labelled);
 
-// A net of the fault-slip data, plane `plane`: kind 1 great circles and
-// slips, 2 poles, 3 slips; framed with the kind's title, the fault title and
-// file and "N = " the number of data.  Data: every datum, or datum `only`,
-// or those whose selection equals the subplot; great circles in the data's
-// colours when icol is given (else the current line colour); marks with the
-// symbol pair (sym1 lower, sym2 upper hemisphere), labelled with the ids.
+// A net of the fault-slip data, plane `plane`, drawn by the stereonet
+// library's fault-set nets: kind 1 great circles and slips, 2 poles, 3
+// slips; framed with the kind's title, the fault title and file and "N = "
+// the number of data drawn.  Data: every datum, or datum `only`.  With icol
+// the great circles take the data's colours; with sel every datum goes to
+// the subplot sel(i) and each subplot of `frames` gets a frame (isub is
+// then not used).  Marks with the symbol pair (sym1 lower, sym2 upper
+// hemisphere), labelled with the ids when labelled.
 struct FaultNet {
     int isub = 3;
     int kind = 1;
@@ -67,6 +68,7 @@ struct FaultNet {
     int only = 0;
     const Arr1<int, 800>* icol = nullptr;
     const Arr1<int, 800>* sel = nullptr;
+    std::array<int, 2> frames{};
 };
 void fault_net(const FaultNet& n, const Fsxsttvisit& v);
 

@@ -37,6 +37,9 @@
 #include "misfit/blocks.hpp"
 #include "misfit/fsinv.hpp"
 #include "misfit/fsxstt.hpp"
+#include "optimal/blocks.hpp"
+#include "optimal/fs2steff.hpp"
+#include "optimal/stt2cps.hpp"
 #include "plot/blocks.hpp"
 #include "plot/page.hpp"
 #include "search/blocks.hpp"
@@ -77,7 +80,7 @@ bool faults_typed() { return fs_summary().type_id != 0; }
 bool faults_150() { return fs_summary().type_id == 150; }
 bool faults_slip() { return fsblk1.lfsflag(1); }
 bool tensors_typed() { return stt_summary().type_id != 0; }
-[[maybe_unused]] bool tensor_axes() { return sttblk1.lsttflag(1); }
+bool tensor_axes() { return sttblk1.lsttflag(1); }
 [[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
 bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
 bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
@@ -109,6 +112,8 @@ void tensor_display() { sttdisplay(0); }
 void location_map() { fsxsttmap(0); }
 void tensor_search() { sttransearch(0); }
 void tensor_optimise() { sttoptim(0); }
+void optimal_planes() { stt2cps(0); }
+void optimal_stresses() { fs2steff(0); }
 void axes_menu() { snaxis(2); }
 void plot_layout() { svokplot(0); }
 void stereo_projection() {
@@ -165,6 +170,7 @@ const Command kCommands[] = {
     {120, "Generate random ", nullptr, Step::data, fault_generate},
     {111, "Display data", faults_typed, Step::data, fault_display},
     {130, "Rotate data", faults_150, Step::data, fault_rotate},
+    {155, "Optimal plane ", tensor_axes, Step::data, optimal_planes},
     {190, "Set plot symbols", nullptr, Step::settings, fault_symbols},
     // tensor data
     {200, "Read data from file", nullptr, Step::data, tensor_read},
@@ -173,6 +179,7 @@ const Command kCommands[] = {
     {211, "Display data", tensors_typed, Step::data, tensor_display},
     {230, "Compute Sh Sv", tensors_typed, Step::data, tensor_shsv},
     {250, "Random search", faults_slip, Step::data, tensor_search},
+    {255, "Optimal stress ", faults_slip, Step::data, optimal_stresses},
     {260, "Optimize tensors", slip_and_r0, Step::data, tensor_optimise},
     {290, "Set plot symbols", nullptr, Step::settings, tensor_symbols},
     {300, "ANALYSE TENSOR + FAULTS", slip_and_tensors, Step::data, analysis},
@@ -257,8 +264,8 @@ void startup_handlers() {
     sfrohproj(id, 5);  // triangle projection
     sfrohrep(9);       // triangle frame, stress-regime labels
     fsxsttmap(5);  // location map
-    // optimal planes (stt2cps), optimal stresses
-    // (fs2steff)
+    stt2cps(5);    // optimal planes
+    fs2steff(5);   // optimal stresses
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
@@ -317,7 +324,11 @@ void plot_names_from(const std::string& datafile) {
     plotnames.plotfile = pref + ".vok.ps";
 }
 
-void vok_reset() {
+namespace {
+
+// Every library's reset: each block at its declared value, then the
+// library's own start-up, quietly.
+void reset_libraries() {
     QuietConsole quiet;
     console_reset();
     math_reset();
@@ -331,6 +342,7 @@ void vok_reset() {
     stereo_reset();
     histo_reset();
     search_reset();
+    optimal_reset();
     analysis_reset();
     faultdisplay_reset();
     tensordisplay_reset();
@@ -338,17 +350,31 @@ void vok_reset() {
     shell = Shell{};
 }
 
+// The program's start-up after its banner: the trigonometric tables, then
+// the mode-5 calls in their fixed order, each printing its box.
+void start_handlers() {
+    trigoset();
+    shell = Shell{};
+    startup_handlers();
+}
+
+}  // namespace
+
+void vok_reset() {
+    reset_libraries();
+    QuietConsole quiet;
+    start_handlers();
+}
+
 int vok_main() {
     int status = 0;
     bool end_block = true;
     try {
-        vok_reset();
+        reset_libraries();
         initsio();
         progheadbc(kVok.name, kVok.version, kVok.date);
         smaininfo(kVok.name, kVok.version, kVok.date, 0);
-        trigoset();
-        shell = Shell{};
-        startup_handlers();
+        start_handlers();
         main_loop();
     } catch (const RunStop& s) {
         status = s.status;
@@ -361,6 +387,7 @@ int vok_main() {
         status = 1;
         end_block = false;
     }
+    stop_on_interrupt_off();  // a Ctrl-C during the exit itself ends the program at once
     run_orderly_exit();
     if (end_block) {
         try {

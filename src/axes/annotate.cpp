@@ -62,6 +62,46 @@ void side_text(float dir, float T, float& angle, int& align) {
     align = (upright == (T >= 0.0f)) ? -2 : -10;
 }
 
+// The title of a side whose ticks run across the page, anchored at (x, y)
+// cm: horizontal lines ending at the anchor (leftward, true) or starting
+// there, centred on it vertically.  A title wider than kSideTitle cm is
+// broken at its blanks; a word still wider shrinks the text (down to 0.6 of
+// the size walas) so that it fits.
+constexpr float kSideTitle = 2.0f;
+void side_title(float x, float y, bool leftward, float walas, std::string_view title) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < title.size();) {
+        const std::size_t b = title.find_first_not_of(' ', i);
+        if (b == std::string_view::npos) break;
+        const std::size_t e = std::min(title.find(' ', b), title.size());
+        words.emplace_back(title.substr(b, e - b));
+        i = e;
+    }
+    if (words.empty()) return;
+    float size = walas;
+    float widest = 0.0f;
+    for (const auto& w : words) widest = std::max(widest, cmtextwidth(w));
+    if (widest > kSideTitle) {
+        size = std::max(0.6f * walas, walas * kSideTitle / widest);
+        stextsize(size, 1);
+    }
+    std::vector<std::string> lines;
+    for (const auto& w : words) {
+        if (!lines.empty() && cmtextwidth(lines.back() + " " + w) <= kSideTitle)
+            lines.back() += " " + w;
+        else
+            lines.push_back(w);
+    }
+    int align = leftward ? -7 : -5;
+    stextalign(align, 1);
+    const float step = 1.2f * size;
+    float yl = y + 0.5f * step * static_cast<float>(lines.size() - 1);
+    for (const auto& l : lines) {
+        cmtext2(x, yl, l);
+        yl -= step;
+    }
+}
+
 void axis(const RoutineId& who, float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint,
           int nlabintk, float wau1, float wau2, float waud, int nawdig, float walas, int ianpos,
           std::string_view walab) {
@@ -138,6 +178,7 @@ void axis(const RoutineId& who, float xcm1, float ycm1, float xcm2, float ycm2, 
     if (wau1 < 0.0f || wau2 < 0.0f) nch -= 0.5f;
     const float W = nch * h * 0.6f;
 
+    float wnum = 0.0f;  // measured width of the widest number drawn, cm
     if (tics) {
         float B = 0.0f;
         int align = 0;
@@ -160,7 +201,9 @@ void axis(const RoutineId& who, float xcm1, float ycm1, float xcm2, float ycm2, 
         for (int j = 1; j <= ntics; j += nlabintk) {
             float x = oaxis[0] + 1.5f * t * vtic0[0] + static_cast<float>(j - 1) * daxtic[0];
             float y = oaxis[1] + 1.5f * t * vtic0[1] + static_cast<float>(j - 1) * daxtic[1];
-            cmtext2(x, y, number_text(static_cast<double>(wau1) + (j - 1) * d, nawdig));
+            const std::string num = number_text(static_cast<double>(wau1) + (j - 1) * d, nawdig);
+            wnum = std::max(wnum, cmtextwidth(num));
+            cmtext2(x, y, num);
         }
     }
 
@@ -168,13 +211,22 @@ void axis(const RoutineId& who, float xcm1, float ycm1, float xcm2, float ycm2, 
     float C = 0.0f;
     int calign = 0;
     side_text(A, T, C, calign);
-    const float o = ianpos != 2 ? W + 2.0f * t : h + 2.0f * t;
     float size = walas;
     stextsize(size, 1);
     stextangle(C, 1);
-    stextalign(calign, 1);
-    cmtext2(oaxis[0] + 0.5f * vaxis[0] + o * vtic0[0], oaxis[1] + 0.5f * vaxis[1] + o * vtic0[1],
-            textlen_view(walab));
+    if (std::fabs(vtic0[0]) > std::fabs(vtic0[1])) {
+        // Ticks across the page: the texts, drawn horizontally, run along the
+        // ticks, so the title goes beyond the widest number.
+        const float reach = tics ? (ianpos != 2 ? wnum : 0.5f * wnum) : 0.0f;
+        const float o = 1.5f * t + reach + t;
+        side_title(oaxis[0] + 0.5f * vaxis[0] + o * vtic0[0], oaxis[1] + 0.5f * vaxis[1] + o * vtic0[1],
+                   vtic0[0] < 0.0f, walas, textlen_view(walab));
+    } else {
+        const float o = ianpos != 2 ? W + 2.0f * t : h + 2.0f * t;
+        stextalign(calign, 1);
+        cmtext2(oaxis[0] + 0.5f * vaxis[0] + o * vtic0[0], oaxis[1] + 0.5f * vaxis[1] + o * vtic0[1],
+                textlen_view(walab));
+    }
 
     stextsize(h0, 1);
     stextangle(a0, 1);

@@ -12,6 +12,8 @@
 namespace vok {
 
 using colfile::numbered;
+using colfile::boxline;
+using colfile::file_line;
 using colfile::pair;
 
 namespace {
@@ -39,29 +41,21 @@ void name_array_columns(View1<ColName> namrcol, View1<int> jcol, View1<int> jfco
 // File column of variable i: 1 to 99, else reset to 1 with a warning.
 void check_file_column(int i, int& jf) {
     if (jf >= 1 && jf <= kMaxFileCol) return;
-    warninghead(kScol2var);
-    say(pair("            variable nb =", i));
-    say(pair("    file col nb to read =", jf));
-    if (jf > kMaxFileCol)
-        say(pair("max file col nb to read =", kMaxFileCol));
-    else
-        say(pair("min file col nb to read =", 1));
+    const Ln bound = jf > kMaxFileCol ? pair("max file col nb to read =", kMaxFileCol)
+                                      : pair("min file col nb to read =", 1);
+    const Ln read = pair("    file col nb to read =", jf);
     jf = 1;
-    say(pair("====> RESET file col nb =", jf));
-    warningtail00();
+    warning_box(kScol2var, {boxline(pair("            variable nb =", i)), boxline(read), boxline(bound),
+                            boxline(pair("====> RESET file col nb =", jf))});
 }
 
 // Array column of variable i: 1 to maxcol, else pulled to the nearer bound with a warning.
 void check_array_column(int i, int& jc, int maxcol) {
     if (jc >= 1 && jc <= maxcol) return;
-    warninghead(kScol2var);
-    say(pair("               variable nb =", i));
-    say(pair("    array col nb to store  =", jc));
-    if (jc > maxcol)
-        say(pair("max array col nb available =", maxcol));
-    else
-        say(pair("min array col nb available =", 1));
-    warningtail00();
+    warning_box(kScol2var, {boxline(pair("               variable nb =", i)),
+                            boxline(pair("    array col nb to store  =", jc)),
+                            boxline(jc > maxcol ? pair("max array col nb available =", maxcol)
+                                                : pair("min array col nb available =", 1))});
     jc = jc > maxcol ? maxcol : 1;
 }
 
@@ -179,21 +173,17 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
     // 1. Entry: whose correspondence.
     if (inter == 0 || inter == 1) {
         if (nvar > limit || nvar < 0) {
-            warninghead(kScol2var);
-            say(pair("Trying to set nvar =", nvar).a("variables"));
-            say(pair("Max nb of variables =", limit));
+            const Ln tried = pair("Trying to set nvar =", nvar).a("variables");
             nvar = std::clamp(nvar, 0, limit);
-            say(pair("===> RESET nvar =", nvar));
-            warningtail00();
+            warning_box(kScol2var, {boxline(tried), boxline(pair("Max nb of variables =", limit)),
+                                    boxline(pair("===> RESET nvar =", nvar))});
         }
     } else if (inter == 2 || inter == 3) {
         if (b.nvarread > limit || b.nvarread < 0) {
-            errorhead(kScol2var);
-            say(pair("Currently set nvar =", b.nvarread).a("variables"));
-            say(pair("Max nb of variables =", limit));
+            const Ln set = pair("Currently set nvar =", b.nvarread).a("variables");
             b.nvarread = std::clamp(b.nvarread, 0, limit);
-            say(pair("===> RESET nvar =", b.nvarread));
-            errortail00();
+            error_box(kScol2var, {boxline(set), boxline(pair("Max nb of variables =", limit)),
+                                  boxline(pair("===> RESET nvar =", b.nvarread))});
         }
         nvar = b.nvarread;
         for (int i = 1; i <= nvar; ++i) {
@@ -257,12 +247,9 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
             getfnamcol(st, b.namfcol.ptr(), kMaxFileCol, b.nfcolmax, filename, iunit, b.iheader, 0);
             defaults = st != 0;
             if (defaults) {
-                errorhead(kScol2var);
-                say("COULD NOT READ COLUMN HEADERS");
-                say(Ln().a("IN FILE:").a(textlen_view(filename)));
-                say("===> setting default header");
                 ier = 1;
-                errortail00();
+                error_box(kScol2var, {"COULD NOT READ COLUMN HEADERS", file_line("IN FILE:", filename, ""),
+                                      "===> setting default header"});
             }
         } else if (inter == 4 || inter == 5) {
             submenuhead(kScol2var);

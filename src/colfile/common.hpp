@@ -26,11 +26,19 @@ inline std::string numbered(std::string_view stem, int n) {
 }
 
 // " input file <name> <what>", the name from its first to last non-blank.
-inline void say_file(std::string_view lead, std::string_view filename, std::string_view what) {
+// A line built with Ln as a box line, without the leading blank that Ln
+// writes (the box writes its own).
+inline std::string boxline(const Ln& l) { return l.s.empty() ? l.s : l.s.substr(1); }
+
+// "lead filename what" (what left out when empty), as a box line.
+inline std::string file_line(std::string_view lead, std::string_view filename, std::string_view what) {
     Ln l;
     l.a(lead).a(textlen_view(filename));
     if (!what.empty()) l.a(what);
-    say(l);
+    return boxline(l);
+}
+inline void say_file(std::string_view lead, std::string_view filename, std::string_view what) {
+    say(file_line(lead, filename, what));
 }
 
 // Reads lines 1 to n - 1 of the file (from its start) as whole lines.  Returns

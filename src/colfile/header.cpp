@@ -12,6 +12,8 @@
 
 namespace vok {
 
+using colfile::boxline;
+using colfile::file_line;
 using colfile::pair;
 using colfile::say_file;
 
@@ -28,11 +30,9 @@ const std::string kDashes(43, '-');
 // Resets value to reset with a warning box: " name = value rel bound" and
 // " ===> RESET name = reset".
 void reset_value(std::string_view name, int& value, std::string_view rel, int bound, int reset) {
-    warninghead(kSfheader1);
-    say(pair(std::string(name) + " =", value).a(rel).i(bound, 3));
+    const Ln was = pair(std::string(name) + " =", value).a(rel).i(bound, 3);
     value = reset;
-    say(pair("===> RESET " + std::string(name) + " =", value));
-    warningtail00();
+    warning_box(kSfheader1, {boxline(was), boxline(pair("===> RESET " + std::string(name) + " =", value))});
 }
 
 // Lines to show or to skip must lie in [0, 999] (the menu shows them in 3 characters).
@@ -122,25 +122,19 @@ void showfhead1(int& ier, std::string_view filename, int iunit, int nlindisp, in
         }
         Rd r = unit_read(iunit, line);
         if (r == Rd::bad) {
-            errorhead(kShowfhead1);
-            say(pair("WHILE READING", i).a("th LINE"));
-            say_file("IN FILE:", filename, "");
             unit_rewind(iunit);
-            say_file("==> FILE", filename, "IS REWOUND");
             ier = 1;
-            errortail00();
+            error_box(kShowfhead1, {boxline(pair("WHILE READING", i).a("th LINE")), file_line("IN FILE:", filename, ""),
+                                    file_line("==> FILE", filename, "IS REWOUND")});
             return;
         }
         if (r == Rd::eof) {
             if (i <= iskip) {  // fewer lines than the header lines to skip: the file cannot be read
-                warninghead(kShowfhead1);
-                say("REACHED END OF FILE");
-                say_file("IN FILE:", filename, "");
-                say(pair("WHILE READING", i).a("th LINE"));
                 unit_rewind(iunit);
-                say_file("==> FILE", filename, "IS REWOUND");
                 ier = 1;
-                warningtail00();
+                warning_box(kShowfhead1, {"REACHED END OF FILE", file_line("IN FILE:", filename, ""),
+                                          boxline(pair("WHILE READING", i).a("th LINE")),
+                                          file_line("==> FILE", filename, "IS REWOUND")});
                 return;
             }
             say(pair("==> END OF FILE AFTER LINE", i - 1));  // a short file is no error here
@@ -184,10 +178,8 @@ void sfheader1(int& ier, int& nlindisp, int& iskip, int& ititle, int& iheader, s
             if (unit_is_open(iunit)) {
                 showfhead1(ier, filename, iunit, nlindisp, iskip, ititle, iheader);
             } else {
-                warninghead(kSfheader1);
-                say_file("Input file", filename, "is not opened");
-                say("======> cannot display header");
-                warningtail00();
+                warning_box(kSfheader1,
+                            {file_line("Input file", filename, "is not opened"), "======> cannot display header"});
             }
             const int ans = menu(nlindisp, iskip, ititle, iheader).ask();
             if (ans == 99) break;

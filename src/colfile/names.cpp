@@ -8,6 +8,8 @@
 
 namespace vok {
 
+using colfile::boxline;
+using colfile::file_line;
 using colfile::pair;
 using colfile::say_file;
 using colfile::skip_lines;
@@ -34,17 +36,16 @@ int read_header_line(int iunit, int nb, std::size_t n, std::vector<Field>& field
 // The warning of a title left at its default.
 void title_warning(std::string_view filename, int ititle, std::string_view why, std::string_view title,
                    std::string_view file_state) {
-    warninghead(kGetftitle1);
-    say_file("Input file name  :", filename, "");
-    say(pair("Title line nb =", ititle));
-    say(why);
-    say(Ln().a("Title set to default:").a(textlen_view(title)));
-    say_file("INPUT FILE", filename, file_state);
-    warningtail00();
+    warning_box(kGetftitle1, {file_line("Input file name  :", filename, ""), boxline(pair("Title line nb =", ititle)),
+                              std::string(why), boxline(Ln().a("Title set to default:").a(textlen_view(title))),
+                              file_line("INPUT FILE", filename, file_state)});
 }
 
+std::string name_line(View1<FileColName> namfcol, int i) {
+    return boxline(pair("Name of column", i).a(namfcol(i).trimmed()));
+}
 void list_names(View1<FileColName> namfcol, int n) {
-    for (int i = 1; i <= n; ++i) say(pair("Name of column", i).a(namfcol(i).trimmed()));
+    for (int i = 1; i <= n; ++i) say(name_line(namfcol, i));
 }
 
 }  // namespace
@@ -62,15 +63,13 @@ void getftitle1(int& ier, std::string& title, std::string_view filename, int iun
     int at = 0;
     ier = read_header_line(iunit, ititle, 1, fields, at);
     if (ier != 0) {
-        errorhead(kGetftitle1);
-        say(pair(ier == 2 ? "READING ERROR WHILE SKIPPING" : "WHILE TRYING TO READ TITLE IN", at)
-                .a("th LINE"));
         unit_rewind(iunit);
-        say("==> COULD NOT READ TITLE");
-        say_file("IN INPUT FILE:", filename, "");
-        say(Ln().a("==> SETTING title =").a(textlen_view(title)));
-        say_file("INPUT FILE", filename, "IS REWOUND");
-        errortail00();
+        error_box(kGetftitle1,
+                  {boxline(pair(ier == 2 ? "READING ERROR WHILE SKIPPING" : "WHILE TRYING TO READ TITLE IN", at)
+                               .a("th LINE")),
+                   "==> COULD NOT READ TITLE", file_line("IN INPUT FILE:", filename, ""),
+                   boxline(Ln().a("==> SETTING title =").a(textlen_view(title))),
+                   file_line("INPUT FILE", filename, "IS REWOUND")});
         return;
     }
     unit_rewind(iunit);
@@ -95,13 +94,12 @@ void getfnamcol(int& ier, FileColName* namfcol_p, int maxfcol, int n, std::strin
     ier = 0;
     for (int i = 1; i <= n; ++i) namfcol(i) = colfile::numbered("File.col.", i);
     if (iheader < 1) {
-        warninghead(kGetfnamcol);
-        say_file("Input file name  :", filename, "");
-        say(pair("Column headers line nb =", iheader));
-        say("==> NOT ATTEMPTING TO READ HEADERS");
-        say("==> Headers set to defaults:");
-        if (mode == 0) list_names(namfcol, n);
-        warningtail00();
+        std::vector<std::string> lines{file_line("Input file name  :", filename, ""),
+                                       boxline(pair("Column headers line nb =", iheader)),
+                                       "==> NOT ATTEMPTING TO READ HEADERS", "==> Headers set to defaults:"};
+        if (mode == 0)
+            for (int i = 1; i <= n; ++i) lines.push_back(name_line(namfcol, i));
+        warning_box(kGetfnamcol, lines);
         return;
     }
 
@@ -110,24 +108,19 @@ void getfnamcol(int& ier, FileColName* namfcol_p, int maxfcol, int n, std::strin
     ier = read_header_line(iunit, iheader, static_cast<std::size_t>(n), fields, at);
     unit_rewind(iunit);
     if (ier != 0) {
-        errorhead(kGetfnamcol);
-        say(pair(ier == 2 ? "WHILE SKIPPING" : "WHILE TRYING TO READ HEADERS IN", at).a("th LINE"));
-        say_file("IN FILE:", filename, "");
-        say_file("INPUT FILE", filename, "IS REWOUND");
-        errortail00();
+        error_box(kGetfnamcol,
+                  {boxline(pair(ier == 2 ? "WHILE SKIPPING" : "WHILE TRYING TO READ HEADERS IN", at).a("th LINE")),
+                   file_line("IN FILE:", filename, ""), file_line("INPUT FILE", filename, "IS REWOUND")});
         return;
     }
 
     const int found = static_cast<int>(fields.size());
     for (int i = 1; i <= found; ++i) namfcol(i) = fields[static_cast<std::size_t>(i - 1)].text;
     if (found < n) {  // names are read from their own line only: the missing ones keep their defaults
-        warninghead(kGetfnamcol);
-        say_file("Input file name  :", filename, "");
-        say(pair("Column headers line nb =", iheader));
-        say(pair("Column names found     =", found));
-        say(pair("Column names needed    =", n));
-        say("==> Missing names set to defaults");
-        warningtail00();
+        warning_box(kGetfnamcol, {file_line("Input file name  :", filename, ""),
+                                  boxline(pair("Column headers line nb =", iheader)),
+                                  boxline(pair("Column names found     =", found)),
+                                  boxline(pair("Column names needed    =", n)), "==> Missing names set to defaults"});
     }
 
     submenuhead(kGetfnamcol);

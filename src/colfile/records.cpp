@@ -9,6 +9,8 @@
 
 namespace vok {
 
+using colfile::boxline;
+using colfile::file_line;
 using colfile::pair;
 using colfile::say_file;
 
@@ -25,27 +27,24 @@ bool check_columns(int nvar, int maxcol) {
     for (int j = 1; j <= nvar; ++j) {
         int& jc = b.jcola(j);
         if (jc < 1 || jc > maxcol) {
-            errorhead(kGetfreal);
-            say(pair("         variable nb   =", j));
-            say(pair("array col nb to fill   =", jc));
-            say(jc > maxcol ? pair("max array col nb       =", maxcol) : pair("min array col nb       =", 1));
+            const int jin = jc;
             jc = jc > maxcol ? maxcol : 1;
-            say(pair("==> RESET array col nb =", jc));
-            say("==> NEED TO GO BACK TO SETTINGS");
-            say("==> AND READ THE FILE AGAIN");
-            errortail00();
+            error_box(kGetfreal, {boxline(pair("         variable nb   =", j)),
+                                  boxline(pair("array col nb to fill   =", jin)),
+                                  boxline(jin > maxcol ? pair("max array col nb       =", maxcol)
+                                                       : pair("min array col nb       =", 1)),
+                                  boxline(pair("==> RESET array col nb =", jc)), "==> NEED TO GO BACK TO SETTINGS",
+                                  "==> AND READ THE FILE AGAIN"});
             changed = true;
         }
         int& jf = b.jfcola(j);
         if (jf < 1 || jf > kMaxFileCol) {
-            errorhead(kGetfreal);
-            say(pair("         variable nb   =", j));
-            say(pair("file col nb to read    =", jf));
+            const int jin = jf;
             jf = 1;
-            say(pair("==> RESET file col nb  =", jf));
-            say("==> NEED TO GO BACK TO SETTINGS");
-            say("==> AND READ THE FILE AGAIN");
-            errortail00();
+            error_box(kGetfreal, {boxline(pair("         variable nb   =", j)),
+                                  boxline(pair("file col nb to read    =", jin)),
+                                  boxline(pair("==> RESET file col nb  =", jf)), "==> NEED TO GO BACK TO SETTINGS",
+                                  "==> AND READ THE FILE AGAIN"});
             changed = true;
         }
     }
@@ -57,13 +56,13 @@ bool check_columns(int nvar, int maxcol) {
 std::string parse_record(std::string_view line, int nfc, std::vector<Field>& fields) {
     Readrealsetup& b = readrealsetup;
     if (!split_fields(line, fields, static_cast<std::size_t>(nfc)))
-        return Ln().a("==> a quote is not closed").s;
+        return "==> a quote is not closed";
     const int found = static_cast<int>(fields.size());
-    if (found < nfc) return pair("==> values on the line:", found).a("needed:").i(nfc, 3).s;
+    if (found < nfc) return boxline(pair("==> values on the line:", found).a("needed:").i(nfc, 3));
     for (int k = 1; k <= nfc; ++k) {
         const Field& f = fields[static_cast<std::size_t>(k - 1)];
         if (f.null || f.quoted || !parse_real(f.text, b.rr(k)))
-            return pair("==> file col nb", k).a("is not a number:").a(f.null ? "(empty)" : f.text).s;
+            return boxline(pair("==> file col nb", k).a("is not a number:").a(f.null ? "(empty)" : f.text));
     }
     return {};
 }
@@ -93,15 +92,14 @@ void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int max
 
     // On failure: the box, the file rewound and left open, nothing stored.
     auto fail = [&](int i, std::string_view what, int fileline, std::string_view why) {
-        errorhead(kGetfreal);
-        say(pair("WHILE READING", i).a(what));
-        if (fileline > 0) say(pair("line nb in file =", fileline, 5));
-        if (!why.empty()) say(Ln().j(why));
-        say_file("IN FILE:", filename, "");
+        std::vector<std::string> lines{boxline(pair("WHILE READING", i).a(what))};
+        if (fileline > 0) lines.push_back(boxline(pair("line nb in file =", fileline, 5)));
+        if (!why.empty()) lines.emplace_back(why);
+        lines.push_back(file_line("IN FILE:", filename, ""));
         ier = 1;
         unit_rewind(iunit);
-        say_file("input file", filename, "rewound");
-        errortail00();
+        lines.push_back(file_line("input file", filename, "rewound"));
+        error_box(kGetfreal, lines);
     };
 
     // 3. Header lines.
@@ -123,7 +121,7 @@ void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int max
         if (r == Rd::eof) break;
         ++fileline;
         if (r == Rd::bad) {
-            fail(n + 1, "th DATA LINE", fileline, Ln().a("==> the line could not be read").s);
+            fail(n + 1, "th DATA LINE", fileline, "==> the line could not be read");
             return;
         }
         if (blank_line(line)) {

@@ -36,13 +36,9 @@ void location_warning(char axis, float v, float lo, float hi, int code) {
     const std::string a(1, axis);
     const std::string low(axis == 'X' ? "Xmin =" : "Ymin =");
     const std::string high(axis == 'X' ? "Xmax =" : "Ymax =");
-    warninghead(kLocate2dbox);
-    say(Ln().a(a + " RANGE TEST FAILED FOR:"));
-    say(Ln().a(a + "    =").g(v, 12, 5));
-    say(Ln().a(low).g(lo, 12, 5));
-    say(Ln().a(high).g(hi, 12, 5));
-    say(Ln().a("=> SET LOCATION =").i(code, 3));
-    warningtail00();
+    warning_box(kLocate2dbox, {a + " RANGE TEST FAILED FOR:", Ln().j(a + "    =").g(v, 12, 5).s,
+                               Ln().j(low).g(lo, 12, 5).s, Ln().j(high).g(hi, 12, 5).s,
+                               Ln().j("=> SET LOCATION =").i(code, 3).s});
 }
 
 }  // namespace

@@ -38,12 +38,8 @@ void fill_nines(std::string& text, int n) {
 
 // Box of a number that does not fit its nmax characters.
 void box_too_long(const RoutineId& id, const Ln& what, int nmax) {
-    errorhead(id);
-    say(what);
-    say(Ln().a("with only ").i(nmax, 20).a("digits"));
-    say(Ln().a("==> NEED LONGER CHARACTER STRING"));
-    say(Ln().a("==> fill with 9 and set nchar =").i(nmax, 20));
-    errortail00();
+    error_box(id, {what.s, Ln().j("with only ").i(nmax, 20).a("digits").s, "==> NEED LONGER CHARACTER STRING",
+                   Ln().j("==> fill with 9 and set nchar =").i(nmax, 20).s});
 }
 
 void box_bad_format(const RoutineId& id, std::string_view form, int m, int n) {
@@ -102,7 +98,7 @@ void nonfinite_size(int ndec, int& k, int& nchar) {
 void intg2char(std::string& text, int& nchar, int nmax, int ival) {
     nchar = integlen(ival);
     if (nchar > nmax) {
-        box_too_long(kIntg2char, Ln().a("Cannot write integer =").i(ival, 20), nmax);
+        box_too_long(kIntg2char, Ln().j("Cannot write integer =").i(ival, 20), nmax);
         fill_nines(text, nmax);
         nchar = nmax;
         return;
@@ -125,7 +121,7 @@ void real2charf1(std::string& text, int& nchar, int ndec, int nmax, float x) {
         careafmpn(text, nchar, d, x);
         return;
     }
-    box_too_long(kReal2charf1, Ln().a("Cannot write real =").f(x, 30, 5), nmax);
+    box_too_long(kReal2charf1, Ln().j("Cannot write real =").f(x, 30, 5), nmax);
     fill_nines(text, nmax);
 }
 

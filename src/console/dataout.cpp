@@ -2,6 +2,7 @@
 #include "console/dataout.hpp"
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "console/dialog.hpp"
@@ -20,13 +21,10 @@ constexpr int kAnsExit = 99;
 
 // A file that could not be opened, written or closed; `leaving`: the command ends.
 void unsaved_box(const DataOutput& o, std::string_view what, bool leaving) {
-    errorhead(o.who);
-    say(what);
-    say(Ln().a("OUTPUT FILE NAME =").a(dataout_name_field(o)));
-    say("OUTPUT FILE HAS NOT BEEN WRITTEN");
-    say("====> DATA ARE UNSAVED");
-    if (leaving) say("====> EXITING WITHOUT SAVING DATA");
-    errortail00();
+    std::vector<std::string> lines{std::string(what), Ln().j("OUTPUT FILE NAME =").a(dataout_name_field(o)).s,
+                                   "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED"};
+    if (leaving) lines.emplace_back("====> EXITING WITHOUT SAVING DATA");
+    error_box(o.who, lines);
 }
 
 // Closes the file and says so: "output file <name> closed" (framed by a head

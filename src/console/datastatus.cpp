@@ -133,11 +133,9 @@ void datastatus4(std::string_view dataname, std::string_view typname, int type_i
     }
     if (mode == 0 || mode == 1) {
         if (ilist < 0 || ilist > 3) {
-            warninghead(kDatastatus);
-            put(u, Ln().a("Wrong values of ilist").i(ilist, 5));
+            const std::string wrong = Ln().j("Wrong values of ilist").i(ilist, 5).s;
             ilist = dstatblk.ilist;
-            put(u, Ln().a("===> RESET to last value: ilist =").i(ilist, 5));
-            warningtail00();
+            warning_box(kDatastatus, {wrong, Ln().j("===> RESET to last value: ilist =").i(ilist, 5).s});
         }
     } else if (mode == 2 || mode == 3) {
         ilist = dstatblk.ilist;

@@ -10,6 +10,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 
 namespace vok {
@@ -143,13 +144,9 @@ void ssubinfo(std::string_view name, std::string_view version, std::string_view 
 
 void sinfinfo(std::string_view filename, std::string_view title, int& ifile, int) {
     if (ifile < 1 || ifile > kMinf) {
-        warninghead(kSinfinfo);
-        if (ifile > kMinf)
-            put(iocom.lunout, Ln().a("##  file index =").i(ifile).a("> minf =").i(kMinf));
-        else
-            put(iocom.lunout, Ln().a("##  file index =").i(ifile).a("< 1"));
-        put(iocom.lunout, Ln().a("##  ===> reset file index =").i(1));
-        warningtail00();
+        warning_box(kSinfinfo, {ifile > kMinf ? Ln().j("##  file index =").i(ifile).a("> minf =").i(kMinf).s
+                                              : Ln().j("##  file index =").i(ifile).a("< 1").s,
+                                Ln().j("##  ===> reset file index =").i(1).s});
         ifile = 1;
     }
     fiocom.infilenam(ifile) = std::string(filename);

@@ -17,9 +17,11 @@ std::string_view name_of(const TypeTable& t, int index) {
     return t.names[index].view();
 }
 
-void initial_final(const TypeTable& t, int initial, int final) {
-    say(Ln().a("INITIAL DATA TYPE =").a(name_of(t, initial)));
-    say(Ln().a("FINAL   DATA TYPE =").a(name_of(t, final)));
+std::string initial_line(const TypeTable& t, int initial) {
+    return Ln().j("INITIAL DATA TYPE =").a(name_of(t, initial)).s;
+}
+std::string final_line(const TypeTable& t, int final) {
+    return Ln().j("FINAL   DATA TYPE =").a(name_of(t, final)).s;
 }
 
 }  // namespace
@@ -47,21 +49,12 @@ int type_select(const TypeTable& t, int index, int shown) {
 }
 
 void type_setting_refused(const TypeTable& t, int initial, int final) {
-    warninghead(t.rid);
-    say(Ln().a("DATA TYPE SETTING:"));
-    initial_final(t, initial, final);
-    say(Ln().a("CANNOT SET THIS TYPE"));
-    say(Ln().a("===> NO ACTION"));
-    say(Ln().a("===> KEEP INITIAL DATA TYPE"));
-    warningtail00();
+    warning_box(t.rid, {"DATA TYPE SETTING:", initial_line(t, initial), final_line(t, final), "CANNOT SET THIS TYPE",
+                        "===> NO ACTION", "===> KEEP INITIAL DATA TYPE"});
 }
 
 void type_extension_failed(const TypeTable& t, int initial, int final) {
-    errorhead(t.rid);
-    say(Ln().a("DATA EXTENSION FAILURE:"));
-    initial_final(t, initial, final);
-    say(Ln().a("===> NO ACTION"));
-    errortail00();
+    error_box(t.rid, {"DATA EXTENSION FAILURE:", initial_line(t, initial), final_line(t, final), "===> NO ACTION"});
 }
 
 }  // namespace vok

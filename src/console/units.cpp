@@ -7,6 +7,13 @@
 #include <map>
 #include <memory>
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "console/stop.hpp"
+
 namespace vok {
 namespace {
 
@@ -111,8 +118,83 @@ long unit_lines_read(int unit) {
     return it == table().end() ? 0 : it->second.lines;
 }
 
+namespace {
+
+// The keyboard is read through its own buffer rather than stdio, so that
+// Ctrl-C can never be lost between the last look at the interrupt and the
+// wait for input: the wait (ppoll) lets SIGINT in only while it waits.
+struct Keyboard {
+    char buf[4096];
+    std::size_t pos = 0, len = 0;
+    bool ended = false;  // end of input or a read error seen
+};
+Keyboard g_kbd;
+
+// Next byte of the keyboard, EOF at its end; bad is set on a read error.
+// Throws RunStop when Ctrl-C comes (end_run_if_interrupted).
+int keyboard_byte(bool& bad) {
+    Keyboard& k = g_kbd;
+    if (k.pos < k.len) return static_cast<unsigned char>(k.buf[k.pos++]);
+    if (k.ended) return EOF;
+    sigset_t block, wait_mask;
+    sigemptyset(&block);
+    sigaddset(&block, SIGINT);
+    // Each pass waits for input or a signal; other signals (a resized
+    // terminal, a continued job) bring a new pass, so the bound is generous.
+    constexpr int kMaxWaits = 1 << 20;
+    for (int waits = 0; waits < kMaxWaits; ++waits) {
+        sigprocmask(SIG_BLOCK, &block, &wait_mask);
+        if (interrupt_noted()) {
+            sigprocmask(SIG_SETMASK, &wait_mask, nullptr);
+            end_run_if_interrupted();
+        }
+        pollfd p{0, POLLIN, 0};
+        const int r = ppoll(&p, 1, nullptr, &wait_mask);
+        sigprocmask(SIG_SETMASK, &wait_mask, nullptr);
+        end_run_if_interrupted();
+        if (r < 0 && errno == EINTR) continue;
+        const ssize_t n = read(0, k.buf, sizeof k.buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            k.ended = true;
+            bad = n < 0;
+            return EOF;
+        }
+        k.pos = 0;
+        k.len = static_cast<std::size_t>(n);
+        return static_cast<unsigned char>(k.buf[k.pos++]);
+    }
+    k.ended = true;
+    bad = true;
+    return EOF;
+}
+
+// Reads one keyboard line into line: false at the end of the input (bad set
+// when the read failed or the line is too long), as read_fp does.
+bool read_keyboard(std::string& line, bool& bad) {
+    line.clear();
+    bad = false;
+    bool any = false;
+    for (int c; (c = keyboard_byte(bad)) != EOF;) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() >= kMaxLine) {
+            bad = true;
+            return false;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    if (!any) return false;
+    bad = false;  // a last line without its line end
+    return true;
+}
+
+}  // namespace
+
 Rd unit_read(int unit, std::string& line) {
     line.clear();
+    // An answer is never read after Ctrl-C: the run ends at the question.
+    if (unit == kUnitKeyboard || unit == kUnitCommandFile) end_run_if_interrupted();
     auto it = table().find(unit);
     if (it != table().end() && it->second.scripted) {
         if (!read_script(it->second, line)) return Rd::eof;
@@ -126,7 +208,7 @@ Rd unit_read(int unit, std::string& line) {
     } else if (unit == kUnitKeyboard) {
         std::fflush(stdout);
         bool bad = false;
-        if (!read_fp(stdin, line, bad)) return bad ? Rd::bad : Rd::eof;
+        if (!read_keyboard(line, bad)) return bad ? Rd::bad : Rd::eof;
     } else {
         return Rd::bad;  // nothing is open on this unit
     }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
@@ -27,9 +28,12 @@ bool is_ftype(char c) {
     return c == 'N' || c == 'I' || c == 'S' || c == 'D';
 }
 
-// Value lines: 2 decimals in 8 columns.
-void val(std::string_view label, float v) {
-    say(Ln().a(label).f(v, 8, 2));
+// Box lines: a value with 2 decimals in 8 columns, a letter.
+std::string val(std::string_view label, float v) {
+    return Ln().j(label).f(v, 8, 2).s;
+}
+std::string letter(std::string_view label, char c) {
+    return std::string(label) + " " + c;
 }
 
 // Reduction into [0, 360).  A tiny negative value rounds to 360 itself in
@@ -42,11 +46,7 @@ float reduce360(float a) {
 // Error box of a value outside its range, reset to a fixed value.
 void range_reset(const RoutineId& who, std::string_view title, std::string_view in_label, float in,
                  std::string_view out_label, float out) {
-    errorhead(who);
-    say(title);
-    val(in_label, in);
-    val(out_label, out);
-    errortail00();
+    error_box(who, {std::string(title), val(in_label, in), val(out_label, out)});
 }
 
 // An azimuth outside [0, 360) is reduced under a warning: the title, the
@@ -56,11 +56,7 @@ void azimuth_in_range(float& a, const RoutineId& who, std::string_view title, st
     if (a >= 0.0f && a < 360.0f) return;
     float in = a;
     a = reduce360(a);
-    warninghead(who);
-    say(title);
-    val(in_label, in);
-    val(out_label, a);
-    warningtail00();
+    warning_box(who, {std::string(title), val(in_label, in), val(out_label, a)});
 }
 
 // One row of the summary box: a number or a letter before and after.
@@ -89,16 +85,13 @@ std::string cell_text(const Cell& c) {
 void summary(const RoutineId& id, std::initializer_list<std::string_view> titles, std::size_t width,
              std::initializer_list<Row> rows) {
     const std::string rule(34, '-');
-    auto row = [&](std::string_view label, const std::string& a, const std::string& b) {
-        say("| " + pad(label, width) + " | " + a + " | " + b + " |");
-    };
-    errorhead(id);
-    for (std::string_view t : titles) say(t);
-    say(rule);
-    say("| " + rjust("DATA", width) + " | " + rjust("INPUT", 6) + " | " + rjust("NEW", 6) + " |");
-    for (const Row& r : rows) row(r.label, cell_text(r.in), cell_text(r.out));
-    say(rule);
-    errortail00();
+    std::vector<std::string> lines(titles.begin(), titles.end());
+    lines.push_back(rule);
+    lines.push_back("| " + rjust("DATA", width) + " | " + rjust("INPUT", 6) + " | " + rjust("NEW", 6) + " |");
+    for (const Row& r : rows)
+        lines.push_back("| " + pad(r.label, width) + " | " + cell_text(r.in) + " | " + cell_text(r.out) + " |");
+    lines.push_back(rule);
+    error_box(id, lines);
 }
 
 // Where a quadrant letter stands against the strike s: on the side that makes
@@ -194,23 +187,16 @@ void addh2ad(float& strike, float& dip, int& ier, float strikein, float dipin, c
     }
     if (!is_cardinal(q)) {
         q = azd2cp0(strike + 90.0f);
-        bool vertical = dip == 90.0f;
-        if (vertical) {
-            warninghead(kAddh2ad);
+        std::vector<std::string> lines{"incorrect dip quadrant", letter("input dip quadrant =", dipquad),
+                                       val("dip                =", dip)};
+        if (dip == 90.0f) {
+            lines.push_back(val("strike             =", strike));
+            lines.push_back(letter(" ==> dip quadrant reset to:", q));
+            warning_box(kAddh2ad, lines);
         } else {
             ier = 1;
-            errorhead(kAddh2ad);
-        }
-        say("incorrect dip quadrant");
-        say(Ln().a("input dip quadrant =").a(std::string(1, dipquad)));
-        val("dip                =", dip);
-        if (vertical) {
-            val("strike             =", strike);
-            say(Ln().a(" ==> dip quadrant reset to:").a(std::string(1, q)));
-            warningtail00();
-        } else {
-            say(Ln().a("==> dip quadrant reset to:").a(std::string(1, q)));
-            errortail00();
+            lines.push_back(letter("==> dip quadrant reset to:", q));
+            error_box(kAddh2ad, lines);
         }
     }
     char reset = ' ';
@@ -224,12 +210,8 @@ void addh2ad(float& strike, float& dip, int& ier, float strikein, float dipin, c
             // The strike stays: the plane dips toward its A&R dip direction,
             // whose letter replaces the one read.
             ier = 1;
-            errorhead(kAddh2ad);
-            say("inconsistent strike & dip quadrant");
-            val("strike       =", strike);
-            say(Ln().a("dip quadrant =").a(std::string(1, q)));
-            say(Ln().a("==> dip quadrant reset to:").a(std::string(1, reset)));
-            errortail00();
+            error_box(kAddh2ad, {"inconsistent strike & dip quadrant", val("strike       =", strike),
+                                 letter("dip quadrant =", q), letter("==> dip quadrant reset to:", reset)});
             q = reset;
             break;
     }
@@ -259,27 +241,20 @@ void arrhft2r(float& rake, int& ier, float strike, float erake, char rakequad, c
         // The letter of the strike end is always one that negates the rake.
         q = azd2cp0(strike);
         if (r == 90.0f) {
-            warninghead(kArrhft2r);
-            say(Ln().a("input rake hemis =").a(std::string(1, rakequad)));
-            val("rake             =", r);
-            val("strike           =", strike);
-            say(Ln().a("==> rake hemis reset to:").a(std::string(1, q)));
-            warningtail00();
+            warning_box(kArrhft2r, {letter("input rake hemis =", rakequad), val("rake             =", r),
+                                    val("strike           =", strike), letter("==> rake hemis reset to:", q)});
         } else {
             ier = 1;
-            errorhead(kArrhft2r);
-            say(Ln().a("input rake hemis =").a(std::string(1, rakequad)));
-            val("rake             =", r);
-            say(Ln().a("==> rake hemis reset to:").a(std::string(1, q)));
+            const float rin = r;
             r = 90.0f;
-            val("==> rake reset to :", r);
-            errortail00();
+            error_box(kArrhft2r, {letter("input rake hemis =", rakequad), val("rake             =", rin),
+                                  letter("==> rake hemis reset to:", q), val("==> rake reset to :", r)});
         }
     }
     if (!is_ftype(t)) {
         t = r == 0.0f ? 'S' : 'I';
         ier = 1;
-        error_box(kArrhft2r, {"input fault type = " + std::string(1, ftype), "==> fault type reset to: " + std::string(1, t)});
+        error_box(kArrhft2r, {letter("input fault type =", ftype), letter("==> fault type reset to:", t)});
     }
     char reset = ' ';
     switch (side(kRakeRules, strike, q, reset)) {
@@ -290,11 +265,8 @@ void arrhft2r(float& rake, int& ier, float strike, float erake, char rakequad, c
             break;
         case Side::bad:  // the rake keeps its sign
             ier = 1;
-            errorhead(kArrhft2r);
-            val("strike           =", strike);
-            say(Ln().a("input rake hemis =").a(std::string(1, q)));
-            say(Ln().a("==> rake hemis reset to:").a(std::string(1, reset)));
-            errortail00();
+            error_box(kArrhft2r, {val("strike           =", strike), letter("input rake hemis =", q),
+                                  letter("==> rake hemis reset to:", reset)});
             q = reset;
             break;
     }
@@ -327,18 +299,13 @@ void adaft2r(float& rake, float& dip, int& ier, float strike, float slipaz, char
     if (!is_ftype(t)) {
         t = (az == strike || az == reduce360(strike + 180.0f)) ? 'S' : 'I';
         ier = 1;
-        error_box(kAdaft2r, {"input fault type = " + std::string(1, ftype), "==> fault type reset to: " + std::string(1, t)});
+        error_box(kAdaft2r, {letter("input fault type =", ftype), letter("==> fault type reset to:", t)});
     }
     if (dip == 90.0f) {
         dip = 89.0f;
         ier = 1;
-        errorhead(kAdaft2r);
-        val("fault plane dip =", dipin);
-        say("Cannot define slip by azimuth");
-        say("if plane dip = 90");
-        say("==> THIS DATA NEED BE ENTERED AS RAKE");
-        val("==> dip reset to:", dip);
-        errortail00();
+        error_box(kAdaft2r, {val("fault plane dip =", dipin), "Cannot define slip by azimuth", "if plane dip = 90",
+                             "==> THIS DATA NEED BE ENTERED AS RAKE", val("==> dip reset to:", dip)});
     }
     // Angle in [0, 180] from the strike direction toward the dip side of the
     // horizontal projection of the slip line.
@@ -348,14 +315,9 @@ void adaft2r(float& rake, float& dip, int& ier, float strike, float slipaz, char
 
     auto wrong_type = [&](std::string_view movement, std::string_view must, char to) {
         ier = 1;
-        errorhead(kAdaft2r);
-        val("input slip azimuth =", slipaz);
-        val("fault strike =", strike);
-        say(Ln().a("fault type =").a(std::string(1, t)));
-        say(movement);
-        say(must);
-        say(Ln().a("==> fault type reset to:").a(std::string(1, to)));
-        errortail00();
+        error_box(kAdaft2r, {val("input slip azimuth =", slipaz), val("fault strike =", strike),
+                             letter("fault type =", t), std::string(movement), std::string(must),
+                             letter("==> fault type reset to:", to)});
         t = to;
     };
     if (x == 0.0f || x == 180.0f) {

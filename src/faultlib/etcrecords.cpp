@@ -29,11 +29,9 @@ constexpr std::string_view kStratRepaired = "==> ERROR in strat azimuth conversi
 // What reading one datum gave.
 enum class Got { datum, end, eof, bad };
 
-bool format_ok(const RoutineId& who, int iformat, int& ier, int& n) {
+bool format_ok(const RoutineId& who, int iformat) {
     if (iformat == 1 || iformat == 2) return true;
     msg_bad_format(who, iformat);
-    ier = 2;
-    n = 0;
     return false;
 }
 
@@ -56,8 +54,8 @@ bool more_data(int unit, bool faille) {
 // a datum that a decoder had to alter (empty when none) and notes in extra
 // values that followed a free-format record on its line.
 template <class ReadOne>
-void read_data(const RoutineId& who, int unit, bool faille, int nmax, int& ier, int& n, ReadOne read_one) {
-    ier = 0;
+RecordsRead read_data(const RoutineId& who, int unit, bool faille, int nmax, ReadOne read_one) {
+    RecordsRead res;
     PauseOnce once;  // a box per repaired datum, one pause per file
     ExtraValues extra;
     int i = 1;
@@ -65,36 +63,31 @@ void read_data(const RoutineId& who, int unit, bool faille, int nmax, int& ier, 
         std::string_view repaired;
         Got g = read_one(i, repaired, extra);
         if (g == Got::bad) {
-            errorhead(who);
-            msg_trying_to_read(i);
-            say("Unrecoverable error");
-            say("==> ABORT FILE READING");
-            errortail00();
-            ier = 2;
+            error_box(who, {msg_trying_to_read(i), "Unrecoverable error", "==> ABORT FILE READING"});
+            res.end = ReadEnd::error;
             break;
         }
         if (g == Got::eof) {
             if (faille) {
                 warning_box(who, {"Reached end of file without 450"});
-                ier = 1;
+                res.altered = true;
             }
             break;
         }
         if (g == Got::end) break;
         if (!repaired.empty()) {
-            errorhead(who);
-            say(Ln().a("in data number").i(i, 6));
-            say(repaired);
-            say("==> ERROR has been recovered");
-            say("==> by modifying the data");
-            say("==> INPUT FILE NEEDS CORRECTIONS");
-            errortail00();
-            ier = 1;
+            error_box(who, {Ln().j("in data number").i(i, 6).s, std::string(repaired), "==> ERROR has been recovered",
+                            "==> by modifying the data", "==> INPUT FILE NEEDS CORRECTIONS"});
+            res.altered = true;
         }
     }
-    if (i > nmax && more_data(unit, faille)) msg_nmax_reached(who, nmax);
+    if (i > nmax && more_data(unit, faille)) {
+        msg_nmax_reached(who, nmax);
+        res.end = ReadEnd::limit;
+    }
     extra.report(who);
-    n = i - 1;
+    res.n = i - 1;
+    return res;
 }
 
 // The fixed-column fields of one faille record.
@@ -163,10 +156,10 @@ void tab_slip(const Tab& t, float& rake, float& dip, float strike, int& ier) {
 
 }  // namespace
 
-void retfp2ak(float* strike, float* dip, int* id, int nmax, int iunit, int& ier, int& n, int iformat) {
-    if (!format_ok(kRetfp2ak, iformat, ier, n)) return;
+RecordsRead retfp2ak(float* strike, float* dip, int* id, int nmax, int iunit, int iformat) {
+    if (!format_ok(kRetfp2ak, iformat)) return {ReadEnd::error};
     bool faille = iformat == 1;
-    read_data(kRetfp2ak, iunit, faille, nmax, ier, n, [&](int i, std::string_view& repaired, ExtraValues& extra) {
+    return read_data(kRetfp2ak, iunit, faille, nmax, [&](int i, std::string_view& repaired, ExtraValues& extra) {
         float s = 0, d = 0;
         char q = ' ';
         if (faille) {
@@ -187,11 +180,10 @@ void retfp2ak(float* strike, float* dip, int* id, int nmax, int iunit, int& ier,
     });
 }
 
-void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iunit, int& ier, int& n,
-              int iformat) {
-    if (!format_ok(kRetfs2ak, iformat, ier, n)) return;
+RecordsRead retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iunit, int iformat) {
+    if (!format_ok(kRetfs2ak, iformat)) return {ReadEnd::error};
     bool faille = iformat == 1;
-    read_data(kRetfs2ak, iunit, faille, nmax, ier, n, [&](int i, std::string_view& repaired, ExtraValues& extra) {
+    return read_data(kRetfs2ak, iunit, faille, nmax, [&](int i, std::string_view& repaired, ExtraValues& extra) {
         float& s = strike[i - 1];
         float& d = dip[i - 1];
         float& r = rake[i - 1];
@@ -222,9 +214,9 @@ void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iun
     });
 }
 
-void remfss02ak(float* strike, float* dip, float* rake, float* bstrike, float* bdip, int* id, int nmax,
-                int iunit, int& ier, int& n) {
-    read_data(kRemfss02ak, iunit, false, nmax, ier, n, [&](int i, std::string_view& repaired, ExtraValues& extra) {
+RecordsRead remfss02ak(float* strike, float* dip, float* rake, float* bstrike, float* bdip, int* id, int nmax,
+                       int iunit) {
+    return read_data(kRemfss02ak, iunit, false, nmax, [&](int i, std::string_view& repaired, ExtraValues& extra) {
         Tab t;
         Got g = read_tab(iunit, true, true, t, extra);
         if (g != Got::datum) return g;

@@ -18,25 +18,27 @@
 //
 // Each reader reads forward from the open unit iunit (header lines already
 // passed), converts every datum with addh2ad, arrhft2r or adaft2r, and stores
-// up to nmax data from element 1 of its arrays; n receives their number.
-// ier: 0 all data read unchanged; 1 some data repaired (reported per datum), or
-// a faille file ended without 450; 2 an unreadable record (the data before it
-// are kept) or an iformat other than 1 or 2 (nothing read).  After nmax data a
-// warning says that the file may hold more.
+// up to nmax data from element 1 of its arrays, and returns their number and
+// how the read ended: error at an unreadable record (the data before it are
+// kept) or for an iformat other than 1 or 2 (nothing read); limit when nmax
+// data were stored and the file holds more (a warning says so).  altered:
+// some data were repaired (reported per datum), or a faille file ended
+// without 450.
 #pragma once
+
+#include "faultlib/readend.hpp"
 
 namespace vok {
 
 // Fault planes: strike, dip and id of each datum.
-void retfp2ak(float* strike, float* dip, int* id, int nmax, int iunit, int& ier, int& n, int iformat);
+RecordsRead retfp2ak(float* strike, float* dip, int* id, int nmax, int iunit, int iformat);
 
 // Striated faults: strike, dip, rake and id.
-void retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iunit, int& ier, int& n,
-              int iformat);
+RecordsRead retfs2ak(float* strike, float* dip, float* rake, int* id, int nmax, int iunit, int iformat);
 
 // Striated faults with the bedding (tabulated layout only): strike, dip, rake,
 // bedding strike and dip, id.
-void remfss02ak(float* strike, float* dip, float* rake, float* bstrike, float* bdip, int* id, int nmax,
-                int iunit, int& ier, int& n);
+RecordsRead remfss02ak(float* strike, float* dip, float* rake, float* bstrike, float* bdip, int* id, int nmax,
+                       int iunit);
 
 }  // namespace vok

@@ -14,8 +14,8 @@ void msg_nmax_reached(const RoutineId& who, int nmax) {
     warning_box(who, {"data have not have been fully read", "Stopped at max nb of data = " + fmt_i(nmax, 6)});
 }
 
-void msg_trying_to_read(int i) {
-    say("when trying to read " + fmt_i(i, 6) + " th data");
+std::string msg_trying_to_read(int i) {
+    return "when trying to read " + fmt_i(i, 6) + " th data";
 }
 
 }  // namespace vok

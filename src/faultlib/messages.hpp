@@ -1,6 +1,7 @@
 // The boxes that the record readers of the fault library share.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/boxes.hpp"
@@ -12,6 +13,6 @@ void msg_bad_format(const RoutineId& who, int iformat);
 // Warning box of a reader that stored nmax data and looked no further.
 void msg_nmax_reached(const RoutineId& who, int nmax);
 // First line of the box of a record that cannot be read: datum i.
-void msg_trying_to_read(int i);
+std::string msg_trying_to_read(int i);
 
 }  // namespace vok

@@ -10,4 +10,11 @@ enum class ReadEnd {
     limit,  // the storage is full and more non-blank lines follow
 };
 
+// What a reader that converts the records as it reads them gives back.
+struct RecordsRead {
+    ReadEnd end = ReadEnd::eof;
+    int n = 0;             // data stored, from element 1 of the arrays
+    bool altered = false;  // a datum was repaired or taken with a doubt (each one reported)
+};
+
 }  // namespace vok

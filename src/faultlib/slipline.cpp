@@ -1,7 +1,9 @@
 #include "faultlib/slipline.hpp"
 
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
@@ -25,11 +27,22 @@ constexpr float kDextralTol = 0.00005f;
 
 // Listing lines: integers in 5 columns, angles in degrees with 3 decimals,
 // in 8 columns (sdr2ap) or 10 (dap2r).
-void ap_deg(std::string_view label, float v) {
-    say(Ln().a(label).f(deg(v), 8, 3));
+std::string ap_deg(std::string_view label, float v) {
+    return Ln().j(label).f(deg(v), 8, 3).s;
 }
-void r_deg(std::string_view label, float v) {
-    say(Ln().a(label).f(deg(v), 10, 3));
+std::string r_deg(std::string_view label, float v) {
+    return Ln().j(label).f(deg(v), 10, 3).s;
+}
+std::string index_line(std::string_view label, int i) {
+    return Ln().j(label).i(i, 5).s;
+}
+
+// A warning or an error box of dap2r.
+void dap2r_box(bool warn, const std::vector<std::string>& lines) {
+    if (warn)
+        warning_box(kDap2r, lines);
+    else
+        error_box(kDap2r, lines);
 }
 
 enum class Sense { a, b, c, d };
@@ -72,17 +85,13 @@ float rake_from_plunge(int i, float& dt, float& pl, float dip, int& ier) {
     if (std::fabs(ratio) > 1.0f) {
         float d = std::fabs(std::sin(pl)) - std::fabs(std::sin(dip));
         bool warn = std::fabs(d) < kSteepTol;
-        if (warn)
-            warninghead(kDap2r);
-        else
-            errorhead(kDap2r);
-        say("PLUNGE STEEPER THAN DIP:");
-        say(Ln().a("index        =").i(i, 5));
-        r_deg("trend-strike =", dt);
-        r_deg("plunge       =", pl);
-        r_deg("dip          =", dip);
-        put(iocom.lunout, Ln().a("|sin(plunge)| - |sin(dip)| =").g(d, 15, 7));
-        say("|sin(plunge)| > |sin(dip)|");
+        std::vector<std::string> lines{"PLUNGE STEEPER THAN DIP:",
+                                       index_line("index        =", i),
+                                       r_deg("trend-strike =", dt),
+                                       r_deg("plunge       =", pl),
+                                       r_deg("dip          =", dip),
+                                       Ln().j("|sin(plunge)| - |sin(dip)| =").g(d, 15, 7).s,
+                                       "|sin(plunge)| > |sin(dip)|"};
         if (pl < 0.0f) {
             pl = -dip;
             ratio = -1.0f;
@@ -90,14 +99,10 @@ float rake_from_plunge(int i, float& dt, float& pl, float dip, int& ier) {
             pl = dip;
             ratio = 1.0f;
         }
-        say("===> RESETTING PLUNGE:");
-        r_deg("plunge =", pl);
-        if (warn) {
-            warningtail00();
-        } else {
-            ier = 1;
-            errortail00();
-        }
+        lines.push_back("===> RESETTING PLUNGE:");
+        lines.push_back(r_deg("plunge =", pl));
+        if (!warn) ier = 1;
+        dap2r_box(warn, lines);
     }
     float r = -asin_c(ratio);
     Sense s = classify(dt, pl);
@@ -105,30 +110,24 @@ float rake_from_plunge(int i, float& dt, float& pl, float dip, int& ier) {
 
     const float pi = anglerad.pir;
     bool dextral = std::fabs(std::fabs(dt) - pi) <= kDextralTol && std::fabs(pl) <= kDextralTol;
-    if (dextral) {
-        warninghead(kDap2r);
-        say("CORRECTING DEXTRAL SLIP:");
-    } else {
-        errorhead(kDap2r);
-        say("CONFLICTING SLIP SENSE:");
-    }
-    say("===> TREND-STRIKE AND PLUNGE");
-    say("   HAVE OPPOSITE SIGNS");
-    say(Ln().a("index        =").i(i, 5));
-    r_deg("plunge       =", pl);
-    r_deg("trend-strike =", dt);
-    r_deg("dip          =", dip);
-    say("===> RESETTING TREND:");
+    std::vector<std::string> lines{dextral ? "CORRECTING DEXTRAL SLIP:" : "CONFLICTING SLIP SENSE:",
+                                   "===> TREND-STRIKE AND PLUNGE",
+                                   "   HAVE OPPOSITE SIGNS",
+                                   index_line("index        =", i),
+                                   r_deg("plunge       =", pl),
+                                   r_deg("trend-strike =", dt),
+                                   r_deg("dip          =", dip),
+                                   "===> RESETTING TREND:"};
     if (dextral) {
         dt = pi;
-        r_deg("trend-strike =", dt);
-        r_deg("Rake         =", pi);
-        warningtail00();
+        lines.push_back(r_deg("trend-strike =", dt));
+        lines.push_back(r_deg("Rake         =", pi));
+        dap2r_box(true, lines);
         return pi;
     }
     dt = -dt;
     ier = 1;
-    errortail00();
+    dap2r_box(false, lines);
     // Placed once more with the same r.  The negated dt lies in [-pi, 0], so
     // A or B applies, except dt = 0 (a line rising along the strike), which
     // has no other reading than r: it is taken as B, never tried again.
@@ -160,22 +159,21 @@ void sdr2ap(float* azim, float* plunge, const float* strike, const float* dip, c
                 else
                     dazim = sr > 0.0f ? -pi : pi;
                 bool note = std::fabs(q) <= kQNote;
-                if (note)
+                const std::vector<std::string> lines{index_line("index  =", k + 1),
+                                                     ap_deg("rake   =", rake[k]),
+                                                     ap_deg("dip    =", dip[k]),
+                                                     ap_deg("plunge =", p),
+                                                     "Q = cos(Dazim) = cos(rake)/cos(plunge)",
+                                                     Ln().j("Q =").f(q, 10, 6).s,
+                                                     q > 1.0f ? "==> Q > +1" : "==> Q < -1",
+                                                     ap_deg("==> Setting Dazim =", dazim)};
+                if (note) {
                     submenuhead(kSdr2ap);
-                else
-                    errorhead(kSdr2ap);
-                say(Ln().a("index  =").i(k + 1, 5));
-                ap_deg("rake   =", rake[k]);
-                ap_deg("dip    =", dip[k]);
-                ap_deg("plunge =", p);
-                say("Q = cos(Dazim) = cos(rake)/cos(plunge)");
-                say(Ln().a("Q =").f(q, 10, 6));
-                say(q > 1.0f ? "==> Q > +1" : "==> Q < -1");
-                ap_deg("==> Setting Dazim =", dazim);
-                if (note)
+                    for (const std::string& l : lines) say(l);
                     menutail();
-                else
-                    errortail00();
+                } else {
+                    error_box(kSdr2ap, lines);
+                }
             }
             az = strike[k] + dazim;
         }

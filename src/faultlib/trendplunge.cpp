@@ -1,5 +1,6 @@
 #include "faultlib/trendplunge.hpp"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,11 +24,11 @@ constexpr float kOutOfPlane1 = 0.05235988f;
 constexpr float kOutOfPlane2 = 0.17453292f;
 
 // Message lines: integers in 6 columns, reals in 10 with 3 decimals.
-void ival(std::string_view label, int v) {
-    say(Ln().a(label).i(v, 6));
+std::string ival(std::string_view label, int v) {
+    return Ln().j(label).i(v, 6).s;
 }
-void rval(std::string_view label, float v) {
-    say(Ln().a(label).f(v, 10, 3));
+std::string rval(std::string_view label, float v) {
+    return Ln().j(label).f(v, 10, 3).s;
 }
 
 // One record as read, in degrees.
@@ -46,16 +47,13 @@ Rd read_record(int unit, Record& r, ExtraValues& extra) {
 }
 
 // The lines that place a record: stored slot, input record and its values.
-void record_lines(int i, int count, const Record& r, float strike, float trend, float plunge) {
-    ival("stored line # =", i);
-    ival("input line #  =", count);
-    ival("input id      =", r.id);
-    rval("dip direction =", r.dipdir);
-    rval("plane strike  =", strike);
-    rval("plane dip     =", r.dip);
-    rval("slip trend    =", trend);
-    rval("slip plunge   =", plunge);
-    ival("movement #    =", r.move);
+void record_lines(std::vector<std::string>& lines, int i, int count, const Record& r, float strike, float trend,
+                  float plunge) {
+    lines.insert(lines.end(), {ival("stored line # =", i), ival("input line #  =", count),
+                               ival("input id      =", r.id), rval("dip direction =", r.dipdir),
+                               rval("plane strike  =", strike), rval("plane dip     =", r.dip),
+                               rval("slip trend    =", trend), rval("slip plunge   =", plunge),
+                               ival("movement #    =", r.move)});
 }
 
 // The first rule a record breaks (its title and the rule), or false.
@@ -74,14 +72,12 @@ bool broken_rule(const Record& r, std::string_view& title, std::string_view& rul
 
 }  // namespace
 
-void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, int nmax, int iunit,
-              int iformat) {
-    ier = 0;
+RecordsRead rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int nmax, int iunit, int iformat) {
+    RecordsRead res;
     if (iformat != 1) {
         msg_bad_format(kRtpfs2ak, iformat);
-        ier = 2;
-        n = 0;
-        return;
+        res.end = ReadEnd::error;
+        return res;
     }
     PauseOnce once;  // a box per datum at most, one pause per file
     int count = 0;   // records read, skipped ones included
@@ -96,13 +92,9 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
             break;
         }
         if (got == Rd::bad) {
-            errorhead(kRtpfs2ak);
-            msg_trying_to_read(i);
-            ival("     in file line #", count + 1);
-            say("Unrecoverable error");
-            say("===> ABORTING FILE READING");
-            errortail00();
-            ier = 2;
+            error_box(kRtpfs2ak, {msg_trying_to_read(i), ival("     in file line #", count + 1),
+                                  "Unrecoverable error", "===> ABORTING FILE READING"});
+            res.end = ReadEnd::error;
             ended = true;
             break;
         }
@@ -110,18 +102,10 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
 
         std::string_view title, rule;
         if (broken_rule(r, title, rule)) {
-            errorhead(kRtpfs2ak);
-            say(title);
-            ival("input line #  =", count);
-            ival("input id      =", r.id);
-            rval("dip direction =", r.dipdir);
-            rval("dip angle     =", r.dip);
-            rval("slip trend    =", r.trend);
-            rval("slip plunge   =", r.plunge);
-            ival("movement #    =", r.move);
-            say(rule);
-            say("===> SKIPPING DATA");
-            errortail00();
+            error_box(kRtpfs2ak, {std::string(title), ival("input line #  =", count), ival("input id      =", r.id),
+                                  rval("dip direction =", r.dipdir), rval("dip angle     =", r.dip),
+                                  rval("slip trend    =", r.trend), rval("slip plunge   =", r.plunge),
+                                  ival("movement #    =", r.move), std::string(rule), "===> SKIPPING DATA"});
             continue;
         }
 
@@ -132,19 +116,16 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
         moducr(&dazim, &dazim, 360.0f, 1);
         if (dazim < 0.0f) {
             // The trend names the upper end of the line: take the lower one.
-            warninghead(kRtpfs2ak);
-            say("UPDIP INPUT SLIP:");
-            record_lines(i, count, r, strike, trend, plunge);
-            say("Dazim = trend-strike:");
-            rval("Dazim         =", dazim);
-            say("Dazim SHOULD BE in [0,180]");
-            say("===> TAKING OPPOSITE TREND");
+            std::vector<std::string> lines{"UPDIP INPUT SLIP:"};
+            record_lines(lines, i, count, r, strike, trend, plunge);
+            lines.insert(lines.end(), {"Dazim = trend-strike:", rval("Dazim         =", dazim),
+                                       "Dazim SHOULD BE in [0,180]", "===> TAKING OPPOSITE TREND"});
             dazim += 180.0f;
             trend = strike + dazim;
-            ier = 1;
-            rval("slip trend   =", trend);
-            rval("Dazim        =", dazim);
-            warningtail00();
+            res.altered = true;
+            lines.push_back(rval("slip trend   =", trend));
+            lines.push_back(rval("Dazim        =", dazim));
+            warning_box(kRtpfs2ak, lines);
         }
         // Movement number: the slip vector is the downward end of the line, or
         // its upward end (opposite trend, plunge negated).
@@ -165,46 +146,39 @@ void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, 
         float a = 0.0f;
         tpd2ang(&a, &dt, &pl, &dipr[i - 1], 1);
         if (a >= kOutOfPlane1) {
-            bool error = a >= kOutOfPlane2;
-            if (error)
-                errorhead(kRtpfs2ak);
-            else
-                warninghead(kRtpfs2ak);
-            say("SLIP OUT OF PLANE:");
-            record_lines(i, count, r, strike, trend, plunge);
-            say("Dazim = trend-strike:");
-            rval("Dazim         =", dazim);
-            say("A = (slip,plane) angle:");
-            rval("A             =", deg(a));
-            rval("A threshold 1 =", 3.0f);
-            rval("A threshold 2 =", 10.0f);
-            if (error) {
-                say("A > threshold2");
-                say("===> DATA NEED VERIFICATION");
-                say("Calculations rely on");
-                say("plunge for dip > 60 deg");
-                say("trend  for dip < 60 deg");
-                ier = 1;
-                errortail00();
+            std::vector<std::string> lines{"SLIP OUT OF PLANE:"};
+            record_lines(lines, i, count, r, strike, trend, plunge);
+            lines.insert(lines.end(), {"Dazim = trend-strike:", rval("Dazim         =", dazim),
+                                       "A = (slip,plane) angle:", rval("A             =", deg(a)),
+                                       rval("A threshold 1 =", 3.0f), rval("A threshold 2 =", 10.0f)});
+            if (a >= kOutOfPlane2) {
+                lines.insert(lines.end(), {"A > threshold2", "===> DATA NEED VERIFICATION", "Calculations rely on",
+                                           "plunge for dip > 60 deg", "trend  for dip < 60 deg"});
+                res.altered = true;
+                error_box(kRtpfs2ak, lines);
             } else {
-                say("threshold2 > A > threshold1");
-                warningtail00();
+                lines.push_back("threshold2 > A > threshold1");
+                warning_box(kRtpfs2ak, lines);
             }
         }
 
         int st = 0;
         dap2r(&rakr[i - 1], &dt, &pl, &dipr[i - 1], 1, st);
-        if (st == 1) ier = 1;
+        if (st == 1) res.altered = true;
         ++i;
     }
     if (!ended) {
         // The arrays are full: warn only when the file holds more records.
         Record more;
         ExtraValues unread;
-        if (read_record(iunit, more, unread) != Rd::eof) msg_nmax_reached(kRtpfs2ak, nmax);
+        if (read_record(iunit, more, unread) != Rd::eof) {
+            msg_nmax_reached(kRtpfs2ak, nmax);
+            res.end = ReadEnd::limit;
+        }
     }
     extra.report(kRtpfs2ak);
-    n = i - 1;
+    res.n = i - 1;
+    return res;
 }
 
 }  // namespace vok

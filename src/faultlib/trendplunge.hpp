@@ -2,6 +2,8 @@
 // plunge, movement number and id.
 #pragma once
 
+#include "faultlib/readend.hpp"
+
 namespace vok {
 
 // Reads records of six free-format values (format 1, the only one) from the
@@ -13,10 +15,11 @@ namespace vok {
 // A record with a bad movement number, dip or plunge is reported and skipped.
 // An up-dip trend is reversed (warning); a slip line 3 degrees or more out of
 // its plane is reported (warning; error at 10 degrees or more) and stored.
-// ier: 0 nothing altered; 1 a trend reversed, a line 10 degrees or more out of
-// its plane or a dap2r error; 2 an unreadable record (the data before it are
-// kept) or a format other than 1 (nothing read).  n: number of data stored.
-void rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int& n, int& ier, int nmax, int iunit,
-              int iformat);
+// Returns the number of data stored and how the read ended: error at an
+// unreadable record (the data before it are kept) or for a format other than
+// 1 (nothing read), limit when nmax data were stored and more follow.
+// altered: a trend reversed, a line 10 degrees or more out of its plane or a
+// dap2r error.
+RecordsRead rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int nmax, int iunit, int iformat);
 
 }  // namespace vok

@@ -145,28 +145,17 @@ struct Fpfit {
 
 // Warning box of a hemisphere letter that is none of the expected ones.
 void hemisphere_warning(const Fpfit& f, bool latitude) {
-    auto value = [](std::string_view what, float x) { put(iocom.lunout, Ln().a(what).a(fmt_g(x, 9, 3))); };
-    warninghead(kFsread);
-    if (latitude) {
-        value("longitude degrees   =", f.londeg);
-        value("longitude minutes   =", f.lonmin);
-        value("latitude  degrees   =", f.latdeg);
-        value("latitude  minutes   =", f.latmin);
-        put(iocom.lunout, Ln().a("latitude hemisphere =").a(std::string(1, f.latlet)));
-        say("should be N, S or blank");
-        say("=> LATITUDE NEEDS TO BE CORRECTED");
-        say("=> Assuming = North");
-    } else {
-        value("latitude  degrees   =", f.latdeg);
-        value("latitude  minutes   =", f.latmin);
-        value("longitude degrees   =", f.londeg);
-        value("longitude minutes   =", f.lonmin);
-        put(iocom.lunout, Ln().a("longitude direction =").a(std::string(1, f.lonlet)));
-        say("should be E, W or blank");
-        say("=> LONGITUDE NEEDS TO BE CORRECTED");
-        say("=> Assuming = East");
-    }
-    warningtail00();
+    auto value = [](std::string_view what, float x) { return Ln().j(what).a(fmt_g(x, 9, 3)).s; };
+    if (latitude)
+        warning_box(kFsread, {value("longitude degrees   =", f.londeg), value("longitude minutes   =", f.lonmin),
+                              value("latitude  degrees   =", f.latdeg), value("latitude  minutes   =", f.latmin),
+                              "latitude hemisphere = " + std::string(1, f.latlet), "should be N, S or blank",
+                              "=> LATITUDE NEEDS TO BE CORRECTED", "=> Assuming = North"});
+    else
+        warning_box(kFsread, {value("latitude  degrees   =", f.latdeg), value("latitude  minutes   =", f.latmin),
+                              value("longitude degrees   =", f.londeg), value("longitude minutes   =", f.lonmin),
+                              "longitude direction = " + std::string(1, f.lonlet), "should be E, W or blank",
+                              "=> LONGITUDE NEEDS TO BE CORRECTED", "=> Assuming = East"});
 }
 
 //   date 1-8 (yyyymmdd), hour 10-11, minute 12-13, seconds 14-19 (2 implied

@@ -109,21 +109,21 @@ FsPathResult fsread_etchecopar(const std::string& prompt, FsHeaderSetup& hdr) {
     float* strike = b.rfs.col(jazi);
     float* dip = b.rfs.col(jdip);
     int* ids = b.ifs.col(jid);
-    int n = 0;
     PauseOnce once;  // the decoder's boxes and the verdict on them: one pause
+    RecordsRead r;
     if (id == 400) {
-        retfp2ak(strike, dip, ids, kMaxFs, kUnitFsRead, ier, n, iformat);
+        r = retfp2ak(strike, dip, ids, kMaxFs, kUnitFsRead, iformat);
     } else if (id == 150) {
-        remfss02ak(strike, dip, b.rfs.col(jrak), b.rfs.col(b.jfsacol(b.ivazst)),
-                   b.rfs.col(b.jfsacol(b.ivdipst)), ids, kMaxFs, kUnitFsRead, ier, n);
+        r = remfss02ak(strike, dip, b.rfs.col(jrak), b.rfs.col(b.jfsacol(b.ivazst)),
+                       b.rfs.col(b.jfsacol(b.ivdipst)), ids, kMaxFs, kUnitFsRead);
     } else if (fmt == 5) {
-        rtpfs2ak(strike, dip, b.rfs.col(jrak), ids, n, ier, kMaxFs, kUnitFsRead, iformat);
+        r = rtpfs2ak(strike, dip, b.rfs.col(jrak), ids, kMaxFs, kUnitFsRead, iformat);
     } else {
-        retfs2ak(strike, dip, b.rfs.col(jrak), ids, kMaxFs, kUnitFsRead, ier, n, iformat);
+        r = retfs2ak(strike, dip, b.rfs.col(jrak), ids, kMaxFs, kUnitFsRead, iformat);
     }
-    b.nfs = n;
-    if (ier == 1) altered_data_warning();
-    if (ier != 0 && ier != 1) return failed("WHILE READING DATA");
+    b.nfs = r.n;
+    if (r.end == ReadEnd::error) return failed("WHILE READING DATA");
+    if (r.altered) altered_data_warning();
 
     t.ifscolnam(jid) = "ID_input";
     t.rfscolnam(jazi) = "Strike";

@@ -154,11 +154,9 @@ void format_failure() {
 
 // A fixed-format file that could not be read: report, close.
 void read_failure(std::string_view message) {
-    errorhead(kFsread);
-    say(rtrim(pad(message, kFsMsgLen)));
     unit_close(kUnitFsRead);
-    put(iocom.lunout, Ln().a("Input file").a(trim(fsblk2.filefs)).a("has been closed"));
-    errortail00();
+    error_box(kFsread, {std::string(rtrim(pad(message, kFsMsgLen))),
+                        Ln().j("Input file").a(trim(fsblk2.filefs)).a("has been closed").s});
 }
 
 // Closes a fixed-format file and reports what was read.
@@ -240,10 +238,7 @@ bool fsread_open(const std::string& prompt) {
 }
 
 void fsread_array_full(std::string_view second_line) {
-    warninghead(kFsread);
-    say("reached array size");
-    say(second_line);
-    warningtail00();
+    warning_box(kFsread, {"reached array size", second_line});
 }
 
 }  // namespace vok

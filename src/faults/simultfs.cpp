@@ -24,17 +24,10 @@ constexpr std::string_view kDashes43 = "----------------------------------------
 void check_plane(int& iplan) {
     const int nmult = fsblk1.nmultfs;
     if (iplan <= nmult && iplan >= 1) return;
-    warninghead(kSimultfs);
-    say(Ln().a("trying to set active plane =").i(iplan, 3));
-    if (iplan > nmult) {
-        say(Ln().a("max =").i(nmult, 3));
-        iplan = nmult;
-    } else {
-        say("min = 1");
-        iplan = 1;
-    }
-    say(Ln().a("===> RESET active plane =").i(iplan, 3));
-    warningtail00();
+    const std::string tried = Ln().j("trying to set active plane =").i(iplan, 3).s;
+    const std::string bound = iplan > nmult ? Ln().j("max =").i(nmult, 3).s : "min = 1";
+    iplan = iplan > nmult ? nmult : 1;
+    warning_box(kSimultfs, {tried, bound, Ln().j("===> RESET active plane =").i(iplan, 3).s});
 }
 
 // The plane table: count, names and which plane is active.

@@ -56,19 +56,14 @@ float rem_centred(float x, float m) {
 
 // One box per call for values that a reduction left unchanged.
 void report_period(const RoutineId& id, float m) {
-    warninghead(id);
-    put(iocom.lunout, Ln().a("period =").g(m, 15, 6));
-    put(iocom.lunout, Ln().a("the period must be a positive number"));
-    put(iocom.lunout, Ln().a("==> values left unchanged"));
-    warningtail00();
+    warning_box(id, {Ln().j("period =").g(m, 15, 6).s, "the period must be a positive number",
+                     "==> values left unchanged"});
 }
 
 void report_values(const RoutineId& id, int nbad, int ifirst, float xfirst) {
-    warninghead(id);
-    put(iocom.lunout, Ln().a("values not finite =").i(nbad, 6));
-    put(iocom.lunout, Ln().a("first at index    =").i(ifirst, 6).a("value =").g(xfirst, 15, 6));
-    put(iocom.lunout, Ln().a("==> left unchanged"));
-    warningtail00();
+    warning_box(id, {Ln().j("values not finite =").i(nbad, 6).s,
+                     Ln().j("first at index    =").i(ifirst, 6).a("value =").g(xfirst, 15, 6).s,
+                     "==> left unchanged"});
 }
 
 // Applies f to each finite value; copies and reports the others.

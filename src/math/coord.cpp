@@ -5,6 +5,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "math/angles.hpp"
 
@@ -22,16 +23,10 @@ constexpr float kNormSq = 0.00005f;
 constexpr float kWarnLen = 0.0001f;
 
 void report_not_unit(int n, int i, float x, float y, float z, float len) {
-    const int u = iocom.lunout;
-    warninghead(kCc2lln);
-    put(u, Ln().a("Expecting unitary V = (Vx,Vy,Vz)"));
-    put(u, Ln().a("Loop final   index =").i(n, 6));
-    put(u, Ln().a("Loop current index =").i(i, 6));
-    put(u, Ln().a("Vx =").f(x, 8, 4).a("Vy =").f(y, 8, 4).a("Vz =").f(z, 8, 4));
-    put(u, Ln().a("||V|| =").f(len, 8, 4));
-    put(u, Ln().a("V is not unitary"));
-    put(u, Ln().a("==> Normalizing it to 1"));
-    warningtail00();
+    warning_box(kCc2lln, {"Expecting unitary V = (Vx,Vy,Vz)", Ln().j("Loop final   index =").i(n, 6).s,
+                          Ln().j("Loop current index =").i(i, 6).s,
+                          Ln().j("Vx =").f(x, 8, 4).a("Vy =").f(y, 8, 4).a("Vz =").f(z, 8, 4).s,
+                          Ln().j("||V|| =").f(len, 8, 4).s, "V is not unitary", "==> Normalizing it to 1"});
 }
 
 // Longitude of (x, y) from the arc tangent of y/x; the origin gives 0.

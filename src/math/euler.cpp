@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "math/angles.hpp"
 
@@ -68,26 +70,21 @@ void reset_vertical(const RoutineId& id, float& x, int i, const char* col, const
     const bool warn = up ? before <= kVerticalEps : before >= -kVerticalEps;
     x = up ? 1.0f : -1.0f;
     const std::string el = std::string("se(") + col + ") =";
-    const int u = iocom.lunout;
-    if (warn)
-        warninghead(id);
-    else
-        errorhead(id);
-    put(u, Ln().a("data number =").i(i, 6));
-    put(u, Ln().a(std::string("Vertical ") + axis));
+    Ln range;
     if (up && warn)
-        put(u, Ln().a("1 < " + el).f(before, 8, 5).a("< 1+eps"));
+        range.j("1 < " + el).f(before, 8, 5).a("< 1+eps");
     else if (up)
-        put(u, Ln().a("1 < " + el).f(before, 8, 5));
+        range.j("1 < " + el).f(before, 8, 5);
     else if (warn)
-        put(u, Ln().a("-1-eps < " + el).f(before, 8, 5).a("< -1"));
+        range.j("-1-eps < " + el).f(before, 8, 5).a("< -1");
     else
-        put(u, Ln().a(el).f(before, 8, 5).a("< -1"));
-    put(u, Ln().a("===> reset " + el).f(x, 8, 5));
+        range.j(el).f(before, 8, 5).a("< -1");
+    const std::vector<std::string> lines{Ln().j("data number =").i(i, 6).s, std::string("Vertical ") + axis,
+                                         range.s, Ln().j("===> reset " + el).f(x, 8, 5).s};
     if (warn)
-        warningtail00();
+        warning_box(id, lines);
     else
-        errortail00();
+        error_box(id, lines);
 }
 
 // Angles of one frame from its "axis" column a (the one that R maps e3 to)
@@ -191,18 +188,10 @@ void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const floa
             const float len = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
             const bool parallel = !(len > kParallelLen);
             if (std::fabs(dot) > kPerpWarnCos || parallel) {
-                const int u = iocom.lunout;
-                warninghead(kAp2eu231);
-                put(u, Ln().a("data number =").i(i + 1, 6));
-                put(u, Ln().a("angle (S1,S2) =").f(deg(acos_c(dot)), 8, 3));
-                if (parallel) {
-                    put(u, Ln().a("S2 is parallel to S1"));
-                    put(u, Ln().a("==> psi set to 0"));
-                } else {
-                    put(u, Ln().a("S2 is not perpendicular to S1"));
-                    put(u, Ln().a("==> S2 projected on the plane normal to S1"));
-                }
-                warningtail00();
+                warning_box(kAp2eu231, {Ln().j("data number =").i(i + 1, 6).s,
+                                        Ln().j("angle (S1,S2) =").f(deg(acos_c(dot)), 8, 3).s,
+                                        parallel ? "S2 is parallel to S1" : "S2 is not perpendicular to S1",
+                                        parallel ? "==> psi set to 0" : "==> S2 projected on the plane normal to S1"});
             }
             if (parallel) {
                 psi[i] = 0.0f;

@@ -4,6 +4,7 @@
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "math/angles.hpp"
 #include "math/vector.hpp"
@@ -87,13 +88,10 @@ void minv2d(Mat2& a, const Mat2& b, int& ier) {
     // A determinant of zero, or one that over- or underflows to a non-finite
     // value (inf - inf for equal huge products), has no usable inverse.
     if (det == 0.0f || !std::isfinite(det)) {
-        const int u = iocom.lunout;
-        errorhead(kMinv2d);
-        put(u, Ln().a("det(B) =").g(det, 15, 3));
-        put(u, Ln().a("b(1,1) =").g(b(1, 1), 15, 3).a("b(1,2) =").g(b(1, 2), 15, 3));
-        put(u, Ln().a("b(2,1) =").g(b(2, 1), 15, 3).a("b(2,2) =").g(b(2, 2), 15, 3));
-        put(u, Ln().a("=> Cannot Invert B"));
-        errortail00();
+        error_box(kMinv2d, {Ln().j("det(B) =").g(det, 15, 3).s,
+                            Ln().j("b(1,1) =").g(b(1, 1), 15, 3).a("b(1,2) =").g(b(1, 2), 15, 3).s,
+                            Ln().j("b(2,1) =").g(b(2, 1), 15, 3).a("b(2,2) =").g(b(2, 2), 15, 3).s,
+                            "=> Cannot Invert B"});
         ier = 1;
         return;
     }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/convert.hpp"
@@ -41,20 +43,29 @@ const std::string kDashes43(43, '-');
 const std::string kDashes33(33, '-');
 
 // ---- line layouts ----------------------------------------------------------
+std::string int_line(std::string_view label, int v) {
+    return Ln().j(label).a(fmt_i(v, 4)).s;
+}
+std::string real_line(std::string_view label, float x) {
+    return Ln().j(label).a(fmt_f(x, 7, 1)).s;
+}
+std::string text_line(std::string_view label, std::string_view t) {
+    return Ln().j(label).a(t).s;
+}
+std::string flag_line(std::string_view label, bool b) {
+    return text_line(label, b ? "T" : "F");
+}
 void text(int unit, std::string_view t) {
     put(unit, Ln().a(t));
 }
 void label_int(int unit, std::string_view label, int v) {
-    put(unit, Ln().a(label).a(fmt_i(v, 4)));
-}
-void label_real(int unit, std::string_view label, float x) {
-    put(unit, Ln().a(label).a(fmt_f(x, 7, 1)));
+    text(unit, int_line(label, v));
 }
 void label_text(int unit, std::string_view label, std::string_view t) {
-    put(unit, Ln().a(label).a(t));
+    text(unit, text_line(label, t));
 }
-void label_flag(int unit, std::string_view label, bool b) {
-    put(unit, Ln().a(label).a(b ? "T" : "F"));
+void label_real(int unit, std::string_view label, float x) {
+    text(unit, real_line(label, x));
 }
 void switch_line(int unit, int v, std::string_view name21) {
     put(unit, "   " + fmt_i(v, 2) + "   " + pad(name21, 21));
@@ -95,19 +106,15 @@ void build_names() {
 // ---- checks --------------------------------------------------------------------
 // One range warning: the rejected value and the value after the reset.
 void range_warning_int(std::string_view what, int bad, int reset) {
-    warninghead(kSfsinv);
-    label_int(iocom.lunout, "trying to set " + std::string(what) + " =", bad);
-    label_int(iocom.lunout, "===> RESET " + std::string(what) + " =", reset);
-    warningtail00();
+    warning_box(kSfsinv, {int_line("trying to set " + std::string(what) + " =", bad),
+                          int_line("===> RESET " + std::string(what) + " =", reset)});
 }
 
 void range_checks(float& pc, int& iglob, int& ifp, int& iftm) {
     if (!(pc >= 0.0f && pc <= 100.0f)) {  // also a percentage that is not a number
-        warninghead(kSfsinv);
-        label_real(iocom.lunout, "trying to set % =", pc);
+        const std::string tried = real_line("trying to set % =", pc);
         pc = kPcDefault;
-        label_real(iocom.lunout, "===> RESET % =", pc);
-        warningtail00();
+        warning_box(kSfsinv, {tried, real_line("===> RESET % =", pc)});
     }
     if (ifp < 1 || ifp > kMaxPlaneChoice) {
         range_warning_int("ifp2inva", ifp, 1);
@@ -124,40 +131,34 @@ void range_checks(float& pc, int& iglob, int& ifp, int& iftm) {
 }
 
 // The first eight lines of both rake-range boxes.
-void rake_range_lines() {
-    const int u = iocom.lunout;
-    text(u, "trying to set:");
-    label_int(u, "iftm2inva   =", 3);
-    label_text(u, "ftm type    =", name_of(fsinvblk.namftm2inv, 3));
-    text(u, "with fault data:");
-    label_flag(u, "Rake range  =", fsblk1.lfsflag(4));
-    label_text(u, "Data name   =", fs_summary().type_name);
-    label_int(u, "Data ID     =", fs_summary().type_id);
-    text(u, "NEED DATA WITH RAKE RANGE");
+std::vector<std::string> rake_range_lines() {
+    return {"trying to set:",
+            int_line("iftm2inva   =", 3),
+            text_line("ftm type    =", name_of(fsinvblk.namftm2inv, 3)),
+            "with fault data:",
+            flag_line("Rake range  =", fsblk1.lfsflag(4)),
+            text_line("Data name   =", fs_summary().type_name),
+            int_line("Data ID     =", fs_summary().type_id),
+            "NEED DATA WITH RAKE RANGE"};
 }
 
 void data_checks(float pc, int& ifp, int& iftm) {
-    const int u = iocom.lunout;
     if (ifp > 1 && fsblk1.nmultfs < 2) {
-        warninghead(kSfsinv);
-        label_text(u, "trying to invert", name_of(fsinvblk.namfp2inv, ifp));
-        label_int(u, "ifp2inva      =", ifp);
-        label_int(u, "with nmultfs =", fsblk1.nmultfs);
+        std::vector<std::string> lines{text_line("trying to invert", name_of(fsinvblk.namfp2inv, ifp)),
+                                       int_line("ifp2inva      =", ifp),
+                                       int_line("with nmultfs =", fsblk1.nmultfs)};
         ifp = 1;
-        label_int(u, "===> RESET ifp2inva =", ifp);
-        label_text(u, "===> invert", name_of(fsinvblk.namfp2inv, ifp));
-        warningtail00();
+        lines.push_back(int_line("===> RESET ifp2inva =", ifp));
+        lines.push_back(text_line("===> invert", name_of(fsinvblk.namfp2inv, ifp)));
+        warning_box(kSfsinv, lines);
     }
     fsinvblk.nbdat2exp = data_to_explain(fsblk1.nfs, pc, kEpsCheck);
     if (iftm == 3 && !fsblk1.lfsflag(4)) {
-        warninghead(kSfsinv);
-        rake_range_lines();
-        text(u, "==>INCORRECT DATA TYPE");
-        text(u, "==>RESET TO:");
+        std::vector<std::string> lines = rake_range_lines();
         iftm = 1;
-        label_int(u, "iftm2inva   =", iftm);
-        label_text(u, "ftm type    =", name_of(fsinvblk.namftm2inv, iftm));
-        warningtail00();
+        lines.insert(lines.end(), {"==>INCORRECT DATA TYPE", "==>RESET TO:", int_line("iftm2inva   =", iftm),
+                                   text_line("ftm type    =", name_of(fsinvblk.namftm2inv, iftm))});
+        warning_box(kSfsinv, lines);
     }
 }
 
@@ -199,11 +200,7 @@ void choose_plane(int k, int& ifp) {
         ifp = k;
         return;
     }
-    warninghead(kSfsinv);
-    label_int(iocom.lunout, "trying to set ifp2inva =", k);
-    label_int(iocom.lunout, "with  nmultfs =", nm);
-    text(iocom.lunout, "===> NO ACTION");
-    warningtail00();
+    warning_box(kSfsinv, {int_line("trying to set ifp2inva =", k), int_line("with  nmultfs =", nm), "===> NO ACTION"});
 }
 
 void choose_rake_range(int& iftm) {
@@ -211,14 +208,10 @@ void choose_rake_range(int& iftm) {
         iftm = 3;
         return;
     }
-    const int u = iocom.lunout;
-    warninghead(kSfsinv);
-    rake_range_lines();
-    text(u, "==> INCORRECT DATA TYPE");
-    text(u, "==> MODIFICATION NOT DONE");
-    label_int(u, "iftm2inva   =", iftm);
-    label_text(u, "ftm type    =", name_of(fsinvblk.namftm2inv, iftm));
-    warningtail00();
+    std::vector<std::string> lines = rake_range_lines();
+    lines.insert(lines.end(), {"==> INCORRECT DATA TYPE", "==> MODIFICATION NOT DONE", int_line("iftm2inva   =", iftm),
+                               text_line("ftm type    =", name_of(fsinvblk.namftm2inv, iftm))});
+    warning_box(kSfsinv, lines);
 }
 
 void menu(float& pc, int& ifp, int& iftm, int& iglob) {

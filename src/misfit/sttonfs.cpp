@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/convert.hpp"
@@ -92,59 +93,59 @@ Entry check_entry(int i1, int i2, Columns& col) {
 }
 
 template <class Names, class Ids>
-void type_lines(const Names& names, const Ids& ids, int index) {
-    say(Ln().a("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')));
-    say(Ln().a("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4));
+void type_lines(std::vector<std::string>& lines, const Names& names, const Ids& ids, int index) {
+    lines.push_back(Ln().j("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')).s);
+    lines.push_back(Ln().j("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4).s);
 }
 
 // The warning box of a failed entry check.
 void report_entry(Entry e, int i1, int i2, const Columns& col) {
     const Fsblk1& fb = fsblk1;
     const Sttblk1& sb = sttblk1;
-    warninghead(kSttonfs);
+    std::vector<std::string> lines;
     switch (e) {
         case Entry::no_slip:
-            type_lines(fsblk2.typfsnam, fb.idtypfs, fb.itypfs);
-            say("INCORRECT DATA TYPE");
-            say("NEED FAULT + SLIP DATA");
+            type_lines(lines, fsblk2.typfsnam, fb.idtypfs, fb.itypfs);
+            lines.emplace_back("INCORRECT DATA TYPE");
+            lines.emplace_back("NEED FAULT + SLIP DATA");
             break;
         case Entry::no_r0:
-            type_lines(sttblk2.typsttnam, sb.idtypstt, sb.itypstt);
-            say("INCORRECT DATA TYPE");
-            say("NEED R0 + AXIS DATA");
+            type_lines(lines, sttblk2.typsttnam, sb.idtypstt, sb.itypstt);
+            lines.emplace_back("INCORRECT DATA TYPE");
+            lines.emplace_back("NEED R0 + AXIS DATA");
             break;
         case Entry::no_data:
-            say(Ln().a("total nb of data =").i(fb.nfs, 6));
-            say("NO FAULT DATA TO EVALUATE");
+            lines.push_back(Ln().j("total nb of data =").i(fb.nfs, 6).s);
+            lines.emplace_back("NO FAULT DATA TO EVALUATE");
             break;
         case Entry::tensor_range:
-            say(Ln().a("first tensor #  =").i(i1, 6));
-            say(Ln().a("last tensor #   =").i(i2, 6));
-            say("TENSOR # OUTSIDE [1, " + std::to_string(kMaxStt) + "]");
+            lines.push_back(Ln().j("first tensor #  =").i(i1, 6).s);
+            lines.push_back(Ln().j("last tensor #   =").i(i2, 6).s);
+            lines.emplace_back("TENSOR # OUTSIDE [1, " + std::to_string(kMaxStt) + "]");
             break;
         case Entry::plane_choice:
-            say(Ln().a("ifp2inva      =").i(fsinvblk.ifp2inva, 4));
-            say(Ln().a("with nmultfs =").i(fb.nmultfs, 4));
-            say("PLANE CHOICE WITHOUT MISFIT RULE FOR THESE DATA");
+            lines.push_back(Ln().j("ifp2inva      =").i(fsinvblk.ifp2inva, 4).s);
+            lines.push_back(Ln().j("with nmultfs =").i(fb.nmultfs, 4).s);
+            lines.emplace_back("PLANE CHOICE WITHOUT MISFIT RULE FOR THESE DATA");
             break;
         case Entry::error_type:
-            say(Ln().a("iftm2inva   =").i(fsinvblk.iftm2inva, 4));
-            say("NO SUCH DATA ERROR TYPE");
+            lines.push_back(Ln().j("iftm2inva   =").i(fsinvblk.iftm2inva, 4).s);
+            lines.emplace_back("NO SUCH DATA ERROR TYPE");
             break;
         case Entry::columns:
-            say(Ln().a("r0 column        =").i(col.r0, 4));
-            say(Ln().a("misfit column    =").i(col.ftm, 4));
+            lines.push_back(Ln().j("r0 column        =").i(col.r0, 4).s);
+            lines.push_back(Ln().j("misfit column    =").i(col.ftm, 4).s);
             for (int p = 1; p <= std::clamp(fb.nmultfs, 0, 2); ++p)
-                say(Ln().a(p == 1 ? "rake column 1    =" : "rake column 2    =").i(col.rake[p - 1], 4));
-            if (fb.lfsflag(4)) say(Ln().a("rake range column =").i(col.rkrg, 4));
-            say(Ln().a("result slots set =").a(slots_set() ? "T" : "F"));
-            say("DATA COLUMNS NOT SET UP");
+                lines.push_back(Ln().j(p == 1 ? "rake column 1    =" : "rake column 2    =").i(col.rake[p - 1], 4).s);
+            if (fb.lfsflag(4)) lines.push_back(Ln().j("rake range column =").i(col.rkrg, 4).s);
+            lines.push_back(Ln().j("result slots set =").a(slots_set() ? "T" : "F").s);
+            lines.emplace_back("DATA COLUMNS NOT SET UP");
             break;
         case Entry::ok:
             break;
     }
-    say("===> EXITING WITHOUT ACTION");
-    warningtail00();
+    lines.emplace_back("===> EXITING WITHOUT ACTION");
+    warning_box(kSttonfs, lines);
 }
 
 // "ftm", the plane choice, ".", the percentage with one decimal and "%".
@@ -240,19 +241,15 @@ void report_cosines(int it, const TensorAxes& ax, int p1, int p2, unsigned mask)
 void report_rake_range() {
     const Fsblk1& fb = fsblk1;
     const int t = fsinvblk.iftm2inva;
-    warninghead(kSttonfs);
-    say("inversion parameters:");
-    say(Ln().a("iftm2inva   =").i(t, 4));
-    say(Ln().a("ftm type    =")
-             .a(fsinvblk.namftm2inv.valid(t) ? fsinvblk.namftm2inv(t).str() : std::string(21, ' ')));
-    say("with fault data:");
-    say(Ln().a("Rake range  =").a(fb.lfsflag(4) ? "T" : "F"));
     const DataSummary fs = fs_summary();
-    say(Ln().a("Data name   =").a(fs.type_name));
-    say(Ln().a("Data ID     =").i(fs.type_id, 4));
-    say("==>INCORRECT DATA TYPE");
-    say("==>USING STANDARD RAKE ERROR INSTEAD");
-    warningtail00();
+    warning_box(kSttonfs,
+                {"inversion parameters:", Ln().j("iftm2inva   =").i(t, 4).s,
+                 Ln().j("ftm type    =")
+                     .a(fsinvblk.namftm2inv.valid(t) ? fsinvblk.namftm2inv(t).str() : std::string(21, ' '))
+                     .s,
+                 "with fault data:", Ln().j("Rake range  =").a(fb.lfsflag(4) ? "T" : "F").s,
+                 Ln().j("Data name   =").a(fs.type_name).s, Ln().j("Data ID     =").i(fs.type_id, 4).s,
+                 "==>INCORRECT DATA TYPE", "==>USING STANDARD RAKE ERROR INSTEAD"});
 }
 
 // The resets of the first tensor: more data to explain than data, and a
@@ -260,19 +257,15 @@ void report_rake_range() {
 void reset_global_rules(int nfs) {
     Fsinvblk& ib = fsinvblk;
     if (ib.nbdat2exp > nfs) {
-        errorhead(kSttonfs);
-        say(Ln().a("total nb of data =").i(nfs, 6));
-        say(Ln().a("nb of data to invert =").i(ib.nbdat2exp, 6));
+        const std::string asked = Ln().j("nb of data to invert =").i(ib.nbdat2exp, 6).s;
         ib.nbdat2exp = nfs;
-        say(Ln().a("==> reset nb of data to invert =").i(ib.nbdat2exp, 6));
-        errortail00();
+        error_box(kSttonfs, {Ln().j("total nb of data =").i(nfs, 6).s, asked,
+                             Ln().j("==> reset nb of data to invert =").i(ib.nbdat2exp, 6).s});
     }
     if (ib.iftmg2inva != 1 && ib.iftmg2inva != 2) {
-        errorhead(kSttonfs);
-        say(Ln().a("global error index =").i(ib.iftmg2inva, 4));
+        const std::string asked = Ln().j("global error index =").i(ib.iftmg2inva, 4).s;
         ib.iftmg2inva = 1;
-        say(Ln().a("==> reset global error index =").i(ib.iftmg2inva, 4));
-        errortail00();
+        error_box(kSttonfs, {asked, Ln().j("==> reset global error index =").i(ib.iftmg2inva, 4).s});
     }
 }
 

@@ -167,6 +167,12 @@ void detext2(float x, float y, std::string_view text) {
     d->text(x - dx, y - dy, 0.0f, s);
 }
 
+float cmtextwidth(std::string_view text) {
+    const float de = view.device ? view.device->text_width(text, view.fontsize)
+                                 : 0.6f * view.fontsize * static_cast<float>(text.size());
+    return plt1blk.cmtodescale > 0.0f ? de / plt1blk.cmtodescale : 0.0f;
+}
+
 void intslinewidth(float w) {
     endpath();
     view.linewidth_de = std::max(1.0f, w);

@@ -61,6 +61,10 @@ void cmerase(float x1, float y1, float x2, float y2);
 // One text at an anchor point.
 void ustext2(float x, float y, std::string_view text);
 void cmtext2(float x, float y, std::string_view text);
+// Width in page centimetres of text drawn horizontally at the current text
+// height, as the device measures it (0.6 of the font size per character
+// with no device attached).
+float cmtextwidth(std::string_view text);
 // Pen move (ipen 0) or stroke (ipen 1) to a point in user units.
 void usplot(float x, float y, int ipen);
 

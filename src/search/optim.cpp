@@ -63,20 +63,7 @@ struct Cols {
 Cols tensor_cols() {
     const Sttblk1& b = sttblk1;
     Cols c;
-    SttAxisCols ax;
-    if (!stt_axis_cols(ax)) return c;
-    const int r[11] = {stt_col(b.ivtheta, 1),
-                       stt_col(b.ivphi, 1),
-                       stt_col(b.ivpsi, 1),
-                       stt_col(b.ivr0, 1),
-                       stt_col(b.ivftm, 1),
-                       ax.jazs(1),
-                       ax.jpls(1),
-                       ax.jazs(2),
-                       ax.jpls(2),
-                       ax.jazs(3),
-                       ax.jpls(3)};
-    std::copy(std::begin(r), std::end(r), std::begin(c.real));
+    if (!stt_tensor_cols(c.real)) return c;
     c.id = stt_col(b.ividstt, 2);
     c.label = stt_col(b.ivlabstt, 3);
     return c;

@@ -2,7 +2,10 @@
 // axes, or P and T only) becomes the stored form: radians, Euler angles with
 // S1 and S3 pointing down, frames built from the Euler angles and the axes
 // recomputed from the frames.
+#include <iterator>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
@@ -71,9 +74,7 @@ void axes_to_euler(const SttAxisCols& ax, int ifmt, float* theta, float* phi, fl
     int ier = 0;
     m33corth2(b.sgstt.ptr(), 1, n, sttreadset.tolorth1, sttreadset.tolorth2, ier);
     if (ier == 2) {
-        warninghead(kSttread);
-        for (std::string_view line : kNotice) say(line);
-        warningtail00();
+        warning_box(kSttread, std::vector<std::string>(std::begin(kNotice), std::end(kNotice)));
     } else if (ier == 1) {
         const std::string dashes(33, '-');
         say(dashes);

@@ -2,9 +2,12 @@
 #include "tensors/sttframes.hpp"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "math/angles.hpp"
 #include "math/coord.hpp"
@@ -53,6 +56,23 @@ bool stt_axis_cols(SttAxisCols& c) {
     return ok;
 }
 
+bool stt_tensor_cols(int (&cols)[11]) {
+    std::fill(std::begin(cols), std::end(cols), 0);
+    SttAxisCols ax;
+    if (!stt_axis_cols(ax)) return false;
+    const Sttblk1& b = sttblk1;
+    cols[0] = stt_col(b.ivtheta, 1);
+    cols[1] = stt_col(b.ivphi, 1);
+    cols[2] = stt_col(b.ivpsi, 1);
+    cols[3] = stt_col(b.ivr0, 1);
+    cols[4] = stt_col(b.ivftm, 1);
+    for (int k = 1; k <= 3; ++k) {
+        cols[3 + 2 * k] = ax.jazs(k);
+        cols[4 + 2 * k] = ax.jpls(k);
+    }
+    return true;
+}
+
 void ap2sg2(int i1, int i2) {
     SttAxisCols c;
     if (!stt_axis_cols(c) || !clip(i1, i2)) return;
@@ -66,7 +86,6 @@ void ap132sg(int i1, int i2) {
     if (!stt_axis_cols(c) || !clip(i1, i2)) return;
     const Arr2<float, kMaxStt, kMaxRColStt>& r = sttblk1.rstt;
     Arr3<float, 3, 3, kMaxStt>& sg = sttblk1.sgstt;
-    const int u = iocom.lunout;
     PauseOnce once;
     for (int i = i1; i <= i2; ++i) {
         set_axis(i, 1, r(i, c.jazs(1)), r(i, c.jpls(1)));
@@ -76,20 +95,16 @@ void ap132sg(int i1, int i2) {
         float n = 0.0f;
         vecnorm(&n, s2, 3, 1);
         if (n < kNormLow || n > kNormHigh) {
-            errorhead(kAp132sg);
-            put(u, Ln().a("S2 = S3 x S1"));
-            put(u, Ln().a("index =").i(i, 6));
-            put(u, Ln().a("||S2|| =").f(n, 10, 5));
-            put(u, Ln().a("=> S3 & S1 ARE NOT PERPENDICULAR"));
+            std::vector<std::string> lines{"S2 = S3 x S1", Ln().j("index =").i(i, 6).s,
+                                           Ln().j("||S2|| =").f(n, 10, 5).s, "=> S3 & S1 ARE NOT PERPENDICULAR"};
             if (n == 0.0f) {
-                put(u, Ln().a("=> S3 // S1 OR S1 = 0 OR S3 = 0 ?"));
-                put(u, Ln().a("=> RESETTING SG = I"));
+                lines.insert(lines.end(), {"=> S3 // S1 OR S1 = 0 OR S3 = 0 ?", "=> RESETTING SG = I"});
                 identity(&sg(1, 1, i));
-                errortail00();
+                error_box(kAp132sg, lines);
                 continue;
             }
-            put(u, Ln().a("=> CORRECTING S2 = S2/||S2||"));
-            errortail00();
+            lines.push_back("=> CORRECTING S2 = S2/||S2||");
+            error_box(kAp132sg, lines);
         }
         for (int j = 0; j < 3; ++j) s2[j] /= n;
     }

@@ -22,6 +22,12 @@ struct SttAxisCols {
 // False (columns 0) when the current type does not lay the six out in rstt.
 bool stt_axis_cols(SttAxisCols& c);
 
+// The eleven rstt columns of one tensor, in this order: theta, phi, psi, r0,
+// misfit, then the azimuth and plunge of S1, S2 and S3.  False (all 0) when
+// the current type does not lay out the axes; a missing Euler, r0 or misfit
+// column is 0.
+bool stt_tensor_cols(int (&cols)[11]);
+
 // Frames from the three axes' azimuths and plunges, each column from its own
 // axis: no reduction, no orthogonalisation.
 void ap2sg2(int i1, int i2);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/datastatus.hpp"
@@ -186,13 +187,12 @@ void end_direct_read(int nread, bool ptonly) {
 
 // The error block of a direct read; the caller resets the set.
 void direct_read_error(const SttReadResult& r) {
-    errorhead(kSttread);
-    say(pad("WHILE READING DATA NUMBER " + std::to_string(r.record), 35));
-    if (r.line > 0) say(Ln().a("line nb in file =").i(r.line, 6));
-    if (!r.why.empty()) say(r.why);
+    std::vector<std::string> lines{pad("WHILE READING DATA NUMBER " + std::to_string(r.record), 35)};
+    if (r.line > 0) lines.push_back(Ln().j("line nb in file =").i(r.line, 6).s);
+    if (!r.why.empty()) lines.push_back(r.why);
     unit_close(kSttUnit);
-    say(Ln().a("Input file").a(file_name()).a("has been closed"));
-    errortail00();
+    lines.push_back(Ln().j("Input file").a(file_name()).a("has been closed").s);
+    error_box(kSttread, lines);
 }
 
 void limit_warning() {

@@ -36,20 +36,8 @@ void stable_ties(const float* ftm, int* p, int n) {
 void sttsort(int nkeep, int n) {
     Sttblk1& b = sttblk1;
     if (nkeep < 1 || nkeep > n || n > kMaxStt) return;
-    SttAxisCols ax;
-    if (!stt_axis_cols(ax)) return;
-    // The eleven columns of a tensor, in the order they are moved.
-    const int cols[] = {stt_col(b.ivtheta, 1),
-                        stt_col(b.ivphi, 1),
-                        stt_col(b.ivpsi, 1),
-                        stt_col(b.ivr0, 1),
-                        stt_col(b.ivftm, 1),
-                        ax.jazs(1),
-                        ax.jpls(1),
-                        ax.jazs(2),
-                        ax.jpls(2),
-                        ax.jazs(3),
-                        ax.jpls(3)};
+    int cols[11];  // the columns of a tensor, in the order they are moved
+    if (!stt_tensor_cols(cols)) return;
     if (std::find(std::begin(cols), std::end(cols), 0) != std::end(cols)) return;
     const int jftm = cols[4];
 

@@ -18,12 +18,26 @@
 #include "plot/recording.hpp"
 #include "plot/test_page.hpp"
 #include "plot/transform.hpp"
+#include "tensors/blocks.hpp"
 
 namespace vok {
 namespace {
 
 using test::count;
 using test::Vec;
+
+// The texts of the trace in their order, joined by blanks, so that a title
+// broken into lines reads as one.
+std::string all_text(const std::string& t) {
+    std::string all;
+    std::istringstream in(t);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t a = line.find('\''), b = line.rfind('\'');
+        if (line.rfind("text", 0) == 0 && a != std::string::npos && b > a) all += line.substr(a + 1, b - a - 1) + " ";
+    }
+    return all;
+}
 
 // The synthetic set drawn on a recording device at 10 pixels per page
 // centimetre, with the attributes a plot opening sets.
@@ -184,7 +198,7 @@ TEST_F(AnalysisPages, S0ToActivateCurveOfTheGeneratingTensor) {
                     10 * (11.5 + 6 * (v[static_cast<std::size_t>(i)] - lo) / (1.1 - lo)), 0.02);
     }
     // The box is labelled.
-    EXPECT_NE(t.find("'s0 to activate'"), std::string::npos);
+    EXPECT_NE(all_text(t).find("s0 to activate"), std::string::npos);
 }
 
 TEST_F(AnalysisPages, GlobalMisfitCurveOfPage201) {
@@ -195,8 +209,8 @@ TEST_F(AnalysisPages, GlobalMisfitCurveOfPage201) {
     const auto pts = polyline_at(t, "move 50.00 115.00");
     ASSERT_EQ(pts.size(), 3u) << t;
     EXPECT_NEAR(pts[1].first, 65.0f, 0.01f);
-    EXPECT_NE(t.find("'100% Avg P1 rake diff'"), std::string::npos);
-    EXPECT_NE(t.find("'r0 = (s1-s2)/(s1-s3)'"), std::string::npos);
+    EXPECT_NE(all_text(t).find("100% Avg P1 rake diff"), std::string::npos);
+    EXPECT_NE(all_text(t).find("r0 = (s1-s2)/(s1-s3)"), std::string::npos);
 }
 
 // The matrix page as a picture: opened by the command on the page device,
@@ -273,14 +287,65 @@ TEST_F(AnalysisPages, PlaneRuleOfTheRakeDifferencePages) {
     params(100.0f, 2);  // the inversion on plane 2
     // Plane 2 alone, in subplot 14, its fault axis named after the plane.
     std::string t = page("62\n1\n350\n0\n99\n");
-    EXPECT_NE(t.find("'P2 Rake Difference ("), std::string::npos) << t;
-    EXPECT_EQ(t.find("'P1 Rake Difference ("), std::string::npos);
+    EXPECT_NE(all_text(t).find("P2 Rake Difference ("), std::string::npos) << t;
+    EXPECT_EQ(all_text(t).find("P1 Rake Difference ("), std::string::npos);
     EXPECT_NE(t.find("'Second nodal plane nb'"), std::string::npos);
     // Both planes displayed: both boxes.
     t = page("57\ny\n62\n1\n350\n0\n99\n");
-    EXPECT_NE(t.find("'P1 Rake Difference ("), std::string::npos);
-    EXPECT_NE(t.find("'P2 Rake Difference ("), std::string::npos);
+    EXPECT_NE(all_text(t).find("P1 Rake Difference ("), std::string::npos);
+    EXPECT_NE(all_text(t).find("P2 Rake Difference ("), std::string::npos);
     EXPECT_NE(t.find("'First nodal plane nb'"), std::string::npos);
+}
+
+// The x of every text line 'label' of the trace.
+std::vector<float> text_x(const std::string& t, const std::string& label) {
+    std::vector<float> xs;
+    std::istringstream in(t);
+    std::string line;
+    while (std::getline(in, line)) {
+        float x = 0, y = 0;
+        if (line.rfind("text", 0) == 0 && line.find("'" + label + "'") != std::string::npos &&
+            std::sscanf(line.c_str(), "text %f %f", &x, &y) == 2)
+            xs.push_back(x);
+    }
+    return xs;
+}
+
+TEST_F(AnalysisPages, Page360SplitsTheFaultsBetweenTwoColumnsOfNets) {
+    // Tensor 1 explains every datum: all of them in the left column.  Six
+    // frames, each counting the whole set; kind 1 marks its slips with radial
+    // arrows (no numbers), poles and slips carry the fault ids.
+    const std::string t = page("62\n1\n360\n0\n99\n");
+    EXPECT_EQ(count(t, "'N = 6'"), 6) << t;
+    for (const char* kind : {"'FAULT & SL'", "'POLES OF P'", "'SLIPS'"}) EXPECT_EQ(count(t, kind), 2) << kind;
+    for (int i = 1; i <= kNData; ++i) {
+        const auto xs = text_x(t, std::to_string(100 + i));
+        ASSERT_EQ(xs.size(), 2u) << i;
+        for (float x : xs) EXPECT_LT(x, 105.0f) << i;  // left of the page's middle
+    }
+    EXPECT_NE(t.find("'P1 rake diff =< 15.0'"), std::string::npos);
+}
+
+TEST_F(AnalysisPages, R0PageNetHoldsTheOneFault) {
+    const std::string t = page("52\n1\n62\n1\n400\n0\n99\n");
+    EXPECT_NE(t.find("'N = 1'"), std::string::npos) << t;
+    EXPECT_EQ(count(t, "'101'"), 1);
+    EXPECT_EQ(count(t, "'102'"), 0);
+    EXPECT_EQ(count(t, "'10'"), 3);  // the tensor's three axes
+}
+
+TEST_F(AnalysisPages, LongTitlesOfTheDataCaptionsKeepToTheirColumn) {
+    sttblk2.titlestt = std::string(70, 'T');
+    const std::string t = page("62\n1\n300\n0\n99\n");
+    // The tensor caption ends at 19 cm: its title line is cut to at most
+    // 5 cm (50 pixels), the file name kept whole.
+    const std::size_t at = t.find("'Title: TTT");
+    ASSERT_NE(at, std::string::npos) << t;
+    float x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(t.c_str() + t.rfind("text ", at), "text %f %f", &x, &y), 2);
+    EXPECT_GE(x, 140.0f);
+    EXPECT_LT(x, 145.0f);  // no more cut than needed
+    EXPECT_NE(t.find("'File name: tensors.txt'"), std::string::npos);
 }
 
 class AnalysisPng : public test::AnalysisTest {};

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
+#include <string>
+
 #include "axes/framed.hpp"
 #include "axes_fixture.hpp"
 #include "plot/transform.hpp"
@@ -165,12 +169,65 @@ TEST_F(Framed, TicksPointOutOfTheFrameInEveryCase) {
     }
 }
 
+// Horizontal extents [x0, x1] of the texts of a trace (device units), with
+// the recording device's width estimate of 0.6 of the font size per character.
+struct Extent {
+    float x0, x1, y;
+    std::string s;
+};
+std::vector<Extent> extents(const std::string& trace) {
+    std::vector<Extent> out;
+    std::istringstream in(trace);
+    std::string line;
+    float font = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("font Geneva ", 0) == 0) font = std::stof(line.substr(12));
+        if (line.rfind("text ", 0) != 0) continue;
+        const auto q = line.find('\'');
+        Extent e{};
+        std::sscanf(line.c_str(), "text %f %f", &e.x0, &e.y);
+        e.s = line.substr(q + 1, line.size() - q - 2);
+        e.x1 = e.x0 + 0.6f * font * static_cast<float>(e.s.size());
+        out.push_back(e);
+    }
+    return out;
+}
+
+TEST_F(Framed, SideTitlesClearTheNumbersAndBreakWhenLong) {
+    // Both vertical sides annotated with wide numbers and a long title.
+    const AxisAnnot y{-1000, 1000, 500, "Average misfit angle (deg)", 1, 0.5f, 1, 1};
+    usbax6(0, 10, 0, 10, annot("X"), y, 0, 0, 0, 1, 1);
+    const auto tx = extents(trace());
+    float left_numbers = 1e9f, right_numbers = -1e9f;
+    std::string title;
+    for (const auto& e : tx) {
+        if (e.s.find_first_not_of("-0123456789.") == std::string::npos) {
+            if (e.x1 <= 0.01f) left_numbers = std::min(left_numbers, e.x0);
+            if (e.x0 >= 99.99f) right_numbers = std::max(right_numbers, e.x1);
+        }
+    }
+    int left_lines = 0;
+    for (const auto& e : tx) {
+        if (e.s.find_first_not_of("-0123456789.") == std::string::npos) continue;
+        EXPECT_LE(e.x1 - e.x0, 20.01f) << e.s;  // at most 2 cm a line
+        if (e.x1 <= 0.0f) {
+            EXPECT_LT(e.x1, left_numbers) << e.s;
+            title += (left_lines++ ? " " : "") + e.s;
+        } else {
+            EXPECT_GT(e.x0, right_numbers) << e.s;
+        }
+    }
+    EXPECT_EQ(title, "Average misfit angle (deg)");
+    EXPECT_GT(left_lines, 1);
+}
+
 TEST_F(Framed, RecordedTraceOfAFramedPlot) {
     // Left side annotated only: the regime page's border types 1, 0, 0, 0.
     usbax6(0, 2, 0, 1, AxisAnnot{0, 2, 1, "X", 0, 0.5f, 2, 1}, AxisAnnot{0, 1, 1, "Y", 0, 0.5f, 1, 1}, 0, 0,
            0, 1, 0);
     // Numbers end 0.3 cm left of the axis, centred on their ticks; the
-    // title is centred above its anchor 0.64 cm left of the middle.
+    // title ends one tick length (0.2 cm) left of the widest number,
+    // centred on the middle of the axis.
     EXPECT_EQ(trace(),
               "move 0.00 10.00\nline 20.00 10.00\nstroke\n"  // top
               "move 0.00 0.00\nline 20.00 0.00\nstroke\n"    // bottom
@@ -182,7 +239,7 @@ TEST_F(Framed, RecordedTraceOfAFramedPlot) {
               "text -4.92 -2.00 0.0 '0'\n"
               "text -4.92 8.00 0.0 '1'\n"
               "font Geneva 4.00\n"
-              "text -7.60 5.00 0.0 'Y'\n"
+              "text -9.32 2.50 0.0 'Y'\n"
               "font Geneva 2.40\n"
               "move 20.00 0.00\nline 20.00 10.00\nstroke\n");  // right
 }

@@ -242,7 +242,9 @@ TEST_F(Box, DrawsTheChosenAxesOverTheirUserRanges) {
     auto tx = texts(t);
     ASSERT_FALSE(tx.empty());
     EXPECT_EQ(tx.front().s, "0");
-    EXPECT_EQ(tx.back().s, "Z-Depth (km)");
+    // The side's title, broken at its blank beside the numbers.
+    ASSERT_GE(tx.size(), 2u);
+    EXPECT_EQ(tx[tx.size() - 2].s + " " + tx.back().s, "Z-Depth (km)");
     EXPECT_EQ(polylines(t).front(), (Poly{{20, 120}, {120, 120}}));  // the plain top side
 }
 

@@ -101,5 +101,33 @@ TEST_F(UnitsTest, EndOfKeyboardEndsTheRunInOrder) {
     EXPECT_EQ(read_answer_on(iocom.luneri, l), Ans::eof);
 }
 
+// After Ctrl-C no answer is read, from the keyboard or the command file: the
+// run ends in order with status 130, once; a data file reads on.
+TEST_F(UnitsTest, CtrlCEndsTheRunAtTheNextAnswer) {
+    for (int unit : {kUnitKeyboard, kUnitCommandFile}) {
+        units_script(unit, "1\n");
+        note_interrupt();
+        std::string l;
+        try {
+            (void)unit_read(unit, l);
+            FAIL() << "no RunStop on unit " << unit;
+        } catch (const RunStop& s) {
+            EXPECT_EQ(s.status, kStatusInterrupted);
+            EXPECT_TRUE(s.end_block);
+        }
+        EXPECT_EQ(unit_read(unit, l), Rd::ok);  // noted once
+        EXPECT_EQ(l, "1");
+    }
+    units_script(30, "x\n");
+    note_interrupt();
+    std::string l;
+    EXPECT_EQ(unit_read(30, l), Rd::ok);
+    try {
+        end_run_if_interrupted();
+        FAIL() << "the interrupt was lost";
+    } catch (const RunStop&) {
+    }
+}
+
 }  // namespace
 }  // namespace vok

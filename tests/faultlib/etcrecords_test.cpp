@@ -45,7 +45,12 @@ struct Faille {
 class Records : public test::FaultlibTest {
   protected:
     float s[8]{}, d[8]{}, r[8]{}, bs[8]{}, bd[8]{};
-    int id[8]{}, ier = -1, n = -1;
+    int id[8]{}, n = -1;
+    RecordsRead res;
+    void take(const RecordsRead& got) {
+        res = got;
+        n = got.n;
+    }
     void file(const std::string& text) { units_script(kUnit, text); }
 };
 
@@ -56,10 +61,11 @@ const std::string kThree = Faille{30, 60, 'E', 40, 'N', -1, 'S', 1}.line() + "\n
 
 TEST_F(Records, FailleFaultSlipRecords) {
     file(kThree + "  450   anything\n");
-    retfs2ak(s, d, r, id, 8, kUnit, ier, n, 1);
+    take(retfs2ak(s, d, r, id, 8, kUnit, 1));
     EXPECT_EQ(out(), "");
     ASSERT_EQ(n, 3);
-    EXPECT_EQ(ier, 0);
+    EXPECT_FALSE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     struct {
         float s, d, r;
         int id;
@@ -75,24 +81,27 @@ TEST_F(Records, FailleFaultSlipRecords) {
 
 TEST_F(Records, FailleEndsAndLimits) {
     file(kThree);  // no end record
-    retfs2ak(s, d, r, id, 8, kUnit, ier, n, 1);
+    take(retfs2ak(s, d, r, id, 8, kUnit, 1));
     std::string o = out();
     EXPECT_EQ(n, 3);
-    EXPECT_EQ(ier, 1);
+    EXPECT_TRUE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     EXPECT_TRUE(has(o, " Reached end of file without 450\n")) << o;
     EXPECT_EQ(count(o, "WARNING"), 1);
 
     file(kThree + "  450\n");  // exactly nmax data, then the end record: all read
-    retfs2ak(s, d, r, id, 3, kUnit, ier, n, 1);
+    take(retfs2ak(s, d, r, id, 3, kUnit, 1));
     o = out();
     EXPECT_EQ(n, 3);
-    EXPECT_EQ(ier, 0);
+    EXPECT_FALSE(res.altered);
+    EXPECT_EQ(res.end, ReadEnd::eof);
     EXPECT_FALSE(has(o, "fully read")) << o;
 
     file(kThree + "  450\n");  // more data than nmax: the rest is not read
-    retfs2ak(s, d, r, id, 2, kUnit, ier, n, 1);
+    take(retfs2ak(s, d, r, id, 2, kUnit, 1));
     o = out();
     EXPECT_EQ(n, 2);
+    EXPECT_EQ(res.end, ReadEnd::limit);
     EXPECT_TRUE(has(o, " data have not have been fully read\n Stopped at max nb of data =      2\n")) << o;
 }
 
@@ -105,12 +114,13 @@ TEST_F(Records, UnreadableLineAfterAFullReadIsMoreData) {
         f << kThree << std::string((1 << 20) + 10, 'x') << "\n  450\n";
     }
     ASSERT_TRUE(unit_open(kUnit, path, OpenMode::read));
-    retfs2ak(s, d, r, id, 3, kUnit, ier, n, 1);
+    take(retfs2ak(s, d, r, id, 3, kUnit, 1));
     unit_close(kUnit);
     std::remove(path.c_str());
     const std::string o = out();
     EXPECT_EQ(n, 3);
-    EXPECT_EQ(ier, 0);
+    EXPECT_FALSE(res.altered);
+    EXPECT_EQ(res.end, ReadEnd::limit);
     EXPECT_TRUE(has(o, " data have not have been fully read\n Stopped at max nb of data =      3\n")) << o;
 }
 
@@ -126,9 +136,9 @@ TEST_F(Records, FailleUnreadableRecordsAbort) {
         bad[static_cast<std::size_t>(sp.col - 1)] = sp.c;
         SCOPED_TRACE(bad);
         file(good + bad + "\n" + good + "  450\n");
-        retfs2ak(s, d, r, id, 8, kUnit, ier, n, 1);
+        take(retfs2ak(s, d, r, id, 8, kUnit, 1));
         std::string o = out();
-        EXPECT_EQ(ier, 2);
+        EXPECT_EQ(res.end, ReadEnd::error);
         EXPECT_EQ(n, 1);
         EXPECT_TRUE(
             has(o, " when trying to read      2 th data\n Unrecoverable error\n ==> ABORT FILE READING\n"))
@@ -138,10 +148,11 @@ TEST_F(Records, FailleUnreadableRecordsAbort) {
 
 TEST_F(Records, FailleRakeWithoutItsLetterIsRepaired) {
     file(Faille{30, 60, 'E', 40, ' ', -1, 'S', 1}.line() + "\n  450\n");
-    retfs2ak(s, d, r, id, 8, kUnit, ier, n, 1);
+    take(retfs2ak(s, d, r, id, 8, kUnit, 1));
     std::string o = out();
     EXPECT_EQ(n, 1);
-    EXPECT_EQ(ier, 1);
+    EXPECT_TRUE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     EXPECT_FLOAT_EQ(r[0], -90.0f);  // rake 90 from the strike end, type S keeps it
     EXPECT_TRUE(has(o,
                     " in data number      1\n ==> ERROR in rake conversion\n ==> ERROR has been recovered\n"
@@ -154,30 +165,32 @@ TEST_F(Records, FaillePlanesReadShortLines) {
     std::string second = Faille{100, 40, 'N', -1, ' ', -1, ' ', 7}.line();
     second.replace(20, 15, "xx   ?  zzz   ?");  // columns 21-35
     file(Faille{30, 60, 'E'}.line() + "\n" + second + "\n  450\n");
-    retfp2ak(s, d, id, 8, kUnit, ier, n, 1);
+    take(retfp2ak(s, d, id, 8, kUnit, 1));
     std::string o = out();
     ASSERT_EQ(n, 2);
-    EXPECT_EQ(ier, 0);
+    EXPECT_FALSE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     EXPECT_EQ(id[0], 0);
     EXPECT_FLOAT_EQ(s[1], 280.0f);
     EXPECT_EQ(id[1], 7);
     EXPECT_EQ(o, "");
 
     file(Faille{90, 45, 'E', -1, ' ', -1, ' ', 1}.line() + "\n  450\n");  // a letter along the strike
-    retfp2ak(s, d, id, 8, kUnit, ier, n, 1);
+    take(retfp2ak(s, d, id, 8, kUnit, 1));
     o = out();
-    EXPECT_EQ(ier, 1);
+    EXPECT_TRUE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     EXPECT_TRUE(has(o, " in data number      1\n ==> ERROR in azimuth conversion\n")) << o;
 }
 
 TEST_F(Records, UnknownFormatReadsNothing) {
     file("first line\n");
-    retfs2ak(s, d, r, id, 8, kUnit, ier, n, 3);
-    EXPECT_EQ(ier, 2);
+    take(retfs2ak(s, d, r, id, 8, kUnit, 3));
+    EXPECT_EQ(res.end, ReadEnd::error);
     EXPECT_EQ(n, 0);
     EXPECT_TRUE(has(out(), " incorrect format type\n iformat      3\n ==> NO ACTION\n"));
-    retfp2ak(s, d, id, 8, kUnit, ier, n, 0);
-    EXPECT_EQ(ier, 2);
+    take(retfp2ak(s, d, id, 8, kUnit, 0));
+    EXPECT_EQ(res.end, ReadEnd::error);
     std::string line;
     EXPECT_EQ(unit_read(kUnit, line), Rd::ok);
     EXPECT_EQ(line, "first line");
@@ -193,10 +206,11 @@ TEST_F(Records, TabulatedFaultSlipLines) {
         "\n"
         "  40 'N' 'S' 5\n"
         "450 45 S 0 W S 6\n");  // no end record: 450 is a strike
-    retfs2ak(s, d, r, id, 8, kUnit, ier, n, 2);
+    take(retfs2ak(s, d, r, id, 8, kUnit, 2));
     std::string o = out();
     ASSERT_EQ(n, 6);
-    EXPECT_EQ(ier, 0);
+    EXPECT_FALSE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     float want[][3] = {{30, 60, -40}, {0, 45, -54.7356f}, {0, 45, 125.2644f},
                        {30, 60, -40}, {30, 60, -40},      {90, 45, 0}};
     for (int i = 0; i < 6; ++i) {
@@ -215,10 +229,11 @@ TEST_F(Records, TabulatedFaultSlipLines) {
 // warning for the file.
 TEST_F(Records, ValuesAfterATabulatedRecordAreReported) {
     file("30 60 E 40 N S 1 40 50 W 10 S I 2\n30 60 E 40 N S 3\n30 60 E 40 N S 4 5\n");
-    retfs2ak(s, d, r, id, 8, kUnit, ier, n, 2);
+    take(retfs2ak(s, d, r, id, 8, kUnit, 2));
     const std::string o = out();
     ASSERT_EQ(n, 3);
-    EXPECT_EQ(ier, 0);
+    EXPECT_FALSE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     EXPECT_EQ(id[0], 1);
     EXPECT_EQ(id[1], 3);
     EXPECT_EQ(count(o, "WARNING"), 1) << o;
@@ -230,35 +245,37 @@ TEST_F(Records, ValuesAfterATabulatedRecordAreReported) {
 
 TEST_F(Records, TabulatedHeaderOrCutRecordAborts) {
     file(" 'strike'\t'dip'\t'dd'\t'slip'\t'sd'\t'typ'\t'nb'\n30 60 E 40 N S 1\n");
-    retfs2ak(s, d, r, id, 8, kUnit, ier, n, 2);
-    EXPECT_EQ(ier, 2);
+    take(retfs2ak(s, d, r, id, 8, kUnit, 2));
+    EXPECT_EQ(res.end, ReadEnd::error);
     EXPECT_EQ(n, 0);
     out();
     // A last record cut short is reported, not dropped in silence.
     file("30 60 E 40 N S 1\n30 60 E 40\n");
-    retfs2ak(s, d, r, id, 8, kUnit, ier, n, 2);
-    EXPECT_EQ(ier, 2);
+    take(retfs2ak(s, d, r, id, 8, kUnit, 2));
+    EXPECT_EQ(res.end, ReadEnd::error);
     EXPECT_EQ(n, 1);
     EXPECT_TRUE(has(out(), " when trying to read      2 th data\n"));
     file("30 60 E 7\n100 40 N 8\n");
-    retfp2ak(s, d, id, 8, kUnit, ier, n, 2);
-    EXPECT_EQ(ier, 0);
+    take(retfp2ak(s, d, id, 8, kUnit, 2));
+    EXPECT_FALSE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     EXPECT_EQ(n, 2);
     EXPECT_FLOAT_EQ(s[1], 280.0f);
 }
 
 TEST_F(Records, BeddingRepairsAreNamed) {
     file("30 60 E 40 N S 1 90 20 E\n");  // bedding letter along its strike
-    remfss02ak(s, d, r, bs, bd, id, 8, kUnit, ier, n);
+    take(remfss02ak(s, d, r, bs, bd, id, 8, kUnit));
     std::string o = out();
     EXPECT_EQ(n, 1);
-    EXPECT_EQ(ier, 1);
+    EXPECT_TRUE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     EXPECT_TRUE(has(o, " ==> ERROR in strat azimuth conversion\n")) << o;
     EXPECT_FLOAT_EQ(bs[0], 90.0f);
     EXPECT_FLOAT_EQ(bd[0], 20.0f);
 
     file("90 60 E 40 N S 1 90 20 E\n10 30 W 20 N S 2 200 15 N\n");  // fault and bedding repaired; then none
-    remfss02ak(s, d, r, bs, bd, id, 8, kUnit, ier, n);
+    take(remfss02ak(s, d, r, bs, bd, id, 8, kUnit));
     o = out();
     EXPECT_EQ(n, 2);
     EXPECT_EQ(count(o, "==> ERROR in fault azimuth conversion"), 1);
@@ -271,7 +288,7 @@ TEST_F(Records, OnePausePerFile) {
     iocom.lpause = true;
     keyboard("\n\n\n\n\n\n");
     file("90 45 E 1\n90 45 E 2\n90 45 E 3\n");
-    retfp2ak(s, d, id, 8, kUnit, ier, n, 2);
+    take(retfp2ak(s, d, id, 8, kUnit, 2));
     std::string o = out();
     EXPECT_EQ(n, 3);
     EXPECT_EQ(count(o, "==> ERROR in azimuth conversion"), 3);

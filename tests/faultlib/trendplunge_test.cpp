@@ -19,10 +19,15 @@ constexpr int kUnit = 12;
 class TrendPlunge : public test::FaultlibTest {
   protected:
     float s[8]{}, d[8]{}, r[8]{};
-    int id[8]{}, n = -1, ier = -1;
+    int id[8]{}, n = -1;
+    RecordsRead res;
+    void take(const RecordsRead& got) {
+        res = got;
+        n = got.n;
+    }
     std::string read(const std::string& text, int nmax = 8, int iformat = 1) {
         units_script(kUnit, text);
-        rtpfs2ak(s, d, r, id, n, ier, nmax, kUnit, iformat);
+        take(rtpfs2ak(s, d, r, id, nmax, kUnit, iformat));
         return out();
     }
 };
@@ -31,7 +36,7 @@ TEST_F(TrendPlunge, RecordsToStrikeDipRake) {
     struct {
         const char* rec;
         float rake;
-        int ier, warn, err;
+        int altered, warn, err;
     } cases[] = {
         {"90 60 135 50.77 2 7", -116.565f, 0, 0, 0},  // in its plane, normal sense
         {"90 60 135 50.77 1 7", 63.435f, 0, 0, 0},    // reverse
@@ -53,7 +58,8 @@ TEST_F(TrendPlunge, RecordsToStrikeDipRake) {
         SCOPED_TRACE(c.rec);
         std::string o = read(std::string(c.rec) + "\n");
         ASSERT_EQ(n, 1);
-        EXPECT_EQ(ier, c.ier);
+        EXPECT_EQ(res.altered, c.altered != 0);
+        EXPECT_EQ(res.end, ReadEnd::eof);
         EXPECT_NEAR(deg(r[0]), c.rake, 0.01);
         EXPECT_EQ(count(o, "WARNING  "), c.warn) << o;
         EXPECT_EQ(count(o, "ERROR  "), c.err) << o;
@@ -74,7 +80,8 @@ TEST_F(TrendPlunge, SkippedRecordsStillCount) {
         "90 60 315 50.77 2 4\n");
     EXPECT_EQ(n, 1);
     EXPECT_EQ(id[0], 4);
-    EXPECT_EQ(ier, 1);
+    EXPECT_TRUE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     for (const char* line :
          {" NO MOVEMENT TYPE:\n", " movement # SHOULD BE in [1,4]\n", " ERRONEOUS PLANE DIP:\n",
           " dip SHOULD BE in [0,90]\n", " ERRONEOUS SLIP PLUNGE:\n", " plunge SHOULD BE in [0,dip]\n",
@@ -106,7 +113,8 @@ TEST_F(TrendPlunge, RisingLineAlongTheStrikeOnASteepPlane) {
     // line with a zero trend difference.  One error box, status 1, a rake.
     std::string o = read("90 80 180 10 1 1\n");
     EXPECT_EQ(n, 1);
-    EXPECT_EQ(ier, 1);
+    EXPECT_TRUE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     EXPECT_EQ(count(o, "CONFLICTING SLIP SENSE:"), 1);
     EXPECT_NEAR(deg(r[0]), 10.156f, 0.01f);
 }
@@ -114,16 +122,18 @@ TEST_F(TrendPlunge, RisingLineAlongTheStrikeOnASteepPlane) {
 TEST_F(TrendPlunge, EndsOfReading) {
     std::string o = read("90 60 135 50.77 2 1\n90 60 135 50.77 2 2\n\n", 2);  // exactly nmax: all read
     EXPECT_EQ(n, 2);
-    EXPECT_EQ(ier, 0);
+    EXPECT_FALSE(res.altered);
+    EXPECT_EQ(res.end, ReadEnd::eof);
     EXPECT_FALSE(has(o, "fully read")) << o;
     o = read("90 60 135 50.77 2 1\n90 60 135 50.77 2 2\n90 60 135 50.77 2 3\n", 2);
     EXPECT_EQ(n, 2);
-    EXPECT_EQ(ier, 0);
+    EXPECT_FALSE(res.altered);
+    EXPECT_EQ(res.end, ReadEnd::limit);
     EXPECT_TRUE(has(o, " data have not have been fully read\n Stopped at max nb of data =      2\n")) << o;
 
     o = read("90 60 135 50 5 1\n90 60 135 50.77 2 2\n90 60 x 50.77 2 3\n90 60 135 50.77 2 4\n");
     EXPECT_EQ(n, 1);
-    EXPECT_EQ(ier, 2);
+    EXPECT_EQ(res.end, ReadEnd::error);
     EXPECT_TRUE(has(o,
                     " when trying to read      2 th data\n      in file line #      3\n Unrecoverable error\n"
                     " ===> ABORTING FILE READING\n"))
@@ -131,7 +141,8 @@ TEST_F(TrendPlunge, EndsOfReading) {
 
     o = read("90 60\n135 50.77\n2 5\n");  // a record over three lines
     EXPECT_EQ(n, 1);
-    EXPECT_EQ(ier, 0);
+    EXPECT_FALSE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     EXPECT_EQ(id[0], 5);
     EXPECT_EQ(o, "");
 
@@ -139,7 +150,8 @@ TEST_F(TrendPlunge, EndsOfReading) {
     // warning for the file.
     o = read("90 60\n135 50.77\n2 5 trailing words\n90 60 135 50.77 2 6 90 60 135 50.77 2 7\n");
     EXPECT_EQ(n, 2);
-    EXPECT_EQ(ier, 0);
+    EXPECT_FALSE(res.altered);
+    EXPECT_NE(res.end, ReadEnd::error);
     EXPECT_EQ(id[1], 6);
     EXPECT_TRUE(has(o, " values after the record ignored\n first on file line       3\n"
                        " lines concerned          2\n"))
@@ -147,7 +159,7 @@ TEST_F(TrendPlunge, EndsOfReading) {
 
     o = read("90 60 135 50.77 2 1\n", 8, 2);
     EXPECT_EQ(n, 0);
-    EXPECT_EQ(ier, 2);
+    EXPECT_EQ(res.end, ReadEnd::error);
     EXPECT_TRUE(has(o, " incorrect format type\n iformat      2\n ==> NO ACTION\n")) << o;
 }
 

@@ -370,8 +370,10 @@ TEST_F(Display, AxisAgainstCoordinateFoldsEveryAxis) {
         EXPECT_EQ(sttblk1.istt(1, 4), 1);
     }
     const std::string t = trace();
-    EXPECT_TRUE(has(t, "'S2 Azimuth'")) << t;
-    EXPECT_TRUE(has(t, "'S2 Plunge'"));
+    // The side titles are broken at their blank onto two lines.
+    EXPECT_TRUE(has(t, "'S2'\ntext") && has(t, "'Azimuth'")) << t;
+    EXPECT_NE(t.find("'Azimuth'", t.find("'S2'")), std::string::npos);
+    EXPECT_NE(t.find("'Plunge'", t.find("'S2'")), std::string::npos);
 }
 
 // Coordinates beyond their histogram are left out and reported once a page.

@@ -1,0 +1,60 @@
+// Pieces shared by the optimal-stress and optimal-plane commands: their
+// entry refusals, the plot section of their menus, ids as label text.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "console/boxes.hpp"
+#include "console/summary.hpp"
+#include "optimal/blocks.hpp"
+
+namespace vok {
+
+inline constexpr std::string_view kOptDashes = "-------------------------------------------";
+
+// The warning box of a source set of the wrong type: "Data name =" and
+// "Data ID   =" of its current type, "INCORRECT DATA TYPE", the line
+// need and "===> EXITING WITHOUT ACTION".
+void opt_type_box(const RoutineId& who, const DataSummary& set, std::string_view need);
+// The warning box of an empty source set: what, "===> EXITING WITHOUT ACTION".
+void opt_empty_box(const RoutineId& who, std::string_view what);
+
+// The plot section that opens both menus (items 10 to 30); draw is the
+// item-14 flag.
+void opt_plot_items(std::string_view plotfile, int draw);
+// One menu line: the label filled with dots up to its code (30 characters),
+// and the value after one blank when given.
+void opt_item(std::string_view label, int code, std::string_view value = "");
+
+// One command's menu as the shared loop runs it.
+struct OptimalMenu {
+    RoutineId who;
+    OptimalSettings& s;
+    std::function<void(const Friction&)> set_friction;  // items 5 and 6 end here
+    std::function<void()> show;                         // the working-space rule, then the menu
+    std::function<void(int)> item;                      // the command's own items
+    std::function<bool(int)> compute;                   // items 100 and 110; false: nothing to draw
+    std::function<void()> page;                         // the result page of the last computation
+};
+
+// The visit of a command past its entry checks: the command becomes the
+// current routine of the run information, the stereonet frame settings go
+// back to their defaults, and the menu runs until 99.  Each pass shows the
+// menu, reads the answer and runs its item: the items both commands share
+// (5 and 6 friction, 10, 11, 15, 55 and 65 settings menus, 14, 54 and 64
+// flags) here, the others through m.item; then the plot window
+// (OptimalWindow::after_item), then for 100 and 110 the computation and,
+// when the command draws, its page.  Other answers show the menu again.
+void opt_run_menu(const OptimalMenu& m);
+
+// v written without blanks in at most nmax characters (intg2char: a longer
+// number is reported and written as nmax nines).
+std::string opt_int_text(int v, int nmax);
+
+// Array column of fault variable iv of the given kind (1 real, 2 integer,
+// 3 character) under the current type; 0 when iv is not such a variable.
+int opt_fs_col(int iv, int kind);
+
+}  // namespace vok
