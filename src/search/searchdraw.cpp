@@ -150,34 +150,42 @@ void erase_inside() {
     cmerase(b.x + m, b.y + m, b.x + b.w - m, b.y + b.h - m);
 }
 
-// Erases what a new y range changes in the x-y frame of histogram nb drawn
-// in the current subplot with the current text height h: the box with its
-// ticks, the y numbers on both sides and the two y titles.  The x numbers and
-// title stay (a new y range does not move them).  Sizes of the annotated
-// axes: numbers 0.8 h high beyond ticks of 0.4 h, starting 0.6 h from the
-// side, digits less than 0.6 of the numbers' height wide; the titles, h high
-// and drawn level, centred 0.8 h plus that estimated width of the numbers
-// away from the side, at mid-height.
+// Erases what a new y range ynew changes in the x-y frame of histogram nb
+// drawn in the current subplot with the current text height h: the box with
+// its ticks and the y numbers on both sides (numbers 0.8 h high, starting
+// 0.6 h from the side) and, when the numbers change width, the two y titles,
+// which start h beyond the widest number, at mid-height, at most 2 cm wide.
+// The x numbers and title stay: a new y range does not move them.
 void erase_frame(int nb, float ynew) {
+    const Blkhst8& t = blkhst8;
     float th = 0.0f;
     stextsize(th, 3);
-    auto digits = [nb](float ymax) {
-        const float ext = std::max(std::fabs(blkhst8.yminhst0(nb)), std::fabs(ymax));
-        return std::isfinite(ext) && ext >= 1.0f ? std::floor(std::log10(ext)) + 1.0f : 1.0f;
+    // Width in cm of the widest y number of a range up to ymax.
+    auto widest = [&t, nb, th](float ymax) {
+        const float tick = static_cast<float>(std::max(t.nytichst0(nb), 1));
+        const float ymin = t.yminhst0(nb);
+        const float top = ymin + std::floor((ymax - ymin) / tick + 0.0001f) * tick;
+        const float ext = std::max(std::fabs(ymin), std::fabs(top));
+        const int digits = std::isfinite(ext) && ext >= 1.0f ? static_cast<int>(std::log10(ext)) + 1 : 1;
+        float hn = 0.8f * th;
+        stextsize(hn, 1);
+        const float w = cmtextwidth(std::string(static_cast<std::size_t>(std::clamp(digits, 1, 12)), '0'));
+        float h0 = th;
+        stextsize(h0, 1);
+        return w;
     };
-    const float nd = digits(blkhst8.ymaxhst0(nb));
-    const float numbers = 0.6f * th + nd * 0.42f * th + 0.05f;
+    const float wold = widest(t.ymaxhst0(nb));
+    const float numbers = 0.6f * th + wold + 0.05f;
     const CmBox b = subplot_box();
     cmerase(b.x - numbers, b.y - 0.5f * th, b.x + b.w + numbers, b.y + b.h + 0.5f * th);
-    // The titles move only with the width of the numbers; where they stay,
-    // they are drawn again in place (they can reach into the next subplot).
-    const std::string_view title = textlen_view(blkhst8.labelhst0(8, nb).view());
-    if (title.empty() || digits(ynew) == nd) return;
-    const float centre = nd * 0.48f * th + 0.8f * th;
-    const float half = 0.3f * th * static_cast<float>(title.size()) + 0.02f;
-    const float mid = b.y + 0.5f * b.h;
-    cmerase(b.x - centre - half, mid - th, b.x - centre + half, mid + th);
-    cmerase(b.x + b.w + centre - half, mid - th, b.x + b.w + centre + half, mid + th);
+    const std::string_view title = textlen_view(t.labelhst0(8, nb).view());
+    if (title.empty() || widest(ynew) == wold) return;
+    const float o = th + wold;
+    const float wt = std::min(cmtextwidth(title), 2.0f) + 0.05f;
+    const float words = static_cast<float>(1 + std::count(title.begin(), title.end(), ' '));
+    const float mid = b.y + 0.5f * b.h, half = 0.6f * th * words + 0.05f;
+    cmerase(b.x - o - wt, mid - half, b.x - o + 0.05f, mid + half);
+    cmerase(b.x + b.w + o - 0.05f, mid - half, b.x + b.w + o + wt, mid + half);
 }
 
 class DrawingSearchPlot final : public SearchPlot {
