@@ -17,8 +17,8 @@
 namespace vok {
 
 // The frame of histogram nb.  Stores its y tick interval (from the y range:
-// 1 up to 5 counts, 5 up to 25, 10 up to 50, 50 up to 250, ... 10000 beyond
-// 25000) in nytichst0 and 1 in nylabhst0, also for a plot type outside 1..9,
+// 1 up to 5 counts, 5 up to 25, 10 up to 50, 50 up to 250, ... 10000 up to
+// 50000, 50000 up to 250000 and so on) in nytichst0 and 1 in nylabhst0, also for a plot type outside 1..9,
 // which is reported and draws nothing.  A zero-height y range is drawn as
 // ymin..ymin + 1; a rose radius is at least 1.
 void hstfrmplt(int nb);
@@ -28,7 +28,9 @@ void hstfrmplt(int nb);
 // polygon per bin, 12 one per unit of count; the filled styles in the
 // histogram's fill colour (the plot core's fill colour is restored after).
 // A stored type outside 1..9 or style outside the five is reported and reset
-// to 1 or 11.
+// to 1 or 11.  Nothing is drawn outside the frame: heights are cut to the y
+// range ymin..ymax (a zero-height range as ymin..ymin + 1), rose radii to
+// 0..max(ymax, 1), the base included.
 void hstvalplt(int nb);
 
 }  // namespace vok

@@ -23,18 +23,29 @@ namespace {
 constexpr RoutineId kHstfrmplt{"hstfrmplt  ", " 6.0", "06-10-2009"};
 
 // Y tick interval and sub-intervals by the height n of the y range, counts.
+// Above 50000 the steps go on in the same 1-5 pattern, so that a long axis
+// carries about five numbers rather than one every 10000.
 struct YTick {
     int upto, tick, sub;
 };
-constexpr std::array<YTick, 8> kYTicks{{{5, 1, 1},
-                                        {25, 5, 5},
-                                        {50, 10, 10},
-                                        {250, 50, 5},
-                                        {500, 100, 10},
-                                        {2500, 500, 5},
-                                        {5000, 1000, 10},
-                                        {25000, 5000, 5}}};
-constexpr YTick kYTickTop{0, 10000, 10};
+constexpr std::array<YTick, 17> kYTicks{{{5, 1, 1},
+                                         {25, 5, 5},
+                                         {50, 10, 10},
+                                         {250, 50, 5},
+                                         {500, 100, 10},
+                                         {2500, 500, 5},
+                                         {5000, 1000, 10},
+                                         {25000, 5000, 5},
+                                         {50000, 10000, 10},
+                                         {250000, 50000, 5},
+                                         {500000, 100000, 10},
+                                         {2500000, 500000, 5},
+                                         {5000000, 1000000, 10},
+                                         {25000000, 5000000, 5},
+                                         {50000000, 10000000, 10},
+                                         {250000000, 50000000, 5},
+                                         {500000000, 100000000, 10}}};
+constexpr YTick kYTickTop{0, 500000000, 5};
 
 YTick y_tick(float ymin, float ymax) {
     const float d = ymax - ymin + 0.0001f;

@@ -1,4 +1,5 @@
 // Drawing the counts of a histogram.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -66,6 +67,31 @@ void polygon(const Orientation& o, const float* xp, const float* yp, int n) {
         uspolygon(xp, yp, n);
 }
 
+// Heights (x-y) or radii (rose) the frame of histogram nb holds, in counts:
+// ymin..ymax of an x-y box (a zero-height range as ymin..ymin + 1, as the
+// frame draws it), 0..ymax of a rose (a radius of at least 1).  A range that
+// is not finite bounds nothing.
+struct Span {
+    float lo = -HUGE_VALF, hi = HUGE_VALF;
+    float cut(float r) const { return std::clamp(r, lo, hi); }
+};
+
+Span frame_span(int nb, bool rose) {
+    const Blkhst8& t = blkhst8;
+    float ymin = t.yminhst0(nb), ymax = t.ymaxhst0(nb);
+    Span s;
+    if (rose) {
+        s.lo = 0.0f;
+        if (std::isfinite(ymax)) s.hi = std::max(ymax, 1.0f);
+        return s;
+    }
+    if (!std::isfinite(ymin) || !std::isfinite(ymax)) return s;
+    if (ymax == ymin) ymax = ymin + 1.0f;
+    s.lo = std::min(ymin, ymax);
+    s.hi = std::max(ymin, ymax);
+    return s;
+}
+
 }  // namespace
 
 void hstvalplt(int nb) {
@@ -111,8 +137,12 @@ void hstvalplt(int nb) {
         sfillcolor(c, 1);
         t.iplflcolhst0(nb) = c;
     }
+    // Counts beyond the frame are cut at its edge, and the base at r = 0 is
+    // lifted to a y minimum above it: nothing is drawn outside the frame.
+    const Span span = frame_span(nb, o.rose);
+    const float base = span.cut(0.0f);
     Points xp{}, yp{};
-    auto c = [cnt](int k) { return static_cast<float>(cnt[k - 1]); };
+    auto c = [cnt, &span](int k) { return span.cut(static_cast<float>(cnt[k - 1])); };
     auto bnd = [b](int k) { return b[k - 1]; };
     int np = 0;
     auto add = [&](float x, float y) {
@@ -123,13 +153,13 @@ void hstvalplt(int nb) {
     switch (style) {
         case 0:
         case 10:
-            add(bnd(1), 0.0f);
+            add(bnd(1), base);
             for (int k = 1; k <= n; ++k) {
                 add(bnd(k), c(k));
                 add(bnd(k + 1), c(k));
             }
-            add(bnd(n + 1), 0.0f);
-            add(bnd(1), 0.0f);
+            add(bnd(n + 1), base);
+            add(bnd(1), base);
             place(o, xp.data(), yp.data(), np);
             if (style == 0)
                 line(o, xp.data(), yp.data(), np - 1);
@@ -138,22 +168,22 @@ void hstvalplt(int nb) {
             break;
         case 1:
             for (int k = 1; k <= n; ++k) {
-                add(bnd(k), 0.0f);
+                add(bnd(k), base);
                 add(bnd(k), c(k));
                 add(bnd(k + 1), c(k));
             }
-            add(bnd(n + 1), 0.0f);
+            add(bnd(n + 1), base);
             place(o, xp.data(), yp.data(), np);
             line(o, xp.data(), yp.data(), np);
             break;
         case 11:
             for (int k = 1; k <= n; ++k) {
                 np = 0;
-                add(bnd(k), 0.0f);
+                add(bnd(k), base);
                 add(bnd(k), c(k));
                 add(bnd(k + 1), c(k));
-                add(bnd(k + 1), 0.0f);
-                add(bnd(k), 0.0f);
+                add(bnd(k + 1), base);
+                add(bnd(k), base);
                 place(o, xp.data(), yp.data(), np);
                 polygon(o, xp.data(), yp.data(), np);
             }
@@ -161,7 +191,11 @@ void hstvalplt(int nb) {
         default:  // 12: one polygon per unit of count
             for (int k = 1; k <= n; ++k) {
                 for (int j = 1; j <= cnt[k - 1]; ++j) {
-                    const float lo = static_cast<float>(j - 1), hi = static_cast<float>(j);
+                    // A unit wholly beyond the frame draws nothing; the
+                    // units above its top end the bin.
+                    if (static_cast<float>(j - 1) >= span.hi) break;
+                    if (static_cast<float>(j) <= span.lo) continue;
+                    const float lo = span.cut(static_cast<float>(j - 1)), hi = span.cut(static_cast<float>(j));
                     np = 0;
                     add(bnd(k), lo);
                     add(bnd(k), hi);

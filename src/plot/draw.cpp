@@ -219,6 +219,24 @@ void cmpolygon(const float* x, const float* y, int n) {
     polygon_any(x, y, n, static_cast<Conv>(cm2de));
 }
 
+void cmerase(float x1, float y1, float x2, float y2) {
+    endpath();
+    Device* d = view.device;
+    if (!d) return;
+    const float xc[4] = {x1, x2, x2, x1}, yc[4] = {y1, y1, y2, y2};
+    float xd[4], yd[4];
+    cm2de(xd, yd, xc, yc, 4);
+    d->set_fill_rgb(1.0f, 1.0f, 1.0f);
+    path(*d, xd, yd, 4);
+    d->close_path();
+    d->fill();
+    // A black-and-white plot never sets the device's colours: give back its black.
+    if (plt2blk.icolorplot == 1)
+        fill_colour(*d, plt2blk.ifillcolor);
+    else
+        d->set_fill_rgb(0.0f, 0.0f, 0.0f);
+}
+
 void ustext2(float x, float y, std::string_view text) {
     float xd = 0.0f, yd = 0.0f;
     us2de(xd, yd, x, y);

@@ -54,6 +54,10 @@ void cmline(const float* x, const float* y, int n);
 // Closed polygon of n vertices, of any length, as one path (n < 1: nothing).
 void uspolygon(const float* x, const float* y, int n);
 void cmpolygon(const float* x, const float* y, int n);
+// Paints the rectangle between the corners (x1, y1) and (x2, y2), in cm, in
+// the page's white whatever the colour settings, covering what was drawn
+// there; the plot core's colours stay as they were.
+void cmerase(float x1, float y1, float x2, float y2);
 // One text at an anchor point.
 void ustext2(float x, float y, std::string_view text);
 void cmtext2(float x, float y, std::string_view text);

@@ -15,6 +15,7 @@
 #include "search/searchdraw.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "axes/box.hpp"
@@ -100,17 +101,91 @@ void rescale(float x1, float x2, float y1, float y2) {
     sus2cm3(xc0, yc0, xl, yl, x1, x2, y1, y2, iso, 1);
 }
 
+// The current subplot's window set to the extent of histogram nb, and its frame.
+void frame_of(int nb) {
+    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    int h = nb;
+    if (!ghstsize(x1, x2, y1, y2, h)) return;
+    rescale(x1, x2, y1, y2);
+    hstfrmplt(nb);
+}
+
 // Frame of histogram nb in subplot isub, its y range estimated for ntry values.
 void histogram_frame(int isub, int nb, int ntry, float coef) {
     select(isub);
     float ymin = 0.0f, ymax = 0.0f;
     int h = nb;
     shstyextest(ymin, ymax, ntry, coef, h, 3);
-    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    h = nb;
-    if (!ghstsize(x1, x2, y1, y2, h)) return;
-    rescale(x1, x2, y1, y2);
-    hstfrmplt(nb);
+    frame_of(nb);
+}
+
+// Largest bin count of histogram nb.
+int largest_count(int nb) {
+    const Blkhst8& t = blkhst8;
+    const int n = t.nbinhst0.at(t.ixhst0.at(nb));
+    const int* c = t.nycthst0.col(nb);
+    return n >= 1 ? *std::max_element(c, c + n) : 0;
+}
+
+// Box of the current subplot in cm: lower left corner and sizes.
+struct CmBox {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+CmBox subplot_box() {
+    CmBox b;
+    float a = 0, bb = 0, c = 0, d = 0;
+    int iso = 0;
+    sus2cm3(b.x, b.y, b.w, b.h, a, bb, c, d, iso, 3);
+    return b;
+}
+
+// Erases the inside of the current subplot's box, a line width clear of the
+// frame's sides: the histogram drawn there before goes, the frame stays.
+void erase_inside() {
+    float lw = 0.0f;
+    slinewidth(lw, 3);
+    const CmBox b = subplot_box();
+    const float m = std::max(lw, 0.0f) + 0.01f;
+    if (b.w <= 2 * m || b.h <= 2 * m) return;
+    cmerase(b.x + m, b.y + m, b.x + b.w - m, b.y + b.h - m);
+}
+
+// Erases what a new y range ynew changes in the x-y frame of histogram nb
+// drawn in the current subplot with the current text height h: the box with
+// its ticks and the y numbers on both sides (numbers 0.8 h high, starting
+// 0.6 h from the side) and, when the numbers change width, the two y titles,
+// which start h beyond the widest number, at mid-height, at most 2 cm wide.
+// The x numbers and title stay: a new y range does not move them.
+void erase_frame(int nb, float ynew) {
+    const Blkhst8& t = blkhst8;
+    float th = 0.0f;
+    stextsize(th, 3);
+    // Width in cm of the widest y number of a range up to ymax.
+    auto widest = [&t, nb, th](float ymax) {
+        const float tick = static_cast<float>(std::max(t.nytichst0(nb), 1));
+        const float ymin = t.yminhst0(nb);
+        const float top = ymin + std::floor((ymax - ymin) / tick + 0.0001f) * tick;
+        const float ext = std::max(std::fabs(ymin), std::fabs(top));
+        const int digits = std::isfinite(ext) && ext >= 1.0f ? static_cast<int>(std::log10(ext)) + 1 : 1;
+        float hn = 0.8f * th;
+        stextsize(hn, 1);
+        const float w = cmtextwidth(std::string(static_cast<std::size_t>(std::clamp(digits, 1, 12)), '0'));
+        float h0 = th;
+        stextsize(h0, 1);
+        return w;
+    };
+    const float wold = widest(t.ymaxhst0(nb));
+    const float numbers = 0.6f * th + wold + 0.05f;
+    const CmBox b = subplot_box();
+    cmerase(b.x - numbers, b.y - 0.5f * th, b.x + b.w + numbers, b.y + b.h + 0.5f * th);
+    const std::string_view title = textlen_view(t.labelhst0(8, nb).view());
+    if (title.empty() || widest(ynew) == wold) return;
+    const float o = th + wold;
+    const float wt = std::min(cmtextwidth(title), 2.0f) + 0.05f;
+    const float words = static_cast<float>(1 + std::count(title.begin(), title.end(), ' '));
+    const float mid = b.y + 0.5f * b.h, half = 0.6f * th * words + 0.05f;
+    cmerase(b.x - o - wt, mid - half, b.x - o + 0.05f, mid + half);
+    cmerase(b.x + b.w + o - 0.05f, mid - half, b.x + b.w + o + wt, mid + half);
 }
 
 class DrawingSearchPlot final : public SearchPlot {
@@ -138,6 +213,7 @@ class DrawingSearchPlot final : public SearchPlot {
 
   private:
     void note_text();
+    void live_histogram(int k, bool last);
     void axes_of(int k, int it1, int n, const int* label);
 
     // Random search: histogram styles and y-range methods noted on entry
@@ -146,6 +222,10 @@ class DrawingSearchPlot final : public SearchPlot {
     bool entered_ = false;
     bool drawing_ = false;
     bool raster_ = false;
+    // Tensors to draw and drawn so far; whether a histogram's y range was
+    // fitted to its counts during the run (r0, misfit).
+    int ntry_ = 0, tried_ = 0;
+    bool refit_[2] = {false, false};
     // Optimisation: text height and line colour noted when the plot was taken over.
     float txtsize0_ = 0.5f;
     int icolor0_ = 1;
@@ -211,6 +291,9 @@ void DrawingSearchPlot::search_start(const SearchStart& s) {
     hstclear(vokhisblk.ihstavm);
     drawing_ = s.draw;
     raster_ = false;
+    ntry_ = s.ntry;
+    tried_ = 0;
+    refit_[0] = refit_[1] = false;
     if (!s.draw) return;
     srepstereo0(7);
     for (int k = 1; k <= 3; ++k) {
@@ -257,14 +340,45 @@ void DrawingSearchPlot::search_axes(int it1, int it2) {
 void DrawingSearchPlot::search_values(const float* r0, const float* ftm, int n) {
     hstadd(r0, n, vokhisblk.ihstr0);
     hstadd(ftm, n, vokhisblk.ihstavm);
+    tried_ += std::max(n, 0);
+}
+
+// Redraws live histogram k (0: r0 in subplot 8, 1: misfit in subplot 7) over
+// the previous drawing, which is erased first.  When its largest count has
+// outgrown the y range, the range is estimated again, as at the start but
+// from that count: the count scaled to the total number of values N expected
+// (all the tries during the run, the values drawn at the end: last) plus
+// coef sqrt(N), coef 0.2 for r0 and 0.4 for the misfit; the frame is then
+// erased and drawn anew.  At the end a range fitted during the run is fitted
+// to the final counts (nothing is drawn when the last redraw did so).
+void DrawingSearchPlot::live_histogram(int k, bool last) {
+    const int nb = k == 0 ? vokhisblk.ihstr0 : vokhisblk.ihstavm;
+    if (nb < 1 || nb > blkhst8.ncurhst0) return;
+    select(k == 0 ? 8 : 7);
+    const int top = largest_count(nb);
+    const float ymax = blkhst8.ymaxhst0(nb);
+    const bool outgrown = static_cast<float>(top) > ymax;
+    if (tried_ > 0 && (outgrown || (last && refit_[k]))) {
+        const double total = last ? tried_ : std::max(ntry_, tried_);
+        const double coef = k == 0 ? 0.2 : 0.4;
+        const double est = static_cast<double>(top) * total / tried_ + coef * std::sqrt(total) + 0.001;
+        float ymin = blkhst8.yminhst0(nb), ynew = static_cast<float>(std::min(std::floor(est), 2.0e9));
+        if (last && ynew == ymax) return;  // drawn so at the last redraw
+        erase_frame(nb, ynew);
+        int h = nb;
+        shstyext(ymin, ynew, h, 1);
+        frame_of(nb);
+        refit_[k] = true;
+    } else {
+        erase_inside();
+    }
+    hstvalplt(nb);
 }
 
 void DrawingSearchPlot::search_histograms() {
     if (!drawing_) return;
-    select(8);
-    hstvalplt(vokhisblk.ihstr0);
-    select(7);
-    hstvalplt(vokhisblk.ihstavm);
+    live_histogram(0, false);
+    live_histogram(1, false);
 }
 
 void DrawingSearchPlot::search_batch_end() {
@@ -272,6 +386,11 @@ void DrawingSearchPlot::search_batch_end() {
 }
 
 void DrawingSearchPlot::search_finish(bool) {
+    // The final drawing: a y range fitted during the run is fitted to the
+    // final counts, so the whole distribution shows in its box.
+    if (drawing_)
+        for (int k = 0; k < 2; ++k)
+            if (refit_[k]) live_histogram(k, true);
     if (raster_) deraster(false);
     raster_ = false;
     drawing_ = false;

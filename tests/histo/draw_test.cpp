@@ -77,6 +77,49 @@ TEST_F(ValuesTest, RoseBinAsAFilledTriangle) {
     EXPECT_EQ(draw(11), polygon({{0, 0}, {0, 4}, {4 * std::sin(a), 4 * std::cos(a)}, {0, 0}, {0, 0}}));
 }
 
+TEST_F(ValuesTest, CountsBeyondTheFrameAreCutAtItsEdge) {
+    // Counts 3, 0, 2 in a frame from 0 to 2: the first bin is cut at 2.
+    blkhst8.yminhst0(1) = 0.0f;
+    blkhst8.ymaxhst0(1) = 2.0f;
+    EXPECT_EQ(draw(0), polyline({{0, 0}, {0, 2}, {1, 2}, {1, 0}, {2, 0}, {2, 2}, {3, 2}, {3, 0}}));
+    EXPECT_EQ(draw(1),
+              polyline({{0, 0}, {0, 2}, {1, 2}, {1, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 2}, {3, 2}, {3, 0}}));
+    EXPECT_EQ(draw(10), polygon({{0, 0}, {0, 2}, {1, 2}, {1, 0}, {2, 0}, {2, 2}, {3, 2}, {3, 0}, {0, 0}}));
+    EXPECT_EQ(draw(11), polygon({{0, 0}, {0, 2}, {1, 2}, {1, 0}, {0, 0}}) +
+                            polygon({{1, 0}, {1, 0}, {2, 0}, {2, 0}, {1, 0}}) +
+                            polygon({{2, 0}, {2, 2}, {3, 2}, {3, 0}, {2, 0}}));
+    // One unit square per datum, none above the top: two in each outer bin.
+    std::string units;
+    for (float x : {0.0f, 2.0f})
+        for (int j = 1; j <= 2; ++j) {
+            const float lo = static_cast<float>(j - 1), hi = static_cast<float>(j);
+            units += polygon({{x, lo}, {x, hi}, {x + 1, hi}, {x + 1, lo}, {x, lo}});
+        }
+    EXPECT_EQ(draw(12), units);
+    // A frame from 1 to 2.5: the base rises to 1, the units below it go.
+    blkhst8.yminhst0(1) = 1.0f;
+    blkhst8.ymaxhst0(1) = 2.5f;
+    EXPECT_EQ(draw(0), polyline({{0, 1}, {0, 2.5f}, {1, 2.5f}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 1}}));
+    EXPECT_EQ(draw(12), polygon({{0, 1}, {0, 2}, {1, 2}, {1, 1}, {0, 1}}) +
+                            polygon({{0, 2}, {0, 2.5f}, {1, 2.5f}, {1, 2}, {0, 2}}) +
+                            polygon({{2, 1}, {2, 2}, {3, 2}, {3, 1}, {2, 1}}));
+    EXPECT_EQ(out(), "");
+}
+
+TEST_F(ValuesTest, RoseRadiiAreCutAtTheOuterCircle) {
+    // A count of 4 in a rose of radius 2.5 (type 5, bin 0..90 degrees).
+    axis(1, 1, 0.0f, 90.0f, 1);
+    blkhst8.nycthst0(1, 1) = 4;
+    blkhst8.ipltypehst0(1) = 5;
+    blkhst8.ymaxhst0(1) = 2.5f;
+    EXPECT_EQ(draw(11), polygon({{0, 0}, {0, 2.5f}, {2.5f, 0}, {0, 0}, {0, 0}}));
+    // A radius below 1 is taken as 1, as the frame draws it.
+    blkhst8.ymaxhst0(1) = 0.0f;
+    EXPECT_EQ(draw(0), polyline({{0, 0}, {0, 1}, {1, 0}, {0, 0}}));
+    std::string units = polygon({{0, 0}, {0, 1}, {1, 0}, {0, 0}, {0, 0}});
+    EXPECT_EQ(draw(12), units);
+}
+
 TEST_F(ValuesTest, BadTypeOrStyleIsResetAndDrawn) {
     blkhst8.ipltypehst0(1) = 10;
     draw(5);

@@ -35,7 +35,9 @@ TEST_F(FrameTest, YTickIntervalFromTheYRange) {
         int tick;
     };
     blkhst8.ipltypehst0(2) = 0;  // rejected type: the interval is stored all the same
-    for (const Case& c : {Case{5, 1}, Case{6, 5}, Case{26, 10}, Case{251, 100}, Case{30000, 10000}}) {
+    for (const Case& c : {Case{5, 1}, Case{6, 5}, Case{26, 10}, Case{251, 100}, Case{30000, 10000},
+                          Case{50000, 10000}, Case{240000, 50000}, Case{500000, 100000}, Case{3.0e6f, 1000000},
+                          Case{2.0e9f, 500000000}}) {
         SCOPED_TRACE(c.ymax);
         blkhst8.ymaxhst0(2) = c.ymax;
         blkhst8.nylabhst0(2) = 7;
@@ -44,7 +46,7 @@ TEST_F(FrameTest, YTickIntervalFromTheYRange) {
         EXPECT_EQ(blkhst8.nylabhst0(2), 1);
     }
     EXPECT_EQ(shapes(), "");
-    EXPECT_EQ(count(out(), " is outside [   1 ,   9 ]\n ==> NO ACTION\n"), 5);
+    EXPECT_EQ(count(out(), " is outside [   1 ,   9 ]\n ==> NO ACTION\n"), 10);
 }
 
 TEST_F(FrameTest, FullTurnRoseFrame) {

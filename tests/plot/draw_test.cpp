@@ -119,6 +119,16 @@ TEST_F(Draw, UserAndCentimetreForms) {
               "stroke_rgb 0.500 0.000 0.000\nmove 0.00 0.00\nline 10.00 10.00\nclose_path\nstroke\n");
 }
 
+TEST_F(Draw, EraseIsWhiteInColourAndInBlackAndWhite) {
+    const std::string rect =
+        "move 10.00 20.00\nline 30.00 20.00\nline 30.00 40.00\nline 10.00 40.00\nclose_path\nfill\n";
+    cmerase(1, 2, 3, 4);
+    EXPECT_EQ(trace(), "fill_rgb 1.000 1.000 1.000\n" + rect + "fill_rgb 0.800 0.800 0.800\n");
+    plt2blk.icolorplot = 0;
+    cmerase(1, 2, 3, 4);
+    EXPECT_EQ(trace(), "fill_rgb 1.000 1.000 1.000\n" + rect + "fill_rgb 0.000 0.000 0.000\n");
+}
+
 int count_lines(const std::string& t, const std::string& start) {
     int n = 0;
     for (std::size_t p = 0; p < t.size();) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -176,6 +177,37 @@ TEST_F(SearchDrawTest, LivePageDrawsEveryTensorAndRedrawsTheHistograms) {
             std::fabs(p.y.front() - y0) < 1.0f)
             ++outlines;
     EXPECT_EQ(outlines, 4);
+}
+
+// The live histograms are erased before every redraw, and at the end each
+// one's y range holds its largest count: the estimate for the tries when the
+// counts fit in it, else the largest count plus coef sqrt(tries).
+TEST_F(SearchDrawTest, LiveHistogramsAreErasedAndEndInTheirBox) {
+    const int ntry = 3000;
+    const std::vector<std::string> lines = live_page(ntry, 1);
+    int whites = 0;
+    for (const std::string& l : lines) whites += l == "fill_rgb 1.000 1.000 1.000";
+    EXPECT_GE(whites, 2 * (ntry / 100 + 1));
+    struct Case {
+        int nb;
+        double coef;
+    };
+    for (const Case& c : {Case{vokhisblk.ihstr0, 0.2}, Case{vokhisblk.ihstavm, 0.4}}) {
+        SCOPED_TRACE(c.nb);
+        const Blkhst8& t = blkhst8;
+        const int nbin = t.nbinhst0(t.ixhst0(c.nb));
+        int top = 0;
+        for (int k = 1; k <= nbin; ++k) top = std::max(top, t.nycthst0(k, c.nb));
+        const float est =
+            static_cast<float>(std::floor(ntry / static_cast<double>(nbin) + c.coef * std::sqrt(ntry) + 0.001));
+        const float fit = static_cast<float>(std::floor(top + c.coef * std::sqrt(ntry) + 0.001));
+        const float ymax = t.ymaxhst0(c.nb);
+        EXPECT_GE(ymax, static_cast<float>(top));
+        if (static_cast<float>(top) > est)
+            EXPECT_EQ(ymax, fit);
+        else
+            EXPECT_TRUE(ymax == est || ymax == fit) << ymax;
+    }
 }
 
 TEST_F(SearchDrawTest, LivePageIsTheSameOnOneAndFourThreads) {
