@@ -1,5 +1,10 @@
 # Warnings that a library marked STRICT must pass (errors, not warnings).
 set(VOK_STRICT_WARNINGS -Wshadow -Wconversion -Wold-style-cast -Werror)
+# GCC 12 at -O3 reports std::string's own copies as overlapping (a known false
+# -Wrestrict): kept as a warning so that optimised builds still build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND VOK_STRICT_WARNINGS -Wno-error=restrict)
+endif()
 
 # vok_add_library(NAME x SRCS a.cpp b.cpp DEPS vok_console ... [STRICT])
 # builds the static library vok_x from src/x, with src/ on the include path.
