@@ -207,25 +207,27 @@ void axis(const RoutineId& who, float xcm1, float ycm1, float xcm2, float ycm2, 
         }
     }
 
-    // Title.
+    // Title (none drawn for a blank one).
     float C = 0.0f;
     int calign = 0;
     side_text(A, T, C, calign);
     float size = walas;
     stextsize(size, 1);
     stextangle(C, 1);
-    if (std::fabs(vtic0[0]) > std::fabs(vtic0[1])) {
+    const std::string_view title = textlen_view(walab);
+    if (title.empty()) {
+        // nothing to draw
+    } else if (std::fabs(vtic0[0]) > std::fabs(vtic0[1])) {
         // Ticks across the page: the texts, drawn horizontally, run along the
         // ticks, so the title goes beyond the widest number.
         const float reach = tics ? (ianpos != 2 ? wnum : 0.5f * wnum) : 0.0f;
         const float o = 1.5f * t + reach + t;
         side_title(oaxis[0] + 0.5f * vaxis[0] + o * vtic0[0], oaxis[1] + 0.5f * vaxis[1] + o * vtic0[1],
-                   vtic0[0] < 0.0f, walas, textlen_view(walab));
+                   vtic0[0] < 0.0f, walas, title);
     } else {
         const float o = ianpos != 2 ? W + 2.0f * t : h + 2.0f * t;
         stextalign(calign, 1);
-        cmtext2(oaxis[0] + 0.5f * vaxis[0] + o * vtic0[0], oaxis[1] + 0.5f * vaxis[1] + o * vtic0[1],
-                textlen_view(walab));
+        cmtext2(oaxis[0] + 0.5f * vaxis[0] + o * vtic0[0], oaxis[1] + 0.5f * vaxis[1] + o * vtic0[1], title);
     }
 
     stextsize(h0, 1);

@@ -51,10 +51,23 @@ void frame(bool six, float xmin, float xmax, float ymin, float ymax, const AxisA
     const float g = (kase == 1 || kase == 4) ? 1.0f : -1.0f;
     const float T = s * g * 90.0f;
     const bool yflip = kase >= 3, xflip = kase == 2 || kase == 4;
-    side(six, yflip ? ibbottom : ibtop, xmin, ymax, xmax, ymax, T, 2, ax);
-    side(six, yflip ? ibtop : ibbottom, xmin, ymin, xmax, ymin, -T, 2, ax);
-    side(six, xflip ? ibright : ibleft, xmin, ymin, xmin, ymax, T, 1, ay);
-    side(six, xflip ? ibleft : ibright, xmax, ymin, xmax, ymax, -T, 1, ay);
+    const int ibymax = yflip ? ibbottom : ibtop, ibymin = yflip ? ibtop : ibbottom;
+    const int ibxmin = xflip ? ibright : ibleft, ibxmax = xflip ? ibleft : ibright;
+    // Where both opposite sides are annotated, their common title is drawn
+    // once only, on the side lower on the page (x sides) or further left
+    // (y sides); the numbers stay on both.  Two titles per direction would
+    // run into the titles of boxes stacked close above, below or beside.
+    float px[3] = {0, 0, 0}, py[3] = {0, 0, 0};
+    us2cm(px[0], py[0], xmin, ymin);
+    us2cm(px[1], py[1], xmin, ymax);
+    us2cm(px[2], py[2], xmax, ymin);
+    AxisAnnot axmin = ax, axmax = ax, aymin = ay, aymax = ay;
+    if (ibymin != 0 && ibymax != 0) (py[0] <= py[1] ? axmax : axmin).walab = {};
+    if (ibxmin != 0 && ibxmax != 0) (px[0] <= px[2] ? aymax : aymin).walab = {};
+    side(six, ibymax, xmin, ymax, xmax, ymax, T, 2, axmax);
+    side(six, ibymin, xmin, ymin, xmax, ymin, -T, 2, axmin);
+    side(six, ibxmin, xmin, ymin, xmin, ymax, T, 1, aymin);
+    side(six, ibxmax, xmax, ymin, xmax, ymax, -T, 1, aymax);
     if (imark == 1) {
         if (xmin < 0.0f && 0.0f < xmax) usline2(0.0f, ymin, 0.0f, ymax);
         if (ymin < 0.0f && 0.0f < ymax) usline2(xmin, 0.0f, xmax, 0.0f);

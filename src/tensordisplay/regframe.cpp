@@ -101,7 +101,9 @@ void repyregime(float xl, float xm, float xr, float ymin, float ymax, int itop, 
     cm2us(ub, vb, 0.0f, 0.0f);
     const float hu = va - vb;
     int j = -2;
-    if (itop != 0) {
+    // Like the r0 title, "Sv" goes below the box only when both ends are
+    // annotated: above, it would meet the title of the panel stacked over it.
+    if (itop != 0 && ibot == 0) {
         stextalign(j, 1);
         ustext2(xt, ymax + hu, "Sv");
     }

@@ -133,7 +133,7 @@ TEST_F(FrameTest, XYBoxAnnotatedByTheAxisAndTheYRange) {
         if (l.rfind("text", 0) == 0) texts.push_back(l.substr(l.find('\'')));
     EXPECT_EQ(texts,
               (std::vector<std::string>{"'0.0'", "'30.0'", "'60.0'", "'90.0'", "'Dip or Plunge'", "'0'",
-                                        "'1'", "'2'", "'3'", "'N'", "'0'", "'1'", "'2'", "'3'", "'N'"}));
+                                        "'1'", "'2'", "'3'", "'N'", "'0'", "'1'", "'2'", "'3'"}));
     // A box of no height is drawn one count high.
     blkhst8.ymaxhst0(5) = 0.0f;
     dev.clear();

@@ -280,7 +280,7 @@ TEST_F(Display, RegimePanel) {
         EXPECT_TRUE(symbol_at(t, dev(20, 1.0f, want[k - 1])));
     }
     for (const char* s : {"'S1'", "'S2'", "'S3'", "'1'", "'2'", "'3'"}) EXPECT_TRUE(has(t, s)) << s;
-    EXPECT_EQ(count(t, "'Sv'"), 2);
+    EXPECT_EQ(count(t, "'Sv'"), 1);  // once, below the box
     // Box 1 is back to its defaults.
     EXPECT_EQ(axisblk7a.ibborder(2, 1, 1), 1);
 }
