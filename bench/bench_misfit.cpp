@@ -43,8 +43,8 @@ void set_up(int nplanes, int ifp, float pc) {
 }
 
 void count(benchmark::State& state, int nplanes) {
-    state.counters["evals/s"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kData * kTensors * nplanes, benchmark::Counter::kIsRate);
+    state.counters["evals/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kData * kTensors * nplanes,
+                                                   benchmark::Counter::kIsRate);
 }
 
 void evaluate(benchmark::State& state, int nplanes, int ifp, float pc, int mode) {

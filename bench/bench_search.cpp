@@ -51,12 +51,7 @@ void Search(benchmark::State& state) {
 
 BENCHMARK(Search)->Args({100000, 1})->Args({100000, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
 // The figures of a long search, once each.
-BENCHMARK(Search)
-    ->Args({1000000, 1})
-    ->Args({1000000, 8})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(Search)->Args({1000000, 1})->Args({1000000, 8})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vok

@@ -28,6 +28,7 @@
 #include "faults/fstype.hpp"
 #include "faults/fswrite.hpp"
 #include "faults/stratrotate.hpp"
+#include "histo/blocks.hpp"
 #include "histo/table.hpp"
 #include "histo/vokhst.hpp"
 #include "maps/locmap.hpp"
@@ -41,29 +42,28 @@
 #include "optimal/fs2steff.hpp"
 #include "optimal/stt2cps.hpp"
 #include "plot/blocks.hpp"
+#include "plot/layout.hpp"
+#include "plot/lifecycle.hpp"
 #include "plot/page.hpp"
+#include "plot/plotparam.hpp"
 #include "search/blocks.hpp"
-#include "stereo/blocks.hpp"
-#include "histo/blocks.hpp"
-#include "tensordisplay/blocks.hpp"
 #include "search/optim.hpp"
 #include "search/ransearch.hpp"
 #include "search/searchdraw.hpp"
-#include "plot/layout.hpp"
-#include "plot/lifecycle.hpp"
+#include "stereo/blocks.hpp"
 #include "stereo/mohr.hpp"
 #include "stereo/projection.hpp"
 #include "stereo/symbols.hpp"
 #include "stereo/triangle.hpp"
 #include "stereo/triframe.hpp"
-#include "plot/plotparam.hpp"
+#include "tensordisplay/blocks.hpp"
+#include "tensordisplay/shsv.hpp"
+#include "tensordisplay/sttdisplay.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttread.hpp"
 #include "tensors/sttstatus.hpp"
-#include "tensors/sttwrite.hpp"
 #include "tensors/stttype.hpp"
-#include "tensordisplay/shsv.hpp"
-#include "tensordisplay/sttdisplay.hpp"
+#include "tensors/sttwrite.hpp"
 
 namespace vok {
 
@@ -76,14 +76,30 @@ constexpr RoutineId kVok{"vok        ", "1.0 ", "12-12-2026"};
 // ---- conditions of the menu lines ---------------------------------------
 // Each says whether the data a command needs are loaded; a command whose
 // condition fails keeps its code but its line is not shown.
-bool faults_typed() { return fs_summary().type_id != 0; }
-bool faults_150() { return fs_summary().type_id == 150; }
-bool faults_slip() { return fsblk1.lfsflag(1); }
-bool tensors_typed() { return stt_summary().type_id != 0; }
-bool tensor_axes() { return sttblk1.lsttflag(1); }
-[[maybe_unused]] bool slip_and_r0() { return faults_slip() && sttblk1.lsttflag(2); }
-bool slip_and_tensors() { return faults_slip() && tensors_typed(); }
-bool located() { return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2; }
+bool faults_typed() {
+    return fs_summary().type_id != 0;
+}
+bool faults_150() {
+    return fs_summary().type_id == 150;
+}
+bool faults_slip() {
+    return fsblk1.lfsflag(1);
+}
+bool tensors_typed() {
+    return stt_summary().type_id != 0;
+}
+bool tensor_axes() {
+    return sttblk1.lsttflag(1);
+}
+[[maybe_unused]] bool slip_and_r0() {
+    return faults_slip() && sttblk1.lsttflag(2);
+}
+bool slip_and_tensors() {
+    return faults_slip() && tensors_typed();
+}
+bool located() {
+    return fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2;
+}
 
 // ---- commands ------------------------------------------------------------
 // Reading faults; the plot names follow the file the set now holds, whatever
@@ -92,8 +108,12 @@ void fault_read() {
     fsread0(0);
     plot_names_from(fsblk2.filefs);
 }
-void fault_rotate() { fs_rotate_command(kVok); }
-void fault_display() { fsdisplay(0); }
+void fault_rotate() {
+    fs_rotate_command(kVok);
+}
+void fault_display() {
+    fsdisplay(0);
+}
 void fault_status_full() {
     int ilist = 3;
     fs_status(ilist, iocom.lunout, 0);
@@ -102,20 +122,48 @@ void tensor_status_full() {
     int ilist = 3;
     stt_status(ilist, iocom.lunout, 0);
 }
-void output_levels() { moutputn(0); }
-void fault_write() { fswrite0(0); }
-void fault_generate() { fsrangene(0); }
-void tensor_read() { sttread0(0); }
-void tensor_write() { sttwrite0(0); }
-void tensor_shsv() { stt2shv(0); }
-void tensor_display() { sttdisplay(0); }
-void location_map() { fsxsttmap(0); }
-void tensor_search() { sttransearch(0); }
-void tensor_optimise() { sttoptim(0); }
-void optimal_planes() { stt2cps(0); }
-void optimal_stresses() { fs2steff(0); }
-void axes_menu() { snaxis(2); }
-void plot_layout() { svokplot(0); }
+void output_levels() {
+    moutputn(0);
+}
+void fault_write() {
+    fswrite0(0);
+}
+void fault_generate() {
+    fsrangene(0);
+}
+void tensor_read() {
+    sttread0(0);
+}
+void tensor_write() {
+    sttwrite0(0);
+}
+void tensor_shsv() {
+    stt2shv(0);
+}
+void tensor_display() {
+    sttdisplay(0);
+}
+void location_map() {
+    fsxsttmap(0);
+}
+void tensor_search() {
+    sttransearch(0);
+}
+void tensor_optimise() {
+    sttoptim(0);
+}
+void optimal_planes() {
+    stt2cps(0);
+}
+void optimal_stresses() {
+    fs2steff(0);
+}
+void axes_menu() {
+    snaxis(2);
+}
+void plot_layout() {
+    svokplot(0);
+}
 void stereo_projection() {
     int iproj = 0;
     sspro(iproj, 2);
@@ -126,15 +174,25 @@ void mohr_frame(int mode) {
     int np = 0, ifull = 0;
     srepmohr(xlabel, ylabel, glabel, np, ifull, mode);
 }
-void mohr_setup() { mohr_frame(2); }
-void fault_symbols() { sfs(2); }
-void tensor_symbols() { sstt(2); }
+void mohr_setup() {
+    mohr_frame(2);
+}
+void fault_symbols() {
+    sfs(2);
+}
+void tensor_symbols() {
+    sstt(2);
+}
 void histogram_setup() {
     int iswitch = 1;
     shstall(iswitch, 2);
 }
-void plot_parameters() { splotparam2(0); }
-void analysis() { fsxsttanalyse(0); }
+void plot_parameters() {
+    splotparam2(0);
+}
+void analysis() {
+    fsxsttanalyse(0);
+}
 
 // When in the pass a command runs: its settings menu first, then the plot
 // open/close step, then the data and analysis commands.
@@ -241,39 +299,39 @@ Menu main_menu() {
 // fixed order: each sets its defaults without a dialog.
 void startup_handlers() {
     int id = 0;
-    fstype(id, 5);  // fault data type
-    sfs(5);        // fault symbols
-    fsread0(5);    // fault reading
-    fsrangene(5);  // random generation
-    fswrite0(5);   // fault writing
-    fsdisplay(5);  // fault display
+    fstype(id, 5);   // fault data type
+    sfs(5);          // fault symbols
+    fsread0(5);      // fault reading
+    fsrangene(5);    // random generation
+    fswrite0(5);     // fault writing
+    fsdisplay(5);    // fault display
     stttype(id, 5);  // tensor data type
-    sstt(5);       // tensor symbols
-    sttread0(5);   // tensor reading
-    sttwrite0(5);  // tensor writing
-    stt2shv(5);  // Sh/Sv
-    sttdisplay(5);  // tensor display
-    sfsxstt(5);  // result-table slots
-    mohr_frame(5);  // Mohr frame
-    svokplot(5);    // plot layout
-    svokaxis(5);    // axis catalogue
-    svokhst(5);     // histogram numbers
-    sspro(id, 5);   // stereonet projection
+    sstt(5);         // tensor symbols
+    sttread0(5);     // tensor reading
+    sttwrite0(5);    // tensor writing
+    stt2shv(5);      // Sh/Sv
+    sttdisplay(5);   // tensor display
+    sfsxstt(5);      // result-table slots
+    mohr_frame(5);   // Mohr frame
+    svokplot(5);     // plot layout
+    svokaxis(5);     // axis catalogue
+    svokhst(5);      // histogram numbers
+    sspro(id, 5);    // stereonet projection
     int iproj = 0;
     sprojll2(iproj, 5);  // map projection
-    sfrohproj(id, 5);  // triangle projection
-    sfrohrep(9);       // triangle frame, stress-regime labels
-    fsxsttmap(5);  // location map
-    stt2cps(5);    // optimal planes
-    fs2steff(5);   // optimal stresses
+    sfrohproj(id, 5);    // triangle projection
+    sfrohrep(9);         // triangle frame, stress-regime labels
+    fsxsttmap(5);        // location map
+    stt2cps(5);          // optimal planes
+    fs2steff(5);         // optimal stresses
     float pc = 0.0f;
     int iglob = 0, ifp = 0, iftm = 0;
     sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 5);  // inversion parameters
-    install_search_drawing();            // the live page and the optimisation plots
-    sttransearch(5);                     // random search
-    sttoptim(5);                         // optimisation
-    fsxsttanalyse(5);                    // analysis
-    fsxsttwrite(0, 1, 0, 1, 0, 302, 5);  // result file
+    install_search_drawing();                        // the live page and the optimisation plots
+    sttransearch(5);                                 // random search
+    sttoptim(5);                                     // optimisation
+    fsxsttanalyse(5);                                // analysis
+    fsxsttwrite(0, 1, 0, 1, 0, 302, 5);              // result file
     const float none[1] = {0.0f};
     fpsbchbll(none, none, none, none, none, none, {std::string()}, 1, 1, 32, 0, 5);  // beach balls
 }

@@ -102,9 +102,8 @@ void side_title(float x, float y, bool leftward, float walas, std::string_view t
     }
 }
 
-void axis(const RoutineId& who, float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint,
-          int nlabintk, float wau1, float wau2, float waud, int nawdig, float walas, int ianpos,
-          std::string_view walab) {
+void axis(const RoutineId& who, float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, int nlabintk,
+          float wau1, float wau2, float waud, int nawdig, float walas, int ianpos, std::string_view walab) {
     float h0 = 0.0f, a0 = 0.0f;
     int j0 = 0;
     stextsize(h0, 3);
@@ -171,9 +170,8 @@ void axis(const RoutineId& who, float xcm1, float ycm1, float xcm2, float ycm2, 
     }
 
     // Estimated width of the numbers.
-    float nch =
-        static_cast<float>(std::max(number_text(std::fabs(static_cast<double>(wau1)), nawdig).size(),
-                                    number_text(std::fabs(static_cast<double>(wau2)), nawdig).size()));
+    float nch = static_cast<float>(std::max(number_text(std::fabs(static_cast<double>(wau1)), nawdig).size(),
+                                            number_text(std::fabs(static_cast<double>(wau2)), nawdig).size()));
     if (nawdig != 0) nch -= 0.5f;
     if (wau1 < 0.0f || wau2 < 0.0f) nch -= 0.5f;
     const float W = nch * h * 0.6f;
@@ -237,8 +235,8 @@ void axis(const RoutineId& who, float xcm1, float ycm1, float xcm2, float ycm2, 
 
 }  // namespace
 
-void cmtic2(const float orig[2], const float cmaxtic[2], const float dtic[2], float rsubtic, int ntics,
-            int nsubint, int nsublast) {
+void cmtic2(const float orig[2], const float cmaxtic[2], const float dtic[2], float rsubtic, int ntics, int nsubint,
+            int nsublast) {
     if (ntics < 1) {
         warning_box(kCmtic2, {il("ntics =", ntics) + " < 1 ==> NO TICKMARKS"});
         return;
@@ -271,17 +269,14 @@ void cmtic2(const float orig[2], const float cmaxtic[2], const float dtic[2], fl
     }
 }
 
-void cmaxis01(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, float wau1,
-              float wau2, float waud, int nawdig, float walas, int ianpos, std::string_view walab) {
-    axis(kCmaxis01, xcm1, ycm1, xcm2, ycm2, ticang, nsubint, 1, wau1, wau2, waud, nawdig, walas, ianpos,
-         walab);
+void cmaxis01(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, float wau1, float wau2,
+              float waud, int nawdig, float walas, int ianpos, std::string_view walab) {
+    axis(kCmaxis01, xcm1, ycm1, xcm2, ycm2, ticang, nsubint, 1, wau1, wau2, waud, nawdig, walas, ianpos, walab);
 }
 
-void cmaxis11(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, int nlabintk,
-              float wau1, float wau2, float waud, int nawdig, float walas, int ianpos,
-              std::string_view walab) {
-    axis(kCmaxis11, xcm1, ycm1, xcm2, ycm2, ticang, nsubint, nlabintk, wau1, wau2, waud, nawdig, walas,
-         ianpos, walab);
+void cmaxis11(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, int nlabintk, float wau1,
+              float wau2, float waud, int nawdig, float walas, int ianpos, std::string_view walab) {
+    axis(kCmaxis11, xcm1, ycm1, xcm2, ycm2, ticang, nsubint, nlabintk, wau1, wau2, waud, nawdig, walas, ianpos, walab);
 }
 
 }  // namespace vok

@@ -18,8 +18,8 @@ namespace vok {
 // orig + (j - 1) cmaxtic and its tip dtic further; between two ticks
 // nsubint - 1 sub-ticks of rsubtic times the tick, every cmaxtic / nsubint;
 // nsublast sub-ticks after the last tick.  Vectors (x, y) in cm.
-void cmtic2(const float orig[2], const float cmaxtic[2], const float dtic[2], float rsubtic, int ntics,
-            int nsubint, int nsublast);
+void cmtic2(const float orig[2], const float cmaxtic[2], const float dtic[2], float rsubtic, int ntics, int nsubint,
+            int nsublast);
 
 // One axis from (xcm1, ycm1), carrying wau1, to (xcm2, ycm2), carrying wau2.
 // ticang: tick direction, degrees from the axis direction, positive to its
@@ -32,10 +32,9 @@ void cmtic2(const float orig[2], const float cmaxtic[2], const float dtic[2], fl
 // with a warning; more than 1000 ticks are cut to 1000 with a warning.
 // cmaxis01 numbers every tick, cmaxis11 ticks 1, 1 + nlabintk, ...
 // (nlabintk below 1 counts as 1).
-void cmaxis01(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, float wau1,
+void cmaxis01(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, float wau1, float wau2,
+              float waud, int nawdig, float walas, int ianpos, std::string_view walab);
+void cmaxis11(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, int nlabintk, float wau1,
               float wau2, float waud, int nawdig, float walas, int ianpos, std::string_view walab);
-void cmaxis11(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, int nlabintk,
-              float wau1, float wau2, float waud, int nawdig, float walas, int ianpos,
-              std::string_view walab);
 
 }  // namespace vok

@@ -79,8 +79,8 @@ void edit_axis(int iaxis, bool full) {
 
 }  // namespace
 
-void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, int& ibtop, int& iclip,
-            int& imark, std::string& label, int ibox, int mode) {
+void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, int& ibtop, int& iclip, int& imark,
+            std::string& label, int ibox, int mode) {
     if (!box_ok(kS1bx2d, ibox)) return;
     Axisblk7a& b = axisblk7a;
     if (mode == 2 || mode == 3 || mode == 10) {
@@ -194,24 +194,22 @@ void d1bx2d(int ibox) {
     if (!box_ok(kD1bx2d, ibox)) return;
     const Axisblk7a& b = axisblk7a;
     int ix = b.ixaxbox(1), iy = b.iyaxbox(1);
-    int bl = b.ibborder(1, 1, 1), br = b.ibborder(2, 1, 1), bb = b.ibborder(1, 2, 1),
-        bt = b.ibborder(2, 2, 1);
+    int bl = b.ibborder(1, 1, 1), br = b.ibborder(2, 1, 1), bb = b.ibborder(1, 2, 1), bt = b.ibborder(2, 2, 1);
     if (ix == 0 && iy == 0) {  // never set up: its defaults
         ix = 1;
         iy = 2;
         bl = br = bb = bt = 1;
     }
     if (ix < 1 || ix > kMaxAxis || iy < 1 || iy > kMaxAxis) {
-        error_box(kD1bx2d, {il("X axis nb =", ix, 4), il("Y axis nb =", iy, 4),
-                            il("max axis nb =", kMaxAxis, 4), "===> NO ACTION"});
+        error_box(kD1bx2d, {il("X axis nb =", ix, 4), il("Y axis nb =", iy, 4), il("max axis nb =", kMaxAxis, 4),
+                            "===> NO ACTION"});
         return;
     }
     auto annot = [&](int i) {
         return AxisAnnot{b.wau1(i),   b.wau2(i),  b.waud(i),     axisblk7b.walab(i).view(),
                          b.nawdig(i), b.walas(i), b.nasubint(i), b.nlabintk(i)};
     };
-    usbax6(b.usa1(ix), b.usa2(ix), b.usa1(iy), b.usa2(iy), annot(ix), annot(iy), b.imarkbox(1), bt, bb, bl,
-           br);
+    usbax6(b.usa1(ix), b.usa2(ix), b.usa1(iy), b.usa2(iy), annot(ix), annot(iy), b.imarkbox(1), bt, bb, bl, br);
 }
 
 }  // namespace vok

@@ -15,8 +15,8 @@ namespace vok {
 // axis), clipping flag (stored only), mark-line flag (1: lines X = 0 and
 // Y = 0) and label (25 characters kept).  Axis numbers given by the caller
 // outside 1..15 are reported and reset to 1 (X) and 2 (Y).  ibox must be 1.
-void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, int& ibtop, int& iclip,
-            int& imark, std::string& label, int ibox, int mode);
+void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, int& ibtop, int& iclip, int& imark,
+            std::string& label, int ibox, int mode);
 // The two axis numbers only; they are checked in every mode, before the
 // fetch or the defaults.
 void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int mode);

@@ -26,8 +26,7 @@ constexpr const char* kGeneric = "Generic 0-10 axis";
 
 bool axis_ok(const RoutineId& who, int iaxis) {
     if (iaxis >= 1 && iaxis <= kMaxAxis) return true;
-    error_box(who,
-              {il("trying to set axis nb =", iaxis, 4), il("max axis nb =", kMaxAxis, 4), "===> NO ACTION"});
+    error_box(who, {il("trying to set axis nb =", iaxis, 4), il("max axis nb =", kMaxAxis, 4), "===> NO ACTION"});
     return false;
 }
 
@@ -97,8 +96,7 @@ void axis_menu(const RoutineId& who, AxisArgs& a, int iaxis) {
             std::string def = a.walab;
             inchardef(a.walab, "axis label", def, ier);
         }
-        if (c == 27 && a.nlabintk)
-            inintegdef(*a.nlabintk, "nb of tics intervals for label", *a.nlabintk, ier);
+        if (c == 27 && a.nlabintk) inintegdef(*a.nlabintk, "nb of tics intervals for label", *a.nlabintk, ier);
     }
 }
 
@@ -186,16 +184,14 @@ void edit_axis(int iaxis, int mode) {
 
 }  // namespace
 
-void s1axis1(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas,
-             std::string& walab, int& nawdig, int& nasubint, int& nlabintk, int iaxis, int mode) {
-    set_axis(kS1axis1, AxisArgs{usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, &nlabintk},
-             iaxis, mode);
+void s1axis1(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, std::string& walab,
+             int& nawdig, int& nasubint, int& nlabintk, int iaxis, int mode) {
+    set_axis(kS1axis1, AxisArgs{usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, &nlabintk}, iaxis, mode);
 }
 
 void s1axis(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, std::string& walab,
             int& nawdig, int& nasubint, int iaxis, int mode) {
-    set_axis(kS1axis, AxisArgs{usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nullptr}, iaxis,
-             mode);
+    set_axis(kS1axis, AxisArgs{usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nullptr}, iaxis, mode);
 }
 
 void snaxis(int mode) {
@@ -248,8 +244,8 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int mode) {
         iuswdtyp = 0;
         waous = 1.0f;
     } else if (iuswdtyp < 0 || iuswdtyp > 2) {
-        warning_box(kS1axuswdtyp, {il("trying to set us/wd type =", iuswdtyp, 4), "UNKNOWN TYPE",
-                                   il("==> RESET TYPE =", 0, 4)});
+        warning_box(kS1axuswdtyp,
+                    {il("trying to set us/wd type =", iuswdtyp, 4), "UNKNOWN TYPE", il("==> RESET TYPE =", 0, 4)});
         iuswdtyp = 0;
     }
     auto check_scaling = [&] {

@@ -38,8 +38,8 @@ void g1axbd(float& usa1, float& usa2, int iaxis);
 // sign; in an odd mode equal bounds with a zero increment get 1).  The store
 // derives the user range from the annotation for link types 1 and 2 (s1axis
 // knows type 1 only); the caller's usa1, usa2 are left as they are.
-void s1axis1(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas,
-             std::string& walab, int& nawdig, int& nasubint, int& nlabintk, int iaxis, int mode);
+void s1axis1(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, std::string& walab,
+             int& nawdig, int& nasubint, int& nlabintk, int iaxis, int mode);
 void s1axis(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, std::string& walab,
             int& nawdig, int& nasubint, int iaxis, int mode);
 
@@ -51,7 +51,7 @@ void svokaxis(int mode);
 
 // The legacy axis dialog: shows and edits the caller's values only (no
 // catalogue, no checks) until the answer 99.  nsubtic counts sub-ticks.
-void m1baxis(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas,
-             std::string& walab, int& nawdig, int& nsubtic);
+void m1baxis(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, std::string& walab,
+             int& nawdig, int& nsubtic);
 
 }  // namespace vok

@@ -135,8 +135,7 @@ std::string info_text(std::string_view name, std::string_view value, int type) {
     return pad(s, 20);
 }
 
-void derive_fixed(int type, float& rv, int& iv, std::string& text, const std::string& name,
-                  std::string& info) {
+void derive_fixed(int type, float& rv, int& iv, std::string& text, const std::string& name, std::string& info) {
     if (type == 0) {
         rv = 0.0f;
         iv = 0;
@@ -182,12 +181,10 @@ void wrong_type() {
 // The fixed-parameter lines of the overview.
 void fixed_lines() {
     say("current fixed parameters:");
-    say("name" + std::string(7, ' ') + "value" + std::string(5, ' ') + "type" + std::string(3, ' ') +
-        "index");
+    say("name" + std::string(7, ' ') + "value" + std::string(5, ' ') + "type" + std::string(3, ' ') + "index");
     for (int j = 1; j <= std::clamp(pfixblock.nparfix, 0, kMaxParFix); ++j)
-        say(rjust(pfixblock.pfixname(j).view(), 10) + " " +
-            std::string(pfixblock.pfixvalue(j).view().substr(0, 9)) + "  " +
-            fmt_i(pfixblock.ipfixtype(j), 1) + " " + std::string(7, '.') + fmt_i(j, 2));
+        say(rjust(pfixblock.pfixname(j).view(), 10) + " " + std::string(pfixblock.pfixvalue(j).view().substr(0, 9)) +
+            "  " + fmt_i(pfixblock.ipfixtype(j), 1) + " " + std::string(7, '.') + fmt_i(j, 2));
 }
 
 }  // namespace
@@ -308,8 +305,7 @@ void scparfixnb(int& nparfixa, int mode) {
     pfixblock.nparfix = nparfixa;
 }
 
-void scparfix1(std::string& name, int& ipfixtypea, float& rv, int& iv, std::string& text, int& ifix1,
-               int mode) {
+void scparfix1(std::string& name, int& ipfixtypea, float& rv, int& iv, std::string& text, int& ifix1, int mode) {
     Pfixblock& b = pfixblock;
     // The slot is checked before anything is fetched from it.
     in_range(ifix1, 1, kMaxParFix, kScparfix, "ifix1", ifix1 < 1 ? 1 : kMaxParFix);

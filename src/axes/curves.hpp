@@ -32,7 +32,6 @@ void scparfixnb(int& nparfixa, int mode);
 // Fixed parameter ifix1 (1..nparfix): name (5 characters kept), type (0 name
 // only, 1 real, 2 integer, 3 text), its real, integer and text values (12
 // characters kept).  Nothing is done while no parameter is in use.
-void scparfix1(std::string& name, int& ipfixtypea, float& rv, int& iv, std::string& text, int& ifix1,
-               int mode);
+void scparfix1(std::string& name, int& ipfixtypea, float& rv, int& iv, std::string& text, int& ifix1, int mode);
 
 }  // namespace vok

@@ -16,8 +16,7 @@ void usline2(float x1, float y1, float x2, float y2) {
 
 // One side from (x1, y1) to (x2, y2), user units: plain when ib is 0, else
 // annotated with the parameters a and the tick angle tic.
-void side(bool six, int ib, float x1, float y1, float x2, float y2, float tic, int ianpos,
-          const AxisAnnot& a) {
+void side(bool six, int ib, float x1, float y1, float x2, float y2, float tic, int ianpos, const AxisAnnot& a) {
     if (ib == 0) {
         usline2(x1, y1, x2, y2);
         return;
@@ -26,11 +25,10 @@ void side(bool six, int ib, float x1, float y1, float x2, float y2, float tic, i
     us2cm(cx1, cy1, x1, y1);
     us2cm(cx2, cy2, x2, y2);
     if (six)
-        cmaxis11(cx1, cy1, cx2, cy2, tic, a.nsub, a.nlabintk, a.wau1, a.wau2, a.waud, a.nawdig, a.walas,
-                 ianpos, a.walab);
-    else
-        cmaxis01(cx1, cy1, cx2, cy2, tic, a.nsub + 1, a.wau1, a.wau2, a.waud, a.nawdig, a.walas, ianpos,
+        cmaxis11(cx1, cy1, cx2, cy2, tic, a.nsub, a.nlabintk, a.wau1, a.wau2, a.waud, a.nawdig, a.walas, ianpos,
                  a.walab);
+    else
+        cmaxis01(cx1, cy1, cx2, cy2, tic, a.nsub + 1, a.wau1, a.wau2, a.waud, a.nawdig, a.walas, ianpos, a.walab);
 }
 
 void frame(bool six, float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay,
@@ -76,13 +74,13 @@ void frame(bool six, float xmin, float xmax, float ymin, float ymax, const AxisA
 
 }  // namespace
 
-void usbax6(float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay,
-            int imark, int ibtop, int ibbottom, int ibleft, int ibright) {
+void usbax6(float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay, int imark,
+            int ibtop, int ibbottom, int ibleft, int ibright) {
     frame(true, xmin, xmax, ymin, ymax, ax, ay, imark, ibtop, ibbottom, ibleft, ibright);
 }
 
-void usbax5(float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay,
-            int imark, int ibtop, int ibbottom, int ibleft, int ibright) {
+void usbax5(float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay, int imark,
+            int ibtop, int ibbottom, int ibleft, int ibright) {
     frame(false, xmin, xmax, ymin, ymax, ax, ay, imark, ibtop, ibbottom, ibleft, ibright);
 }
 

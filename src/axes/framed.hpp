@@ -27,9 +27,9 @@ struct AxisAnnot {
 // where 0 lies strictly between min and max.  usbax6 numbers every
 // nlabintk-th tick; usbax5 numbers every tick and takes nsub as a count of
 // sub-ticks.
-void usbax6(float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay,
-            int imark, int ibtop, int ibbottom, int ibleft, int ibright);
-void usbax5(float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay,
-            int imark, int ibtop, int ibbottom, int ibleft, int ibright);
+void usbax6(float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay, int imark,
+            int ibtop, int ibbottom, int ibleft, int ibright);
+void usbax5(float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay, int imark,
+            int ibtop, int ibbottom, int ibleft, int ibright);
 
 }  // namespace vok

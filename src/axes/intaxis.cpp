@@ -86,18 +86,15 @@ void int2sbint2(int& istep, int& nsub, int& nlab, int iwidth, int itype) {
     if (iwidth < 0) istep = -istep;
 }
 
-void int2ax2(int& istart, int& iend, int& istep, int& nsub, int& nlab, int iorig, int ifinal, int ibase,
-             int itype) {
+void int2ax2(int& istart, int& iend, int& istep, int& nsub, int& nlab, int iorig, int ifinal, int ibase, int itype) {
     long long b = ibase;
     if (iorig < ifinal && ibase < 0) {
-        warning_box(kInt2ax2,
-                    {il("Origin =", iorig), il("End    =", ifinal), "End > Origin", "=> DIRECT AXIS",
-                     il("base =", ibase), "base > 0 REQUIRED", "=> VERIFY AXIS SET UP", "=> WILL USE -BASE"});
+        warning_box(kInt2ax2, {il("Origin =", iorig), il("End    =", ifinal), "End > Origin", "=> DIRECT AXIS",
+                               il("base =", ibase), "base > 0 REQUIRED", "=> VERIFY AXIS SET UP", "=> WILL USE -BASE"});
         b = -static_cast<long long>(ibase);
     } else if (iorig > ifinal && ibase > 0) {
-        warning_box(kInt2ax2,
-                    {il("Origin =", iorig), il("End    =", ifinal), "End < Origin", "=> REVERSE AXIS",
-                     il("base =", ibase), "base < 0 REQUIRED", "=> VERIFY AXIS SET UP", "=> WILL USE -BASE"});
+        warning_box(kInt2ax2, {il("Origin =", iorig), il("End    =", ifinal), "End < Origin", "=> REVERSE AXIS",
+                               il("base =", ibase), "base < 0 REQUIRED", "=> VERIFY AXIS SET UP", "=> WILL USE -BASE"});
         b = -static_cast<long long>(ibase);
     }
     int start = 0;

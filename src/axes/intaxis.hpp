@@ -11,8 +11,7 @@ namespace vok {
 // and the steps between numbered ticks nlab.  A base whose sign runs against
 // the range is warned and negated.  Outputs may share variables with the
 // inputs.
-void int2ax2(int& istart, int& iend, int& istep, int& nsub, int& nlab, int iorig, int ifinal, int ibase,
-             int itype);
+void int2ax2(int& istart, int& iend, int& istep, int& nsub, int& nlab, int iorig, int ifinal, int ibase, int itype);
 
 // The table row of the width |iwidth| for the type; istep takes the sign of
 // iwidth.  Unknown type: a warning, step |iwidth| (1 for 0, with a second

@@ -15,8 +15,8 @@ namespace {
 constexpr RoutineId kM1baxis{"m1boxaxis3 ", "1.20", "13-06-95  "};
 }
 
-void m1baxis(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas,
-             std::string& walab, int& nawdig, int& nsubtic) {
+void m1baxis(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, std::string& walab,
+             int& nawdig, int& nsubtic) {
     subhead(kM1baxis);
     const int in = iocom.lunin, out = iocom.lunout;
     for (int pass = 0; pass < kMaxPasses; ++pass) {

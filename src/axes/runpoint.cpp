@@ -57,10 +57,10 @@ void scptnp(int& np, int mode) {
     }
     if (even(mode)) {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
-            int c = setter_menu(kScptnp, "RUNNING POINT PARAMETERS:",
-                                {il("max nb of points ................", kMp, 7),
-                                 il("nb of points ..................10", np, 7),
-                                 il("nb of segments ..................", static_cast<long long>(np) - 1, 7)});
+            int c = setter_menu(
+                kScptnp, "RUNNING POINT PARAMETERS:",
+                {il("max nb of points ................", kMp, 7), il("nb of points ..................10", np, 7),
+                 il("nb of segments ..................", static_cast<long long>(np) - 1, 7)});
             if (c == 99) break;
             if (c == 10) {
                 int ier = 0;
@@ -111,8 +111,7 @@ void scptd(float& ptd, int mode) {
     if (mode == 4 || mode == 5) ptd = 0.1f;
     if (even(mode)) {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
-            int c = setter_menu(kScptd,
-                                "RUNNING POINT parameters :", {rl("increment .....................10", ptd)});
+            int c = setter_menu(kScptd, "RUNNING POINT parameters :", {rl("increment .....................10", ptd)});
             int ier = 0;
             if (c == 99) break;
             if (c == 10) inrealdef(ptd, "increment", ptd, ier);
@@ -126,8 +125,8 @@ void scptnam(std::string& name, int mode) {
     if (mode == 4 || mode == 5) name = pad("Point.parameter", name.size());
     if (even(mode)) {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
-            int c = setter_menu(
-                kScptnam, "RUNNING POINT parameters :", {tl("name ..........................10", name)});
+            int c =
+                setter_menu(kScptnam, "RUNNING POINT parameters :", {tl("name ..........................10", name)});
             if (c == 99) break;
             if (c == 10) {
                 int ier = 0;
@@ -155,8 +154,8 @@ bool increment_from_count(int t) {
         b.ptd = 0.0f;
         return true;
     }
-    error_box(kScptend, {il("Calculation type =", t), il("Computing increment from np =", b.np),
-                         "==> NEED TO SET np > 0"});
+    error_box(kScptend,
+              {il("Calculation type =", t), il("Computing increment from np =", b.np), "==> NEED TO SET np > 0"});
     return false;
 }
 
@@ -166,9 +165,9 @@ bool count_from_increment(int t, int mode) {
     Ptblock& b = ptblock;
     bool consistent = (b.ptf >= b.pti && b.ptd > 0.0f) || (b.pti > b.ptf && b.ptd < 0.0f);
     if (!consistent) {
-        error_box(kScptend, {il("Calculation type =", t), "Computing np from td with:", rl("  pti =", b.pti),
-                             rl("  ptf =", b.ptf), rl("  ptd =", b.ptd), "==> INCONSISTENT LOOP",
-                             "==> NEED TO CORRECT IT"});
+        error_box(kScptend,
+                  {il("Calculation type =", t), "Computing np from td with:", rl("  pti =", b.pti),
+                   rl("  ptf =", b.ptf), rl("  ptd =", b.ptd), "==> INCONSISTENT LOOP", "==> NEED TO CORRECT IT"});
         return false;
     }
     // The quotient is clamped before it becomes an integer; scptnp then cuts

@@ -4,6 +4,8 @@
 
 namespace vok {
 
-void colfile_reset() { readrealsetup = Readrealsetup{}; }
+void colfile_reset() {
+    readrealsetup = Readrealsetup{};
+}
 
 }  // namespace vok

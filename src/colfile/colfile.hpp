@@ -75,10 +75,9 @@ extern Readrealsetup readrealsetup;
 // they were; the header set-up and the correspondence keep the user's changes.
 // After a failure the user may try again on the same file, take another, or
 // give up.  Requires maxcol >= 1.
-void readreal6(int& ier, std::string& title, std::string& filename, std::string_view prompt, int iunit,
-               int& nlindisp, int& iskip, int& ititle, int& iheader, int* jcol, int* jfcol, ColName* namvar,
-               int& nvar, int maxvar, float* rdat, ColName* namrcol, int& nlin, int& ncol, int maxlin,
-               int maxcol, int imodcor, int inter);
+void readreal6(int& ier, std::string& title, std::string& filename, std::string_view prompt, int iunit, int& nlindisp,
+               int& iskip, int& ititle, int& iheader, int* jcol, int* jfcol, ColName* namvar, int& nvar, int maxvar,
+               float* rdat, ColName* namrcol, int& nlin, int& ncol, int maxlin, int maxcol, int imodcor, int inter);
 
 // Header set-up dialog: lines to show (0 to 999), lines to skip before the
 // data (0 to 999), line of the title and line of the column names (0 = none,
@@ -88,15 +87,14 @@ void readreal6(int& ier, std::string& title, std::string& filename, std::string_
 // with their roles.  ier: 1 when the last display failed (the file has fewer
 // lines than those to skip, or a line could not be read), else 0.  The
 // values are returned and stored in readrealsetup; the file is left rewound.
-void sfheader1(int& ier, int& nlindisp, int& iskip, int& ititle, int& iheader, std::string_view filename,
-               int iunit, int inter);
+void sfheader1(int& ier, int& nlindisp, int& iskip, int& ititle, int& iheader, std::string_view filename, int iunit,
+               int inter);
 
 // Shows the first nlindisp lines of the file open on iunit, each with its role
 // (header to skip, title, column names, data), and rewinds the file.  The
 // file ending within those lines is an error (ier 1) only when it holds fewer
 // than iskip lines; a line that cannot be read is one.
-void showfhead1(int& ier, std::string_view filename, int iunit, int nlindisp, int iskip, int ititle,
-                int iheader);
+void showfhead1(int& ier, std::string_view filename, int iunit, int nlindisp, int iskip, int ititle, int iheader);
 
 // Reads the title from line ititle of the file open on iunit (its first
 // free-format value; a longer title is cut to title.size()), rewinds the
@@ -111,8 +109,8 @@ void getftitle1(int& ier, std::string& title, std::string_view filename, int iun
 // line, each cut to 11 characters.  Names the line lacks keep their default
 // "File.col." and the number, with a warning.  ier as getftitle1; iheader
 // below 1 gives the defaults with a warning.  Mode 0 lists the names.
-void getfnamcol(int& ier, FileColName* namfcol, int maxfcol, int n, std::string_view filename, int iunit,
-                int iheader, int mode);
+void getfnamcol(int& ier, FileColName* namfcol, int maxfcol, int n, std::string_view filename, int iunit, int iheader,
+                int mode);
 
 // Variable-to-column correspondence dialog.  For each of the nvar variables
 // it fixes the file column (1 to 99) and the array column (1 to maxcol);
@@ -125,8 +123,8 @@ void getfnamcol(int& ier, FileColName* namfcol, int maxfcol, int n, std::string_
 // highest array column used.  ier 1 when the title (even modes) or the
 // column names of the open file could not be read.  The correspondence is
 // stored in readrealsetup on leaving.
-void scol2var2(int& ier, int* jcol, int* jfcol, ColName* namvar, int& nvar, int maxvar, ColName* namrcol,
-               int& ncol, int maxcol, std::string_view filename, int iunit, int imodcor, int inter);
+void scol2var2(int& ier, int* jcol, int* jfcol, ColName* namvar, int& nvar, int maxvar, ColName* namrcol, int& ncol,
+               int maxcol, std::string_view filename, int iunit, int imodcor, int inter);
 
 // Reads the data records of the file open on iunit into rdat (maxlin lines,
 // maxcol columns, column-major) as readrealsetup says: iskip header lines,
@@ -135,7 +133,7 @@ void scol2var2(int& ier, int* jcol, int* jfcol, ColName* namvar, int& nvar, int 
 // maxcol; 1 a header line or a record could not be read (the file is then
 // left open and rewound, and rdat and nlin are not touched).  On success the
 // file is closed.  Odd modes give a short report, even modes a full one.
-void getfreal(int& ier, int& nlin, int& ncol, float* rdat, int maxlin, int maxcol, std::string_view filename,
-              int iunit, int mode);
+void getfreal(int& ier, int& nlin, int& ncol, float* rdat, int maxlin, int maxcol, std::string_view filename, int iunit,
+              int mode);
 
 }  // namespace vok

@@ -11,9 +11,9 @@
 
 namespace vok {
 
-using colfile::numbered;
 using colfile::boxline;
 using colfile::file_line;
+using colfile::numbered;
 using colfile::pair;
 
 namespace {
@@ -41,8 +41,8 @@ void name_array_columns(View1<ColName> namrcol, View1<int> jcol, View1<int> jfco
 // File column of variable i: 1 to 99, else reset to 1 with a warning.
 void check_file_column(int i, int& jf) {
     if (jf >= 1 && jf <= kMaxFileCol) return;
-    const Ln bound = jf > kMaxFileCol ? pair("max file col nb to read =", kMaxFileCol)
-                                      : pair("min file col nb to read =", 1);
+    const Ln bound =
+        jf > kMaxFileCol ? pair("max file col nb to read =", kMaxFileCol) : pair("min file col nb to read =", 1);
     const Ln read = pair("    file col nb to read =", jf);
     jf = 1;
     warning_box(kScol2var, {boxline(pair("            variable nb =", i)), boxline(read), boxline(bound),
@@ -52,10 +52,10 @@ void check_file_column(int i, int& jf) {
 // Array column of variable i: 1 to maxcol, else pulled to the nearer bound with a warning.
 void check_array_column(int i, int& jc, int maxcol) {
     if (jc >= 1 && jc <= maxcol) return;
-    warning_box(kScol2var, {boxline(pair("               variable nb =", i)),
-                            boxline(pair("    array col nb to store  =", jc)),
-                            boxline(jc > maxcol ? pair("max array col nb available =", maxcol)
-                                                : pair("min array col nb available =", 1))});
+    warning_box(kScol2var,
+                {boxline(pair("               variable nb =", i)), boxline(pair("    array col nb to store  =", jc)),
+                 boxline(jc > maxcol ? pair("max array col nb available =", maxcol)
+                                     : pair("min array col nb available =", 1))});
     jc = jc > maxcol ? maxcol : 1;
 }
 
@@ -157,9 +157,8 @@ void modify(int k, View1<int> jcol, View1<int> jfcol, View1<ColName> namvar, Vie
 
 }  // namespace
 
-void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar, int maxvar,
-               ColName* namrcol_p, int& ncol, int maxcol, std::string_view filename, int iunit, int imodcor,
-               int inter) {
+void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar, int maxvar, ColName* namrcol_p,
+               int& ncol, int maxcol, std::string_view filename, int iunit, int imodcor, int inter) {
     Readrealsetup& b = readrealsetup;
     View1<int> jcol{jcol_p, maxvar};
     View1<int> jfcol{jfcol_p, maxvar};
@@ -222,7 +221,8 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
             say("Input file not yet open");
             say(Ln().a("===> initializing title =").a(textlen_view(title)));
         } else {
-            warning_box(kScol2var, {"Input file is not opened", "===> cannot read title", "setting title = " + std::string(textlen_view(title))});
+            warning_box(kScol2var, {"Input file is not opened", "===> cannot read title",
+                                    "setting title = " + std::string(textlen_view(title))});
         }
     }
 
@@ -256,8 +256,8 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
             say("Input file not yet open");
             say("===> initializing header");
         } else {
-            warning_box(kScol2var, {"Input file is not opened", "===> cannot read header",
-                                    "===> setting default header"});
+            warning_box(kScol2var,
+                        {"Input file is not opened", "===> cannot read header", "===> setting default header"});
         }
         if (defaults)
             for (int i = 1; i <= b.nfcolmax; ++i) b.namfcol(i) = numbered("File.col.", i);
@@ -265,9 +265,9 @@ void scol2var2(int& ier, int* jcol_p, int* jfcol_p, ColName* namvar_p, int& nvar
         name_array_columns(namrcol, jcol, jfcol, nvar, maxcol);
         if (!even) break;
 
-        const int ans = show({limit, nvar, maxcol, ncol, b.nfcolmax, ilist, imodcor}, jcol, jfcol, namvar, namrcol,
-                             filename, title)
-                            .ask();
+        const int ans =
+            show({limit, nvar, maxcol, ncol, b.nfcolmax, ilist, imodcor}, jcol, jfcol, namvar, namrcol, filename, title)
+                .ask();
         if (ans == 200 && imodcor == 4) {
             const int old = nvar;
             nvar = ask_int("total nb of variables to store", nvar, 0, limit);

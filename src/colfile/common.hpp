@@ -28,7 +28,9 @@ inline std::string numbered(std::string_view stem, int n) {
 // " input file <name> <what>", the name from its first to last non-blank.
 // A line built with Ln as a box line, without the leading blank that Ln
 // writes (the box writes its own).
-inline std::string boxline(const Ln& l) { return l.s.empty() ? l.s : l.s.substr(1); }
+inline std::string boxline(const Ln& l) {
+    return l.s.empty() ? l.s : l.s.substr(1);
+}
 
 // "lead filename what" (what left out when empty), as a box line.
 inline std::string file_line(std::string_view lead, std::string_view filename, std::string_view what) {

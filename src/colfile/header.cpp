@@ -104,8 +104,7 @@ void show_line(std::string_view line) {
 
 }  // namespace
 
-void showfhead1(int& ier, std::string_view filename, int iunit, int nlindisp, int iskip, int ititle,
-                int iheader) {
+void showfhead1(int& ier, std::string_view filename, int iunit, int nlindisp, int iskip, int ititle, int iheader) {
     ier = 0;
     submenuhead(kShowfhead1);
     say("         DISPLAYING FILE HEADER            ");
@@ -148,8 +147,8 @@ void showfhead1(int& ier, std::string_view filename, int iunit, int nlindisp, in
     menutail();
 }
 
-void sfheader1(int& ier, int& nlindisp, int& iskip, int& ititle, int& iheader, std::string_view filename,
-               int iunit, int inter) {
+void sfheader1(int& ier, int& nlindisp, int& iskip, int& ititle, int& iheader, std::string_view filename, int iunit,
+               int inter) {
     Readrealsetup& b = readrealsetup;
     if (inter == 2 || inter == 3) {
         nlindisp = b.nlindisp;

@@ -64,12 +64,13 @@ void getftitle1(int& ier, std::string& title, std::string_view filename, int iun
     ier = read_header_line(iunit, ititle, 1, fields, at);
     if (ier != 0) {
         unit_rewind(iunit);
-        error_box(kGetftitle1,
-                  {boxline(pair(ier == 2 ? "READING ERROR WHILE SKIPPING" : "WHILE TRYING TO READ TITLE IN", at)
-                               .a("th LINE")),
-                   "==> COULD NOT READ TITLE", file_line("IN INPUT FILE:", filename, ""),
-                   boxline(Ln().a("==> SETTING title =").a(textlen_view(title))),
-                   file_line("INPUT FILE", filename, "IS REWOUND")});
+        error_box(
+            kGetftitle1,
+            {boxline(
+                 pair(ier == 2 ? "READING ERROR WHILE SKIPPING" : "WHILE TRYING TO READ TITLE IN", at).a("th LINE")),
+             "==> COULD NOT READ TITLE", file_line("IN INPUT FILE:", filename, ""),
+             boxline(Ln().a("==> SETTING title =").a(textlen_view(title))),
+             file_line("INPUT FILE", filename, "IS REWOUND")});
         return;
     }
     unit_rewind(iunit);
@@ -87,8 +88,8 @@ void getftitle1(int& ier, std::string& title, std::string_view filename, int iun
     menutail();
 }
 
-void getfnamcol(int& ier, FileColName* namfcol_p, int maxfcol, int n, std::string_view filename, int iunit,
-                int iheader, int mode) {
+void getfnamcol(int& ier, FileColName* namfcol_p, int maxfcol, int n, std::string_view filename, int iunit, int iheader,
+                int mode) {
     n = std::clamp(n, 0, std::max(maxfcol, 0));
     View1<FileColName> namfcol{namfcol_p, n};
     ier = 0;
@@ -117,10 +118,10 @@ void getfnamcol(int& ier, FileColName* namfcol_p, int maxfcol, int n, std::strin
     const int found = static_cast<int>(fields.size());
     for (int i = 1; i <= found; ++i) namfcol(i) = fields[static_cast<std::size_t>(i - 1)].text;
     if (found < n) {  // names are read from their own line only: the missing ones keep their defaults
-        warning_box(kGetfnamcol, {file_line("Input file name  :", filename, ""),
-                                  boxline(pair("Column headers line nb =", iheader)),
-                                  boxline(pair("Column names found     =", found)),
-                                  boxline(pair("Column names needed    =", n)), "==> Missing names set to defaults"});
+        warning_box(kGetfnamcol,
+                    {file_line("Input file name  :", filename, ""), boxline(pair("Column headers line nb =", iheader)),
+                     boxline(pair("Column names found     =", found)), boxline(pair("Column names needed    =", n)),
+                     "==> Missing names set to defaults"});
     }
 
     submenuhead(kGetfnamcol);

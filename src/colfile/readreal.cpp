@@ -60,10 +60,9 @@ Choice failure_choice(std::string_view failure, std::string_view filename) {
 
 }  // namespace
 
-void readreal6(int& ier, std::string& title, std::string& filename, std::string_view prompt, int iunit,
-               int& nlindisp, int& iskip, int& ititle, int& iheader, int* jcol, int* jfcol, ColName* namvar,
-               int& nvar, int maxvar, float* rdat, ColName* namrcol, int& nlin, int& ncol, int maxlin,
-               int maxcol, int imodcor, int inter) {
+void readreal6(int& ier, std::string& title, std::string& filename, std::string_view prompt, int iunit, int& nlindisp,
+               int& iskip, int& ititle, int& iheader, int* jcol, int* jfcol, ColName* namvar, int& nvar, int maxvar,
+               float* rdat, ColName* namrcol, int& nlin, int& ncol, int maxlin, int maxcol, int imodcor, int inter) {
     int st = 0;
     ier = 0;
     if (inter == 4 || inter == 5) {
@@ -104,8 +103,8 @@ void readreal6(int& ier, std::string& title, std::string& filename, std::string_
             if (st == 1) failure = "WHILE READING TITLE";
         }
         if (failure.empty()) {
-            scol2var2(st, jcol, jfcol, namvar, nvar, maxvar, namrcol_s.data(), ncol_s, maxcol, filename,
-                      iunit, imodcor, inter);
+            scol2var2(st, jcol, jfcol, namvar, nvar, maxvar, namrcol_s.data(), ncol_s, maxcol, filename, iunit, imodcor,
+                      inter);
             if (st == 1) failure = "WHILE READING COLUMN HEADERS";
         }
         if (failure.empty() && even) next = confirm();

@@ -29,22 +29,22 @@ bool check_columns(int nvar, int maxcol) {
         if (jc < 1 || jc > maxcol) {
             const int jin = jc;
             jc = jc > maxcol ? maxcol : 1;
-            error_box(kGetfreal, {boxline(pair("         variable nb   =", j)),
-                                  boxline(pair("array col nb to fill   =", jin)),
-                                  boxline(jin > maxcol ? pair("max array col nb       =", maxcol)
-                                                       : pair("min array col nb       =", 1)),
-                                  boxline(pair("==> RESET array col nb =", jc)), "==> NEED TO GO BACK TO SETTINGS",
-                                  "==> AND READ THE FILE AGAIN"});
+            error_box(
+                kGetfreal,
+                {boxline(pair("         variable nb   =", j)), boxline(pair("array col nb to fill   =", jin)),
+                 boxline(jin > maxcol ? pair("max array col nb       =", maxcol) : pair("min array col nb       =", 1)),
+                 boxline(pair("==> RESET array col nb =", jc)), "==> NEED TO GO BACK TO SETTINGS",
+                 "==> AND READ THE FILE AGAIN"});
             changed = true;
         }
         int& jf = b.jfcola(j);
         if (jf < 1 || jf > kMaxFileCol) {
             const int jin = jf;
             jf = 1;
-            error_box(kGetfreal, {boxline(pair("         variable nb   =", j)),
-                                  boxline(pair("file col nb to read    =", jin)),
-                                  boxline(pair("==> RESET file col nb  =", jf)), "==> NEED TO GO BACK TO SETTINGS",
-                                  "==> AND READ THE FILE AGAIN"});
+            error_box(kGetfreal,
+                      {boxline(pair("         variable nb   =", j)), boxline(pair("file col nb to read    =", jin)),
+                       boxline(pair("==> RESET file col nb  =", jf)), "==> NEED TO GO BACK TO SETTINGS",
+                       "==> AND READ THE FILE AGAIN"});
             changed = true;
         }
     }
@@ -55,8 +55,7 @@ bool check_columns(int nvar, int maxcol) {
 // values of file columns 1 to nfc are in rr.
 std::string parse_record(std::string_view line, int nfc, std::vector<Field>& fields) {
     Readrealsetup& b = readrealsetup;
-    if (!split_fields(line, fields, static_cast<std::size_t>(nfc)))
-        return "==> a quote is not closed";
+    if (!split_fields(line, fields, static_cast<std::size_t>(nfc))) return "==> a quote is not closed";
     const int found = static_cast<int>(fields.size());
     if (found < nfc) return boxline(pair("==> values on the line:", found).a("needed:").i(nfc, 3));
     for (int k = 1; k <= nfc; ++k) {
@@ -69,8 +68,8 @@ std::string parse_record(std::string_view line, int nfc, std::vector<Field>& fie
 
 }  // namespace
 
-void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int maxcol,
-              std::string_view filename, int iunit, int mode) {
+void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int maxcol, std::string_view filename,
+              int iunit, int mode) {
     Readrealsetup& b = readrealsetup;
     const int nvar = std::clamp(b.nvarread, 0, kMaxFileCol);
     ier = 0;

@@ -23,7 +23,6 @@ constexpr RoutineId kMoutput1{"moutput1   ", "1.0 ", "12-12-2026"};
 
 const std::string kDashes(43, '-');
 
-
 }  // namespace
 
 void altsio(int iunit, std::string& filename, int& irep, int mode) {
@@ -123,7 +122,8 @@ void moutputn(int) {
 
 void moutput1(bool& lval, int level, int mode) {
     if (level < 1 || level > 3) {
-        error_box(kMoutput1, {"output level = " + fmt_i(level, 4), "level min    = 1", "level max    =  " + fmt_i(3, 4), "OUT OF RANGE", "===> EXITING WITHOUT ACTION"});
+        error_box(kMoutput1, {"output level = " + fmt_i(level, 4), "level min    = 1", "level max    =  " + fmt_i(3, 4),
+                              "OUT OF RANGE", "===> EXITING WITHOUT ACTION"});
         return;
     }
     if (mode == 2 || mode == 3) lval = iocom.lwito(level);

@@ -16,7 +16,8 @@ constexpr RoutineId kId{"read_answer", "1.00", "12-12-2026"};
 void command_file_ended() {
     // The box is closed before the file: its Return still comes from the keyboard.
     std::string name = unit_path(iocom.lunin);
-    warning_box(kId, {"END OF COMMAND FILE REACHED", "Command file: " + std::string(name), "==> STANDARD INPUT BACK TO KEYBOARD"});
+    warning_box(kId, {"END OF COMMAND FILE REACHED", "Command file: " + std::string(name),
+                      "==> STANDARD INPUT BACK TO KEYBOARD"});
     iocom.lcomfop = true;  // the standard input is a file: leave it as a command file is left
     endaltsi(iocom.lunin, name, 0);
 }

@@ -14,7 +14,9 @@
 namespace vok {
 
 // An index or extent as an unsigned offset (callers check it is >= 0 first).
-constexpr std::size_t arr_sz(int n) { return static_cast<std::size_t>(n); }
+constexpr std::size_t arr_sz(int n) {
+    return static_cast<std::size_t>(n);
+}
 
 template <class T, int N, int Lo = 1>
 struct Arr1 {
@@ -56,9 +58,7 @@ struct Arr2 {
     static constexpr int dim1() { return N1; }
     static constexpr int dim2() { return N2; }
     static constexpr bool valid(int i, int j) { return i >= 1 && i <= N1 && j >= 1 && j <= N2; }
-    static constexpr std::size_t off(int i, int j) {
-        return arr_sz(i - 1) + arr_sz(j - 1) * arr_sz(N1);
-    }
+    static constexpr std::size_t off(int i, int j) { return arr_sz(i - 1) + arr_sz(j - 1) * arr_sz(N1); }
 
     T& operator()(int i, int j) {
         assert(valid(i, j));
@@ -133,7 +133,8 @@ struct Arr4 {
         return i >= 1 && i <= N1 && j >= 1 && j <= N2 && k >= 1 && k <= N3 && l >= 1 && l <= N4;
     }
     static constexpr std::size_t off(int i, int j, int k, int l) {
-        return arr_sz(i - 1) + arr_sz(j - 1) * arr_sz(N1) + arr_sz(k - 1) * arr_sz(N1) * arr_sz(N2) + arr_sz(l - 1) * arr_sz(N1) * arr_sz(N2) * arr_sz(N3);
+        return arr_sz(i - 1) + arr_sz(j - 1) * arr_sz(N1) + arr_sz(k - 1) * arr_sz(N1) * arr_sz(N2) +
+               arr_sz(l - 1) * arr_sz(N1) * arr_sz(N2) * arr_sz(N3);
     }
 
     T& operator()(int i, int j, int k, int l) {

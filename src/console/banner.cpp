@@ -19,7 +19,6 @@ const std::string kAtLine(43, '@');
 const std::string kRuleLine = "@" + std::string(42, '-');
 const std::string kSection = "\xC2\xA7";  // the section sign, in UTF-8
 
-
 std::string rep(std::string_view s, int n) {
     std::string r;
     for (int k = 0; k < n; ++k) r += s;
@@ -37,8 +36,7 @@ void picture(const std::vector<std::string>& rows, int width, bool happy = false
     const std::string lead = happy ? blanks(4) : blanks(1);
     const std::string empty = happy ? blanks(6) : blanks(3);
     put(u, empty);
-    for (const std::string& r : rows)
-        put(u, lead + (width > 0 ? pad(r, static_cast<std::size_t>(width)) : r));
+    for (const std::string& r : rows) put(u, lead + (width > 0 ? pad(r, static_cast<std::size_t>(width)) : r));
     put(u, empty);
 }
 

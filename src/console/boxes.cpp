@@ -15,17 +15,23 @@ namespace {
 
 constexpr RoutineId kInitsio{"initsio    ", "1.00", "12-12-2026"};
 
-int g_pause_scopes = 0;       // live PauseOnce objects
+int g_pause_scopes = 0;  // live PauseOnce objects
 bool g_paused_in_scope = false;
 
-std::string rep(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
-void line(int unit, std::string_view s) { put(unit, Ln().a(s)); }
+std::string rep(char c, int n) {
+    return std::string(static_cast<std::size_t>(n), c);
+}
+void line(int unit, std::string_view s) {
+    put(unit, Ln().a(s));
+}
 
 // "***" name field "***": the 35-character field holds "       subroutine " and the name.
 std::string framed(std::string_view frame, std::string_view field35) {
     return std::string(frame) + " " + pad(field35, 35) + " " + std::string(frame);
 }
-std::string name_field(std::string_view name) { return "       subroutine " + std::string(name); }
+std::string name_field(std::string_view name) {
+    return "       subroutine " + std::string(name);
+}
 
 void pausing_tail(char closing) {
     bool pause = iocom.lpause && !(g_pause_scopes > 0 && g_paused_in_scope);
@@ -106,8 +112,12 @@ void wait_return() {
     }
 }
 
-void errortail00() { pausing_tail('*'); }
-void warningtail00() { pausing_tail('/'); }
+void errortail00() {
+    pausing_tail('*');
+}
+void warningtail00() {
+    pausing_tail('/');
+}
 
 void errortail0(int) {
     hourglass("OUTDATED    errortail0");
@@ -126,9 +136,15 @@ void unknown_answer_box(const RoutineId& who) {
     warningtail00();
 }
 
-void submenuhead(std::string_view name, std::string_view, std::string_view) { menu_head("@ subroutine", name); }
-void mainmenuhead(std::string_view name, std::string_view, std::string_view) { menu_head("@ main program", name); }
-void menutail() { line(iocom.lunout, rep('@', 43)); }
+void submenuhead(std::string_view name, std::string_view, std::string_view) {
+    menu_head("@ subroutine", name);
+}
+void mainmenuhead(std::string_view name, std::string_view, std::string_view) {
+    menu_head("@ main program", name);
+}
+void menutail() {
+    line(iocom.lunout, rep('@', 43));
+}
 
 void subhead(std::string_view name, std::string_view version, std::string_view date) {
     if (!iocom.lwito(3)) return;
@@ -174,6 +190,8 @@ void integlen(int& n, int ival) {
 PauseOnce::PauseOnce() {
     if (g_pause_scopes++ == 0) g_paused_in_scope = false;
 }
-PauseOnce::~PauseOnce() { --g_pause_scopes; }
+PauseOnce::~PauseOnce() {
+    --g_pause_scopes;
+}
 
 }  // namespace vok

@@ -17,7 +17,6 @@ constexpr RoutineId kCinmax{"cinmax     ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kCrevin{"crevin     ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kLocate2dbox{"locate2dbox", "1.0 ", "12-12-2026"};
 
-
 // "name =" with the name trimmed.
 std::string label(std::string_view varname) {
     return std::string(textlen_view(varname)) + " =";
@@ -36,9 +35,9 @@ void location_warning(char axis, float v, float lo, float hi, int code) {
     const std::string a(1, axis);
     const std::string low(axis == 'X' ? "Xmin =" : "Ymin =");
     const std::string high(axis == 'X' ? "Xmax =" : "Ymax =");
-    warning_box(kLocate2dbox, {a + " RANGE TEST FAILED FOR:", Ln().j(a + "    =").g(v, 12, 5).s,
-                               Ln().j(low).g(lo, 12, 5).s, Ln().j(high).g(hi, 12, 5).s,
-                               Ln().j("=> SET LOCATION =").i(code, 3).s});
+    warning_box(kLocate2dbox,
+                {a + " RANGE TEST FAILED FOR:", Ln().j(a + "    =").g(v, 12, 5).s, Ln().j(low).g(lo, 12, 5).s,
+                 Ln().j(high).g(hi, 12, 5).s, Ln().j("=> SET LOCATION =").i(code, 3).s});
 }
 
 }  // namespace
@@ -62,8 +61,8 @@ void cinmax(int ival, int imax, std::string_view routine, std::string_view varna
     integer_check_tail(routine);
 }
 
-void crevin2(std::string_view varname, float& val, float vmin, float vmax, std::string_view routine,
-             int gravity, int& ier) {
+void crevin2(std::string_view varname, float& val, float vmin, float vmax, std::string_view routine, int gravity,
+             int& ier) {
     ier = 0;
     // Written so that a value that is not a number fails: it is reported and
     // reset to the lower bound like a value below it.
@@ -106,8 +105,7 @@ void crevin2(std::string_view varname, float& val, float vmin, float vmax, std::
     }
 }
 
-void locate2dbox(int* iloc, float xmin, float xmax, float ymin, float ymax, const float* x, const float* y,
-                 int n) {
+void locate2dbox(int* iloc, float xmin, float xmax, float ymin, float ymax, const float* x, const float* y, int n) {
     // Codes by row (upper, middle, lower) and column (left, middle, right).
     static constexpr int kCode[3][3] = {{1, 2, 3}, {8, 0, 4}, {7, 6, 5}};
     PauseOnce once;  // a box per failed point, one pause

@@ -35,7 +35,6 @@ void fill_nines(std::string& text, int n) {
     std::fill_n(text.begin(), within(text, n), '9');
 }
 
-
 // Box of a number that does not fit its nmax characters.
 void box_too_long(const RoutineId& id, const Ln& what, int nmax) {
     error_box(id, {what.s, Ln().j("with only ").i(nmax, 20).a("digits").s, "==> NEED LONGER CHARACTER STRING",
@@ -114,7 +113,8 @@ void real2charf1(std::string& text, int& nchar, int ndec, int nmax, float x) {
     int k = 0;
     if (!fixed_size(x, ndec, k, nchar)) {
         nonfinite_size(ndec, k, nchar);
-        error_box(kReal2charf1, {"Cannot get size of real = " + fmt_f(x, 30, 5), "set n before = " + fmt_i(k, 20), "set nchar = " + fmt_i(nchar, 20), "Watch for NaN or +/-Inf in output ?"});
+        error_box(kReal2charf1, {"Cannot get size of real = " + fmt_f(x, 30, 5), "set n before = " + fmt_i(k, 20),
+                                 "set nchar = " + fmt_i(nchar, 20), "Watch for NaN or +/-Inf in output ?"});
     }
     int d = decimals_within(k, ndec, nchar, nmax);
     if (d >= 0) {

@@ -2,8 +2,8 @@
 #include "console/dataout.hpp"
 
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "console/dialog.hpp"
 #include "console/fileopen.hpp"
@@ -57,10 +57,10 @@ void dataout_leave(DataOutput& o) {
     if (o.open) close_output(o, true);
 }
 
-bool dataout_write(DataOutput& o, const std::string& proposed, const std::function<bool(int unit)>& write,
-                   int ndata) {
+bool dataout_write(DataOutput& o, const std::string& proposed, const std::function<bool(int unit)>& write, int ndata) {
     if (o.open) {
-        warning_box(o.who, {"output file " + std::string(textlen_view(o.name)) + " is already opened", "==>  data will be appended to it"});
+        warning_box(o.who, {"output file " + std::string(textlen_view(o.name)) + " is already opened",
+                            "==>  data will be appended to it"});
     } else {
         o.name = proposed;
         const Opened op = o.cancellable ? opef2_new_or_cancel(o.name, o.prompt, o.unit)

@@ -52,8 +52,7 @@ void dataout_leave(DataOutput& o);
 // when the file could not be opened, written or flushed: the box is printed,
 // the file is closed and the command should end.  A cancelled opening says
 // "WRITING CANCELLED" and gives true: nothing failed.
-bool dataout_write(DataOutput& o, const std::string& proposed, const std::function<bool(int unit)>& write,
-                   int ndata);
+bool dataout_write(DataOutput& o, const std::string& proposed, const std::function<bool(int unit)>& write, int ndata);
 
 // What a menu answer 0 did.
 enum class Wrote {
@@ -65,8 +64,7 @@ enum class Wrote {
 // The menu of a writing command: head lines of the caller (set up by
 // `lines`), then the layouts 1..nfmt (names[0..nfmt-1]), EXIT (99) and
 // WRITE (0) as items.
-Menu dataout_menu_table(const DataOutput& o, int nfmt, const FText<30>* names,
-                        const std::function<void(Menu&)>& lines);
+Menu dataout_menu_table(const DataOutput& o, int nfmt, const FText<30>* names, const std::function<void(Menu&)>& lines);
 
 // The menu loop of a writing command.  menu() builds the menu; the answer to
 // "command" has the default 0 (write), or 99 (leave) after a written block.

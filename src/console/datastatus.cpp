@@ -19,7 +19,6 @@ constexpr RoutineId kTypestatus{"typestatus1", "1.0 ", "12-12-2026"};
 const std::string kDashes(43, '-');
 const std::string kBox = "|-----------------------------------------|";
 
-
 struct Report {
     std::string_view dataname, typname, filename, title;
     int type_id, ndata, maxdata;
@@ -118,10 +117,10 @@ bool display_menu(int& ilist) {
 }  // namespace
 
 void datastatus4(std::string_view dataname, std::string_view typname, int type_id, std::string_view filename,
-                 std::string_view title, int ndata, int maxdata, const FText<10>* namvar, int nvar,
-                 int maxvar, const int* jtype, const int* jcol, const FText<10>* namcol1, int, int maxrcol,
-                 const FText<10>* namcol2, int, int maxicol, const FText<10>* namcol3, int, int maxccol,
-                 int& ilist, int iunit, int mode) {
+                 std::string_view title, int ndata, int maxdata, const FText<10>* namvar, int nvar, int maxvar,
+                 const int* jtype, const int* jcol, const FText<10>* namcol1, int, int maxrcol,
+                 const FText<10>* namcol2, int, int maxicol, const FText<10>* namcol3, int, int maxccol, int& ilist,
+                 int iunit, int mode) {
     const int u = iocom.lunout;
     if (mode == 4 || mode == 5) {
         submenuhead(kDatastatus);
@@ -167,14 +166,13 @@ void datastatus4(std::string_view dataname, std::string_view typname, int type_i
     dstatblk.ilist = ilist;
 }
 
-void typestatus1(std::string_view title, std::string_view dataname, std::string_view typname, int id,
-                 int index, int imax, int iunit, int ilevel) {
+void typestatus1(std::string_view title, std::string_view dataname, std::string_view typname, int id, int index,
+                 int imax, int iunit, int ilevel) {
     const int lv = ilevel <= 0 ? 2 : ilevel;  // level 0 and below print as level 2
     if (lv == 1) submenuhead(kTypestatus);
     if (lv >= 2 && lv <= 4) put(iunit, Ln().a(kDashes));
     if (lv <= 3) {
-        put(iunit, Ln().a(std::string(textlen_view(title)) + " " + std::string(textlen_view(dataname)) +
-                          " DATA TYPE"));
+        put(iunit, Ln().a(std::string(textlen_view(title)) + " " + std::string(textlen_view(dataname)) + " DATA TYPE"));
         put(iunit, Ln().a(kDashes));
     }
     if (lv <= 7) put(iunit, Ln().a("Type name    :").a(textlen_view(typname)));

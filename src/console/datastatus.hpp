@@ -31,16 +31,16 @@ namespace vok {
 // The list mode ilist ends with is stored for modes 2 and 3.  A column
 // number outside its array shows "?" as its column name.
 void datastatus4(std::string_view dataname, std::string_view typname, int type_id, std::string_view filename,
-                 std::string_view title, int ndata, int maxdata, const FText<10>* namvar, int nvar,
-                 int maxvar, const int* jtype, const int* jcol, const FText<10>* namcol1, int nrcol,
-                 int maxrcol, const FText<10>* namcol2, int nicol, int maxicol, const FText<10>* namcol3,
-                 int nccol, int maxccol, int& ilist, int iunit, int mode);
+                 std::string_view title, int ndata, int maxdata, const FText<10>* namvar, int nvar, int maxvar,
+                 const int* jtype, const int* jcol, const FText<10>* namcol1, int nrcol, int maxrcol,
+                 const FText<10>* namcol2, int nicol, int maxicol, const FText<10>* namcol3, int nccol, int maxccol,
+                 int& ilist, int iunit, int mode);
 
 // Current data type of a data set on unit iunit (head and tail on the
 // standard output unit).  ilevel: 1 framed by a menu head and tail, 2 (and 0
 // or below) by rules, 3 no closing rule, 4 no title line, 5..7 fewer lines,
 // 8 and above nothing.
-void typestatus1(std::string_view title, std::string_view dataname, std::string_view typname, int id,
-                 int index, int imax, int iunit, int ilevel);
+void typestatus1(std::string_view title, std::string_view dataname, std::string_view typname, int id, int index,
+                 int imax, int iunit, int ilevel);
 
 }  // namespace vok

@@ -210,23 +210,21 @@ std::function<std::string(float)> real_default_layout(float big) {
     return [](float v) { return fmt_g(v, 20, 1); };
 }
 
-void ask_int(int& ival, const RoutineId& id, std::string_view prompt, const int* def, bool interval, int lo,
-             int hi) {
+void ask_int(int& ival, const RoutineId& id, std::string_view prompt, const int* def, bool interval, int lo, int hi) {
     std::string bounds = int_bounds(lo, hi);
-    ask_number<int>(ival, {id, textlen_view(prompt), def, interval ? &bounds : nullptr, lo, hi, int_part,
-                           int_part, parse_int});
+    ask_number<int>(
+        ival, {id, textlen_view(prompt), def, interval ? &bounds : nullptr, lo, hi, int_part, int_part, parse_int});
 }
 
 // The text dialogs: without a default the line is taken as it stands (an
 // empty line gives a blank text); with one, its first 80 characters count and
 // an empty answer takes the default.  whole (file names): the whole answer
 // counts and cval takes its length, trailing blanks dropped.
-void ask_text(std::string& cval, const RoutineId& id, std::string_view prompt,
-              std::optional<std::string_view> cdef, bool whole = false) {
+void ask_text(std::string& cval, const RoutineId& id, std::string_view prompt, std::optional<std::string_view> cdef,
+              bool whole = false) {
     prompt = textlen_view(prompt);
     // Taken on entry: cdef may be a view of cval itself.
-    const std::string dflt =
-        !cdef ? std::string() : whole ? std::string(rtrim(*cdef)) : pad(*cdef, cval.size());
+    const std::string dflt = !cdef ? std::string() : whole ? std::string(rtrim(*cdef)) : pad(*cdef, cval.size());
     const std::string shown = cdef ? std::string(textlen_view(*cdef)) : std::string();
     Source src = Source::standard();
     for (;;) {
@@ -247,8 +245,7 @@ void ask_text(std::string& cval, const RoutineId& id, std::string_view prompt,
             cval = pad(line, cval.size());
         } else if (std::string ans = pad(line, whole ? std::max(kTextAnswer, line.size()) : kTextAnswer);
                    empty_answer(ans)) {
-            put(iocom.lunout,
-                Ln().a("ichar =").i(static_cast<unsigned char>(ans[0]), 3).a("=> use default value"));
+            put(iocom.lunout, Ln().a("ichar =").i(static_cast<unsigned char>(ans[0]), 3).a("=> use default value"));
             cval = dflt;
         } else {
             cval = whole ? std::string(rtrim(ans)) : pad(ans, cval.size());
@@ -321,9 +318,8 @@ void ask_yes_no(bool& lval, std::string_view prompt, bool ldef, const RoutineId&
 
 void legacy_box(int out, std::string_view prompt) {
     const std::string stars(35, '*');
-    for (std::string_view s :
-         {std::string_view(stars), std::string_view("*              ERROR              *"),
-          std::string_view(stars), std::string_view("          could not read           ")})
+    for (std::string_view s : {std::string_view(stars), std::string_view("*              ERROR              *"),
+                               std::string_view(stars), std::string_view("          could not read           ")})
         put(out, Ln().a(s));
     put(out, Ln().a(pad(prompt, 35)));
     put(out, Ln().a("             RETRYING              "));
@@ -386,17 +382,16 @@ void inintegvindef(int& ival, std::string_view prompt, const int& idef, int ivmi
 
 void inrealdef(float& val, std::string_view prompt, float def, int& ier) {
     ier = 0;
-    ask_number<float>(
-        val, {kInrealdef, textlen_view(prompt), &def, nullptr, 0.f, 0.f, real_part, real_part, parse_real});
+    ask_number<float>(val,
+                      {kInrealdef, textlen_view(prompt), &def, nullptr, 0.f, 0.f, real_part, real_part, parse_real});
 }
 
 void inrealvindef(float& val, std::string_view prompt, const float& def, float vmin, float vmax, int& ier) {
     ier = 0;
     std::string bounds = real_bounds(vmin, vmax);
-    float big =
-        std::fmax(std::fmax(std::fabs(vmin), std::fabs(vmax)), std::fmax(std::fabs(def), std::fabs(val)));
-    ask_number<float>(val, {kInrealvindef, textlen_view(prompt), &def, &bounds, vmin, vmax,
-                            real_default_layout(big), real_part, parse_real});
+    float big = std::fmax(std::fmax(std::fabs(vmin), std::fabs(vmax)), std::fmax(std::fabs(def), std::fabs(val)));
+    ask_number<float>(val, {kInrealvindef, textlen_view(prompt), &def, &bounds, vmin, vmax, real_default_layout(big),
+                            real_part, parse_real});
 }
 
 void inchar1(std::string& cval, std::string_view prompt, int& ier) {

@@ -91,7 +91,8 @@ Opened open_file(std::string& filename, std::string_view prompt, int iunit, std:
     if (opened) return Opened::yes;
 
     if (mode == 1) {
-        error_box(kOpef2, {"COULD NOT OPEN FILE " + std::string(tried), "for unit = " + fmt_i(iunit, 4), "===> STOPPING EXECUTION"});
+        error_box(kOpef2, {"COULD NOT OPEN FILE " + std::string(tried), "for unit = " + fmt_i(iunit, 4),
+                           "===> STOPPING EXECUTION"});
         stop_run(1, false);
     }
     warning_box(kOpef2, {"COULD NOT OPEN FILE " + std::string(tried), "===> NO ACTION"});

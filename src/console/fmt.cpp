@@ -11,7 +11,9 @@
 namespace vok {
 namespace {
 
-std::string stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
+std::string stars(int w) {
+    return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*');
+}
 
 // s right-aligned in w; when longer: asterisks, or s itself when widening.
 std::string fit(const std::string& s, int w, Ovf o) {
@@ -36,7 +38,9 @@ int exponent_of(const std::string& e_form) {
     return p == std::string::npos ? 0 : std::atoi(e_form.c_str() + p + 1);
 }
 
-std::string nonfinite(double x) { return std::isnan(x) ? "NaN" : (x > 0 ? "Inf" : "-Inf"); }
+std::string nonfinite(double x) {
+    return std::isnan(x) ? "NaN" : (x > 0 ? "Inf" : "-Inf");
+}
 
 // Removes the zero before the decimal point ("0.5" -> ".5", "-0.5" -> "-.5").
 void drop_lead_zero(std::string& s) {
@@ -64,10 +68,13 @@ long long nint_shown(double x) {
     return static_cast<long long>(r);
 }
 
-std::string fmt_i(long long n, int w, Ovf o) { return fit(std::to_string(n), w, o); }
+std::string fmt_i(long long n, int w, Ovf o) {
+    return fit(std::to_string(n), w, o);
+}
 
 std::string fmt_iz(long long n, int w, Ovf o) {
-    std::string digits = std::to_string(n < 0 ? -static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n));
+    std::string digits =
+        std::to_string(n < 0 ? -static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n));
     if (digits.size() < static_cast<std::size_t>(w > 0 ? w : 0))
         digits.insert(0, static_cast<std::size_t>(w) - digits.size(), '0');
     return fit(n < 0 ? "-" + digits : digits, w, o);  // a sign needs a column beyond the w digits
@@ -137,7 +144,9 @@ std::string fmt_a(std::string_view s, int w) {
     return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + std::string(s);
 }
 
-std::string fmt_l(bool b, int w) { return fmt_a(b ? "T" : "F", w); }
+std::string fmt_l(bool b, int w) {
+    return fmt_a(b ? "T" : "F", w);
+}
 
 bool parse_int(std::string_view s, int& v) {
     if (s.empty()) return false;

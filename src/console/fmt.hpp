@@ -74,7 +74,7 @@ bool parse_real(std::string_view s, float& v);
 
 // One field of a free-format line.
 struct Field {
-    std::string text;   // the field, quotes removed and doubled quotes undoubled
+    std::string text;  // the field, quotes removed and doubled quotes undoubled
     bool quoted = false;
     bool null = false;  // an empty field between two commas (unreadable as a value)
 };

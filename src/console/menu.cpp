@@ -6,7 +6,9 @@
 
 namespace vok {
 
-std::string dotted(std::string_view label, int code, int width) { return dotted(label, code, width, 0); }
+std::string dotted(std::string_view label, int code, int width) {
+    return dotted(label, code, width, 0);
+}
 
 std::string dotted(std::string_view label, int code, int width, int code_width) {
     const std::string num = code_width > 0 ? fmt_i(code, code_width) : std::to_string(code);
@@ -32,8 +34,9 @@ void Menu::print() const {
                 say(l.label);
                 continue;
             }
-            std::string s = l.dots ? dotted(l.label, l.code, l.width, l.code_width)
-                                   : l.label + (l.code_width > 0 ? fmt_i(l.code, l.code_width) : std::to_string(l.code));
+            std::string s = l.dots
+                                ? dotted(l.label, l.code, l.width, l.code_width)
+                                : l.label + (l.code_width > 0 ? fmt_i(l.code, l.code_width) : std::to_string(l.code));
             if (!l.value.empty()) s += " " + l.value;
             say(s);
         }
@@ -118,8 +121,12 @@ std::string ask_name(std::string_view prompt, std::string_view def) {
     return v;
 }
 
-void say(std::string_view text) { put(iocom.lunout, Ln().a(text)); }
-void say(const Ln& line) { put(iocom.lunout, line); }
+void say(std::string_view text) {
+    put(iocom.lunout, Ln().a(text));
+}
+void say(const Ln& line) {
+    put(iocom.lunout, line);
+}
 
 namespace {
 template <class Lines>
@@ -136,9 +143,17 @@ void box(const RoutineId& who, const Lines& lines, bool error) {
 }
 }  // namespace
 
-void warning_box(const RoutineId& who, std::initializer_list<std::string_view> lines) { box(who, lines, false); }
-void error_box(const RoutineId& who, std::initializer_list<std::string_view> lines) { box(who, lines, true); }
-void warning_box(const RoutineId& who, const std::vector<std::string>& lines) { box(who, lines, false); }
-void error_box(const RoutineId& who, const std::vector<std::string>& lines) { box(who, lines, true); }
+void warning_box(const RoutineId& who, std::initializer_list<std::string_view> lines) {
+    box(who, lines, false);
+}
+void error_box(const RoutineId& who, std::initializer_list<std::string_view> lines) {
+    box(who, lines, true);
+}
+void warning_box(const RoutineId& who, const std::vector<std::string>& lines) {
+    box(who, lines, false);
+}
+void error_box(const RoutineId& who, const std::vector<std::string>& lines) {
+    box(who, lines, true);
+}
 
 }  // namespace vok

@@ -36,13 +36,13 @@ constexpr int kMenuUnknown = -32768;
 enum class MenuHead { sub, main, none };
 
 struct MenuLine {
-    int code = 0;        // the answer that selects the item (0 is an answer too)
-    std::string label;   // item label, or the whole text line
-    std::string value;   // printed after the code (one blank before), "" for none
-    int width = 29;      // label + dots + code, in characters
-    bool shown = true;   // a hidden item is not printed, but its code still counts
-    int code_width = 0;  // > 0: the code right-aligned in a field this wide
-    bool dots = true;    // false: the code follows the label directly (a table row)
+    int code = 0;                     // the answer that selects the item (0 is an answer too)
+    std::string label;                // item label, or the whole text line
+    std::string value;                // printed after the code (one blank before), "" for none
+    int width = 29;                   // label + dots + code, in characters
+    bool shown = true;                // a hidden item is not printed, but its code still counts
+    int code_width = 0;               // > 0: the code right-aligned in a field this wide
+    bool dots = true;                 // false: the code follows the label directly (a table row)
     bool is_item = true;              // false: a text line (its code never counts)
     std::function<void()> show = {};  // set: the line is printed by this routine (a status block)
 };
@@ -53,8 +53,8 @@ struct Menu {
     int dflt = 99;  // the answer of an empty line; kMenuUnknown: no default (ininteg1)
     Unknown unknown = Unknown::box;
     MenuHead head = MenuHead::sub;
-    bool body_at_level2 = false;  // print the lines only when output level 2 is on
-    bool tail_at_level2 = false;  // with body_at_level2: the tail too (the head is always printed)
+    bool body_at_level2 = false;     // print the lines only when output level 2 is on
+    bool tail_at_level2 = false;     // with body_at_level2: the tail too (the head is always printed)
     bool tail_after_answer = false;  // the tail closes the menu after the answer, not before it
     bool tail = true;                // false: no tail at all (a menu inside another's frame)
     // lo <= hi: the answer is asked within [lo, hi] (the dialog's box rejects

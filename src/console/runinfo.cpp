@@ -69,8 +69,7 @@ double clock_hz() {
     }
     std::ifstream maxf("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
     float khz = 0;
-    if (std::getline(maxf, ln) && parse_real(trim(ln), khz) && khz > 0)
-        return static_cast<double>(khz) * 1.0e3;
+    if (std::getline(maxf, ln) && parse_real(trim(ln), khz) && khz > 0) return static_cast<double>(khz) * 1.0e3;
     return 0;
 }
 
@@ -83,7 +82,7 @@ void c10date(FText<10>& date) {
     }
     std::tm tm = local_now();
     date = fmt_iz(tm.tm_mday, 2, Ovf::widen) + "-" + fmt_iz(tm.tm_mon + 1, 2, Ovf::widen) + "-" +
-               fmt_iz(tm.tm_year + 1900, 4, Ovf::widen);
+           fmt_iz(tm.tm_year + 1900, 4, Ovf::widen);
 }
 
 void c8time(FText<8>& time) {
@@ -93,7 +92,7 @@ void c8time(FText<8>& time) {
     }
     std::tm tm = local_now();
     time = fmt_iz(tm.tm_hour, 2, Ovf::widen) + ":" + fmt_iz(tm.tm_min, 2, Ovf::widen) + ":" +
-               fmt_iz(tm.tm_sec, 2, Ovf::widen);
+           fmt_iz(tm.tm_sec, 2, Ovf::widen);
 }
 
 std::string system_description(std::string_view system, std::string_view machine, double hz) {
@@ -158,11 +157,11 @@ void writeruninfo0(int iunit, int) {
     std::string sub = r.runsubnam.blank() ? std::string("subroutine none")
                                           : "subroutine " + std::string(r.runsubnam.trimmed()) + " v" +
                                                 r.runsubver.str() + " on " + r.runsubdat.str();
-    put(iunit, Ln().a(rtrim("main program " + std::string(r.runmainnam.trimmed()) + " v" +
-                            r.runmainver.str() + " on " + r.runmaindat.str())));
+    put(iunit, Ln().a(rtrim("main program " + std::string(r.runmainnam.trimmed()) + " v" + r.runmainver.str() + " on " +
+                            r.runmaindat.str())));
     put(iunit, Ln().a(rtrim(sub)));
-    put(iunit, Ln().a(rtrim("Run on " + std::string(r.runsystem.trimmed()) + " on " + r.rundate.str() +
-                            " at " + r.runtime.str())));
+    put(iunit, Ln().a(rtrim("Run on " + std::string(r.runsystem.trimmed()) + " on " + r.rundate.str() + " at " +
+                            r.runtime.str())));
 }
 
 }  // namespace vok

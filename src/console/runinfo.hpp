@@ -72,8 +72,7 @@ void username(FText<N>& user) {
 // run's date, time, user and system.  The integer is not read.
 void smaininfo(std::string_view name, std::string_view version, std::string_view date, int unused);
 // Records the current routine (a plotting, analysis or result-writing handler).
-void ssubinfo(std::string_view name, std::string_view version, std::string_view date, int unused1,
-              int unused2);
+void ssubinfo(std::string_view name, std::string_view version, std::string_view date, int unused1, int unused2);
 // Records an input file and its title as entry ifile of fiocom.  An index
 // outside 1..kMinf gives a warning and is reset to 1 (the caller's variable
 // changes).  The last integer is not read.

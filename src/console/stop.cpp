@@ -18,10 +18,14 @@ std::vector<void (*)()>& closers() {
 std::atomic<bool> g_interrupted{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void note_sigint(int) { g_interrupted.store(true, std::memory_order_relaxed); }
+extern "C" void note_sigint(int) {
+    g_interrupted.store(true, std::memory_order_relaxed);
+}
 }  // namespace
 
-void stop_run(int status, bool end_block) { throw RunStop{status, end_block}; }
+void stop_run(int status, bool end_block) {
+    throw RunStop{status, end_block};
+}
 
 void at_orderly_exit(void (*closer)()) {
     auto& v = closers();
@@ -53,8 +57,12 @@ void end_run_if_interrupted() {
     if (g_interrupted.exchange(false, std::memory_order_relaxed)) stop_run(kStatusInterrupted, true);
 }
 
-bool interrupt_noted() { return g_interrupted.load(std::memory_order_relaxed); }
+bool interrupt_noted() {
+    return g_interrupted.load(std::memory_order_relaxed);
+}
 
-void note_interrupt() { g_interrupted.store(true, std::memory_order_relaxed); }
+void note_interrupt() {
+    g_interrupted.store(true, std::memory_order_relaxed);
+}
 
 }  // namespace vok

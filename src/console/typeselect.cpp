@@ -20,8 +20,8 @@ constexpr int kNameDots = 32;  // a menu line's name and dots fill 32 columns
 
 }  // namespace
 
-void typeselect1(int& index, int& id, std::string_view dataname, const FText<25>* nametype, const int* idtype,
-                 int imax, int nchar, int ihead, int mode) {
+void typeselect1(int& index, int& id, std::string_view dataname, const FText<25>* nametype, const int* idtype, int imax,
+                 int nchar, int ihead, int mode) {
     if (imax < 0) return;  // no table
     const auto name = [&](int i) {
         return nametype[i].view().substr(0, static_cast<std::size_t>(std::clamp(nchar, 0, 25)));

@@ -17,15 +17,14 @@ namespace vok {
 // Odd modes stop after that check; even modes show the menu (the head first
 // when ihead is 1) and take ids until the answer 99.  nchar: characters of a
 // name shown (at most 25).  On return id == idtype[index].
-void typeselect1(int& index, int& id, std::string_view dataname, const FText<25>* nametype, const int* idtype,
-                 int imax, int nchar, int ihead, int mode);
+void typeselect1(int& index, int& id, std::string_view dataname, const FText<25>* nametype, const int* idtype, int imax,
+                 int nchar, int ihead, int mode);
 
 // The same on the tables as the data sets hold them (imax is limited to N - 1).
 template <int N>
 void typeselect1(int& index, int& id, std::string_view dataname, const Arr1<FText<25>, N, 0>& nametype,
                  const Arr1<int, N, 0>& idtype, int imax, int nchar, int ihead, int mode) {
-    typeselect1(index, id, dataname, nametype.ptr(), idtype.ptr(), imax < N - 1 ? imax : N - 1, nchar, ihead,
-                mode);
+    typeselect1(index, id, dataname, nametype.ptr(), idtype.ptr(), imax < N - 1 ? imax : N - 1, nchar, ihead, mode);
 }
 
 // The error box of a type id that the table does not hold: the data name

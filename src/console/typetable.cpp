@@ -43,7 +43,8 @@ int type_select(const TypeTable& t, int index, int shown) {
         int id = t.ids[index];
         typeselect1(index, id, t.dataname, t.names, t.ids, t.imax, 25, 0, 0);
         if (index >= 0 && index <= t.imax) return index;
-        warning_box(t.rid, {"OUT OF BOUNDS TYPE INDEX = " + fmt_i(index, 4), "RESET TYPE INDEX         = " + fmt_i(0, 4), "==> BACK TO SELECTION"});
+        warning_box(t.rid, {"OUT OF BOUNDS TYPE INDEX = " + fmt_i(index, 4),
+                            "RESET TYPE INDEX         = " + fmt_i(0, 4), "==> BACK TO SELECTION"});
         index = 0;
     }
 }

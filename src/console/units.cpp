@@ -18,12 +18,12 @@ namespace vok {
 namespace {
 
 struct Unit {
-    std::FILE* fp = nullptr;   // file or nullptr for a scripted unit
+    std::FILE* fp = nullptr;  // file or nullptr for a scripted unit
     std::string path;
     bool scripted = false;
-    std::string script;        // scripted input
-    std::size_t pos = 0;       // read position in script
-    bool failed = false;       // a write failed
+    std::string script;   // scripted input
+    std::size_t pos = 0;  // read position in script
+    bool failed = false;  // a write failed
     long lines = 0;
 };
 
@@ -36,7 +36,9 @@ bool g_capture = false;
 std::string g_captured;
 int g_quiet = 0;  // live QuietConsole objects
 
-bool is_console_out(int unit) { return unit == kUnitConsole || unit == 0; }
+bool is_console_out(int unit) {
+    return unit == kUnitConsole || unit == 0;
+}
 
 // Longest line a unit reads: a longer one (a binary file, a device that
 // never ends its line) is unreadable rather than a line that never ends.
@@ -246,8 +248,7 @@ bool unit_write(int unit, std::string_view line) {
     }
     Unit& u = it->second;
     if (u.failed) return false;
-    if (std::fwrite(line.data(), 1, line.size(), u.fp) != line.size() || std::fputc('\n', u.fp) == EOF)
-        u.failed = true;
+    if (std::fwrite(line.data(), 1, line.size(), u.fp) != line.size() || std::fputc('\n', u.fp) == EOF) u.failed = true;
     return !u.failed;
 }
 
@@ -284,8 +285,12 @@ void units_close_all() {
     while (!table().empty()) unit_close(table().begin()->first);
 }
 
-QuietConsole::QuietConsole() { ++g_quiet; }
-QuietConsole::~QuietConsole() { --g_quiet; }
+QuietConsole::QuietConsole() {
+    ++g_quiet;
+}
+QuietConsole::~QuietConsole() {
+    --g_quiet;
+}
 
 void units_script(int unit, std::string text) {
     Unit& u = table()[unit];

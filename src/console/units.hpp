@@ -54,12 +54,14 @@ bool nonblank_line_follows(int unit);
 void units_close_all();
 
 // Console output shorthand: writes line on unit (6 and the error output are the console).
-inline void put(int unit, std::string_view line) { (void)unit_write(unit, line); }
+inline void put(int unit, std::string_view line) {
+    (void)unit_write(unit, line);
+}
 
 // While one of these lives, console output is dropped: the silent start-up
 // of the blocks (reset functions) runs the printing start-up quietly.
 class QuietConsole {
-public:
+  public:
     QuietConsole();
     ~QuietConsole();
     QuietConsole(const QuietConsole&) = delete;

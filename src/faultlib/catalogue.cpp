@@ -11,7 +11,6 @@ namespace vok {
 
 namespace {
 
-
 // Columns and implied decimals of one real field.
 struct Cols {
     int a, b, d;
@@ -51,7 +50,6 @@ EventsRead read_events(int unit, int nlines, int maxev,
     if (nonblank_line_follows(unit)) r.end = ReadEnd::limit;
     return r;
 }
-
 
 int cmt_event_lines(CmtLayout f) {
     return f == CmtLayout::ndk ? 5 : 4;

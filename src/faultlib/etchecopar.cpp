@@ -178,8 +178,7 @@ void addh2ad(float& strike, float& dip, int& ier, float strikein, float dipin, c
     dip = dipin;
     char q = dipquad;
 
-    azimuth_in_range(strike, kAddh2ad, "input strike out of [0,360[",
-                     "input strike =", "==> strike reset to :");
+    azimuth_in_range(strike, kAddh2ad, "input strike out of [0,360[", "input strike =", "==> strike reset to :");
     if (dip < 0.0f || dip > 90.0f) {
         dip = 90.0f;
         ier = 1;
@@ -217,8 +216,7 @@ void addh2ad(float& strike, float& dip, int& ier, float strikein, float dipin, c
     }
     if (ier == 1)
         summary(kAddh2ad,
-                {"INCONSISTENT STRIKE & DIP DATA !", "INPUT FILE REQUIRES CORRECTION",
-                 "Continuing with altered data:"},
+                {"INCONSISTENT STRIKE & DIP DATA !", "INPUT FILE REQUIRES CORRECTION", "Continuing with altered data:"},
                 12,
                 {{"strike", num(strikein), num(strike)},
                  {"dip", num(dipin), num(dip)},
@@ -234,8 +232,7 @@ void arrhft2r(float& rake, int& ier, float strike, float erake, char rakequad, c
     if (r < 0.0f || r > 90.0f) {
         r = 0.0f;
         ier = 1;
-        range_reset(kArrhft2r, "input rake out of [0,90[", "input rake =", erake,
-                    "==> input rake reset to:", r);
+        range_reset(kArrhft2r, "input rake out of [0,90[", "input rake =", erake, "==> input rake reset to:", r);
     }
     if (!is_cardinal(q)) {
         // The letter of the strike end is always one that negates the rake.
@@ -294,8 +291,8 @@ void adaft2r(float& rake, float& dip, int& ier, float strike, float slipaz, char
     float az = slipaz;
     char t = ftype;
 
-    azimuth_in_range(az, kAdaft2r, "input slip azimuth out of [0,360[:", "input slip azimuth =",
-                     "==> slip azimuth reset to :");
+    azimuth_in_range(az, kAdaft2r,
+                     "input slip azimuth out of [0,360[:", "input slip azimuth =", "==> slip azimuth reset to :");
     if (!is_ftype(t)) {
         t = (az == strike || az == reduce360(strike + 180.0f)) ? 'S' : 'I';
         ier = 1;
@@ -315,9 +312,9 @@ void adaft2r(float& rake, float& dip, int& ier, float strike, float slipaz, char
 
     auto wrong_type = [&](std::string_view movement, std::string_view must, char to) {
         ier = 1;
-        error_box(kAdaft2r, {val("input slip azimuth =", slipaz), val("fault strike =", strike),
-                             letter("fault type =", t), std::string(movement), std::string(must),
-                             letter("==> fault type reset to:", to)});
+        error_box(kAdaft2r,
+                  {val("input slip azimuth =", slipaz), val("fault strike =", strike), letter("fault type =", t),
+                   std::string(movement), std::string(must), letter("==> fault type reset to:", to)});
         t = to;
     };
     if (x == 0.0f || x == 180.0f) {
@@ -337,8 +334,8 @@ void adaft2r(float& rake, float& dip, int& ier, float strike, float slipaz, char
     rake = r;
     if (ier == 1)
         summary(kAdaft2r,
-                {"INCONSISTENT SLIP DATA !", "CASE 2: SLIP GIVEN BY AZIMUTH",
-                 "INPUT FILE REQUIRES CORRECTION", "Continuing with altered data:"},
+                {"INCONSISTENT SLIP DATA !", "CASE 2: SLIP GIVEN BY AZIMUTH", "INPUT FILE REQUIRES CORRECTION",
+                 "Continuing with altered data:"},
                 13,
                 {{"rake", num(r), num(r)},
                  {"slip azimuth", num(slipaz), num(az)},

@@ -116,8 +116,7 @@ Got read_faille(int unit, bool slip, Faille& f) {
         return Got::bad;
     f.dipquad = column(line, 17);
     if (slip) {
-        if (!parse_int_field(field_cols(line, 21, 22), f.rake) ||
-            !parse_int_field(field_cols(line, 29, 31), f.slipaz))
+        if (!parse_int_field(field_cols(line, 21, 22), f.rake) || !parse_int_field(field_cols(line, 29, 31), f.slipaz))
             return Got::bad;
         f.rakequad = column(line, 26);
         f.ftype = column(line, 35);
@@ -140,8 +139,7 @@ Got read_tab(int unit, bool slip, bool bedding, Tab& t, ExtraValues& extra) {
     if (r == Rd::bad) return Got::bad;
     bool ok = real_of(v[0], t.strike) && real_of(v[1], t.dip) && letter_of(v[2], t.dipquad);
     if (!slip) return ok && int_of(v[3], t.id) ? Got::datum : Got::bad;
-    ok = ok && real_of(v[3], t.slip) && letter_of(v[4], t.marker) && letter_of(v[5], t.ftype) &&
-         int_of(v[6], t.id);
+    ok = ok && real_of(v[3], t.slip) && letter_of(v[4], t.marker) && letter_of(v[5], t.ftype) && int_of(v[6], t.id);
     if (bedding) ok = ok && real_of(v[7], t.bstrike) && real_of(v[8], t.bdip) && letter_of(v[9], t.bdipquad);
     return ok ? Got::datum : Got::bad;
 }

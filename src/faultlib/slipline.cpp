@@ -85,13 +85,11 @@ float rake_from_plunge(int i, float& dt, float& pl, float dip, int& ier) {
     if (std::fabs(ratio) > 1.0f) {
         float d = std::fabs(std::sin(pl)) - std::fabs(std::sin(dip));
         bool warn = std::fabs(d) < kSteepTol;
-        std::vector<std::string> lines{"PLUNGE STEEPER THAN DIP:",
-                                       index_line("index        =", i),
-                                       r_deg("trend-strike =", dt),
-                                       r_deg("plunge       =", pl),
-                                       r_deg("dip          =", dip),
-                                       Ln().j("|sin(plunge)| - |sin(dip)| =").g(d, 15, 7).s,
-                                       "|sin(plunge)| > |sin(dip)|"};
+        std::vector<std::string> lines{
+            "PLUNGE STEEPER THAN DIP:",   index_line("index        =", i),
+            r_deg("trend-strike =", dt),  r_deg("plunge       =", pl),
+            r_deg("dip          =", dip), Ln().j("|sin(plunge)| - |sin(dip)| =").g(d, 15, 7).s,
+            "|sin(plunge)| > |sin(dip)|"};
         if (pl < 0.0f) {
             pl = -dip;
             ratio = -1.0f;
@@ -196,8 +194,7 @@ void dap2r(float* rake, float* dt, float* plunge, const float* dip, int n, int& 
 
 void tpd2ang(float* ang, const float* dt, const float* plunge, const float* dip, int n) {
     for (int k = 0; k < n; ++k) {
-        float c =
-            std::sin(plunge[k]) * std::cos(dip[k]) - std::sin(dip[k]) * std::cos(plunge[k]) * std::sin(dt[k]);
+        float c = std::sin(plunge[k]) * std::cos(dip[k]) - std::sin(dip[k]) * std::cos(plunge[k]) * std::sin(dt[k]);
         ang[k] = std::fabs(acos_c(c) - anglerad.pi2r);
     }
 }

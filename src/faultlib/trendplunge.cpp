@@ -41,19 +41,18 @@ Rd read_record(int unit, Record& r, ExtraValues& extra) {
     std::vector<Field> v;
     Rd got = read_list(unit, 6, v, extra);
     if (got != Rd::ok) return got;
-    bool ok = real_of(v[0], r.dipdir) && real_of(v[1], r.dip) && real_of(v[2], r.trend) &&
-              real_of(v[3], r.plunge) && int_of(v[4], r.move) && int_of(v[5], r.id);
+    bool ok = real_of(v[0], r.dipdir) && real_of(v[1], r.dip) && real_of(v[2], r.trend) && real_of(v[3], r.plunge) &&
+              int_of(v[4], r.move) && int_of(v[5], r.id);
     return ok ? Rd::ok : Rd::bad;
 }
 
 // The lines that place a record: stored slot, input record and its values.
 void record_lines(std::vector<std::string>& lines, int i, int count, const Record& r, float strike, float trend,
                   float plunge) {
-    lines.insert(lines.end(), {ival("stored line # =", i), ival("input line #  =", count),
-                               ival("input id      =", r.id), rval("dip direction =", r.dipdir),
-                               rval("plane strike  =", strike), rval("plane dip     =", r.dip),
-                               rval("slip trend    =", trend), rval("slip plunge   =", plunge),
-                               ival("movement #    =", r.move)});
+    lines.insert(lines.end(),
+                 {ival("stored line # =", i), ival("input line #  =", count), ival("input id      =", r.id),
+                  rval("dip direction =", r.dipdir), rval("plane strike  =", strike), rval("plane dip     =", r.dip),
+                  rval("slip trend    =", trend), rval("slip plunge   =", plunge), ival("movement #    =", r.move)});
 }
 
 // The first rule a record breaks (its title and the rule), or false.
@@ -92,8 +91,8 @@ RecordsRead rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int nmax, i
             break;
         }
         if (got == Rd::bad) {
-            error_box(kRtpfs2ak, {msg_trying_to_read(i), ival("     in file line #", count + 1),
-                                  "Unrecoverable error", "===> ABORTING FILE READING"});
+            error_box(kRtpfs2ak, {msg_trying_to_read(i), ival("     in file line #", count + 1), "Unrecoverable error",
+                                  "===> ABORTING FILE READING"});
             res.end = ReadEnd::error;
             ended = true;
             break;

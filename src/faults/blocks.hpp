@@ -34,8 +34,8 @@
 #include <array>
 #include <string>
 
-#include "console/dataout.hpp"
 #include "console/arr.hpp"
+#include "console/dataout.hpp"
 #include "console/ftext.hpp"
 
 namespace vok {
@@ -99,23 +99,23 @@ struct Fsblk2 {
     Arr1<FText<25>, kMaxPlanFs> fsfsnam{};               // name of each plane set
     Arr2<FText<kLenFsLabel>, kMaxFs, kMaxCColFs> cfs{};  // character data column: label of each datum
     Arr1<FText<25>, kMaxTypFs + 1, 0> typfsnam{};        // type name of each table index
-    Arr1<FText<30>, kMaxFmtFs> fmtfsnam{};    // formats of the reading or writing menu that ran last
-    Arr1<FText<10>, kMaxVarFs> varfsnam{};    // name of each variable
-    Arr1<FText<10>, kMaxRColFs> rfscolnam{};  // name of each real array column
-    Arr1<FText<10>, kMaxIColFs> ifscolnam{};  // name of each integer array column
-    Arr1<FText<10>, kMaxCColFs> cfscolnam{};  // name of the character array column
+    Arr1<FText<30>, kMaxFmtFs> fmtfsnam{};               // formats of the reading or writing menu that ran last
+    Arr1<FText<10>, kMaxVarFs> varfsnam{};               // name of each variable
+    Arr1<FText<10>, kMaxRColFs> rfscolnam{};             // name of each real array column
+    Arr1<FText<10>, kMaxIColFs> ifscolnam{};             // name of each integer array column
+    Arr1<FText<10>, kMaxCColFs> cfscolnam{};             // name of the character array column
 };
 extern Fsblk2 fsblk2;
 
 // Settings of the synthetic generation (main menu 120), kept for the run.
-inline constexpr int kNgenFs = 3;                         // generable types
+inline constexpr int kNgenFs = 3;                           // generable types
 inline constexpr int kGenIdsFs[kNgenFs] = {100, 300, 400};  // their ids, in menu order
 struct Fsgenblk {
-    int igen1 = 1;                        // first datum filled
-    int igen2 = 100;                      // last datum filled: the number of data
-    std::array<int, kNgenFs> idxtype{};   // table indices of kGenIdsFs
-    int idgen = kGenIdsFs[0];             // type to generate
-    int idxgen = 0;                       // its table index
+    int igen1 = 1;                       // first datum filled
+    int igen2 = 100;                     // last datum filled: the number of data
+    std::array<int, kNgenFs> idxtype{};  // table indices of kGenIdsFs
+    int idgen = kGenIdsFs[0];            // type to generate
+    int idxgen = 0;                      // its table index
 };
 extern Fsgenblk fsgenblk;
 

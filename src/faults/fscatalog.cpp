@@ -21,14 +21,13 @@
 #include "console/units.hpp"
 #include "faultlib/catalogue.hpp"
 #include "faults/blocks.hpp"
-#include "faults/fsstatus.hpp"
 #include "faults/fsread.hpp"
+#include "faults/fsstatus.hpp"
 
 namespace vok {
 namespace {
 
 constexpr std::string_view kFullLine = "=> data may not have been fully read";
-
 
 // Columns of the focal-mechanism data in the layout of the current type.
 struct FpsCols {
@@ -78,8 +77,8 @@ FsPathResult read_catalogue(const std::string& prompt, int nlines, bool lonenp, 
     t.cfscolnam(c.lab) = "added label";
     b.nfs = 0;
 
-    const FsEvents ev = fsread_events(
-        nlines, kFullLine, [&](int i, int k, std::string_view line) { return store(c, i, k, line); });
+    const FsEvents ev =
+        fsread_events(nlines, kFullLine, [&](int i, int k, std::string_view line) { return store(c, i, k, line); });
     if (ev.bad != 0) {
         r.status = FsPath::failed;
         r.message = fsread_bad_datum(ev.bad);

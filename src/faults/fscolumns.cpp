@@ -8,8 +8,8 @@
 #include "console/fmt.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
-#include "faults/fsstatus.hpp"
 #include "faults/fsread.hpp"
+#include "faults/fsstatus.hpp"
 
 namespace vok {
 namespace {
@@ -34,8 +34,8 @@ bool read_columns(const std::string& prompt, FsHeaderSetup& hdr, int nvar) {
     std::string title = t.titlefs.str();
     int ier = 0, nlin = 0;
     readreal6(ier, title, t.filefs, prompt, kUnitFsRead, hdr.nlindisp, hdr.iskip, hdr.ititle, hdr.iheader,
-              b.jfsacol.ptr(), b.jfsfcol.ptr(), t.varfsnam.ptr(), nvar, kMaxVarFs, b.rfs.ptr(),
-              t.rfscolnam.ptr(), nlin, b.nrfscolnam, kMaxFs, kMaxRColFs, kListType, 0);
+              b.jfsacol.ptr(), b.jfsfcol.ptr(), t.varfsnam.ptr(), nvar, kMaxVarFs, b.rfs.ptr(), t.rfscolnam.ptr(), nlin,
+              b.nrfscolnam, kMaxFs, kMaxRColFs, kListType, 0);
     if (ier != 0) return false;
     t.titlefs = title;
     b.nfs = nlin;

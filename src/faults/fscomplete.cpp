@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kWorkCol = 10;  // real work column: minus the rake while frames are built
 
-
 float* rcol(int var) {
     return fsblk1.rfs.col(fsblk1.jfsacol(var));
 }

@@ -20,12 +20,11 @@
 #include "faultlib/etcrecords.hpp"
 #include "faultlib/trendplunge.hpp"
 #include "faults/blocks.hpp"
-#include "faults/fsstatus.hpp"
 #include "faults/fsread.hpp"
+#include "faults/fsstatus.hpp"
 
 namespace vok {
 namespace {
-
 
 FsPathResult failed(std::string message) {
     FsPathResult r;
@@ -49,9 +48,9 @@ FsPathResult cancelled() {
 
 // The decoders' status 1: data were repaired, the read goes on with them.
 void altered_data_warning() {
-    warning_box(kFsread, {"THE INPUT FILE CONTAINS ERRORS", "DATA HAVE BEEN ALTERED TO RECOVER ERRORS",
-                          "EXECUTION CONTINUES WITH ALTERED DATA", "==> NEED TO CORRECT INPUT FILE",
-                          "==>       AND RUN AGAIN"});
+    warning_box(kFsread,
+                {"THE INPUT FILE CONTAINS ERRORS", "DATA HAVE BEEN ALTERED TO RECOVER ERRORS",
+                 "EXECUTION CONTINUES WITH ALTERED DATA", "==> NEED TO CORRECT INPUT FILE", "==>       AND RUN AGAIN"});
 }
 
 }  // namespace
@@ -114,8 +113,8 @@ FsPathResult fsread_etchecopar(const std::string& prompt, FsHeaderSetup& hdr) {
     if (id == 400) {
         r = retfp2ak(strike, dip, ids, kMaxFs, kUnitFsRead, iformat);
     } else if (id == 150) {
-        r = remfss02ak(strike, dip, b.rfs.col(jrak), b.rfs.col(b.jfsacol(b.ivazst)),
-                       b.rfs.col(b.jfsacol(b.ivdipst)), ids, kMaxFs, kUnitFsRead);
+        r = remfss02ak(strike, dip, b.rfs.col(jrak), b.rfs.col(b.jfsacol(b.ivazst)), b.rfs.col(b.jfsacol(b.ivdipst)),
+                       ids, kMaxFs, kUnitFsRead);
     } else if (fmt == 5) {
         r = rtpfs2ak(strike, dip, b.rfs.col(jrak), ids, kMaxFs, kUnitFsRead, iformat);
     } else {
@@ -150,19 +149,18 @@ FsPathResult fsread_geoframe(const std::string& prompt, FsHeaderSetup&) {
     const int jdip = b.jfsacol(b.ivdip(p));
     const int jz = b.jfsacol(b.ivccfs(1));
     b.nfs = 0;
-    const FsEvents ev =
-        fsread_events(1, "=>data may not have been fully read", [&](int i, int, std::string_view line) {
-            FixedRecord rec(line);
-            const float z = rec.real(1, 9, 2);
-            const float dip = rec.real(10, 13, 1);
-            const int dipdir = rec.integer(16, 18);
-            rec.need_one_of({{10, 13}, {16, 18}});
-            if (!rec.ok()) return false;
-            b.rfs(i, jz) = z;
-            b.rfs(i, jdip) = dip;
-            b.rfs(i, jazi) = static_cast<float>(dipdir) - 90.0f;
-            return true;
-        });
+    const FsEvents ev = fsread_events(1, "=>data may not have been fully read", [&](int i, int, std::string_view line) {
+        FixedRecord rec(line);
+        const float z = rec.real(1, 9, 2);
+        const float dip = rec.real(10, 13, 1);
+        const int dipdir = rec.integer(16, 18);
+        rec.need_one_of({{10, 13}, {16, 18}});
+        if (!rec.ok()) return false;
+        b.rfs(i, jz) = z;
+        b.rfs(i, jdip) = dip;
+        b.rfs(i, jazi) = static_cast<float>(dipdir) - 90.0f;
+        return true;
+    });
     if (ev.bad != 0) return failed(fsread_bad_datum(ev.bad));
     b.nfs = ev.n;
     return read_with(FsReadSwitches{true, false, true});

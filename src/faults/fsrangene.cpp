@@ -29,8 +29,6 @@ constexpr int kWorkCol = 10;       // real work column of the generation
 const std::string kDashes43(43, '-');
 const std::string kDashes35(35, '-');
 
-
-
 // Table index of type id (index 1 when the table does not hold it).
 int type_index(int id) {
     int index = 0, ier = 0;

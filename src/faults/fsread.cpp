@@ -12,13 +12,13 @@
 #include "console/fileopen.hpp"
 #include "console/fmt.hpp"
 #include "console/formats.hpp"
-#include "console/menu.hpp"
 #include "console/ftext.hpp"
+#include "console/menu.hpp"
 #include "console/typeselect.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
-#include "faults/fsstatus.hpp"
 #include "faults/fscomplete.hpp"
+#include "faults/fsstatus.hpp"
 #include "faults/fstype.hpp"
 
 namespace vok {
@@ -80,7 +80,6 @@ struct Chosen {
     int index = 0;
     int id = 0;
 };
-
 
 void type_status(std::string_view title, int index) {
     typestatus1(title, kDataName, fsblk2.typfsnam(index).view(), fsblk1.idtypfs(index), index, fsblk1.ntypfs,

@@ -24,10 +24,9 @@ void fs_status(int& ilist, int iunit, int mode) {
     const Fsblk1& b = fsblk1;
     const Fsblk2& t = fsblk2;
     const DataSummary s = fs_summary();
-    datastatus4(s.name, s.type_name, s.type_id, s.file, s.title, s.count, kMaxFs,
-                t.varfsnam.ptr(), b.nvarfs, kMaxVarFs, b.ivafstype.ptr(), b.jfsacol.ptr(), t.rfscolnam.ptr(),
-                b.nrfscolnam, kMaxRColFs, t.ifscolnam.ptr(), b.nifscolnam, kMaxIColFs, t.cfscolnam.ptr(),
-                b.ncfscolnam, kMaxCColFs, ilist, iunit, mode);
+    datastatus4(s.name, s.type_name, s.type_id, s.file, s.title, s.count, kMaxFs, t.varfsnam.ptr(), b.nvarfs, kMaxVarFs,
+                b.ivafstype.ptr(), b.jfsacol.ptr(), t.rfscolnam.ptr(), b.nrfscolnam, kMaxRColFs, t.ifscolnam.ptr(),
+                b.nifscolnam, kMaxIColFs, t.cfscolnam.ptr(), b.ncfscolnam, kMaxCColFs, ilist, iunit, mode);
 }
 
 }  // namespace vok

@@ -38,7 +38,6 @@ constexpr TypeEntry kTypes[] = {
 constexpr int kHighIndex = static_cast<int>(std::size(kTypes)) - 1;
 static_assert(kHighIndex == 10 && kHighIndex < kMaxTypFs);
 
-
 // Highest index that look-ups and the dialog may use: the filled part of the
 // table, never past its storage.
 int high_index() {

@@ -92,10 +92,10 @@ Menu write_menu() {
 Wrote write_block() {
     const FormatRow<FsWriter>* f = find_format(current_id(), fsblk1.ifmtfsw);
     if (f == nullptr || f->fn == nullptr) {
-        warning_box(kFswrite, type_lines({"FORMAT NAME    = " + fsblk2.fmtfsnam(fsblk1.ifmtfsw).str(),
-                                          "FORMAT INDEX   = " + fmt_i(fsblk1.ifmtfsw, 3), "CANNOT WRITE THIS FORMAT",
-                                          "==> NO ACTION", "OUTPUT FILE HAS NOT BEEN WRITTEN",
-                                          "====> DATA ARE UNSAVED"}));
+        warning_box(kFswrite,
+                    type_lines({"FORMAT NAME    = " + fsblk2.fmtfsnam(fsblk1.ifmtfsw).str(),
+                                "FORMAT INDEX   = " + fmt_i(fsblk1.ifmtfsw, 3), "CANNOT WRITE THIS FORMAT",
+                                "==> NO ACTION", "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED"}));
         return Wrote::refused;
     }
     const std::string proposed = std::string(trim(fsblk2.filefs)) + std::string(f->suffix);

@@ -18,8 +18,6 @@ namespace {
 constexpr RoutineId kSimultfs{"simultfs   ", " 1.3", "27-02-2009"};
 constexpr std::string_view kDashes43 = "-------------------------------------------";
 
-
-
 // A plane number from a caller, brought to the nearest of 1 and nmultfs.
 void check_plane(int& iplan) {
     const int nmult = fsblk1.nmultfs;
@@ -49,8 +47,7 @@ void plane_table(int iplan, bool inline_table) {
     say("index name                      active?");
     const int rows = nmult < kMaxPlanFs ? nmult : kMaxPlanFs;
     for (int p = 1; p <= rows; ++p)
-        put(iocom.lunout,
-            "  " + fmt_i(p, 2) + "   " + fsblk2.fsfsnam(p).str() + (p == iplan ? " YES" : " NO "));
+        put(iocom.lunout, "  " + fmt_i(p, 2) + "   " + fsblk2.fsfsnam(p).str() + (p == iplan ? " YES" : " NO "));
     say(kDashes43);
 }
 

@@ -8,8 +8,8 @@
 #include "console/units.hpp"
 #include "faultlib/frames.hpp"
 #include "faults/blocks.hpp"
-#include "faults/fsstatus.hpp"
 #include "faults/fscomplete.hpp"
+#include "faults/fsstatus.hpp"
 #include "faults/fstype.hpp"
 #include "math/matrix.hpp"
 
@@ -19,7 +19,6 @@ namespace {
 constexpr int kIdBedding = 150;
 constexpr int kIdRotated = 200;
 constexpr std::string_view kDashes43 = "-------------------------------------------";
-
 
 }  // namespace
 
@@ -45,7 +44,8 @@ void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float*
 void fs_rotate_command(const RoutineId& caller) {
     Fsblk1& b = fsblk1;
     if (fs_summary().type_id != kIdBedding) {
-        warning_box(caller, {"DATA TYPE = " + std::string(fsblk2.typfsnam(b.itypfs).view()), "CANNOT ROTATE THIS DATA TYPE", "===> NO ACTION"});
+        warning_box(caller, {"DATA TYPE = " + std::string(fsblk2.typfsnam(b.itypfs).view()),
+                             "CANNOT ROTATE THIS DATA TYPE", "===> NO ACTION"});
         return;
     }
     int id = kIdRotated;
@@ -54,8 +54,7 @@ void fs_rotate_command(const RoutineId& caller) {
     say("ROTATING DATA");
     auto col = [&b](int var) { return b.rfs.col(b.jfsacol(var)); };
     stratrotate(col(b.ivazi(2)), col(b.ivdip(2)), col(b.ivrak(2)), b.egfs.ptr(1, 1, 1, 2), col(b.ivazi(1)),
-                col(b.ivdip(1)), col(b.ivrak(1)), b.egfs.ptr(1, 1, 1, 1), col(b.ivazst), col(b.ivdipst),
-                b.nfs, kMaxFs);
+                col(b.ivdip(1)), col(b.ivrak(1)), b.egfs.ptr(1, 1, 1, 1), col(b.ivazst), col(b.ivdipst), b.nfs, kMaxFs);
     put(iocom.lunout, Ln().a("DONE:  nb of rotated data =").a(fmt_i(b.nfs, 4)));
     say(kDashes43);
 }

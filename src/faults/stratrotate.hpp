@@ -21,8 +21,7 @@ namespace vok {
 // conversion (strike 0, rake minus the azimuth of its slip); nothing else
 // is checked or printed.
 void stratrotate(float* azi2, float* dip2, float* rak2, float* eg2, const float* azi1, const float* dip1,
-                 const float* rak1, const float* eg1, const float* azist, const float* dipst, int n,
-                 int nmax);
+                 const float* rak1, const float* eg1, const float* azist, const float* dipst, int n, int nmax);
 
 // Turns every frame whose normal points up (element (3,3) < 0) by a half
 // turn about its B axis: the same plane and movement, the normal down.

@@ -108,8 +108,8 @@ int menu_pass(const RoutineId& who, const std::vector<std::string>& body) {
 
 int lowest_in_use() {
     const Vokhisblk& v = vokhisblk;
-    const int hi = std::max({v.ihstazi, v.ihstdip, v.ihstrak, v.ihstr0, v.ihstmis, v.ihstavm, v.ihstlon,
-                             v.ihstlat, v.ihstdep, v.ihstdip2});
+    const int hi = std::max(
+        {v.ihstazi, v.ihstdip, v.ihstrak, v.ihstr0, v.ihstmis, v.ihstavm, v.ihstlon, v.ihstlat, v.ihstdep, v.ihstdip2});
     return std::clamp(hi, 1, kMaxHst);
 }
 

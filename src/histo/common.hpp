@@ -73,8 +73,7 @@ bool check_reset(const RoutineId& who, int& nb, Order o);
 // a command file runs), `after` (when given) with the new number and the mode
 // given to shstnb, then
 // nb := the number in use.  True when nb was invalid (the box was shown).
-bool check_add_one(const RoutineId& who, int& nb, Order o, bool silent,
-                   void (*after)(int& nb, int mode) = nullptr);
+bool check_add_one(const RoutineId& who, int& nb, Order o, bool silent, void (*after)(int& nb, int mode) = nullptr);
 
 // ---- menus -----------------------------------------------------------------------
 // One pass of a histogram menu: the sub-menu head, the body and the menu tail

@@ -109,10 +109,10 @@ void hstadd(const float* values, int n, int nb) {
         warninghead(kHstadd);
     outside_block(below_rej, nb, "VALUE BELOW LOWEST HISTOGRAM BIN", "", "Lowest bin value =", lo,
                   "==> Value is discarded");
-    outside_block(below_warn, nb, "Value below lowest histogram bin", " but close enough",
-                  "lowest bin value =", lo, "==> Value added to first bin");
-    outside_block(above_warn, nb, "Value above highest histogram bin", " but close enough",
-                  "highest bin value =", hi, "==> Value added to last bin");
+    outside_block(below_warn, nb, "Value below lowest histogram bin", " but close enough", "lowest bin value =", lo,
+                  "==> Value added to first bin");
+    outside_block(above_warn, nb, "Value above highest histogram bin", " but close enough", "highest bin value =", hi,
+                  "==> Value added to last bin");
     outside_block(above_rej, nb, "VALUE ABOVE HIGHEST HISTOGRAM BIN", "", "highest bin value =", hi,
                   "==> Value is discarded");
     if (rejected)

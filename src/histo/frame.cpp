@@ -147,8 +147,7 @@ void xy_frame(int nb, const YTick& yt) {
     if (ymax == ymin) ymax = ymin + 1.0f;  // a box of no height cannot be drawn
     float h = 0.0f;
     stextsize(h, 3);
-    const float xstep =
-        (t.xbndhst0.at(2, ix) - t.xbndhst0.at(1, ix)) * static_cast<float>(t.nxtichst0.at(ix));
+    const float xstep = (t.xbndhst0.at(2, ix) - t.xbndhst0.at(1, ix)) * static_cast<float>(t.nxtichst0.at(ix));
     AxisAnnot ax;
     ax.wau1 = xmin;
     ax.wau2 = xmax;

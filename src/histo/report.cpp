@@ -47,8 +47,7 @@ void write_histogram(int u, int nb) {
     line("Average            = " + fmt_f(t.avghst0(nb), 10, 3, Ovf::widen));
     line(kDash30);
     line("label # " + fmt_a("label", 25));
-    for (int k = 1; k <= kHstLabels; ++k)
-        put(u, "    " + std::to_string(k) + "    " + t.labelhst0(k, nb).str());
+    for (int k = 1; k <= kHstLabels; ++k) put(u, "    " + std::to_string(k) + "    " + t.labelhst0(k, nb).str());
     line(kDash30);
     const bool w = weighted(nb);
     if (t.itypehst0(nb) == 11)
@@ -87,8 +86,7 @@ void write_report(int u, int init, int final) {
 void hstwrite(int iunit, int& init, int& final, int mode) {
     const int ncur = blkhst8.ncurhst0;
     if (ncur < 1) {
-        warning_box(kHstwrite,
-                    {li("current number of histograms =", ncur), "NO HISTOGRAM IN USE", "==> NO OUTPUT"});
+        warning_box(kHstwrite, {li("current number of histograms =", ncur), "NO HISTOGRAM IN USE", "==> NO OUTPUT"});
         return;
     }
     if (init < 1 || init > ncur) {
@@ -102,10 +100,9 @@ void hstwrite(int iunit, int& init, int& final, int mode) {
         errortail00();
     }
     if (init > final) {
-        warning_box(kHstwrite,
-                    {li("maximum number of histograms =", kMaxHst),
-                     li("current number of histograms =", ncur), li("histogram init nb            =", init),
-                     li("histogram final nb           =", final), "Final < Initial ==> NO OUTPUT "});
+        warning_box(kHstwrite, {li("maximum number of histograms =", kMaxHst),
+                                li("current number of histograms =", ncur), li("histogram init nb            =", init),
+                                li("histogram final nb           =", final), "Final < Initial ==> NO OUTPUT "});
     } else if (final > ncur) {
         errorhead(kHstwrite);
         label_int("maximum number of histograms =", kMaxHst);
@@ -124,9 +121,8 @@ void hstwrite(int iunit, int& init, int& final, int mode) {
     for (;;) {
         submenuhead(kHstwrite);
         for (const std::string& l :
-             {kDash43, std::string("READY TO WRITE HISTOGRAMS TO FILE"),
-              std::string("Current histogram set up ..10"), li("initial histogram .........11", init),
-              li("final   histogram .........12", final), kDash43,
+             {kDash43, std::string("READY TO WRITE HISTOGRAMS TO FILE"), std::string("Current histogram set up ..10"),
+              li("initial histogram .........11", init), li("final   histogram .........12", final), kDash43,
               std::string("WRITE ....................100"), std::string("EXIT ......................99")})
             say(l);
         menutail();

@@ -29,8 +29,7 @@ void shstxind(int& ix, int& nb, int mode);
 // nb (25 characters) and fetched cut or blank-padded to its own length.
 // Defaults: 0, 10, 10 bins, 5, 1, "X-undefined".  nb as for shstxind.  When
 // the bins of the axis change, every histogram on that axis is cleared.
-void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, std::string& xlabel, int& nb,
-               int mode);
+void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, std::string& xlabel, int& nb, int mode);
 
 // ---- y range ----------------------------------------------------------------
 // Y range of histogram nb, counts (not ordered).  Defaults 0 and 10.  nb as for

@@ -43,8 +43,7 @@ std::vector<std::string> shstall_body(int iswitch) {
         "      Global Histogram set up",
         kDash43,
         li("maximum number of histograms ..:", kMaxHst),
-        li(iswitch == 3 ? "nb of histograms to use .....100" : "nb of histograms to use .......:",
-           t.ncurhst0),
+        li(iswitch == 3 ? "nb of histograms to use .....100" : "nb of histograms to use .......:", t.ncurhst0),
         kDash43,
         iswitch >= 1 ? "|histo nb|        X label        |command|" : "|histo nb|    X label            |",
         kDash43};
@@ -88,20 +87,16 @@ std::vector<std::string> shst1_body(int nb, int sw) {
         li(pick(s3, "X axis nb ...................100", "X axis nb .....................:"), ix),
         pick(s1, "x-label .....................110", "x-label .......................:") + " " +
             t.labelhst0(5, nb).str(),
-        lr(pick(s1, "Mini ........................110", "Mini ..........................:"),
-           t.xbndhst0.at(1, ix)),
+        lr(pick(s1, "Mini ........................110", "Mini ..........................:"), t.xbndhst0.at(1, ix)),
         lr(pick(s1, "Maxi ........................110", "Maxi ..........................:"),
            t.xbndhst0.at(nbin + 1, ix)),
         li(pick(s1, "nb of bins ..................110", "nb of bins ....................:"), nbin),
-        li(pick(s1, "nb of bins within major tics 110", "nb of bins within major tics...:"),
-           t.nxtichst0.at(ix)),
-        li(pick(s1, "major interv. between labels 110", "major interv. between labels...:"),
-           t.nxlabhst0.at(ix)),
+        li(pick(s1, "nb of bins within major tics 110", "nb of bins within major tics...:"), t.nxtichst0.at(ix)),
+        li(pick(s1, "major interv. between labels 110", "major interv. between labels...:"), t.nxlabhst0.at(ix)),
         kDash32,
         "Y axis",
         kDash32,
-        li(pick(s1, "y extrema type...............200", "y extrema type.................:"),
-           t.nyextyphst0(nb)),
+        li(pick(s1, "y extrema type...............200", "y extrema type.................:"), t.nyextyphst0(nb)),
         pick(s1, "y-label .....................210", "y-label .......................:") + " " +
             t.labelhst0(8, nb).str(),
         lr(pick(s1, "Max .........................220", "Max ...........................:"), t.ymaxhst0(nb)),
@@ -109,12 +104,9 @@ std::vector<std::string> shst1_body(int nb, int sw) {
         kDash32,
         "Plot",
         kDash32,
-        li(pick(s2, "Type ........................300", "Type ..........................:"),
-           t.ipltypehst0(nb)),
-        li(pick(s1, "Style .......................310", "Style .........................:"),
-           t.iplstylehst0(nb)),
-        li(pick(s1, "Fill color ..................320", "Fill color ....................:"),
-           t.iplflcolhst0(nb)),
+        li(pick(s2, "Type ........................300", "Type ..........................:"), t.ipltypehst0(nb)),
+        li(pick(s1, "Style .......................310", "Style .........................:"), t.iplstylehst0(nb)),
+        li(pick(s1, "Fill color ..................320", "Fill color ....................:"), t.iplflcolhst0(nb)),
         kDash32,
         pick(s1, "|nb|on|        label        .com", "|nb|on|        label            "),
         kDash32};
@@ -164,8 +156,7 @@ void shstall(int& iswitch, int mode) {
 }
 
 void shst1(int nb, int& iswitch, int mode) {
-    if (!check_exit(kShst1, nb, Order::A, "==> EXITING WITHOUT ACTION", "histogram nb                 ="))
-        return;
+    if (!check_exit(kShst1, nb, Order::A, "==> EXITING WITHOUT ACTION", "histogram nb                 =")) return;
     check_switch(kShst1, iswitch, nb);
     // Scratch values: every setter below fetches or sets its own.
     int h = nb, ix = blkhst8.ixhst0.at(nb), n1 = 0, n2 = 0, n3 = 0, iv = 0;

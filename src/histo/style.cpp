@@ -32,8 +32,8 @@ constexpr std::array<LabelDefault, kHstLabels> kLabelDefaults{{{"East", true},
                                                                {"N", false}}};
 
 // The first ten lines of the one-value menus.
-std::vector<std::string> value_menu(std::string_view title, std::string_view current, std::string_view now,
-                                    int nb, int stored, int inhand) {
+std::vector<std::string> value_menu(std::string_view title, std::string_view current, std::string_view now, int nb,
+                                    int stored, int inhand) {
     return {kDash43,
             std::string(title),
             kDash43,
@@ -165,9 +165,9 @@ void shstfillcolor(int& icol, int nb, int mode) {
     sfillcolor(v, 1);  // the plot core checks the index against its colour table
     if (even(mode)) {
         for (;;) {
-            std::vector<std::string> body = value_menu(
-                "Plot fill color setting", "Current fill color      :", "New     fill color      :", nb,
-                t.iplflcolhst0(nb), v);
+            std::vector<std::string> body =
+                value_menu("Plot fill color setting", "Current fill color      :", "New     fill color      :", nb,
+                           t.iplflcolhst0(nb), v);
             body.emplace_back("Change new fill color .......100");
             body.push_back(kDash43);
             body.emplace_back("SET & EXIT ...................99");

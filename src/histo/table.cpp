@@ -38,10 +38,9 @@ void shstnb(int& n, int mode) {
         if (n < lo) n = std::max(blkhst8.ncurhst0, lo);
         for (;;) {
             const int ans = menu_pass(
-                kShstnb,
-                {kDash43, "Setting number of histograms", kDash43, li("Maximum nb of histograms:", kMaxHst),
-                 li("Current nb of histograms:", blkhst8.ncurhst0), li("New     nb of histograms:", n),
-                 kDash43, "Choose nb of histograms ...100", kDash43, "EXIT .......................99"});
+                kShstnb, {kDash43, "Setting number of histograms", kDash43, li("Maximum nb of histograms:", kMaxHst),
+                          li("Current nb of histograms:", blkhst8.ncurhst0), li("New     nb of histograms:", n),
+                          kDash43, "Choose nb of histograms ...100", kDash43, "EXIT .......................99"});
             if (ans == 99) break;
             if (ans == 100) n = ask_int("nb of histograms to use", n, lo, kMaxHst);
         }

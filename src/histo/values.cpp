@@ -115,16 +115,7 @@ void hstvalplt(int nb) {
     if (!style_ok(style)) {
         warninghead(kHstvalplt);
         label_int("Plot style =", style);
-        say(Ln().a("is outside [")
-                .i(0, 3)
-                .a(",")
-                .i(1, 3)
-                .a("]U[")
-                .i(10, 3)
-                .a(",")
-                .i(12, 3)
-                .a("]")
-                .s.substr(1));
+        say(Ln().a("is outside [").i(0, 3).a(",").i(1, 3).a("]U[").i(10, 3).a(",").i(12, 3).a("]").s.substr(1));
         shstplotstyle(style, nb, 5);
         label_int("==> RESET plot style =", style);
         warningtail00();

@@ -100,9 +100,9 @@ void svokhst(int mode) {
     if (!even(mode)) return;
     for (;;) {
         submenuhead(kSvokhst);
-        for (const std::string& l : {kDash43, std::string("HISTOGRAMS LAYOUT"), kDash43,
-                                     std::string("modify histogram  .........10"), kDash43,
-                                     std::string("EXIT ......................99")})
+        for (const std::string& l :
+             {kDash43, std::string("HISTOGRAMS LAYOUT"), kDash43, std::string("modify histogram  .........10"), kDash43,
+              std::string("EXIT ......................99")})
             say(l);
         menutail();
         const int ans = ask_int("your choice", 99);

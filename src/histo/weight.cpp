@@ -47,18 +47,15 @@ int to_count(float c) {
 }  // namespace
 
 bool hstweight(int nbw, int nbi, int itype) {
-    if (!check_exit(kHstweight, nbi, Order::A, "==> EXITING WITHOUT ACTION",
-                    "initial histogram nb         ="))
+    if (!check_exit(kHstweight, nbi, Order::A, "==> EXITING WITHOUT ACTION", "initial histogram nb         ="))
         return false;
     Blkhst8& t = blkhst8;
     if (t.itypehst0(nbi) < 1) {
-        error_box(kHstweight,
-                  {li("initial histogram nb =", nbi), li("histogram type       =", t.itypehst0(nbi)),
-                   "initial type < 1", "==> EXITING WITHOUT ACTION"});
+        error_box(kHstweight, {li("initial histogram nb =", nbi), li("histogram type       =", t.itypehst0(nbi)),
+                               "initial type < 1", "==> EXITING WITHOUT ACTION"});
         return false;
     }
-    if (!check_exit(kHstweight, nbw, Order::A, "==> EXITING WITHOUT ACTION",
-                    "weighted histogram nb        ="))
+    if (!check_exit(kHstweight, nbw, Order::A, "==> EXITING WITHOUT ACTION", "weighted histogram nb        ="))
         return false;
     // Weighting into itself would empty the source before reading it.
     if (nbw == nbi) {

@@ -91,12 +91,11 @@ void shstxind(int& ix, int& nb, int mode) {
     if (even(wmode)) {
         for (;;) {
             const int ans = menu_pass(
-                kShstxind,
-                {kDash43, "X axis index setting", kDash43, li("histogram nb            :", nb),
-                 li("Current nb of histograms:", t.ncurhst0), li("Maximum nb of histograms:", kMaxHst),
-                 kDash43, li("Maximum number of X axis:", kMaxHstX),
-                 li("Current X axis index    :", t.ixhst0.at(nb)), li("New     X axis index    :", ix),
-                 kDash43, "Choose new X axis index ...100", kDash43, "EXIT .......................99"});
+                kShstxind, {kDash43, "X axis index setting", kDash43, li("histogram nb            :", nb),
+                            li("Current nb of histograms:", t.ncurhst0), li("Maximum nb of histograms:", kMaxHst),
+                            kDash43, li("Maximum number of X axis:", kMaxHstX),
+                            li("Current X axis index    :", t.ixhst0.at(nb)), li("New     X axis index    :", ix),
+                            kDash43, "Choose new X axis index ...100", kDash43, "EXIT .......................99"});
             if (ans == 99) break;
             if (ans == 100) ix = ask_int("X axis index", ix, 1, kMaxHstX);
         }
@@ -105,8 +104,7 @@ void shstxind(int& ix, int& nb, int mode) {
     t.ixhst0.at(nb) = ix;
 }
 
-void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, std::string& xlabel, int& nb,
-               int mode) {
+void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, std::string& xlabel, int& nb, int mode) {
     int wmode = mode;
     if (check_add_one(kShstxbin, nb, Order::B, !even(mode), pick_axis)) wmode = mode_after_error(wmode);
     Blkhst8& t = blkhst8;

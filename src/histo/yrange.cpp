@@ -134,13 +134,12 @@ void shstyextype(int& itype, int nb, int mode) {
     if (even(mode)) {
         for (;;) {
             const int ans = menu_pass(
-                kShstyextype,
-                {kDash43, "Y axis extrema method setting", kDash43, li("Histogram nb            :", nb),
-                 li("Current nb of histograms:", t.ncurhst0), li("Maximum nb of histograms:", kMaxHst),
-                 kDash43, li("Current y extrema type  :", t.nyextyphst0(nb)),
-                 li("New     y extrema type  :", itype), kDash43, "ymin & ymax = last set ........0",
-                 "ymax = data mode ..............1", "ymin = data minimum ...........2",
-                 "ymin & ymax = mode & mini......3", kDash43, "SET & EXIT ...................99"});
+                kShstyextype, {kDash43, "Y axis extrema method setting", kDash43, li("Histogram nb            :", nb),
+                               li("Current nb of histograms:", t.ncurhst0), li("Maximum nb of histograms:", kMaxHst),
+                               kDash43, li("Current y extrema type  :", t.nyextyphst0(nb)),
+                               li("New     y extrema type  :", itype), kDash43, "ymin & ymax = last set ........0",
+                               "ymax = data mode ..............1", "ymin = data minimum ...........2",
+                               "ymin & ymax = mode & mini......3", kDash43, "SET & EXIT ...................99"});
             if (ans == 99) break;
             if (ans >= 0 && ans <= 3) {
                 itype = ans;

@@ -32,8 +32,7 @@ void item(Menu& m, int code, std::string_view full, float v) {
 }
 
 // A real answer within [lo, hi]; with open_low, lo itself is refused too.
-float ask_bounded(std::string_view prompt, float def, float lo, float hi, bool open_low,
-                  const RoutineId& who) {
+float ask_bounded(std::string_view prompt, float def, float lo, float hi, bool open_low, const RoutineId& who) {
     float v = def;
     for (int k = 0; k < kMaxAsk; ++k) {
         v = ask_real(prompt, v, lo, hi);
@@ -239,8 +238,7 @@ void sllorig(float& lon, float& lat, int mode) {
             const int ans = m.ask();
             if (ans == 99) break;
             if (ans == 1) lon = ask_real("origin longitude in degrees", lon);
-            if (ans == 2)
-                lat = ask_bounded("origin latitude in degrees", lat, -90.0f, 90.0f, false, kSllorig);
+            if (ans == 2) lat = ask_bounded("origin latitude in degrees", lat, -90.0f, 90.0f, false, kSllorig);
             olon = rad(lon);
             olat = rad(lat);
             take();
@@ -279,8 +277,7 @@ void soblique(float& lon, float& lat, int mode) {
             const int ans = m.ask();
             if (ans == 99) break;
             if (ans == 1) lon = ask_real("central longitude in degrees", lon);
-            if (ans == 2)
-                lat = ask_bounded("central latitude in degrees", lat, -90.0f, 90.0f, false, kSoblique);
+            if (ans == 2) lat = ask_bounded("central latitude in degrees", lat, -90.0f, 90.0f, false, kSoblique);
         }
     }
     oblcentre.lon = rad(lon);

@@ -180,8 +180,8 @@ int label_decimals(float range, float inc) {
 // Draws a grid: lines of both families, then their ticks and labels; prints
 // the counts with the labels of the report.  Each line and tick is a move to
 // its first point and draws to its further points.
-void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Labeller& blab,
-               const std::string& acount, const std::string& bcount) {
+void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Labeller& blab, const std::string& acount,
+               const std::string& bcount) {
     GridPen pen{map, false, false, PageBox{}};
     const float da = g.amax - g.amin, db = g.bmax - g.bmin;
     const int ng = steps(g.nptgrid), nt = steps(g.nptick);
@@ -195,8 +195,7 @@ void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Lab
     for (int j = 0; j <= m; ++j) {
         const float a = g.amax - static_cast<float>(j) / static_cast<float>(m) * da;
         pen.to(a, g.bmin, false);
-        for (int i = 1; i <= ng; ++i)
-            pen.to(a, g.bmin + static_cast<float>(i) * db / static_cast<float>(ng), true);
+        for (int i = 1; i <= ng; ++i) pen.to(a, g.bmin + static_cast<float>(i) * db / static_cast<float>(ng), true);
     }
     if (na >= 1) {
         align(-10);
@@ -220,8 +219,7 @@ void draw_grid(const Grid& g, const Mapper& map, const Labeller& alab, const Lab
     for (int j = 0; j <= m; ++j) {
         const float b = g.bmin + static_cast<float>(j) / static_cast<float>(m) * db;
         pen.to(g.amax, b, false);
-        for (int i = 1; i <= ng; ++i)
-            pen.to(g.amax - static_cast<float>(i) * da / static_cast<float>(ng), b, true);
+        for (int i = 1; i <= ng; ++i) pen.to(g.amax - static_cast<float>(i) * da / static_cast<float>(ng), b, true);
     }
     if (nb >= 1) {
         align(-5);
@@ -364,8 +362,8 @@ void grid_menu(const GridTexts& t, Grid& g) {
 }  // namespace
 
 // ---- longitude-latitude grid --------------------------------------------------
-void sllgrid2(float& latmin, float& latmax, float& longmin, float& longmax, float& latinc, float& longinc,
-              int& nptgrid, float& ticsize, int& nptick, int& igridtype, int mode) {
+void sllgrid2(float& latmin, float& latmax, float& longmin, float& longmax, float& latinc, float& longinc, int& nptgrid,
+              float& ticsize, int& nptick, int& igridtype, int mode) {
     if (mode == 2 || mode == 3) {
         const Llgrid& b = llgrid;
         latmin = deg(b.latmin);
@@ -391,9 +389,7 @@ void sllgrid2(float& latmin, float& latmax, float& longmin, float& longmax, floa
     if (mode % 2 == 0) {
         // The menu lists the latitudes first: a = latitude, b = longitude.
         Grid g{latmin, latmax, longmin, longmax, latinc, longinc, ticsize, nptgrid, nptick, igridtype};
-        grid_menu(
-            {kSllgrid2, "LATITUDE-LONGITUDE GRID PARAMETERS", "latitude", "longitude", " (degrees)", true},
-            g);
+        grid_menu({kSllgrid2, "LATITUDE-LONGITUDE GRID PARAMETERS", "latitude", "longitude", " (degrees)", true}, g);
         latmin = g.amin;
         latmax = g.amax;
         longmin = g.bmin;
@@ -474,14 +470,14 @@ bool extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
         ymax = std::max(ymax, y);
     }
     if (dropped > 0)
-        warning_box(kExtrllgrid, {"corners of the window without image: " + fmt_i(dropped, 2),
-                                  "==> LEFT OUT OF THE MAP EXTENT"});
+        warning_box(kExtrllgrid,
+                    {"corners of the window without image: " + fmt_i(dropped, 2), "==> LEFT OUT OF THE MAP EXTENT"});
     return any;
 }
 
 // ---- x-y grid ------------------------------------------------------------------
-void sxygrid(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, float& yinc, int& nptgrid,
-             float& ticsize, int& nptick, int& igridtype, int mode) {
+void sxygrid(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, float& yinc, int& nptgrid, float& ticsize,
+             int& nptick, int& igridtype, int mode) {
     if (mode == 2 || mode == 3) {
         const Xygrid& b = xygrid;
         xmin = b.xmin;

@@ -210,14 +210,12 @@ bool draw_utig(Reading& rd, bool clip) {
         }
         if (npts > kBuf) {
             unit_close(kUnit);
-            error_box(kContours1,
-                      {"PLOT BUFFER IS TOO SMALL", "Contour  #       = " + fmt_i(rd.count, 6),
-                       "# of points      = " + fmt_i(npts, 6), "Plot buffer size = " + fmt_i(kBuf, 6),
-                       "==> Reading only up to: " + fmt_i(kBuf, 6), "==> Abandoning following contours"});
-            warning_box(
-                kContours1,
-                {"Stopped at curve # " + fmt_i(rd.count, 6), "Because of insufficient buffer",
-                 "total nb of plotted curves =  " + fmt_i(rd.count, 6), "input file " + rd.file + " closed"});
+            error_box(kContours1, {"PLOT BUFFER IS TOO SMALL", "Contour  #       = " + fmt_i(rd.count, 6),
+                                   "# of points      = " + fmt_i(npts, 6), "Plot buffer size = " + fmt_i(kBuf, 6),
+                                   "==> Reading only up to: " + fmt_i(kBuf, 6), "==> Abandoning following contours"});
+            warning_box(kContours1,
+                        {"Stopped at curve # " + fmt_i(rd.count, 6), "Because of insufficient buffer",
+                         "total nb of plotted curves =  " + fmt_i(rd.count, 6), "input file " + rd.file + " closed"});
             return false;
         }
     }
@@ -312,8 +310,8 @@ bool draw_usgs(Reading& rd) {
 }
 
 std::string gshhs_row(int count, const GshhsHead& h) {
-    return "|" + cell_i(count, 6) + cell_i(h.code, 6) + cell_i(h.npts, 7) + cell_i(h.type, 6) +
-           cell_r(h.west) + cell_r(h.east) + cell_r(h.south) + cell_r(h.north);
+    return "|" + cell_i(count, 6) + cell_i(h.code, 6) + cell_i(h.npts, 7) + cell_i(h.type, 6) + cell_r(h.west) +
+           cell_r(h.east) + cell_r(h.south) + cell_r(h.north);
 }
 const char* const kGshhsLabels[] = {"line #", "code", "# points", "type", "west", "east", "south", "north"};
 std::string gshhs_labels() {
@@ -343,9 +341,9 @@ bool draw_gshhs(Reading& rd, bool clip) {
             rw = reduce(h.west, w.origin);
             re = reduce(h.east, w.origin);
             if (h.west > h.east) {
-                warning_box(kContours1, {"PROBLEM IN INPUT FILE ?", kDash65, gshhs_labels(),
-                                         gshhs_row(rd.count, h), kDash65, "longitude mini > maxi",
-                                         "=> No global longitude clipping for this polygon"});
+                warning_box(kContours1,
+                            {"PROBLEM IN INPUT FILE ?", kDash65, gshhs_labels(), gshhs_row(rd.count, h), kDash65,
+                             "longitude mini > maxi", "=> No global longitude clipping for this polygon"});
             } else if (rw <= re) {
                 outside = w.rmax < rw || w.rmin > re;
             } else {
@@ -423,8 +421,8 @@ bool draw_selection(Reading& rd) {
     LineRead r = free_values(kUnit, 4, head);
     int n = 0, btype = 0, iclose = 0;
     float ppd = 0.0f;
-    if (r == LineRead::ok && (!parse_int(head[0], n) || !parse_int(head[1], btype) ||
-                              !parse_int(head[2], iclose) || !parse_real(head[3], ppd)))
+    if (r == LineRead::ok && (!parse_int(head[0], n) || !parse_int(head[1], btype) || !parse_int(head[2], iclose) ||
+                              !parse_real(head[3], ppd)))
         r = LineRead::error;
     if (r != LineRead::ok) {
         error_box(kContours1, {"WHILE READING 1st LINE OF FILE " + rd.file});
@@ -481,12 +479,11 @@ bool draw_selection(Reading& rd) {
                 vecprod3d(w03, t, ov1, 1);
                 const float len = std::sqrt(w03[0] * w03[0] + w03[1] * w03[1] + w03[2] * w03[2]);
                 if (!(len > 0.0f)) {
-                    error_box(
-                        kContours1,
-                        {"INCONSISTENT POLYGON CONTOUR:", "Side # " + fmt_i(i, 6), "Vertex #longitudlatitude",
-                         fmt_i(i, 8) + fmt_f(deg(xp(i)), 8, 3) + fmt_f(deg(yp(i)), 8, 3),
-                         fmt_i(i + 1, 8) + fmt_f(deg(xp(i + 1)), 8, 3) + fmt_f(deg(yp(i + 1)), 8, 3),
-                         "||(OV1 x OV2) x OV1|| = 0", "V2 = V1 ?", "==> SKIPPING THIS SIDE"});
+                    error_box(kContours1,
+                              {"INCONSISTENT POLYGON CONTOUR:", "Side # " + fmt_i(i, 6), "Vertex #longitudlatitude",
+                               fmt_i(i, 8) + fmt_f(deg(xp(i)), 8, 3) + fmt_f(deg(yp(i)), 8, 3),
+                               fmt_i(i + 1, 8) + fmt_f(deg(xp(i + 1)), 8, 3) + fmt_f(deg(yp(i + 1)), 8, 3),
+                               "||(OV1 x OV2) x OV1|| = 0", "V2 = V1 ?", "==> SKIPPING THIS SIDE"});
                     continue;
                 }
                 for (float& c : w03) c /= len;
@@ -527,8 +524,7 @@ bool draw_selection(Reading& rd) {
     return true;
 }
 
-const char* const kPrompt[] = {"UTIG coastline",      "IGN line",
-                               "GEBCO line",          "USGS ASCII dump line",
+const char* const kPrompt[] = {"UTIG coastline",      "IGN line",         "GEBCO line", "USGS ASCII dump line",
                                "GSHHS ASCII polygon", "Selection polygon"};
 
 void read_file(int kind, Window& w) {

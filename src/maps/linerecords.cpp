@@ -81,8 +81,7 @@ LineRead read_utig_curve(int unit, float* lat, float* lon, int maxpts, int& npts
     lon[0] = lo;
     auto code_pair = [&](const std::string& line, int col, int i) {
         float cla = 0.0f, clo = 0.0f;
-        if (!fixed_real(line, col, col + 1, 1, cla) || !fixed_real(line, col + 2, col + 3, 1, clo))
-            return false;
+        if (!fixed_real(line, col, col + 1, 1, cla) || !fixed_real(line, col + 2, col + 3, 1, clo)) return false;
         if (i < nread) {
             lat[i] = lat[i - 1] + 5.0f - cla;
             lon[i] = lon[i - 1] + 5.0f - clo;

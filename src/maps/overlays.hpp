@@ -31,8 +31,8 @@ extern Llgrid llgrid;
 // The settings routine; angles in degrees (defaults -80, 80, -80, 80, 10,
 // 10, 3 steps, 1 degree, 2 steps, type 1).  The menu refuses increments
 // that are not > 0 and step counts below 1.
-void sllgrid2(float& latmin, float& latmax, float& longmin, float& longmax, float& latinc, float& longinc,
-              int& nptgrid, float& ticsize, int& nptick, int& igridtype, int mode);
+void sllgrid2(float& latmin, float& latmax, float& longmin, float& longmax, float& latinc, float& longinc, int& nptgrid,
+              float& ticsize, int& nptick, int& igridtype, int mode);
 // Draws the grid of llgrid through the current projection, with its report.
 void drawllgrid();
 // The box of the projected corners of the window (user units).  Corners
@@ -57,8 +57,8 @@ struct Xygrid {
 extern Xygrid xygrid;
 
 // Defaults -10, 10, -10, 10, 1, 1, 2 steps, 0.5, 2 steps, type 1.
-void sxygrid(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, float& yinc, int& nptgrid,
-             float& ticsize, int& nptick, int& igridtype, int mode);
+void sxygrid(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, float& yinc, int& nptgrid, float& ticsize,
+             int& nptick, int& igridtype, int mode);
 void drawxygrid();
 
 // ---- map line files -----------------------------------------------------------

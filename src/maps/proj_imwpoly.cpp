@@ -48,8 +48,7 @@ bool simwpoly2() {
     const double m1 = proj::arc(c, p1), m2 = proj::arc(c, p2);
     const double dm = m2 - m1;
     if (!(dm > 1e-9)) {
-        proj::refuse_setup("simwpoly2",
-                           "boundary parallel =", static_cast<float>(p1 * 180 / std::numbers::pi));
+        proj::refuse_setup("simwpoly2", "boundary parallel =", static_cast<float>(p1 * 180 / std::numbers::pi));
         return false;
     }
     const double r1 = arc_radius(c.e2, p1), r2 = arc_radius(c.e2, p2);

@@ -38,8 +38,8 @@ ProjStatus tme_inv(const ProjConst& c, double x, double y, double& lon, double& 
     const double e1 = (1 - r) / (1 + r);
     const double e12 = e1 * e1, e13 = e12 * e1, e14 = e13 * e1;
     const double p1 = mu + (1.5 * e1 - 27 * e13 / 32) * std::sin(2 * mu) +
-                      (21 * e12 / 16 - 55 * e14 / 32) * std::sin(4 * mu) +
-                      (151 * e13 / 96) * std::sin(6 * mu) + (1097 * e14 / 512) * std::sin(8 * mu);
+                      (21 * e12 / 16 - 55 * e14 / 32) * std::sin(4 * mu) + (151 * e13 / 96) * std::sin(6 * mu) +
+                      (1097 * e14 / 512) * std::sin(8 * mu);
     if (std::fabs(p1) >= kHalfPi) {  // footpoint at a pole
         if (std::fabs(p1) > kHalfPi + 1e-6) return nowhere(lon, lat);
         lat = std::copysign(kHalfPi, p1);
@@ -53,9 +53,9 @@ ProjStatus tme_inv(const ProjConst& c, double x, double y, double& lon, double& 
     const double r1 = (1 - c.e2) / (w * std::sqrt(w));
     const double d = x / n1;
     const double d2 = d * d;
-    lat = p1 - (n1 * ta / r1) * (d2 / 2 - (5 + 3 * t1 + 10 * c1 - 4 * c1 * c1 - 9 * c.ep2) * d2 * d2 / 24 +
-                                 (61 + 90 * t1 + 298 * c1 + 45 * t1 * t1 - 252 * c.ep2 - 3 * c1 * c1) * d2 *
-                                     d2 * d2 / 720);
+    lat = p1 -
+          (n1 * ta / r1) * (d2 / 2 - (5 + 3 * t1 + 10 * c1 - 4 * c1 * c1 - 9 * c.ep2) * d2 * d2 / 24 +
+                            (61 + 90 * t1 + 298 * c1 + 45 * t1 * t1 - 252 * c.ep2 - 3 * c1 * c1) * d2 * d2 * d2 / 720);
     lon = c.lon0 + (d - (1 + 2 * t1 + c1) * d2 * d / 6 +
                     (5 - 2 * c1 + 28 * t1 - 3 * c1 * c1 + 8 * c.ep2 + 24 * t1 * t1) * d2 * d2 * d / 120) /
                        co;

@@ -56,9 +56,7 @@ int projection_menu(int number) {
     Menu m{kSprojll2, "your choice", 99};
     m.unknown = Unknown::pass;
     m.body_at_level2 = true;
-    m.text("           EARTH MAP PROJECTIONS")
-        .text("    (longitude,latitude) -------> (x,y)")
-        .text(kDashes43);
+    m.text("           EARTH MAP PROJECTIONS").text("    (longitude,latitude) -------> (x,y)").text(kDashes43);
     m.text(" current projection number: " + fmt_i(projtype.iproj, 4));
     const std::size_t setting = m.lines.size();
     m.text("").text(kDashes43);
@@ -103,8 +101,7 @@ struct Saved {
 void apply(int number, int mode) {
     const ProjRow* r = proj_row(number);
     if (!r) {
-        error_box(kSprojll2,
-                  {"iproj = " + fmt_i(number, 4), "NO SUCH PROJECTION AVALAIBLE", "===> NO ACTION"});
+        error_box(kSprojll2, {"iproj = " + fmt_i(number, 4), "NO SUCH PROJECTION AVALAIBLE", "===> NO ACTION"});
         return;
     }
     const Saved saved;

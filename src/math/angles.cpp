@@ -56,14 +56,13 @@ float rem_centred(float x, float m) {
 
 // One box per call for values that a reduction left unchanged.
 void report_period(const RoutineId& id, float m) {
-    warning_box(id, {Ln().j("period =").g(m, 15, 6).s, "the period must be a positive number",
-                     "==> values left unchanged"});
+    warning_box(
+        id, {Ln().j("period =").g(m, 15, 6).s, "the period must be a positive number", "==> values left unchanged"});
 }
 
 void report_values(const RoutineId& id, int nbad, int ifirst, float xfirst) {
     warning_box(id, {Ln().j("values not finite =").i(nbad, 6).s,
-                     Ln().j("first at index    =").i(ifirst, 6).a("value =").g(xfirst, 15, 6).s,
-                     "==> left unchanged"});
+                     Ln().j("first at index    =").i(ifirst, 6).a("value =").g(xfirst, 15, 6).s, "==> left unchanged"});
 }
 
 // Applies f to each finite value; copies and reports the others.
@@ -145,7 +144,8 @@ void moduri(int* iout, const int* iin, int m, int n) {
     if (n <= 0) return;
     if (m < 1) {
         for (int i = 0; i < n; ++i) iout[i] = iin[i];
-        warning_box(kModuri, {"period = " + fmt_i(m, 12), "the period must be at least 1", "==> values left unchanged"});
+        warning_box(kModuri,
+                    {"period = " + fmt_i(m, 12), "the period must be at least 1", "==> values left unchanged"});
         return;
     }
     for (int i = 0; i < n; ++i) {

@@ -96,8 +96,7 @@ void cca2ccbm(float* xo, float* yo, float* zo, const float* xi, const float* yi,
               const Mat3& abmat) {
     for (int i = 0; i < n; ++i) {
         float t[3];
-        for (int k = 1; k <= 3; ++k)
-            t[k - 1] = abmat(k, 1) * xi[i] + abmat(k, 2) * yi[i] + abmat(k, 3) * zi[i];
+        for (int k = 1; k <= 3; ++k) t[k - 1] = abmat(k, 1) * xi[i] + abmat(k, 2) * yi[i] + abmat(k, 3) * zi[i];
         xo[i] = t[0];
         yo[i] = t[1];
         zo[i] = t[2];
@@ -139,8 +138,7 @@ void ll2g2g1(Mat3& g2g1, float lon, float lat) {
     g2g1(3, 3) = sa;
 }
 
-void smcrcm2xyz2(float* x, float* y, float* z, int& np, const Mat3& g2g1, float radius, float t1, float t2,
-                 int mode) {
+void smcrcm2xyz2(float* x, float* y, float* z, int& np, const Mat3& g2g1, float radius, float t1, float t2, int mode) {
     const float cr = std::cos(radius), sr = std::sin(radius);
     float g[3][3];  // g[c][k]: component k of the scaled local column c
     for (int k = 0; k < 3; ++k) {

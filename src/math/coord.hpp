@@ -48,8 +48,7 @@ void ll2g2g1(Mat3& g2g1, float lon, float lat);
 // of g2g1, for angles t1..t2 about that axis.  np in: the count for a full
 // turn (and at most the buffer); unless mode = 1 an arc gets its share;
 // np out: the count used, at least 2.
-void smcrcm2xyz2(float* x, float* y, float* z, int& np, const Mat3& g2g1, float radius, float t1, float t2,
-                 int mode);
+void smcrcm2xyz2(float* x, float* y, float* z, int& np, const Mat3& g2g1, float radius, float t1, float t2, int mode);
 // Points of the great circle whose pole is (lon, lat); np as smcrcm2xyz2.
 // From t = 0 it starts on the horizontal at azimuth lon + pi/2.
 void gtcrcll2xyz2(float* x, float* y, float* z, int& np, float lon, float lat, float t1, float t2, int mode);

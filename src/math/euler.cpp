@@ -79,8 +79,8 @@ void reset_vertical(const RoutineId& id, float& x, int i, const char* col, const
         range.j("-1-eps < " + el).f(before, 8, 5).a("< -1");
     else
         range.j(el).f(before, 8, 5).a("< -1");
-    const std::vector<std::string> lines{Ln().j("data number =").i(i, 6).s, std::string("Vertical ") + axis,
-                                         range.s, Ln().j("===> reset " + el).f(x, 8, 5).s};
+    const std::vector<std::string> lines{Ln().j("data number =").i(i, 6).s, std::string("Vertical ") + axis, range.s,
+                                         Ln().j("===> reset " + el).f(x, 8, 5).s};
     if (warn)
         warning_box(id, lines);
     else
@@ -90,8 +90,8 @@ void reset_vertical(const RoutineId& id, float& x, int i, const char* col, const
 // Angles of one frame from its "axis" column a (the one that R maps e3 to)
 // and the column b that R maps e1 to, both as 3 floats.  The polar angles
 // are those of panglerad.  a[2] may be reset (vertical frame).
-void frame_angles(const RoutineId& id, const char* col, const char* axis, int i, float* a, const float* b,
-                  float& theta, float& phi, float& psi) {
+void frame_angles(const RoutineId& id, const char* col, const char* axis, int i, float* a, const float* b, float& theta,
+                  float& phi, float& psi) {
     float x = a[2];
     if (std::fabs(x) < 1.0f) {
         phi = acos_c(x);
@@ -144,8 +144,8 @@ void se2312eu(float* theta, float* phi, float* psi, float* se, int n, int ndim) 
     }
 }
 
-void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const float* pl1, float* az2,
-              float* pl2, int n, int ndim) {
+void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const float* pl1, float* az2, float* pl2, int n,
+              int ndim) {
     const Anglerad& k = anglerad;
     const int m = count_of(n, ndim);
     PauseOnce once;

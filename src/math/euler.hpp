@@ -34,8 +34,8 @@ void se2312eu(float* theta, float* phi, float* psi, float* se, int n, int ndim);
 // perpendicular to S1 is replaced by its projection on the plane normal to
 // S1; beyond 2 degrees from perpendicular this is reported in a warning box
 // (parallel axes give psi = 0).
-void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const float* pl1, float* az2,
-              float* pl2, int n, int ndim);
+void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const float* pl1, float* az2, float* pl2, int n,
+              int ndim);
 
 // The same frame with theta in [0, 2 pi], phi in [0, pi], psi in (-pi, pi].
 void eu2neu(float* theta, float* phi, float* psi, int n);

@@ -60,8 +60,7 @@ void outline(float* x1, float* y1, int& np, int npmax, const float* x, const flo
 // Tip at the origin, pointing to negative x, length 1; fractions of 7.
 void arrow2d(float* x1, float* y1, int& np, int npmax) {
     const float x[7] = {0.0f, 3.0f / 7.0f, 2.5f / 7.0f, 1.0f, 1.0f, 2.5f / 7.0f, 3.0f / 7.0f};
-    const float y[7] = {0.0f,          1.5f / 7.0f,  0.5f / 7.0f, 0.75f / 7.0f,
-                        -0.75f / 7.0f, -0.5f / 7.0f, -1.5f / 7.0f};
+    const float y[7] = {0.0f, 1.5f / 7.0f, 0.5f / 7.0f, 0.75f / 7.0f, -0.75f / 7.0f, -0.5f / 7.0f, -1.5f / 7.0f};
     outline(x1, y1, np, npmax, x, y, 7, "arrow2d");
 }
 

@@ -24,8 +24,7 @@ inline float el(const float* a, int i, int j) {
     return a[(i - 1) + 3 * (j - 1)];
 }
 
-void set9(float* r, float a11, float a12, float a13, float a21, float a22, float a23, float a31, float a32,
-          float a33) {
+void set9(float* r, float a11, float a12, float a13, float a21, float a22, float a23, float a31, float a32, float a33) {
     el(r, 1, 1) = a11, el(r, 1, 2) = a12, el(r, 1, 3) = a13;
     el(r, 2, 1) = a21, el(r, 2, 2) = a22, el(r, 2, 3) = a23;
     el(r, 3, 1) = a31, el(r, 3, 2) = a32, el(r, 3, 3) = a33;
@@ -88,10 +87,10 @@ void minv2d(Mat2& a, const Mat2& b, int& ier) {
     // A determinant of zero, or one that over- or underflows to a non-finite
     // value (inf - inf for equal huge products), has no usable inverse.
     if (det == 0.0f || !std::isfinite(det)) {
-        error_box(kMinv2d, {Ln().j("det(B) =").g(det, 15, 3).s,
-                            Ln().j("b(1,1) =").g(b(1, 1), 15, 3).a("b(1,2) =").g(b(1, 2), 15, 3).s,
-                            Ln().j("b(2,1) =").g(b(2, 1), 15, 3).a("b(2,2) =").g(b(2, 2), 15, 3).s,
-                            "=> Cannot Invert B"});
+        error_box(
+            kMinv2d,
+            {Ln().j("det(B) =").g(det, 15, 3).s, Ln().j("b(1,1) =").g(b(1, 1), 15, 3).a("b(1,2) =").g(b(1, 2), 15, 3).s,
+             Ln().j("b(2,1) =").g(b(2, 1), 15, 3).a("b(2,2) =").g(b(2, 2), 15, 3).s, "=> Cannot Invert B"});
         ier = 1;
         return;
     }
@@ -154,8 +153,7 @@ void m33corth2(const float* v, int i1, int i2, float tol1, float tol2, int& ier)
     for (int k = i1; k <= i2; ++k) {
         const float* m = v + 9 * static_cast<long>(k - 1);
         float d[3];
-        for (int p = 0; p < 3; ++p)
-            scalprodn(&d[p], m + 3 * (kCols[p][0] - 1), m + 3 * (kCols[p][1] - 1), 3, 1);
+        for (int p = 0; p < 3; ++p) scalprodn(&d[p], m + 3 * (kCols[p][0] - 1), m + 3 * (kCols[p][1] - 1), 3, 1);
         bool listed = false, serious = false;
         for (float dp : d) {
             listed = listed || std::fabs(dp) > tol1;

@@ -25,8 +25,8 @@ namespace {
 
 constexpr RoutineId kSfsinv{"sfsinv     ", " 5.3", "09-04-2008"};
 
-constexpr std::string_view kFpName[] = {"1st  fault plane", "2nd  fault plane", "Both fault planes",
-                                        "Best fault plane", "Input nb"};
+constexpr std::string_view kFpName[] = {"1st  fault plane", "2nd  fault plane", "Both fault planes", "Best fault plane",
+                                        "Input nb"};
 constexpr std::string_view kFtmName[] = {"rake difference", "slip sense", "rake range difference"};
 constexpr std::string_view kFtmgName[] = {"Average on % best", "Maximum on % best"};
 // Short names, for the set-up names.
@@ -93,14 +93,13 @@ std::string_view short_of(const std::string_view (&t)[N], int k) {
 // The set-up names from the stored values.
 void build_names() {
     Fsinvblk& b = fsinvblk;
-    b.namdaterr2inv = std::string(textlen_view(short_of(kFpShort, b.ifp2inva))) + " " +
-                      std::string(short_of(kFtmShort, b.iftm2inva));
+    b.namdaterr2inv =
+        std::string(textlen_view(short_of(kFpShort, b.ifp2inva))) + " " + std::string(short_of(kFtmShort, b.iftm2inva));
     std::string pct(3, ' ');
     int n = 0;
     intg2char(pct, n, 3, std::isfinite(b.pcdat2exp) ? static_cast<int>(b.pcdat2exp) : 0);
     b.namsetup2inv = pct.substr(0, static_cast<std::size_t>(n)) +
-                     std::string(textlen_view(short_of(kFtmgShort, b.iftmg2inva))) + " " +
-                     b.namdaterr2inv.str();
+                     std::string(textlen_view(short_of(kFtmgShort, b.iftmg2inva))) + " " + b.namdaterr2inv.str();
 }
 
 // ---- checks --------------------------------------------------------------------
@@ -145,8 +144,7 @@ std::vector<std::string> rake_range_lines() {
 void data_checks(float pc, int& ifp, int& iftm) {
     if (ifp > 1 && fsblk1.nmultfs < 2) {
         std::vector<std::string> lines{text_line("trying to invert", name_of(fsinvblk.namfp2inv, ifp)),
-                                       int_line("ifp2inva      =", ifp),
-                                       int_line("with nmultfs =", fsblk1.nmultfs)};
+                                       int_line("ifp2inva      =", ifp), int_line("with nmultfs =", fsblk1.nmultfs)};
         ifp = 1;
         lines.push_back(int_line("===> RESET ifp2inva =", ifp));
         lines.push_back(text_line("===> invert", name_of(fsinvblk.namfp2inv, ifp)));

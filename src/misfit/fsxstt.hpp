@@ -40,9 +40,9 @@ constexpr int kNSlotFsxStt = 11;
 
 // The flags of the matching-r0 slots, outside [0, 1] so that no r0 is taken
 // for one.
-inline constexpr float kR0Above = 1.08f;    // the matching r0 would be above 1
-inline constexpr float kR0Below = -0.08f;   // below 0, or no r0 matches
-inline constexpr float kR0Against = -0.09f; // the shear points against the slip
+inline constexpr float kR0Above = 1.08f;     // the matching r0 would be above 1
+inline constexpr float kR0Below = -0.08f;    // below 0, or no r0 matches
+inline constexpr float kR0Against = -0.09f;  // the shear points against the slip
 
 // What the last evaluation of one tensor slot was made from.
 struct FsxsttStamp {

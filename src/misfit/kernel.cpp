@@ -47,11 +47,10 @@ VOK_INLINE float acos_poly(float x) {
     const float z = big ? 0.5f * (1.0f - ax) : ax * ax;
     const float s = std::sqrt(z);
     // asin(s) for 0 <= s <= 0.5 (Cephes asinf, relative error 2.5e-7).
-    const float as =
-        ((((4.2163199048e-2f * z + 2.4181311049e-2f) * z + 4.5470025998e-2f) * z + 7.4953002686e-2f) * z +
-         1.6666752422e-1f) *
-            z * s +
-        s;
+    const float as = ((((4.2163199048e-2f * z + 2.4181311049e-2f) * z + 4.5470025998e-2f) * z + 7.4953002686e-2f) * z +
+                      1.6666752422e-1f) *
+                         z * s +
+                     s;
     const float pos = big ? 2.0f * as : kPiHalf - as;
     const float neg = big ? kPi - 2.0f * as : kPiHalf + as;
     return x < 0.0f ? neg : pos;
@@ -84,8 +83,8 @@ VOK_INLINE Row row(const float* s, const Cols& c, int i) {
 // The quantities of every mode of one plane.  Mode 1 writes the angle only;
 // the compiler drops what a mode does not store.
 template <int Mode>
-VOK_INLINE PlaneFlags plane_loop(const FaultSoA& f, int p, const TensorAxes& a, const PlaneSlots& out,
-                                 float radtodeg, float degtorad, float period) {
+VOK_INLINE PlaneFlags plane_loop(const FaultSoA& f, int p, const TensorAxes& a, const PlaneSlots& out, float radtodeg,
+                                 float degtorad, float period) {
     const Cols c = cols_of(f, p);
     float* __restrict od = out.drake;
     float* __restrict ot = out.tau;
@@ -169,8 +168,7 @@ VOK_INLINE int count_le(const std::int32_t* __restrict key, int n, std::int32_t 
 }
 
 // Sum of the x whose key is at most t, in the lane order of sum_floats.
-VOK_INLINE float sum_le(const float* __restrict x, const std::int32_t* __restrict key, int n,
-                        std::int32_t t) {
+VOK_INLINE float sum_le(const float* __restrict x, const std::int32_t* __restrict key, int n, std::int32_t t) {
     float acc[kLanes] = {};
     int i = 0;
     for (; i + kLanes <= n; i += kLanes)
@@ -204,8 +202,8 @@ float acos_fast(float x) {
     return acos_poly(x);
 }
 
-VOK_CLONES PlaneFlags resolve_plane(const FaultSoA& f, int p, const TensorAxes& a, int mode,
-                                    const PlaneSlots& out, float radtodeg, float degtorad, float period) {
+VOK_CLONES PlaneFlags resolve_plane(const FaultSoA& f, int p, const TensorAxes& a, int mode, const PlaneSlots& out,
+                                    float radtodeg, float degtorad, float period) {
     switch (mode) {
         case 2:
             return plane_loop<2>(f, p, a, out, radtodeg, degtorad, period);
@@ -231,8 +229,8 @@ Resolved resolve_one(const FaultSoA& f, int p, int i, const TensorAxes& a) {
     return r;
 }
 
-VOK_CLONES void datum_misfits(float* ftm, const float* d1, const float* d2, int n, int ifp, int iftm,
-                              const float* rkrg, float radtodeg) {
+VOK_CLONES void datum_misfits(float* ftm, const float* d1, const float* d2, int n, int ifp, int iftm, const float* rkrg,
+                              float radtodeg) {
     float* __restrict m = ftm;
     const float* __restrict x1 = d1;
     const float* __restrict x2 = d2;

@@ -69,8 +69,8 @@ struct PlaneFlags {
 // is stored as it is and flagged, for moducr to reduce and report.  A
 // cosine beyond kCosLimit is flagged (the angle is stored as 0 or 180 all
 // the same; resolve_one gives the values to report).
-PlaneFlags resolve_plane(const FaultSoA& f, int p, const TensorAxes& a, int mode, const PlaneSlots& out,
-                         float radtodeg, float degtorad, float period);
+PlaneFlags resolve_plane(const FaultSoA& f, int p, const TensorAxes& a, int mode, const PlaneSlots& out, float radtodeg,
+                         float degtorad, float period);
 // The same values for one datum (0-based i), computed the same way.
 Resolved resolve_one(const FaultSoA& f, int p, int i, const TensorAxes& a);
 

@@ -68,8 +68,7 @@ void sttonfs_ref(int it, int mode, MisfitRef& out) {
         }
     }
     if (rake)
-        for (int p = p1; p <= p2; ++p)
-            moducr(out.slot.col(xb.kprake(p)), out.slot.col(xb.kprake(p)), rad(360.0f), nfs);
+        for (int p = p1; p <= p2; ++p) moducr(out.slot.col(xb.kprake(p)), out.slot.col(xb.kprake(p)), rad(360.0f), nfs);
 
     for (int i = 1; i <= nfs; ++i) {
         const float d1 = out.slot(i, xb.kdrake(p1));

@@ -32,7 +32,6 @@ namespace {
 
 constexpr RoutineId kSttonfs{"sttonfs    ", "14.6", "31-08-2005"};
 
-
 // Array columns of one call.
 struct Columns {
     int r0 = 0;            // rstt column of r0
@@ -42,7 +41,6 @@ struct Columns {
 };
 
 enum class Entry { ok, no_slip, no_r0, no_data, tensor_range, plane_choice, error_type, columns };
-
 
 // Array column of variable v when both the variable and its column exist, else 0.
 template <class Vars>
@@ -154,8 +152,8 @@ void name_misfit_variable() {
     int np = 0, nc = 0;
     intg2char(plane, np, 1, fsinvblk.ifp2inva);
     real2charf1(pct, nc, 1, 5, fsinvblk.pcdat2exp);
-    sttblk2.varsttnam(sttblk1.ivftm) = "ftm" + plane.substr(0, static_cast<std::size_t>(np)) + "." +
-                                       pct.substr(0, static_cast<std::size_t>(nc)) + "%";
+    sttblk2.varsttnam(sttblk1.ivftm) =
+        "ftm" + plane.substr(0, static_cast<std::size_t>(np)) + "." + pct.substr(0, static_cast<std::size_t>(nc)) + "%";
 }
 
 std::uint32_t bits(float x) {
@@ -209,8 +207,8 @@ bool same_bits(const Arr1<float, 10>& a, const Arr1<float, 10>& b) {
 }
 
 bool stamp_matches(const FsxsttStamp& st, const Arr1<float, 10>& inputs) {
-    return st.mode > 0 && st.fsgen == fsxsttblk.fsgen && st.ifp == fsinvblk.ifp2inva &&
-           st.iftm == fsinvblk.iftm2inva && same_bits(st.tensor, inputs);
+    return st.mode > 0 && st.fsgen == fsxsttblk.fsgen && st.ifp == fsinvblk.ifp2inva && st.iftm == fsinvblk.iftm2inva &&
+           same_bits(st.tensor, inputs);
 }
 
 // Records the evaluation of tensor slot it in mode: from the same inputs
@@ -233,7 +231,10 @@ void report_cosines(int it, const TensorAxes& ax, int p1, int p2, unsigned mask)
             if ((mask & (1u << p)) == 0) continue;
             const Resolved r = resolve_one(misfitcache.fs, p - 1, i, ax);
             if (r.tau == 0.0f || !(std::fabs(r.c) > kCosLimit)) continue;
-            error_box(kSttonfs, {"stress tensor # = " + fmt_i(it, 6), "fault slip    # = " + fmt_i(i + 1, 6), "tau13           = " + fmt_f(r.t1, 8, 5), "tau23           = " + fmt_f(r.t2, 8, 5), "tau             = " + fmt_f(r.tau, 8, 5), "cos(drake)      = " + fmt_f(r.c, 8, 5), "==> Set Drake   = " + fmt_f(r.c > 0.0f ? 0.0f : 180.0f, 8, 5)});
+            error_box(kSttonfs, {"stress tensor # = " + fmt_i(it, 6), "fault slip    # = " + fmt_i(i + 1, 6),
+                                 "tau13           = " + fmt_f(r.t1, 8, 5), "tau23           = " + fmt_f(r.t2, 8, 5),
+                                 "tau             = " + fmt_f(r.tau, 8, 5), "cos(drake)      = " + fmt_f(r.c, 8, 5),
+                                 "==> Set Drake   = " + fmt_f(r.c > 0.0f ? 0.0f : 180.0f, 8, 5)});
         }
     }
 }
@@ -242,14 +243,13 @@ void report_rake_range() {
     const Fsblk1& fb = fsblk1;
     const int t = fsinvblk.iftm2inva;
     const DataSummary fs = fs_summary();
-    warning_box(kSttonfs,
-                {"inversion parameters:", Ln().j("iftm2inva   =").i(t, 4).s,
-                 Ln().j("ftm type    =")
-                     .a(fsinvblk.namftm2inv.valid(t) ? fsinvblk.namftm2inv(t).str() : std::string(21, ' '))
-                     .s,
-                 "with fault data:", Ln().j("Rake range  =").a(fb.lfsflag(4) ? "T" : "F").s,
-                 Ln().j("Data name   =").a(fs.type_name).s, Ln().j("Data ID     =").i(fs.type_id, 4).s,
-                 "==>INCORRECT DATA TYPE", "==>USING STANDARD RAKE ERROR INSTEAD"});
+    warning_box(kSttonfs, {"inversion parameters:", Ln().j("iftm2inva   =").i(t, 4).s,
+                           Ln().j("ftm type    =")
+                               .a(fsinvblk.namftm2inv.valid(t) ? fsinvblk.namftm2inv(t).str() : std::string(21, ' '))
+                               .s,
+                           "with fault data:", Ln().j("Rake range  =").a(fb.lfsflag(4) ? "T" : "F").s,
+                           Ln().j("Data name   =").a(fs.type_name).s, Ln().j("Data ID     =").i(fs.type_id, 4).s,
+                           "==>INCORRECT DATA TYPE", "==>USING STANDARD RAKE ERROR INSTEAD"});
 }
 
 // The resets of the first tensor: more data to explain than data, and a

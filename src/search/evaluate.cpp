@@ -19,8 +19,8 @@ void no_slip_box(const RoutineId& who) {
     const Fsblk1& b = fsblk1;
     const int k = b.itypfs;
     warning_box(who, {Ln().j("Data name =").a(fsblk2.typfsnam.valid(k) ? fsblk2.typfsnam(k).view() : "").s,
-                      Ln().j("Data ID   =").i(b.idtypfs.valid(k) ? b.idtypfs(k) : 0, 6).s,
-                      "INCORRECT DATA TYPE", "NEED FAULT + SLIP DATA", "===> EXITING WITHOUT ACTION"});
+                      Ln().j("Data ID   =").i(b.idtypfs.valid(k) ? b.idtypfs(k) : 0, 6).s, "INCORRECT DATA TYPE",
+                      "NEED FAULT + SLIP DATA", "===> EXITING WITHOUT ACTION"});
 }
 
 bool misfit_inputs_ok(const RoutineId& who) {
@@ -38,10 +38,9 @@ bool misfit_inputs_ok(const RoutineId& who) {
     }
     if (ib.ifp2inva < 1 || ib.ifp2inva > kMaxPlaneChoice || (ib.ifp2inva > 1 && fb.nmultfs < 2)) {
         const int k = ib.ifp2inva;
-        warning_box(
-            who, {Ln().j("plane choice  =").i(k, 4).a(ib.namfp2inv.valid(k) ? ib.namfp2inv(k).view() : "").s,
-                  Ln().j("with nmultfs  =").i(fb.nmultfs, 4).s, "NO MISFIT RULE FOR THIS PLANE CHOICE",
-                  "===> EXITING WITHOUT ACTION"});
+        warning_box(who, {Ln().j("plane choice  =").i(k, 4).a(ib.namfp2inv.valid(k) ? ib.namfp2inv(k).view() : "").s,
+                          Ln().j("with nmultfs  =").i(fb.nmultfs, 4).s, "NO MISFIT RULE FOR THIS PLANE CHOICE",
+                          "===> EXITING WITHOUT ACTION"});
         return false;
     }
     return true;
@@ -54,15 +53,13 @@ void build_frames(int it1, int it2) {
     const float* th = b.rstt.col(jth);
     const float* ph = b.rstt.col(jph);
     const float* ps = b.rstt.col(jps);
-    eu2se231(b.sgstt.ptr(1, 1, it1), th + (it1 - 1), ph + (it1 - 1), ps + (it1 - 1), it2 - it1 + 1,
-             kMaxStt + 1 - it1);
+    eu2se231(b.sgstt.ptr(1, 1, it1), th + (it1 - 1), ph + (it1 - 1), ps + (it1 - 1), it2 - it1 + 1, kMaxStt + 1 - it1);
 }
 
 void evaluate_misfits(int it1, int it2, const std::function<bool()>& stop) {
     WorkerPool& pool = search_pool();
-    sttonfs2(it1, it2, 1, [&](int a, int z, const std::function<void(int, int)>& body) {
-        pool.run(a, z, kGrain, body, stop);
-    });
+    sttonfs2(it1, it2, 1,
+             [&](int a, int z, const std::function<void(int, int)>& body) { pool.run(a, z, kGrain, body, stop); });
 }
 
 }  // namespace vok

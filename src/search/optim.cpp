@@ -55,8 +55,7 @@ struct Cols {
     int real[11] = {};
     int id = 0, label = 0;
     bool ok() const {
-        return id > 0 && label > 0 &&
-               std::all_of(std::begin(real), std::end(real), [](int c) { return c > 0; });
+        return id > 0 && label > 0 && std::all_of(std::begin(real), std::end(real), [](int c) { return c > 0; });
     }
 };
 
@@ -113,8 +112,7 @@ bool tensor_type_ok() {
         lines.insert(lines.end(),
                      {"CANNOT DEAL WITH Sv, Sh INFORMATION", "INPUT SAME DATA WITHOUT Sv, Sh INFORMATION"});
     } else {
-        lines.insert(lines.end(),
-                     {"DATA TYPE NOT YET SUPPORTED", "SUPPORT MAY BE POSSIBLE", "==> REPORT IT"});
+        lines.insert(lines.end(), {"DATA TYPE NOT YET SUPPORTED", "SUPPORT MAY BE POSSIBLE", "==> REPORT IT"});
     }
     lines.emplace_back("===> EXITING WITHOUT ACTION");
     warning_box(kSttoptim, lines);
@@ -138,20 +136,17 @@ bool working_space(Visit& v) {
     bool ok = true;
     if (v.nsave + kCompMin <= kSlots) {
         v.ntry = kSlots - v.nsave;
-        lines.insert(lines.end(),
-                     {"==> RESET VALUES:", Ln().j("Number of tensors to compute =").i(v.ntry, 4).s});
+        lines.insert(lines.end(), {"==> RESET VALUES:", Ln().j("Number of tensors to compute =").i(v.ntry, 4).s});
     } else if (nstt + 1 + kCompMin <= kSlots) {
         v.ntry = kCompMin;
         v.it2 = v.it1 + (kSlots - kCompMin - 1) - nstt;
         recount(v);
-        lines.insert(lines.end(),
-                     {"==> RESET VALUES:", Ln().j("Number of tensors to compute =").i(v.ntry, 4).s,
-                      Ln().j("Initial tensor index         =").i(v.it1, 4).s,
-                      Ln().j("Final   tensor index         =").i(v.it2, 4).s,
-                      Ln().j("Number of tensors to store   =").i(v.nsave, 4).s});
+        lines.insert(lines.end(), {"==> RESET VALUES:", Ln().j("Number of tensors to compute =").i(v.ntry, 4).s,
+                                   Ln().j("Initial tensor index         =").i(v.it1, 4).s,
+                                   Ln().j("Final   tensor index         =").i(v.it2, 4).s,
+                                   Ln().j("Number of tensors to store   =").i(v.nsave, 4).s});
     } else {
-        lines.insert(lines.end(),
-                     {"==> CANNOT PROCEED", "==> Reduce the number of saved tensors", "==> EXITING"});
+        lines.insert(lines.end(), {"==> CANNOT PROCEED", "==> Reduce the number of saved tensors", "==> EXITING"});
         ok = false;
     }
     warning_box(kSttoptim, lines);
@@ -275,8 +270,7 @@ void table(const Cols& c, int it, int itnew, int best) {
     say(row("r0", fmt_f(b.rstt(it, c.real[kR0]), 8, 5), fmt_f(b.rstt(itnew, c.real[kR0]), 8, 5)));
     const std::pair<const char*, int> angles[] = {{"theta", kTheta}, {"phi", kPhi}, {"psi", kPsi}};
     for (const auto& [name, p] : angles)
-        say(row(name, fmt_f(b.rstt(it, c.real[p]) * todeg, 8, 3),
-                fmt_f(b.rstt(itnew, c.real[p]) * todeg, 8, 3)));
+        say(row(name, fmt_f(b.rstt(it, c.real[p]) * todeg, 8, 3), fmt_f(b.rstt(itnew, c.real[p]) * todeg, 8, 3)));
     say(row("ftm", fmt_f(b.rstt(it, c.real[kFtm]), 8, 3), fmt_f(b.rstt(itnew, c.real[kFtm]), 8, 3)));
     if (best == it) {
         say("|========================|");
@@ -337,8 +331,7 @@ bool optim_run(int command, int it1, int it2, int ntry) {
         const int itnew = nstt + it - it1 + 1;
         copy_tensor(c, best, itnew);
         b.istt(itnew, c.id) = itnew;
-        sttblk2.cstt(itnew, c.label) =
-            "#" + std::to_string(std::min(it, 9999)) + " " + std::string(trim(name));
+        sttblk2.cstt(itnew, c.label) = "#" + std::to_string(std::min(it, 9999)) + " " + std::string(trim(name));
         for (int k = 1; k <= std::clamp(b.nccstt, 0, 3); ++k)
             if (const int j = stt_col(b.ivccstt(k), 1)) b.rstt(itnew, j) = b.rstt(it, j);
         if (draw) plot.optim_tensor(r, it, itnew);
@@ -368,17 +361,16 @@ void sttoptim(int mode) {
     }
     if (fb.nmultfs > 1) {
         const int k = fb.itypfs;
-        warning_box(kSttoptim,
-                    {Ln().j("Data name    =").a(fsblk2.typfsnam.valid(k) ? fsblk2.typfsnam(k).view() : "").s,
-                     Ln().j("Data ID      =").i(fb.idtypfs.valid(k) ? fb.idtypfs(k) : 0, 4).s,
-                     Ln().j("Nb of planes =").i(fb.nmultfs, 4).s, "NOT FULLY TESTED FOR MULTIPLE PLANES",
-                     "===> CHECK RESULTS AND REPORT PROBLEMS"});
+        warning_box(kSttoptim, {Ln().j("Data name    =").a(fsblk2.typfsnam.valid(k) ? fsblk2.typfsnam(k).view() : "").s,
+                                Ln().j("Data ID      =").i(fb.idtypfs.valid(k) ? fb.idtypfs(k) : 0, 4).s,
+                                Ln().j("Nb of planes =").i(fb.nmultfs, 4).s, "NOT FULLY TESTED FOR MULTIPLE PLANES",
+                                "===> CHECK RESULTS AND REPORT PROBLEMS"});
     }
     if (!tensor_type_ok()) return;
     // The last refusal comes before anything of the plot is changed.
     if (sttblk1.nstt < 1) {
-        warning_box(kSttoptim, {Ln().j("Number of saved tensors =").i(sttblk1.nstt, 4).s,
-                                "==> CANNOT PROCEED", "==> EXITING"});
+        warning_box(kSttoptim,
+                    {Ln().j("Number of saved tensors =").i(sttblk1.nstt, 4).s, "==> CANNOT PROCEED", "==> EXITING"});
         return;
     }
     ssubinfo(kSttoptim.name, kSttoptim.version, kSttoptim.date, 0, 0);
@@ -428,10 +420,9 @@ void sttoptim(int mode) {
                 if (kSlots - v.nsave >= kGridMin)
                     v.ntry = ask_int("nb of tensors to try", v.ntry, kGridMin, kSlots - v.nsave);
                 else
-                    warning_box(kSttoptim,
-                                {Ln().j("Number of tensors to store   =").i(v.nsave, 4).s,
-                                 Ln().j("Available computing space    =").i(kSlots - v.nsave, 4).s,
-                                 "==> A GRID NEEDS AT LEAST 2 TENSORS", "==> MODIFICATION NOT DONE"});
+                    warning_box(kSttoptim, {Ln().j("Number of tensors to store   =").i(v.nsave, 4).s,
+                                            Ln().j("Available computing space    =").i(kSlots - v.nsave, 4).s,
+                                            "==> A GRID NEEDS AT LEAST 2 TENSORS", "==> MODIFICATION NOT DONE"});
                 break;
             case 64:
                 o.iplotsttid = ask_int("whether to plot stress id number (0/1)", o.iplotsttid, 0, 1);

@@ -88,9 +88,9 @@ void nsave_in_bounds() {
     if (s.nsave >= 1 && s.nsave <= top) return;
     const int was = s.nsave;
     s.nsave = std::clamp(s.nsave, 1, top);
-    warning_box(kSttransearch, {Ln().j("nb of tensors to save =").i(was, 10).s,
-                                Ln().j("nb of tensors to try  =").i(s.ntry, 10).s,
-                                Ln().j("===> RESET nb of tensors to save =").i(s.nsave, 6).s});
+    warning_box(kSttransearch,
+                {Ln().j("nb of tensors to save =").i(was, 10).s, Ln().j("nb of tensors to try  =").i(s.ntry, 10).s,
+                 Ln().j("===> RESET nb of tensors to save =").i(s.nsave, 6).s});
 }
 
 // Checks what a run needs; false (after a box) when it cannot run.  Also

@@ -32,8 +32,8 @@ std::string num_line(std::string_view label, int v) {
 
 // Tensor i (1-based) without an Sh/Sv description.
 void no_description(float* azsh, int* isv, int* ivql, int i, int ishmax) {
-    error_box(kSiap2sv, {"Out of range value", num_line("iShmax  =", ishmax),
-                         num_line("iSv     =", isv[i - 1]), num_line("data nb =", i)});
+    error_box(kSiap2sv, {"Out of range value", num_line("iShmax  =", ishmax), num_line("iSv     =", isv[i - 1]),
+                         num_line("data nb =", i)});
     azsh[i - 1] = 0.0f;
     isv[i - 1] = 0;
     ivql[i - 1] = 0;
@@ -82,9 +82,9 @@ void compute(const ShsvCols& c) {
     Sttblk1& b = sttblk1;
     say(kDashes43);
     say("Projecting S1,S2,S3 -> Sh1,Sh2,Sv");
-    siap2sv2(b.rstt.col(c.azsh), b.istt.col(c.isv), b.istt.col(c.ivql), b.rstt.col(c.az[0]),
-             b.rstt.col(c.pl[0]), b.rstt.col(c.az[1]), b.rstt.col(c.pl[1]), b.rstt.col(c.az[2]),
-             b.rstt.col(c.pl[2]), shsvpar.plsvminr, b.nstt);
+    siap2sv2(b.rstt.col(c.azsh), b.istt.col(c.isv), b.istt.col(c.ivql), b.rstt.col(c.az[0]), b.rstt.col(c.pl[0]),
+             b.rstt.col(c.az[1]), b.rstt.col(c.pl[1]), b.rstt.col(c.az[2]), b.rstt.col(c.pl[2]), shsvpar.plsvminr,
+             b.nstt);
     say("nb of projected data = " + fmt_i(b.nstt, 6));
     say(kDashes43);
 }
@@ -100,9 +100,9 @@ void listing(bool rule) {
     if (rule) say(kDashes43);
     say("minimum Sv plunge required = " + fmt_f(shsvpar.plsvmin, 10, 3));
     say("data with plunge lower than minimum:");
-    writepbsv2(b.rstt.col(c.azsh), b.istt.col(c.isv), b.istt.col(c.ivql), b.rstt.col(c.az[0]),
-               b.rstt.col(c.pl[0]), b.rstt.col(c.az[1]), b.rstt.col(c.pl[1]), b.rstt.col(c.az[2]),
-               b.rstt.col(c.pl[2]), b.nstt, iocom.lunout);
+    writepbsv2(b.rstt.col(c.azsh), b.istt.col(c.isv), b.istt.col(c.ivql), b.rstt.col(c.az[0]), b.rstt.col(c.pl[0]),
+               b.rstt.col(c.az[1]), b.rstt.col(c.pl[1]), b.rstt.col(c.az[2]), b.rstt.col(c.pl[2]), b.nstt,
+               iocom.lunout);
 }
 
 // Item 100: false when nothing was computed.
@@ -152,8 +152,8 @@ int menu_choice() {
 
 }  // namespace
 
-void siap2sv2(float* azsh, int* isv, int* ivql, const float* az1, const float* pl1, const float* az2,
-              const float* pl2, const float* az3, const float* pl3, float plmin, int n) {
+void siap2sv2(float* azsh, int* isv, int* ivql, const float* az1, const float* pl1, const float* az2, const float* pl2,
+              const float* az3, const float* pl3, float plmin, int n) {
     const Anglerad a;
     const float* az[3] = {az1, az2, az3};
     const float* pl[3] = {pl1, pl2, pl3};
@@ -175,8 +175,8 @@ void siap2sv2(float* azsh, int* isv, int* ivql, const float* az1, const float* p
             int ier = 0;
             crevin2("plunge", plsr[k], 0.0f, a.pi2r + kBoundEps, "siap2sv", 1, ier);
             if (ier != 0)
-                error_box(kSiap2sv, {"Out of range plunge for", num_line("iSi     =", k + 1),
-                                     num_line("data nb =", i)});
+                error_box(kSiap2sv,
+                          {"Out of range plunge for", num_line("iSi     =", k + 1), num_line("data nb =", i)});
         }
         // Steepest and shallowest axes; strict comparisons let the lower
         // index win among equal plunges.
@@ -220,8 +220,7 @@ void writepbsv2(const float* azsh, const int* isv, const int* ivql, const float*
     const char sep = console ? '|' : '\t';
     const std::string rule = " " + std::string(74, '-');
     std::string head = " " + fmt_a("data nb", 7) + sep + fmt_a("isv", 3);
-    for (std::string_view t :
-         {"azshmax", "azim.S1", "plung.S1", "azim.S2", "plung.S2", "azim.S3", "plung.S3"})
+    for (std::string_view t : {"azshmax", "azim.S1", "plung.S1", "azim.S2", "plung.S2", "azim.S3", "plung.S3"})
         head += sep + fmt_a(t, 8);
     if (console) put(iunit, rule);
     put(iunit, head);
@@ -229,8 +228,7 @@ void writepbsv2(const float* azsh, const int* isv, const int* ivql, const float*
     for (int i = 0; i < n; ++i) {
         if (ivql[i] >= 1) continue;
         std::string row = " " + fmt_i(i + 1, 7) + sep + fmt_i(isv[i], 3);
-        for (float v : {azsh[i], az1[i], pl1[i], az2[i], pl2[i], az3[i], pl3[i]})
-            row += sep + fmt_f(deg(v), 8, 1);
+        for (float v : {azsh[i], az1[i], pl1[i], az2[i], pl2[i], az3[i], pl3[i]}) row += sep + fmt_f(deg(v), 8, 1);
         put(iunit, row);
     }
 }
@@ -246,8 +244,8 @@ void stt2shv(int mode) {
         return;
     }
     if (sttblk1.nstt < 1) {
-        warning_box(kStt2shv, {"Number of saved tensors = " + fmt_i(sttblk1.nstt, 6), "==> CANNOT PROCEED",
-                               "==> EXITING"});
+        warning_box(kStt2shv,
+                    {"Number of saved tensors = " + fmt_i(sttblk1.nstt, 6), "==> CANNOT PROCEED", "==> EXITING"});
         return;
     }
     for (;;) {

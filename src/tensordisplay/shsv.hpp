@@ -21,8 +21,8 @@ namespace vok {
 // number, or whose plunges give no steepest and shallowest pair, is reported
 // and gets the marker azsh 0, isv 0, ivql 0 (no azimuth).  The boxes pause at
 // most once per call.
-void siap2sv2(float* azsh, int* isv, int* ivql, const float* az1, const float* pl1, const float* az2,
-              const float* pl2, const float* az3, const float* pl3, float plmin, int n);
+void siap2sv2(float* azsh, int* isv, int* ivql, const float* az1, const float* pl1, const float* az2, const float* pl2,
+              const float* az3, const float* pl3, float plmin, int n);
 
 // Table of the tensors whose vertical axis is too shallow (ivql below 1) on
 // unit iunit: index, iSv, then AzShmax and the azimuth and plunge of S1, S2,

@@ -3,8 +3,8 @@
 
 #include "console/units.hpp"
 #include "tensors/sttread.hpp"
-#include "tensors/sttwrite.hpp"
 #include "tensors/stttype.hpp"
+#include "tensors/sttwrite.hpp"
 
 namespace vok {
 

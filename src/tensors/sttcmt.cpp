@@ -31,8 +31,7 @@ bool cmt_cols(CmtCols& c) {
 bool take_line(CmtLayout f, const CmtCols& c, int i, int k, std::string_view text) {
     Sttblk1& b = sttblk1;
     // The event name: ndk line 2, columns 1-16; dek line 1, columns 1-8.
-    if (k == (f == CmtLayout::ndk ? 2 : 1))
-        sttblk2.cstt(i, c.jlab) = field_cols(text, 1, f == CmtLayout::ndk ? 16 : 8);
+    if (k == (f == CmtLayout::ndk ? 2 : 1)) sttblk2.cstt(i, c.jlab) = field_cols(text, 1, f == CmtLayout::ndk ? 16 : 8);
     if (k == 1) {
         CmtHypocentre h;
         if (!cmt_hypocentre(f, text, h)) return false;
@@ -69,9 +68,8 @@ SttReadResult sttread_cmt(int ifmt) {
         r.why = "==> the data type holds no axes and places";
         return r;
     }
-    const EventsRead e =
-        read_events(kSttUnit, cmt_event_lines(f), kMaxStt,
-                    [&](int i, int k, std::string_view text) { return take_line(f, c, i, k, text); });
+    const EventsRead e = read_events(kSttUnit, cmt_event_lines(f), kMaxStt,
+                                     [&](int i, int k, std::string_view text) { return take_line(f, c, i, k, text); });
     r.nread = e.nread;
     switch (e.end) {
         case ReadEnd::eof:

@@ -16,14 +16,13 @@
 #include "math/euler.hpp"
 #include "math/matrix.hpp"
 #include "tensors/blocks.hpp"
-#include "tensors/sttstatus.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/sttread.hpp"
+#include "tensors/sttstatus.hpp"
 
 namespace vok {
 
 namespace {
-
 
 // Why the stored axes may differ from the file's: printed once per read
 // when some axes of the file are not perpendicular.

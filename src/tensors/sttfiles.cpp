@@ -9,9 +9,9 @@
 #include "faultlib/catalogue.hpp"
 #include "faultlib/listread.hpp"
 #include "tensors/blocks.hpp"
-#include "tensors/sttstatus.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/sttread.hpp"
+#include "tensors/sttstatus.hpp"
 
 namespace vok {
 
@@ -35,13 +35,11 @@ std::string parse_values(std::string_view line, int need, float* v, bool& extra)
     extra = !split_fields(line, f, n + 1) || f.size() > n;
     if (!split_fields(line, f, n)) return "==> a quote is not closed";
     const int found = static_cast<int>(f.size());
-    if (found < need)
-        return "==> values on the line: " + std::to_string(found) + " needed: " + std::to_string(need);
+    if (found < need) return "==> values on the line: " + std::to_string(found) + " needed: " + std::to_string(need);
     for (int k = 0; k < need; ++k) {
         const Field& x = f[static_cast<std::size_t>(k)];
         if (x.null || x.quoted || !parse_real(x.text, v[k]))
-            return "==> value nb " + std::to_string(k + 1) +
-                   " is not a number: " + (x.null ? "(empty)" : x.text);
+            return "==> value nb " + std::to_string(k + 1) + " is not a number: " + (x.null ? "(empty)" : x.text);
     }
     return {};
 }
@@ -56,9 +54,9 @@ bool sttread_columns(const std::string& prompt) {
     Sttreadset& s = sttreadset;
     std::string title = t.titlestt.str();
     int ier = 0;
-    readreal6(ier, title, t.filestt, prompt, kSttUnit, s.nlindisp, s.iskip, s.ititle, s.iheader,
-              b.jsttacol.ptr(), b.jsttfcol.ptr(), t.varsttnam.ptr(), nvar, kMaxVarStt, b.rstt.ptr(),
-              t.rsttcolnam.ptr(), b.nstt, b.nrsttcolnam, kMaxStt, kMaxRColStt, 1, 0);
+    readreal6(ier, title, t.filestt, prompt, kSttUnit, s.nlindisp, s.iskip, s.ititle, s.iheader, b.jsttacol.ptr(),
+              b.jsttfcol.ptr(), t.varsttnam.ptr(), nvar, kMaxVarStt, b.rstt.ptr(), t.rsttcolnam.ptr(), b.nstt,
+              b.nrsttcolnam, kMaxStt, kMaxRColStt, 1, 0);
     if (ier != 0) return false;
     t.titlestt = title;
 

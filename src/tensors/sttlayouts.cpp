@@ -26,14 +26,10 @@ struct FieldDef {
 };
 // Indexed by Fd.
 constexpr FieldDef kFields[] = {
-    {"theta", Kind::angle},      {"phi", Kind::angle},
-    {"psi", Kind::angle},        {"r0", Kind::r0},
-    {"x-long", Kind::coord},     {"y-lat", Kind::coord},
-    {"z-depth", Kind::coord},    {"id", Kind::id},
-    {"S1.azimuth", Kind::angle}, {"S1.plunge", Kind::angle},
-    {"S2.azimuth", Kind::angle}, {"S2.plunge", Kind::angle},
-    {"S3.azimuth", Kind::angle}, {"S3.plunge", Kind::angle},
-    {"AzShmax", Kind::angle},    {"iSv", Kind::isv},
+    {"theta", Kind::angle},      {"phi", Kind::angle},       {"psi", Kind::angle},        {"r0", Kind::r0},
+    {"x-long", Kind::coord},     {"y-lat", Kind::coord},     {"z-depth", Kind::coord},    {"id", Kind::id},
+    {"S1.azimuth", Kind::angle}, {"S1.plunge", Kind::angle}, {"S2.azimuth", Kind::angle}, {"S2.plunge", Kind::angle},
+    {"S3.azimuth", Kind::angle}, {"S3.plunge", Kind::angle}, {"AzShmax", Kind::angle},    {"iSv", Kind::isv},
     {"Svqual", Kind::vql},
 };
 const FieldDef& def(Fd f) {
@@ -61,8 +57,7 @@ const LayoutDef& layout(SttLayout l) {
         {"3(eu),r0,x,y,id,3(a,p),label", cat({kEu, {Fd::r0, Fd::x, Fd::y, Fd::id}, kAxes})},
         {"3(a,p),r0,x,y,id,3(eu),label", cat({kAxes, {Fd::r0, Fd::x, Fd::y, Fd::id}, kEu})},
         {"3(eu),r0,x,y,z,id,3(a,p),label", cat({kEu, {Fd::r0, Fd::x, Fd::y, Fd::z, Fd::id}, kAxes})},
-        {"3(eu),r0,3(a,p),azsh,isv,vql,id,label",
-         cat({kEu, {Fd::r0}, kAxes, {Fd::azsh, Fd::isv, Fd::vql, Fd::id}})},
+        {"3(eu),r0,3(a,p),azsh,isv,vql,id,label", cat({kEu, {Fd::r0}, kAxes, {Fd::azsh, Fd::isv, Fd::vql, Fd::id}})},
         {"3(eu),r0,x,y,3(a,p),azsh,isv,vql,id,label",
          cat({kEu, {Fd::r0, Fd::x, Fd::y}, kAxes, {Fd::azsh, Fd::isv, Fd::vql, Fd::id}})},
         {"3(eu),r0,x,y,z,3(a,p),azsh,isv,vql,id,label",
@@ -155,8 +150,7 @@ bool stt_write_block(int unit, SttLayout l) {
     std::string line;
     for (int i = 1; i <= b.nstt && ok; ++i) {
         line = " ";
-        for (std::size_t k = 0; k < cols.size(); ++k)
-            line += value(def(lay.fields[k]).kind, i, cols[k]) + kTab;
+        for (std::size_t k = 0; k < cols.size(); ++k) line += value(def(lay.fields[k]).kind, i, cols[k]) + kTab;
         const std::string label = jlab > 0 ? sttblk2.cstt(i, jlab).str() : std::string();
         ok = unit_write(unit, line + quoted(trim_or_blank(label)));
     }

@@ -17,8 +17,8 @@
 #include "console/typeselect.hpp"
 #include "console/units.hpp"
 #include "tensors/blocks.hpp"
-#include "tensors/sttstatus.hpp"
 #include "tensors/sttframes.hpp"
+#include "tensors/sttstatus.hpp"
 #include "tensors/stttype.hpp"
 
 namespace vok {

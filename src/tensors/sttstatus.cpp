@@ -24,10 +24,10 @@ void stt_status(int& ilist, int iunit, int mode) {
     const Sttblk1& b = sttblk1;
     const Sttblk2& t = sttblk2;
     const DataSummary s = stt_summary();
-    datastatus4(s.name, s.type_name, s.type_id, s.file, s.title, s.count, kMaxStt, t.varsttnam.ptr(), b.nvarstt, kMaxVarStt, b.ivastttype.ptr(),
-                b.jsttacol.ptr(), t.rsttcolnam.ptr(), b.nrsttcolnam, kMaxRColStt, t.isttcolnam.ptr(),
-                b.nisttcolnam, kMaxIColStt, t.csttcolnam.ptr(), b.ncsttcolnam, kMaxCColStt, ilist, iunit,
-                mode);
+    datastatus4(s.name, s.type_name, s.type_id, s.file, s.title, s.count, kMaxStt, t.varsttnam.ptr(), b.nvarstt,
+                kMaxVarStt, b.ivastttype.ptr(), b.jsttacol.ptr(), t.rsttcolnam.ptr(), b.nrsttcolnam, kMaxRColStt,
+                t.isttcolnam.ptr(), b.nisttcolnam, kMaxIColStt, t.csttcolnam.ptr(), b.ncsttcolnam, kMaxCColStt, ilist,
+                iunit, mode);
 }
 
 }  // namespace vok

@@ -52,7 +52,6 @@ bool is_base(int id) {
                        [id](const TypeEntry& t) { return t.id == id && t.kind == Kind::base; });
 }
 
-
 // Highest index that look-ups and the dialog may use: the filled part of the
 // table, never past its storage.
 int high_index() {

@@ -24,12 +24,12 @@ const std::string kDash43(43, '-');
 // suffixes; the Euler type and the axis type of the same variables offer
 // the same ones.  The menu names are those of the layouts (stt_layout_name).
 constexpr FormatRow<SttLayout> kFormats[] = {
-    {200, "", SttLayout::eu, "_3eu1r.txt"},       {200, "", SttLayout::ap, "_3ap1r.txt"},
-    {250, "", SttLayout::eu, "_3eu1r.txt"},       {250, "", SttLayout::ap, "_3ap1r.txt"},
-    {202, "", SttLayout::eu2c, "_3eu1r2c.txt"},   {202, "", SttLayout::ap2c, "_3ap1r2c.txt"},
-    {252, "", SttLayout::eu2c, "_3eu1r2c.txt"},   {252, "", SttLayout::ap2c, "_3ap1r2c.txt"},
-    {203, "", SttLayout::eu3c, "_3eu1r3c.txt"},   {253, "", SttLayout::eu3c, "_3eu1r3c.txt"},
-    {210, "", SttLayout::eush, "_3eu1sh.txt"},    {260, "", SttLayout::eush, "_3eu1sh.txt"},
+    {200, "", SttLayout::eu, "_3eu1r.txt"},         {200, "", SttLayout::ap, "_3ap1r.txt"},
+    {250, "", SttLayout::eu, "_3eu1r.txt"},         {250, "", SttLayout::ap, "_3ap1r.txt"},
+    {202, "", SttLayout::eu2c, "_3eu1r2c.txt"},     {202, "", SttLayout::ap2c, "_3ap1r2c.txt"},
+    {252, "", SttLayout::eu2c, "_3eu1r2c.txt"},     {252, "", SttLayout::ap2c, "_3ap1r2c.txt"},
+    {203, "", SttLayout::eu3c, "_3eu1r3c.txt"},     {253, "", SttLayout::eu3c, "_3eu1r3c.txt"},
+    {210, "", SttLayout::eush, "_3eu1sh.txt"},      {260, "", SttLayout::eush, "_3eu1sh.txt"},
     {212, "", SttLayout::eu2csh, "_3eu1r2csh.txt"}, {262, "", SttLayout::eu2csh, "_3eu1r2csh.txt"},
     {213, "", SttLayout::eu3csh, "_3eu1r3csh.txt"}, {263, "", SttLayout::eu3csh, "_3eu1r3csh.txt"},
 };
@@ -39,14 +39,16 @@ void close_at_exit() {
     dataout_close_quietly(sttoutblk.out);
 }
 
-
 const FormatRow<SttLayout>& current_offer(const FormatRows<SttLayout>& t) {
     return t(std::clamp(sttblk1.ifmtsttw, 1, t.n));
 }
 
 void cannot_write() {
     const DataSummary s = stt_summary();
-    warning_box(kSttwrite, {"DATA TYPE NAME = " + std::string(s.type_name), "DATA TYPE ID   = " + fmt_i(s.type_id, 4), "DATA TYPE INDEX= " + fmt_i(s.type_index, 4), "CANNOT WRITE THIS DATA TYPE", "====> VERIFY DATA TYPE", "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED", "====> EXITING WITHOUT SAVING DATA"});
+    warning_box(kSttwrite,
+                {"DATA TYPE NAME = " + std::string(s.type_name), "DATA TYPE ID   = " + fmt_i(s.type_id, 4),
+                 "DATA TYPE INDEX= " + fmt_i(s.type_index, 4), "CANNOT WRITE THIS DATA TYPE", "====> VERIFY DATA TYPE",
+                 "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED", "====> EXITING WITHOUT SAVING DATA"});
 }
 
 Menu write_menu() {

@@ -12,11 +12,9 @@ TEST(plot_names_from, TakesFourCharactersOfTheBaseName) {
         const char* pref;
         const char* plot;
     } cases[] = {
-        {"data_set.txt", "data", "data.vok.ps"},
-        {"none", "none", "none.vok.ps"},
+        {"data_set.txt", "data", "data.vok.ps"}, {"none", "none", "none.vok.ps"},
         {"/some/dir/ab", "ab__", "ab__.vok.ps"},  // never a path into another directory
-        {"my file.txt", "my_f", "my_f.vok.ps"},
-        {"", "____", "____.vok.ps"},
+        {"my file.txt", "my_f", "my_f.vok.ps"},  {"", "____", "____.vok.ps"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

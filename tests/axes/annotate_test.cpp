@@ -135,8 +135,8 @@ AxisAnnot annot(const char* title, int nsub = 1) {
 void expect_ticks_out(const std::vector<Poly>& p, float xa, float xb, float ya, float yb) {
     for (const auto& l : p)
         for (const auto& q : l) {
-            bool inside = q.first > xa + 0.01f && q.first < xb - 0.01f && q.second > ya + 0.01f &&
-                          q.second < yb - 0.01f;
+            bool inside =
+                q.first > xa + 0.01f && q.first < xb - 0.01f && q.second > ya + 0.01f && q.second < yb - 0.01f;
             EXPECT_FALSE(inside) << q.first << " " << q.second;
         }
 }
@@ -258,8 +258,7 @@ TEST_F(Framed, OppositeSidesShareOneTitleBelowAndLeft) {
 
 TEST_F(Framed, RecordedTraceOfAFramedPlot) {
     // Left side annotated only: the regime page's border types 1, 0, 0, 0.
-    usbax6(0, 2, 0, 1, AxisAnnot{0, 2, 1, "X", 0, 0.5f, 2, 1}, AxisAnnot{0, 1, 1, "Y", 0, 0.5f, 1, 1}, 0, 0,
-           0, 1, 0);
+    usbax6(0, 2, 0, 1, AxisAnnot{0, 2, 1, "X", 0, 0.5f, 2, 1}, AxisAnnot{0, 1, 1, "Y", 0, 0.5f, 1, 1}, 0, 0, 0, 1, 0);
     // Numbers end 0.3 cm left of the axis, centred on their ticks; the
     // title ends one tick length (0.2 cm) left of the widest number,
     // centred on the middle of the axis.

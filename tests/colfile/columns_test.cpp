@@ -34,8 +34,8 @@ struct Tables {
         }
     }
     void run(int imodcor, int mode, int maxvar = 11) {
-        scol2var2(ier, jcol.ptr(), jfcol.ptr(), namvar.ptr(), nvar, maxvar, namrcol.ptr(), ncol, 13, "f.txt",
-                  kUnit, imodcor, mode);
+        scol2var2(ier, jcol.ptr(), jfcol.ptr(), namvar.ptr(), nvar, maxvar, namrcol.ptr(), ncol, 13, "f.txt", kUnit,
+                  imodcor, mode);
     }
 };
 
@@ -103,9 +103,8 @@ TEST_F(Scol2var2, EditingLevelsDecideWhatMayChange) {
         EXPECT_EQ(readrealsetup.jfcola(2), k.jfcol2);
         if (*k.asked) {
             EXPECT_NE(o.find(k.asked), std::string::npos) << o;
-            EXPECT_NE(
-                o.find(" Modifying correspondance\n Variable name  = Name2     \n Array col nb   =   2\n"),
-                std::string::npos);
+            EXPECT_NE(o.find(" Modifying correspondance\n Variable name  = Name2     \n Array col nb   =   2\n"),
+                      std::string::npos);
             EXPECT_EQ(t.namrcol(k.jcol2), "rake");
         } else {
             EXPECT_EQ(count(o, "Modifying"), 0);
@@ -158,10 +157,8 @@ TEST_F(Scol2var2, ColumnsOutOfRangeAreResetWithOnePause) {
     EXPECT_EQ(t.ncol, 13);
     EXPECT_EQ(count(o, "WARNING"), 4);
     EXPECT_EQ(count(o, "HIT RETURN"), 1);
-    EXPECT_NE(o.find(" max file col nb to read =  99\n ====> RESET file col nb =   1\n"), std::string::npos)
-        << o;
-    EXPECT_NE(o.find("     array col nb to store  =  15\n max array col nb available =  13\n"),
-              std::string::npos);
+    EXPECT_NE(o.find(" max file col nb to read =  99\n ====> RESET file col nb =   1\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("     array col nb to store  =  15\n max array col nb available =  13\n"), std::string::npos);
     EXPECT_EQ(count(o, "CORRESPONDANCE STATUS"), 0);  // odd mode: one silent pass
 }
 
@@ -181,9 +178,8 @@ TEST_F(Scol2var2, AnswerNinetyNineLeavesEvenWithManyVariables) {
     t.run(1, 0, 99);
     std::string o = out();
     EXPECT_EQ(t.nvar, 98);
-    EXPECT_NE(
-        o.find(" Trying to set nvar =  99 variables\n Max nb of variables =  98\n ===> RESET nvar =  98\n"),
-        std::string::npos)
+    EXPECT_NE(o.find(" Trying to set nvar =  99 variables\n Max nb of variables =  98\n ===> RESET nvar =  98\n"),
+              std::string::npos)
         << o;
     EXPECT_EQ(count(o, "Modifying"), 0);
 }

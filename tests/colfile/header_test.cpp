@@ -60,8 +60,7 @@ TEST_F(Sfheader1, LongAndEmptyLinesAreShownInChunksOf100) {
     EXPECT_NE(o.find("\n " + d + "\n " + e + "\n ==>Line nb:   3"), std::string::npos);  // cut at 400
     EXPECT_EQ(count(o, "zzz"), 0);
     const std::string blank = " " + std::string(100, ' ') + "\n";
-    EXPECT_NE(o.find("Data ====================\n" + blank + blank + blank + blank + " ====="),
-              std::string::npos);
+    EXPECT_NE(o.find("Data ====================\n" + blank + blank + blank + blank + " ====="), std::string::npos);
 }
 
 TEST_F(Sfheader1, EndOfFileFailsOnlyWithinTheLinesToSkip) {
@@ -128,9 +127,8 @@ TEST_F(Sfheader1, HelpShowsTheDefaultHeader) {
                      " 1   'Title of the data set'\n 2   'header1'   'header2'   'header3'\n"),
               std::string::npos)
         << o;
-    EXPECT_NE(
-        o.find(" character strings are read in\n   free format\n   => they must be enclosed within quotes\n"),
-        std::string::npos);
+    EXPECT_NE(o.find(" character strings are read in\n   free format\n   => they must be enclosed within quotes\n"),
+              std::string::npos);
 }
 
 TEST_F(Sfheader1, ModesTwoAndThreeTakeTheStoredValuesAndAnUnopenedFileIsReported) {
@@ -147,9 +145,7 @@ TEST_F(Sfheader1, ModesTwoAndThreeTakeTheStoredValuesAndAnUnopenedFileIsReported
     EXPECT_EQ(iskip, 4);
     EXPECT_EQ(ititle, 3);
     EXPECT_EQ(iheader, 4);
-    EXPECT_NE(o.find(" Input file closed.txt is not opened\n ======> cannot display header\n"),
-              std::string::npos)
-        << o;
+    EXPECT_NE(o.find(" Input file closed.txt is not opened\n ======> cannot display header\n"), std::string::npos) << o;
 }
 
 }  // namespace

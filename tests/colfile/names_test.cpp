@@ -32,8 +32,7 @@ TEST_F(Getftitle1, ReadsTheFirstValueOfItsLineOnly) {
         {"skip\nTwo words\n", 2, 80, 0, "Two", ""},
         {"'A long title'\n", 1, 6, 0, "A long", ""},
         {"'it''s'\n", 1, 20, 0, "it's", ""},
-        {" \t\n'names'\n", 1, 20, 0, "Untitled",
-         " ==> NO TITLE ON THIS LINE\n"},  // not taken from the next line
+        {" \t\n'names'\n", 1, 20, 0, "Untitled", " ==> NO TITLE ON THIS LINE\n"},  // not taken from the next line
         {"'open quote\n", 1, 20, 1, "Untitled", " WHILE TRYING TO READ TITLE IN   1 th LINE\n"},
         {",'after an empty field'\n", 1, 20, 1, "Untitled", " ==> COULD NOT READ TITLE\n"},
         {"'only line'\n", 2, 20, 1, "Untitled", " WHILE TRYING TO READ TITLE IN   2 th LINE\n"},
@@ -64,10 +63,9 @@ TEST_F(Getftitle1, NoTitleLineLeavesTheFileUntouched) {
     EXPECT_EQ(ier, 0);
     EXPECT_EQ(title, pad("Untitled", 20));
     EXPECT_EQ(unit_lines_read(kUnit), 1);
-    EXPECT_NE(
-        o.find(" Title line nb =   0\n ==> NOT ATTEMPTING TO READ TITLE\n Title set to default: Untitled\n"
-               " INPUT FILE f.txt UNTOUCHED\n"),
-        std::string::npos)
+    EXPECT_NE(o.find(" Title line nb =   0\n ==> NOT ATTEMPTING TO READ TITLE\n Title set to default: Untitled\n"
+                     " INPUT FILE f.txt UNTOUCHED\n"),
+              std::string::npos)
         << o;
 }
 

@@ -41,8 +41,8 @@ struct Caller {
         namrcol.fill(ColName("keep"));
     }
     void read(int mode) {
-        readreal6(ier, title, filename, "fault data", kUnit, nlindisp, iskip, ititle, iheader, jcol.ptr(),
-                  jfcol.ptr(), namvar.ptr(), nvar, 11, rdat.ptr(), namrcol.ptr(), nlin, ncol, L, 13, 1, mode);
+        readreal6(ier, title, filename, "fault data", kUnit, nlindisp, iskip, ititle, iheader, jcol.ptr(), jfcol.ptr(),
+                  namvar.ptr(), nvar, 11, rdat.ptr(), namrcol.ptr(), nlin, ncol, L, 13, 1, mode);
     }
     // Nothing a reading delivers has changed.
     void expect_untouched() const {

@@ -83,9 +83,7 @@ TEST_F(Getfreal, AcceptsFreeFormatNumbersOnlyOneRecordPerLine) {
             EXPECT_EQ(nlin, -1);
             EXPECT_EQ(rdat(1, 1), -7.f);
             EXPECT_EQ(rdat(2, 1), -7.f);
-            EXPECT_NE(o.find(" WHILE READING   1 th DATA LINE\n line nb in file =     2\n"),
-                      std::string::npos)
-                << o;
+            EXPECT_NE(o.find(" WHILE READING   1 th DATA LINE\n line nb in file =     2\n"), std::string::npos) << o;
             EXPECT_TRUE(unit_is_open(kUnit));
             EXPECT_EQ(unit_lines_read(kUnit), 0);
         }
@@ -121,10 +119,8 @@ TEST_F(Getfreal, ArrayColumnAboveTheArrayIsLowered) {
     EXPECT_EQ(ncol, 13);
     EXPECT_EQ(rdat(1, 13), 3.f);
     EXPECT_EQ(readrealsetup.jcola(3), 13);
-    EXPECT_NE(
-        o.find(
-            " array col nb to fill   =  15\n max array col nb       =  13\n ==> RESET array col nb =  13\n"),
-        std::string::npos)
+    EXPECT_NE(o.find(" array col nb to fill   =  15\n max array col nb       =  13\n ==> RESET array col nb =  13\n"),
+              std::string::npos)
         << o;
 }
 
@@ -158,10 +154,9 @@ TEST_F(Getfreal, FullReportInEvenModes) {
     file("header\n1 2 3\n");
     getfreal(ier, nlin, ncol, rdat.ptr(), 5, 13, "f.txt", kUnit, 0);
     std::string o = out();
-    EXPECT_NE(
-        o.find(" Could read up to:     5 lines\n Actually read   :     1 lines\n"
-               " Can use up to   :  13 columns\n Actually used   :   3 columns\n input file f.txt closed\n"),
-        std::string::npos)
+    EXPECT_NE(o.find(" Could read up to:     5 lines\n Actually read   :     1 lines\n"
+                     " Can use up to   :  13 columns\n Actually used   :   3 columns\n input file f.txt closed\n"),
+              std::string::npos)
         << o;
     EXPECT_EQ(count(o, "NOT ATTEMPTING TO READ TITLE"), 1);
 }

@@ -74,8 +74,8 @@ TEST(textlen, FindsTheNonBlankRun) {
 TEST(integlen, CountsDigitsAndSign) {
     struct {
         int v, n;
-    } cases[] = {{0, 1}, {9, 1}, {10, 2}, {-1, 2}, {-10, 3}, {999999, 6}, {1000000, 7}, {-999999, 7},
-                 {-2147483647 - 1, 11}};
+    } cases[] = {
+        {0, 1}, {9, 1}, {10, 2}, {-1, 2}, {-10, 3}, {999999, 6}, {1000000, 7}, {-999999, 7}, {-2147483647 - 1, 11}};
     for (auto& c : cases) EXPECT_EQ(integlen(c.v), c.n) << c.v;
 }
 

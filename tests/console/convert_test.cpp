@@ -50,8 +50,7 @@ TEST_F(ConvertTest, IntegerToText) {
             EXPECT_EQ(count(o, "subroutine intg2char"), c.box ? 1 : 0);
             if (c.box) {
                 EXPECT_NE(o.find(" with only                     4 digits\n"), std::string::npos) << o;
-                EXPECT_NE(o.find(" ==> fill with 9 and set nchar =                    4\n"),
-                          std::string::npos);
+                EXPECT_NE(o.find(" ==> fill with 9 and set nchar =                    4\n"), std::string::npos);
             }
         }
     }
@@ -98,9 +97,7 @@ TEST_F(ConvertTest, OlderSizedRealFillsWithX) {
     EXPECT_EQ(nchar, 6);
     std::string o = out();
     EXPECT_EQ(o.substr(0, 58), " ***************************\n *** ERROR in careafmp   ***\n");
-    EXPECT_NE(o.find(" *** with only             6 digits\n *** => fill with X      ***\n"),
-              std::string::npos)
-        << o;
+    EXPECT_NE(o.find(" *** with only             6 digits\n *** => fill with X      ***\n"), std::string::npos) << o;
     EXPECT_EQ(count(o, "HIT RETURN"), 0);
     // A value that is not finite is written as its name, never with a negative length.
     careafmp(t, nchar, 2, 20, kNaN);

@@ -24,8 +24,8 @@ class StatusTest : public test::ConsoleTest {
     void SetUp() override {
         ConsoleTest::SetUp();
         int ilist = 0;
-        datastatus4("", "", 0, "", "", 0, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, 0, nullptr, 0, 0,
-                    nullptr, 0, 0, ilist, kUnitConsole, 5);
+        datastatus4("", "", 0, "", "", 0, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, 0, nullptr, 0, 0, nullptr, 0,
+                    0, ilist, kUnitConsole, 5);
         out();
         namvar(1) = "strike";
         namvar(2) = "dip";
@@ -38,9 +38,9 @@ class StatusTest : public test::ConsoleTest {
         ccol(1) = "NAME";
     }
     std::string report(int& ilist, int mode, int type_id = 100) {
-        datastatus4("  FAULT ", "FAULT+SLIP               ", type_id, "  site3.txt  ", "Site 3", 12, 800,
-                    namvar.ptr(), nvar, 11, jtype.ptr(), jcol.ptr(), rcol.ptr(), 3, 3, icol.ptr(), 3, 3,
-                    ccol.ptr(), 1, 1, ilist, kUnitConsole, mode);
+        datastatus4("  FAULT ", "FAULT+SLIP               ", type_id, "  site3.txt  ", "Site 3", 12, 800, namvar.ptr(),
+                    nvar, 11, jtype.ptr(), jcol.ptr(), rcol.ptr(), 3, 3, icol.ptr(), 3, 3, ccol.ptr(), 1, 1, ilist,
+                    kUnitConsole, mode);
         return out();
     }
     Arr1<FText<10>, 11> namvar;
@@ -131,8 +131,8 @@ TEST_F(StatusTest, MenuChangesTheListModeAndItIsKept) {
     EXPECT_NE(o.find(" ===> RESET to last value: ilist =     2\n"), std::string::npos);
 
     ilist = 3;
-    datastatus4("", "", 0, "", "", 0, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, 0, nullptr, 0, 0,
-                nullptr, 0, 0, ilist, kUnitConsole, 4);
+    datastatus4("", "", 0, "", "", 0, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, 0, 0, nullptr, 0, 0, nullptr, 0, 0,
+                ilist, kUnitConsole, 4);
     EXPECT_EQ(ilist, 0);
     EXPECT_NE(out().find(" INITIALIZING DATA STATUS DISPLAY\n ilist =     0\n"), std::string::npos);
     ilist = 3;
@@ -147,16 +147,11 @@ TEST(typestatus1, LevelsFrameAndDropLines) {
         std::vector<std::string> want;  // first characters of each line
     } cases[] = {
         {1,
-         {" @@@", " @ subroutine typestatus1", " @==", " SELECTED FAULT DATA TYPE", " ---", " Type name",
-          " Type ID", " Type index", " Maximum", " @@@"}},
-        {2,
-         {" ---", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID", " Type index", " Maximum",
-          " ---"}},
-        {0,
-         {" ---", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID", " Type index", " Maximum",
-          " ---"}},
-        {3,
-         {" ---", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID", " Type index", " Maximum"}},
+         {" @@@", " @ subroutine typestatus1", " @==", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID",
+          " Type index", " Maximum", " @@@"}},
+        {2, {" ---", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID", " Type index", " Maximum", " ---"}},
+        {0, {" ---", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID", " Type index", " Maximum", " ---"}},
+        {3, {" ---", " SELECTED FAULT DATA TYPE", " ---", " Type name", " Type ID", " Type index", " Maximum"}},
         {4, {" ---", " Type name", " Type ID", " Type index", " Maximum"}},
         {5, {" Type name", " Type ID", " Type index", " Maximum"}},
         {6, {" Type name", " Type ID", " Type index"}},
@@ -221,8 +216,7 @@ TEST_F(TypeSelectTest, MenuSelectsByIdUntil99) {
     EXPECT_EQ(id, 0);
     EXPECT_EQ(count(o, "@ subroutine typeselect1"), 4);
     EXPECT_EQ(count(o, " SELECT DATA TYPE:"), 4);
-    EXPECT_NE(o.find(" Name                     ID=command\n FAULT+SLIP......................100\n"),
-              std::string::npos)
+    EXPECT_NE(o.find(" Name                     ID=command\n FAULT+SLIP......................100\n"), std::string::npos)
         << o;
     EXPECT_EQ(count(o, "EMPTY....."), 0);
     EXPECT_NE(o.find(" Type name    : TREND PLUNGE\n"), std::string::npos);

@@ -70,9 +70,7 @@ TEST_F(DialogTest, IntegerDialogLayout) {
     keyboard("5\n\n-3\n");
     inintegvindef(v, "n", 1, -10, 2, ier);
     std::string o = out();
-    EXPECT_NE(o.find(" n =            5\n outside [-10,2]\n ===> HIT RETURN TO CONTINUE\n"),
-              std::string::npos)
-        << o;
+    EXPECT_NE(o.find(" n =            5\n outside [-10,2]\n ===> HIT RETURN TO CONTINUE\n"), std::string::npos) << o;
     EXPECT_NE(o.find("subroutine inintegvind "), std::string::npos);
     EXPECT_EQ(v, -3);
 }
@@ -404,9 +402,7 @@ TEST_F(DialogTest, OlderIntegerWithDefault) {
     std::string o = out();
     EXPECT_EQ(v, 4);
     EXPECT_NE(o.find("subroutine inintegdefn "), std::string::npos);
-    EXPECT_NE(o.find(" could not read your choice\n              RETRYING              \n"),
-              std::string::npos)
-        << o;
+    EXPECT_NE(o.find(" could not read your choice\n              RETRYING              \n"), std::string::npos) << o;
     EXPECT_NE(o.find("OUTDATED    errortail0"), std::string::npos);
     EXPECT_EQ(count(o, kDots), 2);  // no new dot line for the retry
 }

@@ -6,7 +6,10 @@ namespace vok {
 namespace {
 
 constexpr FormatRow<int> kTable[] = {
-    {100, "a", 1, "_a.txt"}, {100, "b", 2, "_b.txt"}, {300, "c", 3, ""}, {400, "d", 0, ""},
+    {100, "a", 1, "_a.txt"},
+    {100, "b", 2, "_b.txt"},
+    {300, "c", 3, ""},
+    {400, "d", 0, ""},
 };
 
 TEST(format_rows, TheRowsOfOneTypeInMenuOrder) {

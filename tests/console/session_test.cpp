@@ -25,9 +25,8 @@ class SessionTest : public test::ConsoleTest {
   protected:
     void SetUp() override {
         ConsoleTest::SetUp();
-        dir_ =
-            fs::temp_directory_path() /
-            ("vok_session_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = fs::temp_directory_path() /
+               ("vok_session_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -72,14 +71,12 @@ TEST_F(SessionTest, CommandFileListsAStatusAndGivesTheKeyboardBack) {
     EXPECT_EQ(iocom.lunin, kUnitCommandFile);
     EXPECT_FALSE(iocom.lwito(2));
     EXPECT_EQ(cmdfile_, cmdname_);
-    EXPECT_NE(o.find(" Standard input redirected from\n    Command file: " + cmdname_ + "\n"),
-              std::string::npos)
-        << o;
+    EXPECT_NE(o.find(" Standard input redirected from\n    Command file: " + cmdname_ + "\n"), std::string::npos) << o;
 
     FText<10> nam[1] = {FText<10>("strike")};
     int jt[1] = {1}, jc[1] = {1}, ilist = 0;
-    datastatus4("FAULT", "FAULT+SLIP", 100, "f.txt", "t", 3, 800, nam, 1, 1, jt, jc, nam, 1, 1, nam, 0, 0,
-                nam, 0, 0, ilist, kUnitConsole, 0);
+    datastatus4("FAULT", "FAULT+SLIP", 100, "f.txt", "t", 3, 800, nam, 1, 1, jt, jc, nam, 1, 1, nam, 0, 0, nam, 0, 0,
+                ilist, kUnitConsole, 0);
     EXPECT_EQ(ilist, 2);
     EXPECT_EQ(count(out(), "ARRAY 1 COLUMNS"), 1);
 

@@ -39,7 +39,8 @@ struct VokRun {
 VokRun run_vok(const fs::path& dir, const fs::path& input) {
     std::string cmd = "cd '" + dir.string() +
                       "' && env VOK_DATE=12-12-2026 VOK_TIME=10:20:30 VOK_SYSTEM=Linux-test VOK_USER=tester "
-                      "VOK_PLOT_DEVICE=recording '" VOK_BINARY "' < '" + input.string() + "' 2>&1";
+                      "VOK_PLOT_DEVICE=recording '" VOK_BINARY "' < '" +
+                      input.string() + "' 2>&1";
     VokRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -123,7 +124,6 @@ std::vector<std::string> case_names() {
     return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, E2E, ::testing::ValuesIn(case_names()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Cases, E2E, ::testing::ValuesIn(case_names()), [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -40,8 +40,7 @@ TEST(cmt_records, ReadTheCatalogueFieldsOfBothLayouts) {
         EXPECT_FLOAT_EQ(a.t.value, c.tval);
         EXPECT_FLOAT_EQ(a.n.value, c.nval);
         EXPECT_FLOAT_EQ(a.p.value, c.pval);
-        const std::vector<float> axes = {a.t.plunge,  a.t.azimuth, a.n.plunge,
-                                         a.n.azimuth, a.p.plunge,  a.p.azimuth};
+        const std::vector<float> axes = {a.t.plunge, a.t.azimuth, a.n.plunge, a.n.azimuth, a.p.plunge, a.p.azimuth};
         EXPECT_EQ(axes, (std::vector<float>{73, 100, 8, 216, 15, 308}));
         CmtPlane p1, p2;
         ASSERT_TRUE(cmt_planes(c.f, c.mech, p1, p2));
@@ -121,8 +120,7 @@ TEST_F(ReadEvents, EndsAtTheEndOfFileAnErrorOrTheLimit) {
             EXPECT_EQ(seen.at(1), "1.2:a2");
         }
         const std::string o = out();
-        EXPECT_EQ(test::has(o, " Blank line nb     3 skipped\n"), c.file.find("\n \n") != std::string::npos)
-            << o;
+        EXPECT_EQ(test::has(o, " Blank line nb     3 skipped\n"), c.file.find("\n \n") != std::string::npos) << o;
     }
 }
 

@@ -63,21 +63,16 @@ TEST_F(Etchecopar, Addh2adPlanes) {
         float strike, dip;
         int ier, warn, err;  // boxes; an error count includes the summary
     } cases[] = {
-        {120, 60, 'N', 300, 60, 0, 0, 0},
-        {120, 60, 'S', 120, 60, 0, 0, 0},
-        {0, 45, 'W', 180, 45, 0, 0, 0},
-        {0, 45, 'E', 0, 45, 0, 0, 0},
-        {180, 45, 'E', 0, 45, 0, 0, 0},
-        {270, 30, 'S', 90, 30, 0, 0, 0},
+        {120, 60, 'N', 300, 60, 0, 0, 0}, {120, 60, 'S', 120, 60, 0, 0, 0},
+        {0, 45, 'W', 180, 45, 0, 0, 0},   {0, 45, 'E', 0, 45, 0, 0, 0},
+        {180, 45, 'E', 0, 45, 0, 0, 0},   {270, 30, 'S', 90, 30, 0, 0, 0},
         {90, 45, 'E', 90, 45, 1, 0, 2},   // along the strike: letter reset to S
         {0, 30, 'N', 0, 30, 1, 0, 2},     // reset to E
         {365, 45, 'E', 5, 45, 0, 1, 0},   // strike reduced: a warning only
         {-90, 45, 'S', 90, 45, 0, 1, 0},  // 270 dipping S: turned
-        {30, -5, 'E', 30, 90, 1, 0, 2},
-        {30, 95, 'E', 30, 90, 1, 0, 2},
-        {30, 90, ' ', 30, 90, 0, 1, 0},  // unknown letter on a vertical plane
-        {30, 90, 'e', 30, 90, 0, 1, 0},
-        {30, 45, ' ', 30, 45, 1, 0, 2},  // elsewhere: the letter of strike + 90
+        {30, -5, 'E', 30, 90, 1, 0, 2},   {30, 95, 'E', 30, 90, 1, 0, 2},
+        {30, 90, ' ', 30, 90, 0, 1, 0},                                    // unknown letter on a vertical plane
+        {30, 90, 'e', 30, 90, 0, 1, 0},   {30, 45, ' ', 30, 45, 1, 0, 2},  // elsewhere: the letter of strike + 90
         {210, 45, 'x', 210, 45, 1, 0, 2},
     };
     for (const auto& c : cases) {
@@ -140,8 +135,8 @@ TEST_F(Etchecopar, Arrhft2rSlipByRake) {
         {30, 40, 'S', 'I', 40, 0, 0, 0},   {30, 40, 'S', 'D', -140, 0, 0, 0},
         {30, 60, 'N', 'I', 120, 0, 0, 0},  {30, 60, 'S', 'N', -120, 0, 0, 0},
         {30, 0, 'N', 'I', 180, 0, 0, 0},   {30, 0, 'S', 'N', 0, 0, 0, 0},
-        {30, 90, ' ', 'N', -90, 0, 1, 0},  // blank quadrant at rake 90: a warning
-        {30, 50, ' ', 'N', -90, 1, 0, 2},  // elsewhere: rake 90 from the strike end
+        {30, 90, ' ', 'N', -90, 0, 1, 0},                                  // blank quadrant at rake 90: a warning
+        {30, 50, ' ', 'N', -90, 1, 0, 2},                                  // elsewhere: rake 90 from the strike end
         {30, 50, ' ', 'I', 90, 1, 0, 2},   {30, 0, 'S', 'n', 0, 1, 0, 2},  // unknown type at rake 0: S
         {30, 40, 'S', 'n', 40, 1, 0, 2},                                   // elsewhere: I
         {30, 95, 'S', 'S', 0, 1, 0, 2},                                    // rake out of range: 0
@@ -170,20 +165,16 @@ TEST_F(Etchecopar, Arrhft2rMessages) {
     for (const char* line :
          {" input rake hemis =  \n", " rake             =    50.00\n", " ==> rake hemis reset to: N\n",
           " ==> rake reset to :    90.00\n", " input fault type = x\n", " ==> fault type reset to: I\n",
-          " INCONSISTENT SLIP DATA !\n", " CASE 1: SLIP GIVEN BY RAKE\n",
-          " |          DATA |  INPUT |    NEW |\n", " | rake          |   50.0 |   90.0 |\n",
-          " | strike        |   30.0 |   30.0 |\n", " | rake quadrant |        |      N |\n",
-          " | fault type    |      x |      I |\n"})
+          " INCONSISTENT SLIP DATA !\n", " CASE 1: SLIP GIVEN BY RAKE\n", " |          DATA |  INPUT |    NEW |\n",
+          " | rake          |   50.0 |   90.0 |\n", " | strike        |   30.0 |   30.0 |\n",
+          " | rake quadrant |        |      N |\n", " | fault type    |      x |      I |\n"})
         EXPECT_TRUE(has(o, line)) << line << o;
     arrhft2r(r, ier, 90, 40, 'N', 'N');
     o = out();
-    EXPECT_TRUE(has(o, " strike           =    90.00\n input rake hemis = N\n ==> rake hemis reset to: W\n"))
-        << o;
+    EXPECT_TRUE(has(o, " strike           =    90.00\n input rake hemis = N\n ==> rake hemis reset to: W\n")) << o;
     arrhft2r(r, ier, 30, -5, 'N', 'S');
     o = out();
-    EXPECT_TRUE(
-        has(o, " input rake out of [0,90[\n input rake =    -5.00\n ==> input rake reset to:     0.00\n"))
-        << o;
+    EXPECT_TRUE(has(o, " input rake out of [0,90[\n input rake =    -5.00\n ==> input rake reset to:     0.00\n")) << o;
 }
 
 TEST_F(Etchecopar, Adaft2rSlipByAzimuth) {
@@ -225,17 +216,15 @@ TEST_F(Etchecopar, Adaft2rVerticalPlaneTakesDip89) {
     EXPECT_EQ(d, 89.0f);
     EXPECT_EQ(ier, 1);
     EXPECT_NEAR(r, -90.0f, 1e-3f);
-    for (const char* line :
-         {" fault plane dip =    90.00\n", " Cannot define slip by azimuth\n", " if plane dip = 90\n",
-          " ==> THIS DATA NEED BE ENTERED AS RAKE\n", " ==> dip reset to:    89.00\n",
-          " CASE 2: SLIP GIVEN BY AZIMUTH\n", " | dip           |   90.0 |   89.0 |\n",
-          " | slip azimuth  |  100.0 |  100.0 |\n"})
+    for (const char* line : {" fault plane dip =    90.00\n", " Cannot define slip by azimuth\n",
+                             " if plane dip = 90\n", " ==> THIS DATA NEED BE ENTERED AS RAKE\n",
+                             " ==> dip reset to:    89.00\n", " CASE 2: SLIP GIVEN BY AZIMUTH\n",
+                             " | dip           |   90.0 |   89.0 |\n", " | slip azimuth  |  100.0 |  100.0 |\n"})
         EXPECT_TRUE(has(o, line)) << line << o;
     adaft2r(r, d, ier, 0, 0, 'I');
     o = out();
-    for (const char* line :
-         {" input slip azimuth =     0.00\n fault strike =     0.00\n fault type = I\n"
-          " strike slip movement\n fault type must be either S or D\n ==> fault type reset to: S\n"})
+    for (const char* line : {" input slip azimuth =     0.00\n fault strike =     0.00\n fault type = I\n"
+                             " strike slip movement\n fault type must be either S or D\n ==> fault type reset to: S\n"})
         EXPECT_TRUE(has(o, line)) << line << o;
 }
 

@@ -33,8 +33,7 @@ struct Faille {
         std::string l(72, ' ');
         auto num = [&](int v, int a, int b) {
             if (v >= 0)
-                l.replace(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a + 1),
-                          fmt_i(v, b - a + 1));
+                l.replace(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a + 1), fmt_i(v, b - a + 1));
         };
         num(strike, 3, 5), num(dip, 10, 11), num(rake, 21, 22), num(az, 29, 31), num(id, 70, 72);
         l[16] = dq, l[25] = rq, l[34] = ft;
@@ -140,8 +139,7 @@ TEST_F(Records, FailleUnreadableRecordsAbort) {
         std::string o = out();
         EXPECT_EQ(res.end, ReadEnd::error);
         EXPECT_EQ(n, 1);
-        EXPECT_TRUE(
-            has(o, " when trying to read      2 th data\n Unrecoverable error\n ==> ABORT FILE READING\n"))
+        EXPECT_TRUE(has(o, " when trying to read      2 th data\n Unrecoverable error\n ==> ABORT FILE READING\n"))
             << o;
     }
 }

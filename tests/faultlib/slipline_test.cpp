@@ -48,8 +48,7 @@ TEST_F(SlipLine, Sdr2apRoundingBeyondOneIsNotedAndVerticalSlipIsQuiet) {
     // azimuth stays within 0.2 degree of the strike (acos near 1 magnifies
     // the rounding of Q).
     std::vector<float> s, d, r;
-    for (float rk = 80.0f; rk < 81.0f; rk += 0.001f)
-        s.push_back(rad(40)), d.push_back(rad(90)), r.push_back(rad(rk));
+    for (float rk = 80.0f; rk < 81.0f; rk += 0.001f) s.push_back(rad(40)), d.push_back(rad(90)), r.push_back(rad(rk));
     int n = static_cast<int>(s.size());
     std::vector<float> az(s.size()), pl(s.size());
     sdr2ap(az.data(), pl.data(), s.data(), d.data(), r.data(), n);
@@ -158,10 +157,9 @@ TEST_F(SlipLine, Dap2rResetsAPlungeSteeperThanTheDip) {
     EXPECT_EQ(count(o, "WARNING"), 1);
     EXPECT_EQ(pl, dip);
     EXPECT_NEAR(deg(rake), -90.0f, 0.01f);
-    for (const char* line :
-         {" PLUNGE STEEPER THAN DIP:\n", " index        =     1\n", " trend-strike =     90.000\n",
-          " plunge       =     80.001\n", " dip          =     80.000\n", " |sin(plunge)| > |sin(dip)|\n",
-          " ===> RESETTING PLUNGE:\n", " plunge =     80.000\n"})
+    for (const char* line : {" PLUNGE STEEPER THAN DIP:\n", " index        =     1\n", " trend-strike =     90.000\n",
+                             " plunge       =     80.001\n", " dip          =     80.000\n",
+                             " |sin(plunge)| > |sin(dip)|\n", " ===> RESETTING PLUNGE:\n", " plunge =     80.000\n"})
         EXPECT_TRUE(has(o, line)) << line << o;
 
     float dips[2] = {rad(80), rad(80)}, dts[2] = {rad(90), rad(-90)}, pls[2] = {rad(85), rad(-85)}, rakes[2];

@@ -97,8 +97,8 @@ TEST_F(TrendPlunge, SkippedRecordsStillCount) {
 
 TEST_F(TrendPlunge, OutOfPlaneMessages) {
     std::string o = read("90 60 135 20 2 7\n");
-    for (const char* line : {" SLIP OUT OF PLANE:\n", " slip plunge   =     20.000\n",
-                             " Dazim         =    135.000\n", " A = (slip,plane) angle:\n",
+    for (const char* line : {" SLIP OUT OF PLANE:\n", " slip plunge   =     20.000\n", " Dazim         =    135.000\n",
+                             " A = (slip,plane) angle:\n",
                              " A threshold 1 =      3.000\n A threshold 2 =     10.000\n"
                              " A > threshold2\n ===> DATA NEED VERIFICATION\n Calculations rely on\n"
                              " plunge for dip > 60 deg\n trend  for dip < 60 deg\n"})
@@ -153,8 +153,9 @@ TEST_F(TrendPlunge, EndsOfReading) {
     EXPECT_FALSE(res.altered);
     EXPECT_NE(res.end, ReadEnd::error);
     EXPECT_EQ(id[1], 6);
-    EXPECT_TRUE(has(o, " values after the record ignored\n first on file line       3\n"
-                       " lines concerned          2\n"))
+    EXPECT_TRUE(has(o,
+                    " values after the record ignored\n first on file line       3\n"
+                    " lines concerned          2\n"))
         << o;
 
     o = read("90 60 135 50.77 2 1\n", 8, 2);

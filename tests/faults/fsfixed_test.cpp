@@ -97,12 +97,7 @@ struct CatalogueCase {
 
 TEST_F(FixedRead, ReadsCatalogues) {
     const CatalogueCase cases[] = {
-        {313,
-         3,
-         "cmt.dek",
-         2,
-         1,
-         {-70.73f, -20.46f, 39.f, {49, 30, 106}, {211, 61, 81}, "C200604092050A 9APR  "}},
+        {313, 3, "cmt.dek", 2, 1, {-70.73f, -20.46f, 39.f, {49, 30, 106}, {211, 61, 81}, "C200604092050A 9APR  "}},
         // Implied decimals: depth "10" is 1.0; a line 4 cut after plane 1 gives a plane 2 of zeros.
         {313, 3, "cmt.dek", 2, 2, {10.25f, 45.5f, 1.f, {120, 45, -90}, {0, 0, 0}, "C200001010000A 1JAN  "}},
         {300, 3, "cmt.dek", 2, 1, {0, 0, 0, {49, 30, 106}, {211, 61, 81}, "C200604092050A 9APR  "}},
@@ -164,8 +159,7 @@ TEST_F(FixedRead, ReadsCatalogues) {
         EXPECT_EQ(fiocom.infilenam(1), fx(c.file));
         for (int k = 1; k <= b.nfs; ++k) EXPECT_EQ(b.ifs(k, b.jfsacol(b.ividfs)), k);
         EXPECT_TRUE(has(o, " Input file " + fx(c.file) + " is closed\n Title = " + fx(c.file) + "\n" +
-                               " Could read up to:    800 DATA\n Actually read   : " + fmt_i(c.n, 6) +
-                               " DATA\n"))
+                               " Could read up to:    800 DATA\n Actually read   : " + fmt_i(c.n, 6) + " DATA\n"))
             << o;
         EXPECT_EQ(has(o, " Computing 2nd nodal plane\n"), one_plane);
         EXPECT_EQ(count(o, "WARNING"), 0) << o;
@@ -291,10 +285,7 @@ TEST_F(FixedRead, FpfitAndHashEdgeLines) {
         const char* label;
     } cases[] = {
         // Dip direction 45 -> strike -45 -> 315; seconds 5.26 -> " 5.3".
-        {5,
-         with_cols(with_cols(fps, 84, " 45"), 1, "20050307 1204  5.26"),
-         {315, 85, -10},
-         "2005-03-07 12:04: 5.3"},
+        {5, with_cols(with_cols(fps, 84, " 45"), 1, "20050307 1204  5.26"), {315, 85, -10}, "2005-03-07 12:04: 5.3"},
         // One plane field is enough: the others read as zero.
         {5, with_cols(fps, 84, "      "), {270, 0, -10}, "2008-02-18 00:23:43.2"},
         {6, with_cols(hash, 70, " 120  45  -90"), {120, 45, -90}, "1994-01-21 11:04:15.5"},
@@ -345,11 +336,10 @@ TEST_F(FixedRead, UnreadableRecordNamesItsDatumAndEmptiesTheSet) {
         {313, 3, joined(dek), 2},
         {300, 3, joined(dek), 2},
         {313, 4, joined(ndk_bad), 3},
-        {313, 5, "\n" + fps[0] + "\n" + fps[1] + "\n" + with_cols(fps[2], 26, "a") + "\n",
-         3},                                                               // blank line first
-        {313, 6, hash[0] + "\n" + with_cols(hash[1], 72, ".") + "\n", 2},  // a point in the strike
-        {313, 6, with_cols(hash[0], 27, "ab") + "\n", 1},                  // letters in the unkept integer
-        {313, 6, with_cols(hash[0], 65, "?") + "\n", 1},                   // the unkept real
+        {313, 5, "\n" + fps[0] + "\n" + fps[1] + "\n" + with_cols(fps[2], 26, "a") + "\n", 3},  // blank line first
+        {313, 6, hash[0] + "\n" + with_cols(hash[1], 72, ".") + "\n", 2},                       // a point in the strike
+        {313, 6, with_cols(hash[0], 27, "ab") + "\n", 1},  // letters in the unkept integer
+        {313, 6, with_cols(hash[0], 65, "?") + "\n", 1},   // the unkept real
         // Records cut before their plane, or with none: no event at 0, 0, 0.
         {313, 5, fps[0] + "\n" + fps[1].substr(0, 45) + "\n", 2},  // ends after the depth
         {313, 5, "2008\n", 1},
@@ -364,8 +354,7 @@ TEST_F(FixedRead, UnreadableRecordNamesItsDatumAndEmptiesTheSet) {
         {411, 3, "    12.5060.0  135\n   12.50\n", 2},  // depth only
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.fmt) + " datum " +
-                     std::to_string(c.datum));
+        SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.fmt) + " datum " + std::to_string(c.datum));
         read(313, 6, fx("northridge_1994_hash.txt"));
         ASSERT_EQ(fsblk1.nfs, 24);
         const std::string file = write("bad.txt", c.text);
@@ -391,8 +380,7 @@ std::string events(int id, int fmt, int n) {
         one = lines_of(test::read_file(fx("one_event_2006.ndk")));
         nlines = 5;
     } else {
-        one =
-            lines_of(test::read_file(fx(fmt == 5 ? "ncedc_mtj_2008_head.fps" : "northridge_1994_hash.txt")));
+        one = lines_of(test::read_file(fx(fmt == 5 ? "ncedc_mtj_2008_head.fps" : "northridge_1994_hash.txt")));
     }
     std::string s;
     for (int k = 0; k < n; ++k) s += joined(std::vector<std::string>(one.begin(), one.begin() + nlines));
@@ -453,12 +441,7 @@ TEST_F(FixedRead, ReadsEtchecoparAndTrendPlungeFiles) {
          {{30, 60, -40}, {300, 60, 120}, {0, 45, -54.7356f}},
          {1, 2, 3},
          "Faille striated faults"},
-        {100,
-         5,
-         "etc_trendplunge.txt",
-         {{0, 60, -116.565f}, {0, 60, 90}},
-         {7, 8},
-         "Dip direction, dip, trend, plunge"},
+        {100, 5, "etc_trendplunge.txt", {{0, 60, -116.565f}, {0, 60, 90}}, {7, 8}, "Dip direction, dip, trend, plunge"},
         {150, 3, "etc_tab150.txt", {{30, 60, -40, 10, 20}}, {21}, "Tabulated faults with bedding"},
         {400, 3, "etc_tab400.txt", {{30, 60}, {280, 40}}, {7, 8}, "Tabulated fault planes"},
         {400, 4, "etc_faille400.txt", {{30, 60}, {280, 40}}, {4, 5}, "Faille planes without end record"},

@@ -95,8 +95,7 @@ TEST_F(FsrangeneTest, EveryTypeAndCount) {
         SCOPED_TRACE(testing::Message() << c.id << " x " << c.n);
         fsblk2.rfscolnam = {};
         random_seed(7);
-        const std::string o =
-            run("10\n" + std::to_string(c.n) + "\n20\n" + std::to_string(c.id) + "\n100\n99\n");
+        const std::string o = run("10\n" + std::to_string(c.n) + "\n20\n" + std::to_string(c.id) + "\n100\n99\n");
         const float after = rand(0);
         random_seed(7);
         for (int k = 0; k < 3 * c.n; ++k) rand(0);

@@ -26,13 +26,12 @@ TEST_F(FsStatusTest, ReportsTheCurrentTypeAndItsVariables) {
     fs_status(ilist, iocom.lunout, 1);
     const std::string o = out();
     for (const char* line :
-         {" FAULT DATA STATUS", " type name      : FPS+3D coord", " type index     :   313",
-          " nb of variables:    11", " nb of data     :    42", " max nb of data :   800",
+         {" FAULT DATA STATUS", " type name      : FPS+3D coord", " type index     :   313", " nb of variables:    11",
+          " nb of data     :    42", " max nb of data :   800",
           " input file name: "
           "/a/directory/name/long/enough/to/be/cut/anywhere/else/than/here/mechanisms_2024.txt",
           " | 7|       strike_2  |1| 7|", " |10|       fps id    |2| 1|", " |11|       label     |3| 1|"}) {
-        EXPECT_NE(o.find(std::string(line) + (line[1] == '|' ? "" : "\n")), std::string::npos) << line << "\n"
-                                                                                               << o;
+        EXPECT_NE(o.find(std::string(line) + (line[1] == '|' ? "" : "\n")), std::string::npos) << line << "\n" << o;
     }
     const DataSummary sm = fs_summary();
     EXPECT_EQ(sm.name, "FAULT");

@@ -35,9 +35,7 @@ class FstypeTest : public test::ConsoleTest {
         }
     }
     static int current_id() { return fsblk1.idtypfs(fsblk1.itypfs); }
-    static bool has(const std::string& o, const std::string& line) {
-        return o.find(line + "\n") != std::string::npos;
-    }
+    static bool has(const std::string& o, const std::string& line) { return o.find(line + "\n") != std::string::npos; }
 };
 
 constexpr int kSettable[] = {0, 100, 110, 150, 300, 313, 320, 323, 400, 411};

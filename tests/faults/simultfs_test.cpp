@@ -82,8 +82,7 @@ TEST_F(SimultfsTest, CallersPlaneIsBroughtIntoRange) {
                              std::to_string(c.iplan) + "\n" + c.bound),
                       std::string::npos)
                 << o;
-            EXPECT_NE(o.find(" ===> RESET active plane =   " + std::to_string(c.want) + "\n"),
-                      std::string::npos);
+            EXPECT_NE(o.find(" ===> RESET active plane =   " + std::to_string(c.want) + "\n"), std::string::npos);
         } else {
             EXPECT_EQ(o, "");
         }

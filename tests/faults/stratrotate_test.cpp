@@ -96,9 +96,8 @@ TEST_F(StratrotateTest, BackTiltsTheWorkedCases) {
     const Fsblk1 after = fsblk1;
     fs_rotate_command(kMain);
     const std::string o2 = out();
-    EXPECT_NE(
-        o2.find(" DATA TYPE = (ORIG+ROT)(FS)+STRATI    \n CANNOT ROTATE THIS DATA TYPE\n ===> NO ACTION\n"),
-        std::string::npos)
+    EXPECT_NE(o2.find(" DATA TYPE = (ORIG+ROT)(FS)+STRATI    \n CANNOT ROTATE THIS DATA TYPE\n ===> NO ACTION\n"),
+              std::string::npos)
         << o2;
     EXPECT_NE(o2.find("subroutine vok"), std::string::npos);
     EXPECT_EQ(fsblk1.rfs(1, 6), after.rfs(1, 6));
@@ -139,8 +138,7 @@ TEST_F(StratrotateTest, OtherTypesAreRefused) {
     out();
     fs_rotate_command(kMain);
     const std::string o = out();
-    EXPECT_NE(o.find(" DATA TYPE = FAULT+SLIP               \n CANNOT ROTATE THIS DATA TYPE\n"),
-              std::string::npos)
+    EXPECT_NE(o.find(" DATA TYPE = FAULT+SLIP               \n CANNOT ROTATE THIS DATA TYPE\n"), std::string::npos)
         << o;
     EXPECT_EQ(fsblk1.idtypfs(fsblk1.itypfs), 100);
 }

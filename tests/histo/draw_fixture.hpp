@@ -57,9 +57,7 @@ class HistoDrawTest : public HistoTest {
         if (closed) r += "close_path\n";
         return r;
     }
-    static std::string polyline(const std::vector<std::pair<float, float>>& p) {
-        return path(p) + "stroke\n";
-    }
+    static std::string polyline(const std::vector<std::pair<float, float>>& p) { return path(p) + "stroke\n"; }
     static std::string polygon(const std::vector<std::pair<float, float>>& p) {
         return path(p, true) + "fill\n" + path(p, true) + "stroke\n";
     }

@@ -31,8 +31,7 @@ class ValuesTest : public HistoDrawTest {
 TEST_F(ValuesTest, EachStyleOnAnXYHistogram) {
     EXPECT_EQ(draw(0), polyline({{0, 0}, {0, 3}, {1, 3}, {1, 0}, {2, 0}, {2, 2}, {3, 2}, {3, 0}}));
     EXPECT_EQ(draw(10), polygon({{0, 0}, {0, 3}, {1, 3}, {1, 0}, {2, 0}, {2, 2}, {3, 2}, {3, 0}, {0, 0}}));
-    EXPECT_EQ(draw(1),
-              polyline({{0, 0}, {0, 3}, {1, 3}, {1, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 2}, {3, 2}, {3, 0}}));
+    EXPECT_EQ(draw(1), polyline({{0, 0}, {0, 3}, {1, 3}, {1, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 2}, {3, 2}, {3, 0}}));
     EXPECT_EQ(draw(11), polygon({{0, 0}, {0, 3}, {1, 3}, {1, 0}, {0, 0}}) +
                             polygon({{1, 0}, {1, 0}, {2, 0}, {2, 0}, {1, 0}}) +
                             polygon({{2, 0}, {2, 2}, {3, 2}, {3, 0}, {2, 0}}));
@@ -59,9 +58,8 @@ TEST_F(ValuesTest, RoseTypesPlaceTheBoundsByOriginAndSense) {
         int type;
         std::pair<float, float> first, second;
     };
-    const Case cases[] = {{2, {2, 0}, {c, s}},   {3, {2, 0}, {c, -s}},   {4, {0, 2}, {-s, c}},
-                          {5, {0, 2}, {s, c}},   {6, {-2, 0}, {-c, -s}}, {7, {-2, 0}, {-c, s}},
-                          {8, {0, -2}, {s, -c}}, {9, {0, -2}, {-s, -c}}};
+    const Case cases[] = {{2, {2, 0}, {c, s}},    {3, {2, 0}, {c, -s}},  {4, {0, 2}, {-s, c}},  {5, {0, 2}, {s, c}},
+                          {6, {-2, 0}, {-c, -s}}, {7, {-2, 0}, {-c, s}}, {8, {0, -2}, {s, -c}}, {9, {0, -2}, {-s, -c}}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.type);
         blkhst8.ipltypehst0(1) = k.type;
@@ -82,8 +80,7 @@ TEST_F(ValuesTest, CountsBeyondTheFrameAreCutAtItsEdge) {
     blkhst8.yminhst0(1) = 0.0f;
     blkhst8.ymaxhst0(1) = 2.0f;
     EXPECT_EQ(draw(0), polyline({{0, 0}, {0, 2}, {1, 2}, {1, 0}, {2, 0}, {2, 2}, {3, 2}, {3, 0}}));
-    EXPECT_EQ(draw(1),
-              polyline({{0, 0}, {0, 2}, {1, 2}, {1, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 2}, {3, 2}, {3, 0}}));
+    EXPECT_EQ(draw(1), polyline({{0, 0}, {0, 2}, {1, 2}, {1, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 2}, {3, 2}, {3, 0}}));
     EXPECT_EQ(draw(10), polygon({{0, 0}, {0, 2}, {1, 2}, {1, 0}, {2, 0}, {2, 2}, {3, 2}, {3, 0}, {0, 0}}));
     EXPECT_EQ(draw(11), polygon({{0, 0}, {0, 2}, {1, 2}, {1, 0}, {0, 0}}) +
                             polygon({{1, 0}, {1, 0}, {2, 0}, {2, 0}, {1, 0}}) +
@@ -126,11 +123,9 @@ TEST_F(ValuesTest, BadTypeOrStyleIsResetAndDrawn) {
     EXPECT_EQ(blkhst8.ipltypehst0(1), 1);
     EXPECT_EQ(blkhst8.iplstylehst0(1), 11);
     const std::string o = out();
-    EXPECT_NE(o.find(" Plot type =  10\n is outside [   1 ,   9 ]\n ==> RESET plot type =   1\n"),
+    EXPECT_NE(o.find(" Plot type =  10\n is outside [   1 ,   9 ]\n ==> RESET plot type =   1\n"), std::string::npos);
+    EXPECT_NE(o.find(" Plot style =   5\n is outside [   0 ,   1 ]U[  10 ,  12 ]\n ==> RESET plot style =  11\n"),
               std::string::npos);
-    EXPECT_NE(
-        o.find(" Plot style =   5\n is outside [   0 ,   1 ]U[  10 ,  12 ]\n ==> RESET plot style =  11\n"),
-        std::string::npos);
 }
 
 TEST_F(ValuesTest, FillColourOfTheHistogramThenThePlotCoresAgain) {

@@ -87,8 +87,7 @@ TEST_F(FillTest, CompletionComputesModeMinimumAverageAndTheYRangeByMethod) {
         int method;
         float ymin, ymax;
     };
-    for (const Case& c :
-         {Case{0, 0.5f, 7.0f}, Case{1, 0.5f, 3.0f}, Case{2, 0.0f, 7.0f}, Case{3, 0.0f, 3.0f}}) {
+    for (const Case& c : {Case{0, 0.5f, 7.0f}, Case{1, 0.5f, 3.0f}, Case{2, 0.0f, 7.0f}, Case{3, 0.0f, 3.0f}}) {
         SCOPED_TRACE(c.method);
         hstclear(1);
         blkhst8.yminhst0(1) = 0.5f;

@@ -35,9 +35,8 @@ TEST_F(FrameTest, YTickIntervalFromTheYRange) {
         int tick;
     };
     blkhst8.ipltypehst0(2) = 0;  // rejected type: the interval is stored all the same
-    for (const Case& c : {Case{5, 1}, Case{6, 5}, Case{26, 10}, Case{251, 100}, Case{30000, 10000},
-                          Case{50000, 10000}, Case{240000, 50000}, Case{500000, 100000}, Case{3.0e6f, 1000000},
-                          Case{2.0e9f, 500000000}}) {
+    for (const Case& c : {Case{5, 1}, Case{6, 5}, Case{26, 10}, Case{251, 100}, Case{30000, 10000}, Case{50000, 10000},
+                          Case{240000, 50000}, Case{500000, 100000}, Case{3.0e6f, 1000000}, Case{2.0e9f, 500000000}}) {
         SCOPED_TRACE(c.ymax);
         blkhst8.ymaxhst0(2) = c.ymax;
         blkhst8.nylabhst0(2) = 7;
@@ -131,9 +130,8 @@ TEST_F(FrameTest, XYBoxAnnotatedByTheAxisAndTheYRange) {
     std::istringstream in(dev.trace());
     for (std::string l; std::getline(in, l);)
         if (l.rfind("text", 0) == 0) texts.push_back(l.substr(l.find('\'')));
-    EXPECT_EQ(texts,
-              (std::vector<std::string>{"'0.0'", "'30.0'", "'60.0'", "'90.0'", "'Dip or Plunge'", "'0'",
-                                        "'1'", "'2'", "'3'", "'N'", "'0'", "'1'", "'2'", "'3'"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"'0.0'", "'30.0'", "'60.0'", "'90.0'", "'Dip or Plunge'", "'0'", "'1'",
+                                               "'2'", "'3'", "'N'", "'0'", "'1'", "'2'", "'3'"}));
     // A box of no height is drawn one count high.
     blkhst8.ymaxhst0(5) = 0.0f;
     dev.clear();

@@ -13,8 +13,8 @@
 #include "plot/blocks.hpp"
 #include "plot/cairo_device.hpp"
 #include "plot/lifecycle.hpp"
-#include "plot/plotparam.hpp"
 #include "plot/plot_dir.hpp"
+#include "plot/plotparam.hpp"
 #include "plot/test_page.hpp"
 #include "plot/transform.hpp"
 

@@ -65,8 +65,7 @@ TEST_F(ReportTest, ASmallHistogram) {
         " ==============================\n";
     EXPECT_NE(o.find(want), std::string::npos) << o;
     EXPECT_NE(o.find(" SOFTWARE / HARDWARE\n"), std::string::npos);
-    EXPECT_NE(o.find(" Current number of Histograms =  10\n Maximum number of Bins       = 180\n"),
-              std::string::npos);
+    EXPECT_NE(o.find(" Current number of Histograms =  10\n Maximum number of Bins       = 180\n"), std::string::npos);
 }
 
 TEST_F(ReportTest, RangeChecks) {
@@ -79,8 +78,7 @@ TEST_F(ReportTest, RangeChecks) {
     final = 17;
     hstwrite(iocom.lunout, init, final, 1);
     o = out();
-    EXPECT_NE(o.find(" nb is outside [   2 ,  10 ]\n ==> RESET final histogram nb =  10\n"),
-              std::string::npos);
+    EXPECT_NE(o.find(" nb is outside [   2 ,  10 ]\n ==> RESET final histogram nb =  10\n"), std::string::npos);
     EXPECT_EQ(final, 10);
     EXPECT_EQ(count(o, " Histogram number   ="), 9);
     init = 3;

@@ -101,11 +101,9 @@ TEST_F(HistoTest, GhstsizeResetsABadNumberToTheLastInUse) {
     EXPECT_EQ(nb, 10);
     EXPECT_EQ(x1, 90.0f);
     const std::string o = out();
-    EXPECT_NE(
-        o.find(
-            " maximum number of histograms =  10\n current number of histograms =  10\n histogram nb =  12\n"
-            " nb is outside [   1 ,  10 ]\n ==> RESET histogram nb =  10\n"),
-        std::string::npos);
+    EXPECT_NE(o.find(" maximum number of histograms =  10\n current number of histograms =  10\n histogram nb =  12\n"
+                     " nb is outside [   1 ,  10 ]\n ==> RESET histogram nb =  10\n"),
+              std::string::npos);
 }
 
 TEST_F(HistoTest, WithNoHistogramInUseNothingIsNamed) {

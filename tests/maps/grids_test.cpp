@@ -172,7 +172,8 @@ TEST_F(GridTest, DefaultLongitudeLatitudeGrid) {
     // the parallels are wider apart and all labelled.
     ASSERT_EQ(labels.size(), 2u * 9 + 2 * 17);
     const char* const south[] = {"80.0", "60.0", "40.0", "20.0", "0.0", "-20.0", "-40.0", "-60.0", "-80.0"};
-    for (int k = 0; k < 9; ++k) EXPECT_EQ(labels[static_cast<std::size_t>(k)].s, south[k]) << k;  // blanks of "  80.0" ignored by the alignment
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(labels[static_cast<std::size_t>(k)].s, south[k]) << k;  // blanks of "  80.0" ignored by the alignment
     EXPECT_LT(labels[0].y, dev_ll(80, -81).second);
     EXPECT_EQ(labels[18].s, "-80.0");  // first parallel label, east side
 }

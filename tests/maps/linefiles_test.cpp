@@ -20,8 +20,7 @@ using test::Pt;
 class LineFileTest : public MapPlotTest {
   protected:
     // Reads and draws one file of a kind through the menu.
-    std::string draw(int kind, const std::string& file, float lonmin, float lonmax, float latmin,
-                     float latmax) {
+    std::string draw(int kind, const std::string& file, float lonmin, float lonmax, float latmin, float latmax) {
         keyboard(std::to_string(kind) + "\n" + file + "\n99\n");
         contours1(lonmin, lonmax, latmin, latmax, 1);
         console = out();

@@ -16,8 +16,8 @@ class ProjectionTest : public MapsTest {
   protected:
     // Installs projection p with its parameters (degrees), the ellipsoid
     // (0: keep), the oblique centre and the origin, without dialogs.
-    void install(int p, int ell, float lon0, float lat1, float lat2, float angle, float clon, float clat,
-                 float olon, float olat) {
+    void install(int p, int ell, float lon0, float lat1, float lat2, float angle, float clon, float clat, float olon,
+                 float olat) {
         if (ell > 0) sellipsoid(ell, 1);
         llpparam.longp1 = static_cast<float>(degr(lon0));
         llpparam.latp1 = static_cast<float>(degr(lat1));
@@ -51,40 +51,36 @@ struct Published {
 };
 
 const Published kPublished[] = {
-    {"1 TM sphere (Snyder p. 268)", 1, 0, -75, 0, 0, 180, 0, 45, -75, 0, -73.5, 40.5, 0.0199077, 0.7070276,
-     2e-7},
+    {"1 TM sphere (Snyder p. 268)", 1, 0, -75, 0, 0, 180, 0, 45, -75, 0, -73.5, 40.5, 0.0199077, 0.7070276, 2e-7},
     {"2 TM Clarke 1866 (Snyder p. 269), k0 = 1", 2, 5, -75, 0, 0, 180, 0, 45, -75, 0, -73.5, 40.5,
      127106.5 / kK0 / kClarkeA, 4484124.4 / kK0 / kClarkeA, 2.0 / kClarkeA},
-    {"3 LCC sphere (Snyder p. 295), origin 23N", 3, 0, -96, 33, 45, 180, 0, 45, -96, 23, -75, 35, 0.2966785,
-     0.2462112, 3e-7},
+    {"3 LCC sphere (Snyder p. 295), origin 23N", 3, 0, -96, 33, 45, 180, 0, 45, -96, 23, -75, 35, 0.2966785, 0.2462112,
+     3e-7},
     {"4 LCC Clarke 1866 (Snyder p. 296), origin 23N", 4, 5, -96, 33, 45, 180, 0, 45, -96, 23, -75, 35,
      1894410.9 / kClarkeA, 1564649.5 / kClarkeA, 2.0 / kClarkeA},
     {"5 LAEA polar, south pole on the unit circle", 5, 0, 0, 0, 0, 180, 0, 45, 0, 90, 0, -90, 0, -1, 1e-7},
     {"6 LAEA oblique (Snyder p. 332, R = 3, half radius)", 6, 0, 0, 0, 0, 180, -100, 40, -100, 40, 100, -20,
      -4.2339303 / 6, 4.0257775 / 6, 3e-7},
-    {"7 stereographic polar, tan(c/2)", 7, 0, 0, 0, 0, 180, 0, 45, 0, 90, 30, 60, 0.1339746, -0.2320508,
-     2e-7},
-    {"8 stereographic oblique (Snyder eq. 21-2, half radius)", 8, 0, 0, 0, 0, 180, -100, 40, -100, 40, -110,
-     30, -0.0761541, -0.0836525, 2e-7},
+    {"7 stereographic polar, tan(c/2)", 7, 0, 0, 0, 0, 180, 0, 45, 0, 90, 30, 60, 0.1339746, -0.2320508, 2e-7},
+    {"8 stereographic oblique (Snyder eq. 21-2, half radius)", 8, 0, 0, 0, 0, 180, -100, 40, -100, 40, -110, 30,
+     -0.0761541, -0.0836525, 2e-7},
     {"9 orthographic polar", 9, 0, 0, 0, 0, 180, 0, 45, 0, 90, 0, 60, 0, -0.5, 1e-7},
     {"10 orthographic oblique (Snyder p. 311)", 10, 0, 0, 0, 0, 180, -100, 40, -100, 40, -110, 30, -0.1503837,
      -0.1651911, 2e-7},
     {"11 perspective polar, angle of view 90", 11, 0, 0, 0, 0, 90, 0, 45, 0, 90, 90, 60, 0.9120956, 0, 3e-7},
-    {"12 perspective oblique (Snyder eq. 23-1, h = 500 km)", 12, 0, 0, 0, 0, 136.0142272f, -77, 39, -77, 39,
-     -74, 41.5, 0.1973210, 0.2228336, 3e-6},
-    {"13 polyconic sphere (Snyder p. 297), origin 30N", 13, 0, -96, 0, 0, 180, 0, 45, -96, 30, -75, 40,
-     0.2781798, 0.2074541, 3e-7},
-    {"15 Mercator sphere (Snyder p. 266)", 15, 0, 0, 0, 0, 180, 0, 45, 0, 0, 105, 35, 1.8325957, 0.6528366,
-     3e-7},
-    {"16 Mercator Clarke 1866 (Snyder p. 267)", 16, 5, 0, 0, 0, 180, 0, 45, 0, 0, 105, 35,
-     11688673.7 / kClarkeA, 4139145.6 / kClarkeA, 2.0 / kClarkeA},
+    {"12 perspective oblique (Snyder eq. 23-1, h = 500 km)", 12, 0, 0, 0, 0, 136.0142272f, -77, 39, -77, 39, -74, 41.5,
+     0.1973210, 0.2228336, 3e-6},
+    {"13 polyconic sphere (Snyder p. 297), origin 30N", 13, 0, -96, 0, 0, 180, 0, 45, -96, 30, -75, 40, 0.2781798,
+     0.2074541, 3e-7},
+    {"15 Mercator sphere (Snyder p. 266)", 15, 0, 0, 0, 0, 180, 0, 45, 0, 0, 105, 35, 1.8325957, 0.6528366, 3e-7},
+    {"16 Mercator Clarke 1866 (Snyder p. 267)", 16, 5, 0, 0, 0, 180, 0, 45, 0, 0, 105, 35, 11688673.7 / kClarkeA,
+     4139145.6 / kClarkeA, 2.0 / kClarkeA},
     {"17 gnomonic polar, 45 degrees from the pole", 17, 0, 0, 0, 0, 180, 0, 45, 0, 90, 90, 45, 1, 0, 2e-7},
-    {"18 gnomonic oblique (Snyder p. 320)", 18, 0, 0, 0, 0, 180, -100, 40, -100, 40, -110, 30, -0.1542826,
-     -0.1694739, 2e-7},
-    {"19 Albers one parallel 40N (Snyder eq. 14-1)", 19, 0, 0, 40, 0, 180, 0, 45, 0, 40, 20, 55, 0.2077138,
-     0.2815982, 3e-7},
-    {"20 Bonne 40N (Snyder eq. 19-1)", 20, 0, 0, 40, 0, 180, 0, 45, 0, 40, 20, 55, 0.1986728, 0.2832692,
+    {"18 gnomonic oblique (Snyder p. 320)", 18, 0, 0, 0, 0, 180, -100, 40, -100, 40, -110, 30, -0.1542826, -0.1694739,
+     2e-7},
+    {"19 Albers one parallel 40N (Snyder eq. 14-1)", 19, 0, 0, 40, 0, 180, 0, 45, 0, 40, 20, 55, 0.2077138, 0.2815982,
      3e-7},
+    {"20 Bonne 40N (Snyder eq. 19-1)", 20, 0, 0, 40, 0, 180, 0, 45, 0, 40, 20, 55, 0.1986728, 0.2832692, 3e-7},
     {"21 Werner, equator at 90E", 21, 0, 0, 0, 0, 180, 0, 45, 0, 90, 90, 0, 1.3217795, -0.8487049, 3e-7},
     {"22 sinusoidal (Snyder p. 365)", 22, 0, 0, 0, 0, 180, 0, 45, 0, 0, 15, -50, 0.1682814, -0.8726646, 2e-7},
     {"23 cylindrical equal-area", 23, 0, 0, 0, 0, 180, 0, 45, 0, 0, 60, 30, 1.0471976, 0.5, 2e-7},
@@ -149,12 +145,10 @@ TEST_F(ProjectionTest, RoundTripsOverEachDomain) {
             for (int j = 0; j < kN; ++j) {
                 const double lo = d.lonmin + (d.lonmax - d.lonmin) * i / (kN - 1);
                 const double la = d.latmin + (d.latmax - d.latmin) * j / (kN - 1);
-                const bool oblique =
-                    d.proj == 6 || d.proj == 8 || d.proj == 10 || d.proj == 12 || d.proj == 18;
+                const bool oblique = d.proj == 6 || d.proj == 8 || d.proj == 10 || d.proj == 12 || d.proj == 18;
                 // Oblique ones: the grid lies around the centre (10, 40).
                 lon[i * kN + j] = static_cast<float>(degr(oblique ? 10 + lo : lo));
-                lat[i * kN + j] =
-                    static_cast<float>(degr(oblique ? std::min(89.0, 40 + (la - 40) * 0.5) : la));
+                lat[i * kN + j] = static_cast<float>(degr(oblique ? std::min(89.0, 40 + (la - 40) * 0.5) : la));
             }
         projlln(x, y, lon, lat, kN * kN);
         out();
@@ -287,8 +281,7 @@ TEST_F(ProjectionTest, ModifiedPolyconicSheet) {
     // The true-scale meridian is as long as the meridian arc: about 444.3 km.
     const double len = std::hypot(xn - xs, yn - ys) * ellipsoid.eqrad;
     const ProjConst c = proj_constants();
-    EXPECT_NEAR(
-        len, (meridian_arc(ellipsoid, degr(44)) - meridian_arc(ellipsoid, degr(40))) * ellipsoid.eqrad, 1.0);
+    EXPECT_NEAR(len, (meridian_arc(ellipsoid, degr(44)) - meridian_arc(ellipsoid, degr(40))) * ellipsoid.eqrad, 1.0);
     EXPECT_NEAR(len, 444.3e3, 0.1e3);
     (void)c;
     project(0, 42, x, y);
@@ -419,10 +412,9 @@ TEST_F(ProjectionTest, EqualAreaAndConformalProjectionsKeepTheirProperty) {
         double area;  // area factor; 0: conformal
     };
     const Property kProps[] = {
-        {5, 0, 180, 0, 45, 0.25}, {6, 0, 180, 10, 40, 0.25}, {19, 40, 180, 0, 45, 1},
-        {19, -20, 180, 0, 45, 1}, {20, 40, 180, 0, 45, 1},   {21, 0, 180, 0, 45, 1},
-        {22, 0, 180, 0, 45, 1},   {23, 0, 180, 0, 45, 1},    {1, 0, 180, 0, 45, 0},
-        {3, 30, 180, 0, 45, 0},   {7, 0, 180, 0, 45, 0},     {8, 0, 180, 10, 40, 0},
+        {5, 0, 180, 0, 45, 0.25}, {6, 0, 180, 10, 40, 0.25}, {19, 40, 180, 0, 45, 1}, {19, -20, 180, 0, 45, 1},
+        {20, 40, 180, 0, 45, 1},  {21, 0, 180, 0, 45, 1},    {22, 0, 180, 0, 45, 1},  {23, 0, 180, 0, 45, 1},
+        {1, 0, 180, 0, 45, 0},    {3, 30, 180, 0, 45, 0},    {7, 0, 180, 0, 45, 0},   {8, 0, 180, 10, 40, 0},
         {15, 0, 180, 0, 45, 0},
     };
     for (const Property& p : kProps) {
@@ -437,8 +429,7 @@ TEST_F(ProjectionTest, EqualAreaAndConformalProjectionsKeepTheirProperty) {
                 if (p.area > 0) {
                     EXPECT_NEAR(std::fabs(j.xl * j.yp - j.xp * j.yl) / cl, p.area, 1e-6);
                 } else {
-                    EXPECT_NEAR(std::hypot(j.xl, j.yl) / cl, std::hypot(j.xp, j.yp),
-                                1e-6 * std::hypot(j.xp, j.yp));
+                    EXPECT_NEAR(std::hypot(j.xl, j.yl) / cl, std::hypot(j.xp, j.yp), 1e-6 * std::hypot(j.xp, j.yp));
                     EXPECT_NEAR(j.xl * j.xp + j.yl * j.yp, 0, 1e-6 * (j.xp * j.xp + j.yp * j.yp));
                 }
             }

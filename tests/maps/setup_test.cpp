@@ -19,12 +19,10 @@ TEST_F(SetupTest, StartUpSetsTheDefaultsWithoutAMenu) {
     maps_reset();
     const std::string o = out();
     EXPECT_NE(o.find("INITIALIZING MAP PROJECTION"), std::string::npos);
-    EXPECT_NE(o.find(" Default projection  = Spherical Mercator\n projection number =   15\n"),
-              std::string::npos);
-    for (const char* init :
-         {"INITIALIZING ORIGIN TO", "INITIALIZING CENTRAL LONGITUDE", "INITIALIZING FIRST LATITUDE",
-          "INITIALIZING SECOND LATITUDE", "INITIALIZING CENTRAL ANGLE", "INITIALIZING ELLIPSOID",
-          "INITIALIZING CENTRAL LOCATION"})
+    EXPECT_NE(o.find(" Default projection  = Spherical Mercator\n projection number =   15\n"), std::string::npos);
+    for (const char* init : {"INITIALIZING ORIGIN TO", "INITIALIZING CENTRAL LONGITUDE", "INITIALIZING FIRST LATITUDE",
+                             "INITIALIZING SECOND LATITUDE", "INITIALIZING CENTRAL ANGLE", "INITIALIZING ELLIPSOID",
+                             "INITIALIZING CENTRAL LOCATION"})
         EXPECT_NE(o.find(init), std::string::npos) << init;
     EXPECT_NE(o.find(" MERCATOR SPHERICAL EARTH\n"), std::string::npos);
     EXPECT_EQ(o.find("your choice"), std::string::npos);
@@ -59,9 +57,8 @@ TEST_F(SetupTest, MenuAppliesOnlyTheLastChoice) {
     EXPECT_NE(o.find("MAP PROJECTION ORIGIN SET UP"), std::string::npos);
     EXPECT_NEAR(llpparam.pconst(1), 0.5, 1e-7);  // sin 30
     EXPECT_NE(o.find(" Lambert cylindrical normal equivalent 23\n"), std::string::npos);
-    EXPECT_NE(
-        o.find(" V   - ELLIPSOIDAL - EQUIVALENT\n " + std::string(43, '-') + "\n VI  - ELLIPSOIDAL - OTHERS"),
-        std::string::npos);
+    EXPECT_NE(o.find(" V   - ELLIPSOIDAL - EQUIVALENT\n " + std::string(43, '-') + "\n VI  - ELLIPSOIDAL - OTHERS"),
+              std::string::npos);
 }
 
 TEST_F(SetupTest, UnknownMenuAnswersAndABadCallerNumber) {
@@ -185,8 +182,7 @@ TEST_F(SetupTest, ObliqueCentreBuildsTheFrame) {
     EXPECT_FLOAT_EQ(oblcentre.lon, static_cast<float>(degr(-100)));
     // The centre goes to the pole of frame b, the north pole to longitude 180.
     float lonb[2], latb[2];
-    const float lona[2] = {static_cast<float>(degr(-100)), 0.0f},
-                lata[2] = {static_cast<float>(degr(40)), 1.5707964f};
+    const float lona[2] = {static_cast<float>(degr(-100)), 0.0f}, lata[2] = {static_cast<float>(degr(40)), 1.5707964f};
     lla2llb(lonb, latb, lona, lata, 2);
     EXPECT_NEAR(latb[0], std::numbers::pi / 2, 1e-3);
     EXPECT_NEAR(std::fabs(lonb[1]), std::numbers::pi, 1e-6);

@@ -122,8 +122,7 @@ TEST_F(EulerTest, VerticalFramesAreResetReportedAndConverted) {
         }
         EXPECT_EQ(count(o, v.kind), 1) << o;
         EXPECT_TRUE(has(o, " data number =      1\n Vertical s3\n" + std::string(v.line))) << o;
-        EXPECT_TRUE(has(o, " ===> reset se(3,3) = " + std::string(v.stored > 0 ? " 1.00000" : "-1.00000")))
-            << o;
+        EXPECT_TRUE(has(o, " ===> reset se(3,3) = " + std::string(v.stored > 0 ? " 1.00000" : "-1.00000"))) << o;
     }
     // The stress frame reports its first column.
     float se[9] = {0, 0, -1.0000005f, 1, 0, 0, 0, -1, 0};
@@ -263,8 +262,7 @@ TEST_F(EulerTest, NormalisedAnglesKeepTheFrameOrItsAxes) {
         EXPECT_LE(std::fabs(b[2]), k.pi2r);
         eu2se231(f2, &b[0], &b[1], &b[2], 1, 1);
         for (int c = 0; c < 3; ++c) {
-            const float dot =
-                f2[3 * c] * f0[3 * c] + f2[3 * c + 1] * f0[3 * c + 1] + f2[3 * c + 2] * f0[3 * c + 2];
+            const float dot = f2[3 * c] * f0[3 * c] + f2[3 * c + 1] * f0[3 * c + 1] + f2[3 * c + 2] * f0[3 * c + 2];
             EXPECT_NEAR(std::fabs(dot), 1.0f, 2e-5f) << n;
         }
         EXPECT_GE(f2[2], -1e-6f);  // S1 down

@@ -70,8 +70,7 @@ TEST_F(SortTest, RanindSortsRandomAndGeometricSpreads) {
             ASSERT_LE(idx[k], static_cast<int>(x.size()));
             ++seen[static_cast<std::size_t>(idx[k])];
             if (k > 0) {
-                EXPECT_LE(x[static_cast<std::size_t>(idx[k - 1] - 1)],
-                          x[static_cast<std::size_t>(idx[k] - 1)]);
+                EXPECT_LE(x[static_cast<std::size_t>(idx[k - 1] - 1)], x[static_cast<std::size_t>(idx[k] - 1)]);
             }
         }
         for (std::size_t k = 1; k < seen.size(); ++k) EXPECT_EQ(seen[k], 1);

@@ -208,8 +208,7 @@ TEST_F(Sfsinv4Test, MenuShowsTheChoicesTheDataAllow) {
     test::fault_layout(10, 2, false);
     keyboard("99\n");
     o = run(pc, iglob, ifp, iftm, 2);
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_NE(o.find(".........10" + std::to_string(k) + "\n"), std::string::npos) << k;
+    for (int k = 1; k <= 4; ++k) EXPECT_NE(o.find(".........10" + std::to_string(k) + "\n"), std::string::npos) << k;
     EXPECT_EQ(o.find(".........105"), std::string::npos);
     EXPECT_EQ(o.find("Input nb"), std::string::npos);
 }
@@ -222,12 +221,9 @@ TEST_F(Sfsinv4Test, MenuRefusesWhatTheDataCannotServeAndStoresTheRestOnLeaving) 
     keyboard("102\n105\n203\n202\n302\n99\n");
     std::string o = run(pc, iglob, ifp, iftm, 2);
     EXPECT_EQ(count(o, "WARNING"), 3);
-    EXPECT_NE(o.find(" trying to set ifp2inva =    2\n with  nmultfs =    1\n ===> NO ACTION\n"),
-              std::string::npos);
-    EXPECT_NE(o.find(" trying to set ifp2inva =    5\n with  nmultfs =    1\n ===> NO ACTION\n"),
-              std::string::npos);
-    EXPECT_NE(o.find(" ==> INCORRECT DATA TYPE\n ==> MODIFICATION NOT DONE\n iftm2inva   =    1\n"),
-              std::string::npos);
+    EXPECT_NE(o.find(" trying to set ifp2inva =    2\n with  nmultfs =    1\n ===> NO ACTION\n"), std::string::npos);
+    EXPECT_NE(o.find(" trying to set ifp2inva =    5\n with  nmultfs =    1\n ===> NO ACTION\n"), std::string::npos);
+    EXPECT_NE(o.find(" ==> INCORRECT DATA TYPE\n ==> MODIFICATION NOT DONE\n iftm2inva   =    1\n"), std::string::npos);
     expect_stored(100.0f, 2, 1, 2);
     EXPECT_EQ(fsinvblk.namsetup2inv, "100% Max P1 dirct diff");
 
@@ -244,8 +240,7 @@ TEST_F(Sfsinv4Test, MenuRefusesWhatTheDataCannotServeAndStoresTheRestOnLeaving) 
     test::fault_layout(0, 0, false);
     keyboard("101\n99\n");
     o = run(pc, iglob, ifp, iftm, 2);
-    EXPECT_NE(o.find(" trying to set ifp2inva =    1\n with  nmultfs =    0\n ===> NO ACTION\n"),
-              std::string::npos);
+    EXPECT_NE(o.find(" trying to set ifp2inva =    1\n with  nmultfs =    0\n ===> NO ACTION\n"), std::string::npos);
 }
 
 TEST_F(Sfsinv4Test, ListingShowsTheStoredValuesAndChangesNothing) {

@@ -54,8 +54,7 @@ TEST(datum_misfits, PlaneChoiceThenDataErrorType) {
 
 // The k smallest by a full sort, for comparison.
 void by_sort(std::vector<float> v, int k, double& sum, float& kth) {
-    std::sort(v.begin(), v.end(),
-              [](float a, float b) { return a < b || (!std::isnan(a) && std::isnan(b)); });
+    std::sort(v.begin(), v.end(), [](float a, float b) { return a < b || (!std::isnan(a) && std::isnan(b)); });
     sum = 0.0;
     for (int i = 0; i < k; ++i) sum += v[static_cast<std::size_t>(i)];
     kth = v[static_cast<std::size_t>(k - 1)];

@@ -79,20 +79,9 @@ TEST_F(SttonfsTest, WorkedTensorFaultPairs) {
          -0.08f},
         {"slip against the shear", 0.5, {-1, 0, 1}, {1, 0, 1}, 30, 180.0f, 0.5f, 0.5f, -150.0f, -0.09f},
         {"r0 of the tensor found again", 0.3, s03, n, -45, 0.0f, 0.418994f, 0.566667f, -45.0f, 0.3f},
-        {"match above 1", 0.3, shear_direction(1.5, n), n, -45, 62.110517f, 0.418994f, 0.566667f,
-         -107.110517f, 1.08f},
-        {"match below 0", 0.3, shear_direction(-0.5, n), n, -45, 36.102693f, 0.418994f, 0.566667f, -8.897307f,
-         -0.08f},
-        {"match against the slip",
-         0.3,
-         {-s03.x, -s03.y, -s03.z},
-         n,
-         -45,
-         180.0f,
-         0.418994f,
-         0.566667f,
-         135.0f,
-         -0.09f},
+        {"match above 1", 0.3, shear_direction(1.5, n), n, -45, 62.110517f, 0.418994f, 0.566667f, -107.110517f, 1.08f},
+        {"match below 0", 0.3, shear_direction(-0.5, n), n, -45, 36.102693f, 0.418994f, 0.566667f, -8.897307f, -0.08f},
+        {"match against the slip", 0.3, {-s03.x, -s03.y, -s03.z}, n, -45, 180.0f, 0.418994f, 0.566667f, 135.0f, -0.09f},
         {"no shear on a principal plane", 0.4, {1, 0, 0}, {0, 0, 1}, 10, 0.0f, 0.0f, 0.0f, 0.0f, -0.08f},
     };
     const int n_cases = static_cast<int>(std::size(cases));
@@ -164,8 +153,7 @@ TEST_F(SttonfsTest, EachModeWritesItsSlotsForThePlanesItComputes) {
             const int kinds[] = {x.kdrake(p), x.ktau(p), x.ksign(p), x.kprake(p), x.kr0match(p)};
             for (int kind = 1; kind <= 5; ++kind) {
                 const bool written = computed && kind <= c.written_up_to;
-                EXPECT_EQ(slot(1, 1, kinds[kind - 1]) != kSentinel, written)
-                    << "plane " << p << " kind " << kind;
+                EXPECT_EQ(slot(1, 1, kinds[kind - 1]) != kSentinel, written) << "plane " << p << " kind " << kind;
             }
         }
         EXPECT_NE(slot(2, 1, x.kftm), kSentinel);
@@ -219,9 +207,8 @@ TEST_F(SttonfsTest, GlobalMisfitOverTheBestExplainedData) {
         float global;
     };
     const Case cases[] = {
-        {{60, 10, 20}, 100.0f, 1, 30.0f},    {{60, 10, 20}, 66.7f, 1, 15.0f},
-        {{60, 10, 20}, 66.7f, 2, 20.0f},     {{60, 10, 20}, 100.0f, 2, 60.0f},
-        {{10, 50, 10, 10}, 50.0f, 1, 10.0f}, {{60, 10, 20}, 0.0f, 1, 10.0f},
+        {{60, 10, 20}, 100.0f, 1, 30.0f}, {{60, 10, 20}, 66.7f, 1, 15.0f},     {{60, 10, 20}, 66.7f, 2, 20.0f},
+        {{60, 10, 20}, 100.0f, 2, 60.0f}, {{10, 50, 10, 10}, 50.0f, 1, 10.0f}, {{60, 10, 20}, 0.0f, 1, 10.0f},
         {{60, 10, 20}, 0.0f, 2, 10.0f},  // no datum left: the best one counts
         {{0, 0, 0}, 100.0f, 2, 0.0f},
     };
@@ -262,8 +249,7 @@ TEST_F(SttonfsTest, ResetsOfTheFirstTensorHoldForTheRest) {
                      " ==> reset nb of data to invert =      3\n"),
               std::string::npos)
         << o;
-    EXPECT_NE(o.find(" global error index =    3\n ==> reset global error index =    1\n"),
-              std::string::npos);
+    EXPECT_NE(o.find(" global error index =    3\n ==> reset global error index =    1\n"), std::string::npos);
     EXPECT_EQ(fsinvblk.nbdat2exp, 3);
     EXPECT_EQ(fsinvblk.iftmg2inva, 1);
     EXPECT_NEAR(misfit(1), 30.0f, 1e-3f);
@@ -341,8 +327,7 @@ TEST_F(SttonfsTest, WhatCannotBeEvaluatedIsRefusedOnEntry) {
 TEST_F(SttonfsTest, CosineBeyondOneIsReportedAndTheEvaluationGoesOn) {
     data_with_angles({60, 60, 60});
     // Tractions so small that their squares lose their precision.
-    for (int i = 1; i <= 2; ++i)
-        test::store_frame(fsblk1.egfs.ptr(1, 1, i, 1), {1e-22, 0, 0}, {0, 0, 0}, {1, 0, 0});
+    for (int i = 1; i <= 2; ++i) test::store_frame(fsblk1.egfs.ptr(1, 1, i, 1), {1e-22, 0, 0}, {0, 0, 0}, {1, 0, 0});
     params(100.0f);
     iocom.lpause = true;
     sttonfs2(1, 1, 1);
@@ -378,8 +363,7 @@ TEST_F(SttonfsTest, VectorisedEvaluationEqualsTheStepByStepOne) {
                         const int p1 = mode == 1 && ifp <= 2 ? ifp : 1, p2 = mode == 1 && ifp <= 2 ? ifp : 2;
                         for (int i = 1; i <= kData; ++i) {
                             for (int p = p1; p <= p2; ++p) {
-                                const float d =
-                                    std::fabs(slot(i, t, x.kdrake(p)) - ref->slot(i, x.kdrake(p)));
+                                const float d = std::fabs(slot(i, t, x.kdrake(p)) - ref->slot(i, x.kdrake(p)));
                                 worst = std::max(worst, d);
                                 ASSERT_LT(d, 1e-4f) << "datum " << i << " tensor " << t;
                                 // The same operations in the same order: equal tractions.
@@ -390,15 +374,12 @@ TEST_F(SttonfsTest, VectorisedEvaluationEqualsTheStepByStepOne) {
                                 if (mode >= 3) {
                                     const float a = slot(i, t, x.kprake(p)), b = ref->slot(i, x.kprake(p));
                                     // Both in (-pi, pi]: compare across the seam.
-                                    ASSERT_LT(
-                                        std::fabs(std::remainder(a - b, 2.0f * static_cast<float>(M_PI))),
-                                        3e-6f);
+                                    ASSERT_LT(std::fabs(std::remainder(a - b, 2.0f * static_cast<float>(M_PI))), 3e-6f);
                                     ASSERT_GT(a, -static_cast<float>(M_PI));
                                     ASSERT_LE(a, static_cast<float>(M_PI) + 1e-6f);
                                 }
                                 if (mode >= 4) {
-                                    ASSERT_NEAR(slot(i, t, x.kr0match(p)), ref->slot(i, x.kr0match(p)),
-                                                1e-5f);
+                                    ASSERT_NEAR(slot(i, t, x.kr0match(p)), ref->slot(i, x.kr0match(p)), 1e-5f);
                                 }
                             }
                             ASSERT_NEAR(slot(i, t, x.kftm), ref->slot(i, x.kftm), 1e-4f);
@@ -542,10 +523,9 @@ TEST_F(SttonfsTest, RunnerOnThreadsGivesTheValuesOfTheEvaluationInTurn) {
                 }
                 sttonfs2(1, kTensors, mode, threads);
                 EXPECT_EQ(out(), said);
+                EXPECT_EQ(0, std::memcmp(want.data(), fsxsttblk.rfsxstt.ptr(1, 1, 1), want.size() * sizeof(float)));
                 EXPECT_EQ(
-                    0, std::memcmp(want.data(), fsxsttblk.rfsxstt.ptr(1, 1, 1), want.size() * sizeof(float)));
-                EXPECT_EQ(0, std::memcmp(misfits.data(), sttblk1.rstt.ptr(1, test::kFtmVar),
-                                         misfits.size() * sizeof(float)));
+                    0, std::memcmp(misfits.data(), sttblk1.rstt.ptr(1, test::kFtmVar), misfits.size() * sizeof(float)));
                 EXPECT_EQ(0, std::memcmp(rank.data(), fsblk1.ifs.col(2), rank.size() * sizeof(int)));
             }
 }

@@ -54,8 +54,7 @@ class OptimTest : public test::SearchTest {
         b.rstt(t, b.jsttacol(b.ivphi)) = static_cast<float>(k.phi);
         b.rstt(t, b.jsttacol(b.ivpsi)) = static_cast<float>(k.psi);
         b.rstt(t, b.jsttacol(b.ivr0)) = static_cast<float>(k.r0);
-        const float th = static_cast<float>(k.theta), ph = static_cast<float>(k.phi),
-                    ps = static_cast<float>(k.psi);
+        const float th = static_cast<float>(k.theta), ph = static_cast<float>(k.phi), ps = static_cast<float>(k.psi);
         eu2se231(b.sgstt.ptr(1, 1, t), &th, &ph, &ps, 1, 1);
         sg2ap2(t, t);
     }

@@ -29,8 +29,7 @@ struct KnownTensor {
 
 // Unit vectors of S1, S2, S3 (North, East, Down) of a tensor.
 inline void principal_axes(const KnownTensor& k, Vec s[3]) {
-    const float th = static_cast<float>(k.theta), ph = static_cast<float>(k.phi),
-                ps = static_cast<float>(k.psi);
+    const float th = static_cast<float>(k.theta), ph = static_cast<float>(k.phi), ps = static_cast<float>(k.psi);
     float se[9];
     eu2se231(se, &th, &ph, &ps, 1, 1);
     for (int c = 0; c < 3; ++c) s[c] = {se[3 * c], se[3 * c + 1], se[3 * c + 2]};
@@ -78,8 +77,7 @@ class SearchTest : public MisfitTest {
             const Vec t{a1 * s[0].x + a2 * s[1].x, a1 * s[0].y + a2 * s[1].y, a1 * s[0].z + a2 * s[1].z};
             const double tn = dot(t, nrm);
             const Vec slip = unit({t.x - tn * nrm.x, t.y - tn * nrm.y, t.z - tn * nrm.z});
-            for (int p = 1; p <= nplanes; ++p)
-                store_frame(fsblk1.egfs.ptr(1, 1, i, p), slip, cross(nrm, slip), nrm);
+            for (int p = 1; p <= nplanes; ++p) store_frame(fsblk1.egfs.ptr(1, 1, i, p), slip, cross(nrm, slip), nrm);
         }
         fsblk1.nfs = n;
         fsblk2.filefs = "faults.txt";

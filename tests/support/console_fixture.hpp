@@ -35,8 +35,7 @@ class ConsoleTest : public ::testing::Test {
 // Number of times needle occurs in hay.
 inline int count(const std::string& hay, const std::string& needle) {
     int n = 0;
-    for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size()))
-        ++n;
+    for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
     return n;
 }
 

@@ -25,9 +25,8 @@ TEST_F(Yregime1, BandsJoinAndMissingAxesAreMarked) {
         int isv;
         float want;
     } cases[] = {
-        {0.3f, 1, 0.7f}, {0.3f, 2, 1.3f},  {0.3f, 3, 2.7f},  {0.0f, 1, 1.0f},
-        {0.0f, 2, 1.0f}, {1.0f, 2, 2.0f},  {1.0f, 3, 2.0f},  {1.0f, 1, 0.0f},
-        {0.0f, 3, 3.0f}, {0.5f, 0, -0.2f}, {0.5f, 4, -0.2f},
+        {0.3f, 1, 0.7f}, {0.3f, 2, 1.3f}, {0.3f, 3, 2.7f}, {0.0f, 1, 1.0f},  {0.0f, 2, 1.0f},  {1.0f, 2, 2.0f},
+        {1.0f, 3, 2.0f}, {1.0f, 1, 0.0f}, {0.0f, 3, 3.0f}, {0.5f, 0, -0.2f}, {0.5f, 4, -0.2f},
     };
     constexpr int n = static_cast<int>(std::size(cases));
     float r0[n], yreg[n];
@@ -43,8 +42,7 @@ TEST_F(Yregime1, BandsJoinAndMissingAxesAreMarked) {
     const std::string o = out();
     EXPECT_EQ(count(o, "subroutine yregime1"), 2) << o;
     EXPECT_EQ(count(o, "HIT RETURN"), 1) << o;
-    EXPECT_NE(o.find(" PB: isv  =     0\n data nb  =    10\n ==> setting:\n y regime =  -0.20\n"),
-              std::string::npos)
+    EXPECT_NE(o.find(" PB: isv  =     0\n data nb  =    10\n ==> setting:\n y regime =  -0.20\n"), std::string::npos)
         << o;
 }
 

@@ -33,15 +33,14 @@ class ShsvTest : public test::TensorTest {
     // siap2sv2 on tensors given in degrees, minimum plunge plmin degrees.
     void compute(const std::vector<Axes>& t, float plmin = 70.0f) {
         const std::size_t n = t.size();
-        az1.assign(n, 0), pl1.assign(n, 0), az2.assign(n, 0), pl2.assign(n, 0), az3.assign(n, 0),
-            pl3.assign(n, 0);
+        az1.assign(n, 0), pl1.assign(n, 0), az2.assign(n, 0), pl2.assign(n, 0), az3.assign(n, 0), pl3.assign(n, 0);
         azsh.assign(n, -1.0f), isv.assign(n, -1), ivql.assign(n, -1);
         for (std::size_t i = 0; i < n; ++i) {
             az1[i] = rad(t[i].a1), pl1[i] = rad(t[i].p1), az2[i] = rad(t[i].a2);
             pl2[i] = rad(t[i].p2), az3[i] = rad(t[i].a3), pl3[i] = rad(t[i].p3);
         }
-        siap2sv2(azsh.data(), isv.data(), ivql.data(), az1.data(), pl1.data(), az2.data(), pl2.data(),
-                 az3.data(), pl3.data(), rad(plmin), static_cast<int>(n));
+        siap2sv2(azsh.data(), isv.data(), ivql.data(), az1.data(), pl1.data(), az2.data(), pl2.data(), az3.data(),
+                 pl3.data(), rad(plmin), static_cast<int>(n));
     }
     // A tensor set of type 250 with the given axes (r0 0.5).
     static void tensor_set(const std::vector<Axes>& t) {
@@ -110,8 +109,7 @@ TEST_F(ShsvTest, VerticalAxisAndShmaxAzimuth) {
 // angle that is not a number gets the marker, not the values of the tensor
 // before it.
 TEST_F(ShsvTest, BadAnglesAreReportedAndMarked) {
-    compute(
-        {{30, 0, 120, 0, 0, 95}, {0, 90, 30, 0, 120, 0}, {0, NAN, 30, 0, 120, 0}, {0, 90, NAN, 0, 120, 0}});
+    compute({{30, 0, 120, 0, 0, 95}, {0, 90, 30, 0, 120, 0}, {0, NAN, 30, 0, 120, 0}, {0, 90, NAN, 0, 120, 0}});
     const std::string o = out();
     EXPECT_EQ(isv[0], 3);
     EXPECT_NEAR(deg(azsh[0]), 30.0f, 1e-3f);
@@ -128,11 +126,10 @@ TEST_F(ShsvTest, BadAnglesAreReportedAndMarked) {
 
 TEST_F(ShsvTest, ListingOfShallowVerticalAxes) {
     compute({{0, 90, 30, 0, 120, 0}, {110, 45, 222.2f, 20.7f, 329.2f, -37.8f}});
-    writepbsv2(azsh.data(), isv.data(), ivql.data(), az1.data(), pl1.data(), az2.data(), pl2.data(),
-               az3.data(), pl3.data(), 2, kUnitConsole);
+    writepbsv2(azsh.data(), isv.data(), ivql.data(), az1.data(), pl1.data(), az2.data(), pl2.data(), az3.data(),
+               pl3.data(), 2, kUnitConsole);
     const std::string rule = " " + std::string(74, '-') + "\n";
-    EXPECT_EQ(out(), rule + " data nb|isv| azshmax| azim.S1|plung.S1| azim.S2|plung.S2| azim.S3|plung.S3\n" +
-                         rule +
+    EXPECT_EQ(out(), rule + " data nb|isv| azshmax| azim.S1|plung.S1| azim.S2|plung.S2| azim.S3|plung.S3\n" + rule +
                          "       2|  1|    42.2|   110.0|    45.0|   222.2|    20.7|   329.2|   -37.8\n");
 }
 

@@ -75,10 +75,8 @@ inline float dot(V3 u, V3 v) {
 // resolve angles below 0.02 degrees).
 inline double line_angle(double a1, double p1, double a2, double p2) {
     const double d = 3.14159265358979 / 180;
-    const double u[3] = {std::cos(a1 * d) * std::cos(p1 * d), std::sin(a1 * d) * std::cos(p1 * d),
-                         std::sin(p1 * d)};
-    const double v[3] = {std::cos(a2 * d) * std::cos(p2 * d), std::sin(a2 * d) * std::cos(p2 * d),
-                         std::sin(p2 * d)};
+    const double u[3] = {std::cos(a1 * d) * std::cos(p1 * d), std::sin(a1 * d) * std::cos(p1 * d), std::sin(p1 * d)};
+    const double v[3] = {std::cos(a2 * d) * std::cos(p2 * d), std::sin(a2 * d) * std::cos(p2 * d), std::sin(p2 * d)};
     const double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
     const double c = std::fabs(u[0] * v[0] + u[1] * v[1] + u[2] * v[2]);
     return std::atan2(std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]), c) / d;

@@ -87,8 +87,7 @@ class Sttcmt : public TensorTest {
         EXPECT_EQ(b.istt(i, 1), i);
         const double tol[3] = {1e-2, 1.0, 1.0};
         for (int k = 1; k <= 3; ++k)
-            EXPECT_LT(line_angle(deg(i, b.ivazstt(k)), deg(i, b.ivplstt(k)), e.az[k - 1], e.pl[k - 1]),
-                      tol[k - 1])
+            EXPECT_LT(line_angle(deg(i, b.ivazstt(k)), deg(i, b.ivplstt(k)), e.az[k - 1], e.pl[k - 1]), tol[k - 1])
                 << "S" << k;
     }
 };
@@ -165,8 +164,9 @@ TEST_F(Sttcmt, EventsWithoutAMechanismAreRefused) {
         int datum;
     } cases[] = {
         {2, "ab\nab\nab\nab\nab\n", 1},
-        {2, "Some words on a line.\nSome words on a line.\nSome words on a line.\nSome words on a line.\n"
-            "Some words on a line.\n",
+        {2,
+         "Some words on a line.\nSome words on a line.\nSome words on a line.\nSome words on a line.\n"
+         "Some words on a line.\n",
          1},
         {2, ndk.substr(0, ndk.size() - 81) + "abc\n", 2},  // line 10 holds nothing from column 4
         {3, "ab\nab\nab\nab\n", 1},

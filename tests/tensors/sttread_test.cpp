@@ -157,10 +157,8 @@ TEST_F(Sttread, SlightlyOffAxesGiveTheNoticeWithoutABox) {
     const std::string o = run(choose(250) + read(path, true));
     ASSERT_EQ(sttblk1.nstt, 1) << o;
     EXPECT_EQ(count(o, "WARNING"), 0) << o;
-    EXPECT_NE(o.find(" ---------------------------------\n  Found non orthogonal Si axis\n"),
-              std::string::npos);
-    EXPECT_NE(o.find("    with the input file values\n ---------------------------------\n"),
-              std::string::npos);
+    EXPECT_NE(o.find(" ---------------------------------\n  Found non orthogonal Si axis\n"), std::string::npos);
+    EXPECT_NE(o.find("    with the input file values\n ---------------------------------\n"), std::string::npos);
     expect_stored_form();
 }
 
@@ -246,8 +244,7 @@ TEST_F(Sttread, UnreadableRecordsResetTheSet) {
     const Case cases[] = {
         {fixture("pt_bad.txt"), {" WHILE READING DATA NUMBER 3", " ==> value nb 3 is not a number: north"}},
         {fixture("pt_short.txt"), {" WHILE READING DATA NUMBER 2", " line nb in file =      4"}},
-        {temp_file("pt_quote.txt", "'unclosed\n"),
-         {" WHILE READING DATA NUMBER 0", " ==> a quote is not closed"}},
+        {temp_file("pt_quote.txt", "'unclosed\n"), {" WHILE READING DATA NUMBER 0", " ==> a quote is not closed"}},
         // Lines too long to be read: a record, the title.
         {temp_file("pt_long.txt", "'long'\nP T\n0 0 90 0\n" + std::string((1 << 20) + 1, '1') + "\n0 0 90 0\n"),
          {" WHILE READING DATA NUMBER 2", " ==> the line could not be read"}},

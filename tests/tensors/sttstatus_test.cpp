@@ -25,10 +25,10 @@ TEST_F(SttStatusTest, ReportsTheCurrentTypeAndItsVariables) {
     int ilist = 3;
     stt_status(ilist, iocom.lunout, 1);
     const std::string o = out();
-    for (const char* line : {" STRESS TENSOR DATA STATUS", " type name      : Si(Az,Pl)+r0+2cc+aSh,iv",
-                             " type index     :   262", " nb of variables:    18", " nb of data     :     7",
-                             " | 8|       X-long    |1| 8|", " |14|       id #      |2| 1|",
-                             " |16|       AzShmax   |1|14|", " |18|       Vquality  |2| 3|"}) {
+    for (const char* line :
+         {" STRESS TENSOR DATA STATUS", " type name      : Si(Az,Pl)+r0+2cc+aSh,iv", " type index     :   262",
+          " nb of variables:    18", " nb of data     :     7", " | 8|       X-long    |1| 8|",
+          " |14|       id #      |2| 1|", " |16|       AzShmax   |1|14|", " |18|       Vquality  |2| 3|"}) {
         EXPECT_NE(o.find(line), std::string::npos) << line << "\n" << o;
     }
 }

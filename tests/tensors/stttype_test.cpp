@@ -37,9 +37,7 @@ class StttypeTest : public test::ConsoleTest {
     }
     static int current_id() { return sttblk1.idtypstt(sttblk1.itypstt); }
     static std::string name(int v) { return std::string(sttblk2.varsttnam(v).trimmed()); }
-    static bool has(const std::string& o, const std::string& line) {
-        return o.find(line + "\n") != std::string::npos;
-    }
+    static bool has(const std::string& o, const std::string& line) { return o.find(line + "\n") != std::string::npos; }
 };
 
 constexpr int kBase[] = {200, 202, 203, 250, 252, 253};
@@ -280,9 +278,8 @@ TEST_F(StttypeTest, UnknownIdIsReported) {
     EXPECT_EQ(sttblk1.itypstt, 0);
     EXPECT_EQ(sttblk1.nstt, 0);
     const std::string o = out();
-    for (const char* line : {" STRESS TENSOR data id =  220", " NO SUCH DATA TYPE AVALAIBLE",
-                             " ==> RESETTING TO:", "     index =    0", "     id    =    0",
-                             "     name  = STRESS (NONE YET)        "}) {
+    for (const char* line : {" STRESS TENSOR data id =  220", " NO SUCH DATA TYPE AVALAIBLE", " ==> RESETTING TO:",
+                             "     index =    0", "     id    =    0", "     name  = STRESS (NONE YET)        "}) {
         EXPECT_TRUE(has(o, line)) << line << "\n" << o;
     }
 

@@ -46,8 +46,7 @@ class Sttwrite : public TensorTest {
     void SetUp() override {
         TensorTest::SetUp();
         // A fresh scratch folder: the writer opens its files as new ones.
-        dir_ = testing::TempDir() + "sttwrite_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        dir_ = testing::TempDir() + "sttwrite_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         sttwrite0(5);
@@ -181,8 +180,7 @@ TEST_F(Sttwrite, LayoutsReadBackAsTheirTypes) {
             b.rstt(i, col(b.ivphi)) = eu[i - 1][1];
             b.rstt(i, col(b.ivpsi)) = eu[i - 1][2];
             b.rstt(i, col(b.ivr0)) = 0.1f * static_cast<float>(i);
-            for (int k = 1; k <= b.nccstt; ++k)
-                b.rstt(i, col(b.ivccstt(k))) = -12.3456f * static_cast<float>(i + k);
+            for (int k = 1; k <= b.nccstt; ++k) b.rstt(i, col(b.ivccstt(k))) = -12.3456f * static_cast<float>(i + k);
         }
         sttcomplete(1);
         out();
@@ -204,8 +202,8 @@ TEST_F(Sttwrite, LayoutsReadBackAsTheirTypes) {
         for (int i = 1; i <= 3; ++i) {
             for (int k = 1; k <= 3; ++k) {
                 const auto angle = [&](const Sttblk1& s, int iv) { return deg(s.rstt(i, s.jsttacol(iv))); };
-                EXPECT_LT(line_angle(angle(b, b.ivazstt(k)), angle(b, b.ivplstt(k)),
-                                     angle(written, written.ivazstt(k)), angle(written, written.ivplstt(k))),
+                EXPECT_LT(line_angle(angle(b, b.ivazstt(k)), angle(b, b.ivplstt(k)), angle(written, written.ivazstt(k)),
+                                     angle(written, written.ivplstt(k))),
                           2e-3)
                     << i << " S" << k;
             }
