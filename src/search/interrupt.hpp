@@ -2,7 +2,8 @@
 // interrupts are counted instead of ending the program, so that the
 // computation can stop at a point of its choosing (the random search stops
 // after the batch in progress at the first one, and ends the run in order
-// at the second).  Outside a watch Ctrl-C keeps its usual effect.
+// at the second).  Outside a watch Ctrl-C ends the run in order at the next
+// answer read (the program-wide rule of the console's stop).
 #pragma once
 
 #include <csignal>
