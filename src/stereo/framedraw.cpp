@@ -69,7 +69,9 @@ void repstereo() {
         float x, y;
         int align;
     };
-    constexpr Corner kCorners[4] = {{0.5f, 1.0f, -5}, {0.5f, -1.0f, -5}, {-0.5f, -1.0f, -7}, {-0.5f, 1.0f, -7}};
+    // Above the line y = 1 or below y = -1: beyond |x| = 0.5 the ticks never
+    // reach so far (1.08 sin 60 degrees), so no tick crosses these texts.
+    constexpr Corner kCorners[4] = {{0.5f, 1.0f, -1}, {0.5f, -1.0f, -9}, {-0.5f, -1.0f, -11}, {-0.5f, 1.0f, -3}};
     for (int k = 3; k <= 6; ++k) {
         if (!f.llabel(k)) continue;
         const Corner& c = kCorners[k - 3];

@@ -1,4 +1,6 @@
 // Drawing of the triangle diagram frame.
+#include <algorithm>
+
 #include "axes/blocks.hpp"
 #include "axes/runpoint.hpp"
 #include "math/angles.hpp"
@@ -121,11 +123,35 @@ void frohrep() {
         float lon[3] = {0.0f, q, rad(45.0f)}, lat[3] = {0.0f, 0.0f, q};
         frohprojll(lon, lat, lon, lat, 3);
         const float d = (lon[1] - lon[0]) / 20.0f;
-        int a = -6;
-        stextalign(a, 1);
-        ustext2(lon[0], lat[0] - d, b.flabel(1).view());
-        ustext2(lon[1], lat[1] - d, b.flabel(2).view());
-        ustext2(lon[2], lat[2] + d, b.flabel(3).view());
+        if (b.ltickfroh) {
+            // The corner ticks reach 3.6 degrees beyond each vertex: each
+            // label hangs below (vertices 1, 2) or stands above (vertex 3)
+            // the far ends of its vertex's ticks, d/4 clear of them.
+            const float t = rad(3.6f), pi = 2 * q;
+            const float tlon[6] = {0.0f, -t, q, q + t, pi, -q}, tlat[6] = {-t, 0.0f, -t, 0.0f, q - t, q - t};
+            float low[2] = {lat[0], lat[1]}, high = lat[2];
+            for (int i = 0; i < 6; ++i) {
+                float x = 0, y = 0;
+                if (frohprojll(&x, &y, &tlon[i], &tlat[i], 1) != 0) continue;
+                if (i < 4)
+                    low[i / 2] = std::min(low[i / 2], y);
+                else
+                    high = std::max(high, y);
+            }
+            int a = -10;
+            stextalign(a, 1);
+            ustext2(lon[0], low[0] - d / 4, b.flabel(1).view());
+            ustext2(lon[1], low[1] - d / 4, b.flabel(2).view());
+            a = -2;
+            stextalign(a, 1);
+            ustext2(lon[2], high + d / 4, b.flabel(3).view());
+        } else {
+            int a = -6;
+            stextalign(a, 1);
+            ustext2(lon[0], lat[0] - d, b.flabel(1).view());
+            ustext2(lon[1], lat[1] - d, b.flabel(2).view());
+            ustext2(lon[2], lat[2] + d, b.flabel(3).view());
+        }
     }
     stextalign(align, 1);
 }

@@ -2,6 +2,7 @@
 // the triangle frame.  The user window puts the net's centre at (50, 50)
 // device units with 20 units per user unit (10 pixels per cm, 2 cm per user
 // unit), y upwards.
+#include <algorithm>
 #include <cmath>
 
 #include "math/angles.hpp"
@@ -82,6 +83,7 @@ TEST_F(DrawTest, FrameLabelsFollowTheProjectionAndTheirSwitches) {
     ASSERT_EQ(t.texts, (std::vector<std::string>{"North", "A corner l"}));
     EXPECT_NEAR(t.text_at[0].x, 50 + 20 * 1.1, 0.01);  // North on page x with type 3
     EXPECT_NEAR(t.text_at[1].x, 50 + 20 * 0.5, 0.01);  // lower right, starting at x = 0.5
+    EXPECT_NEAR(t.text_at[1].y, 50 - 20 - 5, 0.01);    // hanging below y = -1, clear of the ticks
 }
 
 TEST_F(DrawTest, GreatCirclesOfKnownPlanes) {
@@ -223,7 +225,25 @@ TEST_F(DrawTest, TriangleFrameDefaults) {
     EXPECT_EQ(t.lines[1].size(), 91u);  // radius 0: one point, drawn as a polyline
     for (std::size_t k = 28; k < t.lines.size(); ++k) EXPECT_EQ(t.lines[k].size(), 2u);
     EXPECT_EQ(t.texts, (std::vector<std::string>{"S3 Compression", "S1 Extension", "S2 Wrench"}));
-    const double d = s6 / 20;
+    // Clear of every tick: the lower labels (5 device units high) hang below
+    // the lowest tick end, the top one stands above the highest.
+    double low = 1e9, high = -1e9;
+    for (std::size_t k = 28; k < t.lines.size(); ++k)
+        for (const auto& p : t.lines[k]) {
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+    EXPECT_LT(t.text_at[0].y + 5, low);
+    EXPECT_LT(t.text_at[1].y + 5, low);
+    EXPECT_GT(t.text_at[2].y, high);
+}
+
+TEST_F(DrawTest, TriangleLabelsWithoutTicksSitAtTheirVertices) {
+    frohprojblk.ltickfroh = false;
+    frohrep();
+    const auto t = parse_trace(trace());
+    ASSERT_EQ(t.text_at.size(), 3u);
+    const double s2 = std::sqrt(2.0), d = std::sqrt(6.0) / 20;
     // Anchored d above the top vertex and d below the lower ones, centred
     // vertically (the baseline lies half a text height below the anchor).
     EXPECT_NEAR(t.text_at[2].y - t.text_at[0].y, 20 * (s2 + d + s2 / 2 + d), 0.02);
