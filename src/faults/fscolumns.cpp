@@ -2,6 +2,7 @@
 // format, the labels of the two-plane types, and dip direction to strike.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "colfile/colfile.hpp"
 #include "console/boxes.hpp"
@@ -42,10 +43,44 @@ bool read_columns(const std::string& prompt, FsHeaderSetup& hdr, int nvar) {
     return true;
 }
 
-// Labels of the two-plane types: the data numbers, left-aligned.
-void add_labels() {
+// The quoted texts in file column fcol of the nfs records of the file just
+// read (iskip header lines, blank lines skipped as the column reader skips
+// them).  Empty when the file cannot be read again or a record has no quoted
+// text in that column.
+std::vector<std::string> file_labels(const std::string& filename, int iskip, int fcol) {
+    const int n = fsblk1.nfs;
+    std::vector<std::string> labels;
+    if (n <= 0 || !unit_open(kUnitFsRead, filename, OpenMode::read)) return labels;
+    std::string line;
+    std::vector<Field> fields;
+    bool ok = true;
+    for (int i = 1; ok && i <= iskip; ++i) ok = unit_read(kUnitFsRead, line) == Rd::ok;
+    while (ok && static_cast<int>(labels.size()) < n) {
+        const Rd r = unit_read(kUnitFsRead, line);
+        if (r != Rd::ok) break;
+        if (blank_line(line)) continue;
+        ok = split_fields(line, fields, static_cast<std::size_t>(fcol)) && static_cast<int>(fields.size()) >= fcol &&
+             fields[static_cast<std::size_t>(fcol - 1)].quoted;
+        if (ok) labels.push_back(fields[static_cast<std::size_t>(fcol - 1)].text);
+    }
+    unit_close(kUnitFsRead);
+    if (!ok || static_cast<int>(labels.size()) != n) labels.clear();
+    return labels;
+}
+
+// Labels of the two-plane types: the file's own labels when the file holds
+// a quoted label in every record after the id (the layout the fault writer
+// gives, format 1), otherwise the data numbers, left-aligned.
+void add_labels(const std::string& filename, int iskip, bool labelled) {
     Fsblk1& b = fsblk1;
     const int j = b.jfsacol(b.ivlabfs);
+    const std::vector<std::string> labels =
+        labelled ? file_labels(filename, iskip, b.nrcolfs + 2) : std::vector<std::string>{};
+    if (!labels.empty()) {
+        fsblk2.cfscolnam(j) = fsblk2.varfsnam(b.ivlabfs).view();
+        for (int i = 1; i <= b.nfs; ++i) fsblk2.cfs(i, j) = labels[static_cast<std::size_t>(i - 1)];
+        return;
+    }
     fsblk2.cfscolnam(j) = "added label";
     for (int i = 1; i <= b.nfs; ++i) fsblk2.cfs(i, j) = std::to_string(i);
 }
@@ -80,7 +115,7 @@ FsPathResult fsread_columns(const std::string& prompt, FsHeaderSetup& hdr) {
         r.status = FsPath::cancelled;
         return r;
     }
-    if (two_planes(id)) add_labels();
+    if (two_planes(id)) add_labels(fsblk2.filefs, hdr.iskip, fmt == 1);
     submenuhead(kFsread);
     r.status = FsPath::read;
     return r;

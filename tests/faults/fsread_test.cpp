@@ -74,24 +74,25 @@ struct ColumnCase {
     int id, fmt;
     const char* file;
     int n;
-    std::vector<float> first, last;  // real variables of datum 1 and datum n
+    std::vector<float> first, last;   // real variables of datum 1 and datum n
+    std::vector<std::string> labels;  // two planes: the file's labels, or none when the data numbers are added
 };
 
 TEST_F(FsreadTest, ReadsEveryColumnTypeAndFormat) {
     const ColumnCase cases[] = {
-        {100, 1, "t100.txt", 4, {0, 60, -90}, {200, 80, 180}},
-        {110, 1, "t110.txt", 2, {100, 50, 30, 20}, {280, 70, -150, 10}},
-        {150, 1, "t150.txt", 6, {0, 60, -90, 0, 30}, {0, 30, 45, 0, 30}},
-        {300, 1, "t300.txt", 2, {30, 60, -90, 210, 30, -90}, {350, 45, -170, 10, 50, 20}},
-        {300, 2, "t300_one.txt", 3, {0, 90, 0, 90, 90, 180}, {30, 60, -90, 210, 30, -90}},
-        {313, 1, "t313.txt", 1, {5.25f, 43.125f, 12, 30, 60, -90, 210, 30, -90}, {}},
-        {313, 2, "t313_one.txt", 1, {5.25f, 43.125f, 12, 30, 60, -90, 210, 30, -90}, {}},
-        {320, 1, "t300.txt", 2, {30, 60, -90, 210, 30, -90}, {350, 45, -170, 10, 50, 20}},
-        {323, 1, "t313.txt", 1, {5.25f, 43.125f, 12, 30, 60, -90, 210, 30, -90}, {}},
-        {400, 1, "t400.txt", 2, {10, 40}, {200, -10}},
-        {400, 2, "t400_dipdir.txt", 2, {30, 30}, {280, 45}},
-        {411, 1, "t411.txt", 1, {45, 100, 1.5f}, {}},
-        {411, 2, "t411_dipdir.txt", 1, {45, 60, 250.5f}, {}},
+        {100, 1, "t100.txt", 4, {0, 60, -90}, {200, 80, 180}, {}},
+        {110, 1, "t110.txt", 2, {100, 50, 30, 20}, {280, 70, -150, 10}, {}},
+        {150, 1, "t150.txt", 6, {0, 60, -90, 0, 30}, {0, 30, 45, 0, 30}, {}},
+        {300, 1, "t300.txt", 2, {30, 60, -90, 210, 30, -90}, {350, 45, -170, 10, 50, 20}, {"ev a", "ev b"}},
+        {300, 2, "t300_one.txt", 3, {0, 90, 0, 90, 90, 180}, {30, 60, -90, 210, 30, -90}, {}},
+        {313, 1, "t313.txt", 1, {5.25f, 43.125f, 12, 30, 60, -90, 210, 30, -90}, {}, {"ev a"}},
+        {313, 2, "t313_one.txt", 1, {5.25f, 43.125f, 12, 30, 60, -90, 210, 30, -90}, {}, {}},
+        {320, 1, "t300.txt", 2, {30, 60, -90, 210, 30, -90}, {350, 45, -170, 10, 50, 20}, {"ev a", "ev b"}},
+        {323, 1, "t313.txt", 1, {5.25f, 43.125f, 12, 30, 60, -90, 210, 30, -90}, {}, {"ev a"}},
+        {400, 1, "t400.txt", 2, {10, 40}, {200, -10}, {}},
+        {400, 2, "t400_dipdir.txt", 2, {30, 30}, {280, 45}, {}},
+        {411, 1, "t411.txt", 1, {45, 100, 1.5f}, {}, {}},
+        {411, 2, "t411_dipdir.txt", 1, {45, 60, 250.5f}, {}, {}},
     };
     for (const ColumnCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.fmt) + " " + c.file);
@@ -126,8 +127,9 @@ TEST_F(FsreadTest, ReadsEveryColumnTypeAndFormat) {
         }
         EXPECT_EQ(fsblk2.ifscolnam(b.jfsacol(b.ividfs)), "added id");
         if (b.nmultfs == 2) {
-            EXPECT_EQ(fsblk2.cfscolnam(1), "added labe");
-            for (int i = 1; i <= c.n; ++i) EXPECT_EQ(fsblk2.cfs(i, 1), std::to_string(i));
+            EXPECT_EQ(fsblk2.cfscolnam(1), c.labels.empty() ? "added labe" : "label");
+            for (int i = 1; i <= c.n; ++i)
+                EXPECT_EQ(fsblk2.cfs(i, 1), c.labels.empty() ? std::to_string(i) : c.labels[i - 1]);
         }
         EXPECT_EQ(fsblk2.filefs, fixture(c.file));
         EXPECT_EQ(fiocom.infilenam(1), fixture(c.file));
