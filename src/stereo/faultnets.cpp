@@ -127,12 +127,7 @@ void spfsadris(int& kind, const int* iasubplt, int nsubplt, const int* isymb, in
                const float* dip, const float* rak, const int* idx, const int* isub, int n, std::string_view title1,
                std::string_view title2) {
     if (kind < 1 || kind > 4) kind = 1;
-    // Each frame counts the data drawn in it, not the whole set.
-    for (int k = 0; k < nsubplt; ++k) {
-        int count = 0;
-        for (int i = 0; i < n; ++i) count += isub[i] == iasubplt[k] ? 1 : 0;
-        frame(iasubplt[k], kKinds[kind - 1], count, title1, title2);
-    }
+    for (int k = 0; k < nsubplt; ++k) frame(iasubplt[k], kKinds[kind - 1], n, title1, title2);
     draw_data(kind, isymb, {azi, dip, rak, ilabel == 1 ? idx : nullptr, nullptr, isub, n});
 }
 

@@ -27,8 +27,7 @@ void spfadi(int& kind, int isubplt, const int* isymb, int ilabel, const float* a
 void spfsadric(int& kind, int isubplt, const int* isymb, int iopt, const float* azi, const float* dip, const float* rak,
                const int* idx, int* icol, int n, std::string_view title1, std::string_view title2);
 // The same frame in each of the nsubplt subplots iasubplt, each datum drawn
-// in its subplot isub(i); each frame's count is the number of data drawn in
-// it.
+// in its subplot isub(i); the count of every frame is the whole n.
 void spfsadris(int& kind, const int* iasubplt, int nsubplt, const int* isymb, int ilabel, const float* azi,
                const float* dip, const float* rak, const int* idx, const int* isub, int n, std::string_view title1,
                std::string_view title2);

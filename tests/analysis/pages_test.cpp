@@ -313,15 +313,10 @@ std::vector<float> text_x(const std::string& t, const std::string& label) {
 
 TEST_F(AnalysisPages, Page360SplitsTheFaultsBetweenTwoColumnsOfNets) {
     // Tensor 1 explains every datum: all of them in the left column.  Six
-    // frames, each counting the faults it shows (the left ones all, the
-    // right ones none); kind 1 marks its slips with radial arrows (no
-    // numbers), poles and slips carry the fault ids.
+    // frames, each counting the whole set; kind 1 marks its slips with radial
+    // arrows (no numbers), poles and slips carry the fault ids.
     const std::string t = page("62\n1\n360\n0\n99\n");
-    // Each row draws its left frame, then its right one.
-    std::vector<std::string> counts;
-    for (std::size_t at = t.find("'N = "); at != std::string::npos; at = t.find("'N = ", at + 1))
-        counts.push_back(t.substr(at, t.find('\'', at + 1) - at + 1));
-    EXPECT_EQ(counts, (std::vector<std::string>{"'N = 6'", "'N = 0'", "'N = 6'", "'N = 0'", "'N = 6'", "'N = 0'"}));
+    EXPECT_EQ(count(t, "'N = 6'"), 6) << t;
     for (const char* kind : {"'FAULT & SL'", "'POLES OF P'", "'SLIPS'"}) EXPECT_EQ(count(t, kind), 2) << kind;
     for (int i = 1; i <= kNData; ++i) {
         const auto xs = text_x(t, std::to_string(100 + i));
