@@ -14,6 +14,33 @@
 
 namespace vok {
 
+void opt_initialising(const RoutineId& who) {
+    submenuhead(who);
+    say("INITIALIZING PARAMETERS");
+}
+
+bool opt_source_ready(const RoutineId& who, bool typed, const DataSummary& set, std::string_view need,
+                      std::string_view empty) {
+    if (!typed) {
+        opt_type_box(who, set, need);
+        return false;
+    }
+    if (set.count < 1) {
+        opt_empty_box(who, empty);
+        return false;
+    }
+    return true;
+}
+
+OptimalPage opt_page(const OptimalSettings& s) {
+    OptimalPage pg;
+    pg.fault_ids = s.iplotfsid == 1;
+    pg.tensor_ids = s.iplotsttid == 1;
+    pg.isubplt = s.isubplt;
+    pg.plotnam = s.plotnam;
+    return pg;
+}
+
 void opt_type_box(const RoutineId& who, const DataSummary& set, std::string_view need) {
     warning_box(who, {Ln().j("Data name =").a(pad(set.type_name, 25)).s, Ln().j("Data ID   =").i(set.type_id, 4).s,
                       "INCORRECT DATA TYPE", need, "===> EXITING WITHOUT ACTION"});

@@ -9,10 +9,29 @@
 #include "console/boxes.hpp"
 #include "console/summary.hpp"
 #include "optimal/blocks.hpp"
+#include "optimal/optplot.hpp"
 
 namespace vok {
 
 inline constexpr std::string_view kOptDashes = "-------------------------------------------";
+
+// The start-up modes 4 and 5 of a command: its settings back to their
+// start-up values and "INITIALIZING PARAMETERS" under its head.  True when
+// mode is one of them (the command then does nothing more).
+void opt_initialising(const RoutineId& who);
+template <class Settings>
+bool opt_start_up(int mode, const RoutineId& who, Settings& s) {
+    if (mode != 4 && mode != 5) return false;
+    s = Settings{};
+    opt_initialising(who);
+    return true;
+}
+
+// The entry checks on the source set: typed is its flag of the needed type.
+// False, with the box of opt_type_box (need) or of opt_empty_box (empty),
+// when it is not of that type or holds no data.
+bool opt_source_ready(const RoutineId& who, bool typed, const DataSummary& set, std::string_view need,
+                      std::string_view empty);
 
 // The warning box of a source set of the wrong type: "Data name =" and
 // "Data ID   =" of its current type, "INCORRECT DATA TYPE", the line
@@ -48,6 +67,10 @@ struct OptimalMenu {
 // (OptimalWindow::after_item), then for 100 and 110 the computation and,
 // when the command draws, its page.  Other answers show the menu again.
 void opt_run_menu(const OptimalMenu& m);
+
+// The result page with the parts the settings give filled in: the id
+// labels (items 54 and 64), the subplots and the labels of the axis nets.
+OptimalPage opt_page(const OptimalSettings& s);
 
 // v written without blanks in at most nmax characters (intg2char: a longer
 // number is reported and written as nmax nines).

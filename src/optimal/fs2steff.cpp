@@ -151,17 +151,13 @@ void summary() {
 
 void draw_page(const Range& r) {
     const Steffset& s = steffset;
-    OptimalPage pg;
+    OptimalPage pg = opt_page(s);
     pg.fault_first = r.if1eff;
     pg.nfault = r.neff;
     pg.plane = active_plane();
-    pg.fault_ids = s.iplotfsid == 1;
     pg.tensor_first = 1;
     pg.tensor_last = sttblk1.nstt;
-    pg.tensor_ids = s.iplotsttid == 1;
     pg.ncount = sttblk1.nstt;
-    pg.isubplt = s.isubplt;
-    pg.plotnam = s.plotnam;
     optimal_plot().page(pg);
 }
 
@@ -243,21 +239,9 @@ bool steff_compute(int command, int f1, int f2) {
 
 void fs2steff(int mode) {
     Steffset& s = steffset;
-    if (mode == 4 || mode == 5) {
-        s = Steffset{};
-        submenuhead(kFs2steff);
-        say("INITIALIZING PARAMETERS");
-        return;
-    }
+    if (opt_start_up(mode, kFs2steff, s)) return;
     const Fsblk1& fb = fsblk1;
-    if (!fb.lfsflag(1)) {
-        opt_type_box(kFs2steff, fs_summary(), "NEED FAULT + SLIP DATA");
-        return;
-    }
-    if (fb.nfs < 1) {
-        opt_empty_box(kFs2steff, "NO FAULT DATA");
-        return;
-    }
+    if (!opt_source_ready(kFs2steff, fb.lfsflag(1), fs_summary(), "NEED FAULT + SLIP DATA", "NO FAULT DATA")) return;
     Range r;
     r.if2eff = fb.nfs;
     r.neff = fb.nfs;

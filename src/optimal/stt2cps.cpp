@@ -140,17 +140,13 @@ void summary() {
 
 void draw_page(const Range& r) {
     const Cpsset& s = cpsset;
-    OptimalPage pg;
+    OptimalPage pg = opt_page(s);
     pg.fault_first = 1;
     pg.nfault = fsblk1.nfs;
     pg.plane = 1;
-    pg.fault_ids = s.iplotfsid == 1;
     pg.tensor_first = r.it1cps;
     pg.tensor_last = r.it2cps;
-    pg.tensor_ids = s.iplotsttid == 1;
     pg.ncount = r.ncps;
-    pg.isubplt = s.isubplt;
-    pg.plotnam = s.plotnam;
     optimal_plot().page(pg);
 }
 
@@ -227,21 +223,10 @@ bool cps_compute(int command, int it1, int it2) {
 
 void stt2cps(int mode) {
     Cpsset& s = cpsset;
-    if (mode == 4 || mode == 5) {
-        s = Cpsset{};
-        submenuhead(kStt2cps);
-        say("INITIALIZING PARAMETERS");
-        return;
-    }
+    if (opt_start_up(mode, kStt2cps, s)) return;
     const Sttblk1& tb = sttblk1;
-    if (!tb.lsttflag(1)) {
-        opt_type_box(kStt2cps, stt_summary(), "NEED STRESS AXIS DATA");
+    if (!opt_source_ready(kStt2cps, tb.lsttflag(1), stt_summary(), "NEED STRESS AXIS DATA", "NO STRESS TENSOR DATA"))
         return;
-    }
-    if (tb.nstt < 1) {
-        opt_empty_box(kStt2cps, "NO STRESS TENSOR DATA");
-        return;
-    }
     Range r;
     r.it2cps = tb.nstt;
     r.ncps = tb.nstt;
