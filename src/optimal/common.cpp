@@ -8,9 +8,12 @@
 #include "console/menu.hpp"
 #include "console/runinfo.hpp"
 #include "console/summary.hpp"
+#include "console/units.hpp"
 #include "faults/blocks.hpp"
+#include "faults/fsstatus.hpp"
 #include "optimal/friction.hpp"
 #include "optimal/optplot.hpp"
+#include "tensors/sttstatus.hpp"
 
 namespace vok {
 
@@ -70,6 +73,52 @@ void opt_plot_items(std::string_view plotfile, int draw) {
 
 namespace {
 constexpr int kCompute1 = 100, kCompute2 = 110;  // the two computations of each menu
+}  // namespace
+
+bool opt_menu_head(const RoutineId& who, const OptimalSettings& s) {
+    submenuhead(who);
+    if (!iocom.lwito(2)) return false;
+    opt_plot_items(s.plotfile.view(), s.iplotdraw);
+    return true;
+}
+
+void opt_data_section(bool tensors) {
+    int ilist = 0;
+    if (tensors)
+        stt_status(ilist, iocom.lunout, 1);
+    else
+        fs_status(ilist, iocom.lunout, 1);
+    say(kOptDashes);
+    say(tensors ? "STRESS TENSORS PARAMETERS" : "FAULT DATA PARAMETERS");
+}
+
+void opt_mark_items(const OptimalSettings& s, bool tensors) {
+    if (tensors) {
+        opt_item("plot stress id ", 64, fmt_i(s.iplotsttid, 4));
+        opt_item("stress axis symbol ", 65);
+    } else {
+        opt_item("plot fault id ", 54, fmt_i(s.iplotfsid, 4));
+        opt_item("Fault & slip symbols ", 55);
+    }
+}
+
+void opt_friction_items(const OptimalSettings& s) {
+    say(kOptDashes);
+    say("COMPUTATION PARAMETERS");
+    opt_item("friction angle in deg ", 5, fmt_f(s.fric.fricdeg, 6, 3));
+    opt_item("friction coefficient ", 6, fmt_f(s.fric.fricmu, 6, 3));
+}
+
+void opt_menu_foot(std::string_view compute1, std::string_view compute2) {
+    say(kOptDashes);
+    opt_item(compute1, kCompute1);
+    opt_item(compute2, kCompute2);
+    say(kOptDashes);
+    opt_item("EXIT ", 99);
+    menutail();
+}
+
+namespace {
 // Bound of the menu loop: far more answers than a session gives (the end
 // of the input ends the run before).
 constexpr int kMaxPasses = 1000000;

@@ -43,6 +43,19 @@ void opt_empty_box(const RoutineId& who, std::string_view what);
 // The plot section that opens both menus (items 10 to 30); draw is the
 // item-14 flag.
 void opt_plot_items(std::string_view plotfile, int draw);
+// The pieces both menus are built of, in their order.  The head: the
+// command's head and the plot section; false when the menu is not shown.
+bool opt_menu_head(const RoutineId& who, const OptimalSettings& s);
+// The head of the data section of the fault set (tensors false) or the
+// tensor set: the set's status and the section title.
+void opt_data_section(bool tensors);
+// Items 54 and 55 (tensors false) or 64 and 65: the id flag and the symbols.
+void opt_mark_items(const OptimalSettings& s, bool tensors);
+// The computation section with the friction items 5 and 6.
+void opt_friction_items(const OptimalSettings& s);
+// The foot: the two computations (items 100 and 110) and EXIT.
+void opt_menu_foot(std::string_view compute1, std::string_view compute2);
+
 // One menu line: the label filled with dots up to its code (30 characters),
 // and the value after one blank when given.
 void opt_item(std::string_view label, int code, std::string_view value = "");

@@ -24,7 +24,6 @@
 #include "optimal/optplot.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttframes.hpp"
-#include "tensors/sttstatus.hpp"
 #include "tensors/stttype.hpp"
 
 namespace vok {
@@ -32,8 +31,7 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kFs2steff{"fs2steff   ", " 1.0", "12-12-2026"};
-constexpr int kOptimal = 100;    // item: optimal stresses
-constexpr int kPbt = 110;        // item: P, B, T axes
+constexpr int kPbt = 110;        // item: P, B, T axes (100: optimal stresses)
 constexpr int kTypeXyz = 203;    // tensor type of data with x, y, z: Si(Euler)+r0+3cc
 constexpr int kTypePlain = 200;  // Si(Euler)+r0
 
@@ -90,38 +88,20 @@ void keep_within_table(Range& r) {
 
 void show_menu(const Range& r) {
     const Steffset& s = steffset;
-    submenuhead(kFs2steff);
-    if (!iocom.lwito(2)) return;
-    opt_plot_items(s.plotfile.view(), s.iplotdraw);
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    say(kOptDashes);
-    say("FAULT DATA PARAMETERS");
+    if (!opt_menu_head(kFs2steff, s)) return;
+    opt_data_section(false);
     opt_item("initial fault data to use ", 51, fmt_i(r.if1eff, 6));
     opt_item("final   fault data to use", 52, fmt_i(r.if2eff, 6));
-    opt_item("plot fault id ", 54, fmt_i(s.iplotfsid, 4));
-    opt_item("Fault & slip symbols ", 55);
+    opt_mark_items(s, false);
     int iplan = fsblk1.iplanfs;
     simultfs(iplan, 10);
     opt_item("change active fault plane", 60);
-    ilist = 0;
-    stt_status(ilist, iocom.lunout, 1);
-    say(kOptDashes);
-    say("STRESS TENSORS PARAMETERS");
+    opt_data_section(true);
     say(Ln().j("nb that will be saved:").i(r.neff, 6).s);
-    opt_item("plot stress id ", 64, fmt_i(s.iplotsttid, 4));
-    opt_item("stress axis symbol ", 65);
-    say(kOptDashes);
-    say("COMPUTATION PARAMETERS");
-    opt_item("friction angle in deg ", 5, fmt_f(s.fric.fricdeg, 6, 3));
-    opt_item("friction coefficient ", 6, fmt_f(s.fric.fricmu, 6, 3));
+    opt_mark_items(s, true);
+    opt_friction_items(s);
     opt_item("arbitrary r0 ", 7, fmt_f(s.r0arb, 6, 3));
-    say(kOptDashes);
-    opt_item("COMPUTE OPTIMAL STRESS ", kOptimal);
-    opt_item("COMPUTE P, B, T ", kPbt);
-    say(kOptDashes);
-    opt_item("EXIT ", 99);
-    menutail();
+    opt_menu_foot("COMPUTE OPTIMAL STRESS ", "COMPUTE P, B, T ");
 }
 
 // Title and file name of the new set, made from the fault file's name and

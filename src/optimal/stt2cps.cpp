@@ -15,7 +15,6 @@
 #include "faultlib/frames.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fscomplete.hpp"
-#include "faults/fsstatus.hpp"
 #include "faults/fstype.hpp"
 #include "math/matrix.hpp"
 #include "optimal/blocks.hpp"
@@ -30,8 +29,7 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kStt2cps{"stt2cps    ", " 1.0", "12-12-2026"};
-constexpr int kConjugate = 100;  // item: conjugate planes
-constexpr int kNodal = 110;      // item: nodal planes
+constexpr int kNodal = 110;      // item: nodal planes (100: conjugate planes)
 constexpr int kTypeXyz = 323;    // fault type of tensors with x, y, z: CPS+3D coord
 constexpr int kTypePlain = 320;  // CPS: CONJUGATE PLANES+SLIP
 
@@ -85,34 +83,16 @@ void keep_within_table(Range& r) {
 
 void show_menu(const Range& r) {
     const Cpsset& s = cpsset;
-    submenuhead(kStt2cps);
-    if (!iocom.lwito(2)) return;
-    opt_plot_items(s.plotfile.view(), s.iplotdraw);
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    say(kOptDashes);
-    say("FAULT DATA PARAMETERS");
+    if (!opt_menu_head(kStt2cps, s)) return;
+    opt_data_section(false);
     say(Ln().j("nb that will be saved:").i(r.ncps, 6).s);
-    opt_item("plot fault id ", 54, fmt_i(s.iplotfsid, 4));
-    opt_item("Fault & slip symbols ", 55);
-    ilist = 0;
-    stt_status(ilist, iocom.lunout, 1);
-    say(kOptDashes);
-    say("STRESS TENSORS PARAMETERS");
+    opt_mark_items(s, false);
+    opt_data_section(true);
     opt_item("Initial stress tensor ", 61, fmt_i(r.it1cps, 6));
     opt_item("Final   stress tensor ", 62, fmt_i(r.it2cps, 6));
-    opt_item("plot stress id ", 64, fmt_i(s.iplotsttid, 4));
-    opt_item("stress axis symbol ", 65);
-    say(kOptDashes);
-    say("COMPUTATION PARAMETERS");
-    opt_item("friction angle in deg ", 5, fmt_f(s.fric.fricdeg, 6, 3));
-    opt_item("friction coefficient ", 6, fmt_f(s.fric.fricmu, 6, 3));
-    say(kOptDashes);
-    opt_item("COMPUTE CONJUGATE PLANES ", kConjugate);
-    opt_item("COMPUTE NODAL PLANES ", kNodal);
-    say(kOptDashes);
-    opt_item("EXIT ", 99);
-    menutail();
+    opt_mark_items(s, true);
+    opt_friction_items(s);
+    opt_menu_foot("COMPUTE CONJUGATE PLANES ", "COMPUTE NODAL PLANES ");
 }
 
 void name_columns(const FaultCols& c) {
