@@ -109,6 +109,14 @@ void opt_friction_items(const OptimalSettings& s) {
     opt_item("friction coefficient ", 6, fmt_f(s.fric.fricmu, 6, 3));
 }
 
+void opt_ask_range(bool first, std::string_view question, int& lo, int& hi, int total, int& count) {
+    if (first)
+        lo = ask_int(question, lo, 1, std::min(hi, total));
+    else
+        hi = ask_int(question, hi, lo, total);
+    count = hi - lo + 1;
+}
+
 void opt_menu_foot(std::string_view compute1, std::string_view compute2) {
     say(kOptDashes);
     opt_item(compute1, kCompute1);

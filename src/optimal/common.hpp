@@ -56,6 +56,11 @@ void opt_friction_items(const OptimalSettings& s);
 // The foot: the two computations (items 100 and 110) and EXIT.
 void opt_menu_foot(std::string_view compute1, std::string_view compute2);
 
+// The range items of both menus: the first (first true) or the last of the
+// sources lo..hi asked within 1..total (lo up to hi, hi from lo), then
+// count = hi - lo + 1.
+void opt_ask_range(bool first, std::string_view question, int& lo, int& hi, int total, int& count);
+
 // One menu line: the label filled with dots up to its code (30 characters),
 // and the value after one blank when given.
 void opt_item(std::string_view label, int code, std::string_view value = "");

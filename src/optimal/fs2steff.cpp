@@ -236,12 +236,9 @@ void fs2steff(int mode) {
                 s.r0arb = ask_real("arbitrary r0 value", s.r0arb, 0.0f, 1.0f);
                 break;
             case 51:
-                r.if1eff = ask_int("initial fault data to use", r.if1eff, 1, std::min(r.if2eff, fb.nfs));
-                r.neff = r.if2eff - r.if1eff + 1;
-                break;
             case 52:
-                r.if2eff = ask_int("final fault data to use", r.if2eff, r.if1eff, fb.nfs);
-                r.neff = r.if2eff - r.if1eff + 1;
+                opt_ask_range(ans == 51, ans == 51 ? "initial fault data to use" : "final fault data to use", r.if1eff,
+                              r.if2eff, fb.nfs, r.neff);
                 break;
             case 60: {
                 int iplan = fsblk1.iplanfs;

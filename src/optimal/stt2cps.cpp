@@ -216,13 +216,9 @@ void stt2cps(int mode) {
         show_menu(r);
     };
     m.item = [&r, &tb](int ans) {
-        if (ans == 61) {
-            r.it1cps = ask_int("initial stress tensor to use", r.it1cps, 1, std::min(tb.nstt, r.it2cps));
-            r.ncps = r.it2cps - r.it1cps + 1;
-        } else if (ans == 62) {
-            r.it2cps = ask_int("final stress tensor to use", r.it2cps, r.it1cps, tb.nstt);
-            r.ncps = r.it2cps - r.it1cps + 1;
-        }
+        if (ans == 61 || ans == 62)
+            opt_ask_range(ans == 61, ans == 61 ? "initial stress tensor to use" : "final stress tensor to use",
+                          r.it1cps, r.it2cps, tb.nstt, r.ncps);
     };
     m.compute = [&r](int ans) { return cps_compute(ans, r.it1cps, r.it2cps); };
     m.page = [&r] { draw_page(r); };
