@@ -17,6 +17,37 @@
 
 namespace vok {
 
+namespace {
+
+// The warning box of a source set of the wrong type: "Data name =" and
+// "Data ID   =" of its current type, "INCORRECT DATA TYPE", the line
+// need and "===> EXITING WITHOUT ACTION".
+void opt_type_box(const RoutineId& who, const DataSummary& set, std::string_view need) {
+    warning_box(who, {Ln().j("Data name =").a(pad(set.type_name, 25)).s, Ln().j("Data ID   =").i(set.type_id, 4).s,
+                      "INCORRECT DATA TYPE", need, "===> EXITING WITHOUT ACTION"});
+}
+
+// The warning box of an empty source set: what, "===> EXITING WITHOUT ACTION".
+void opt_empty_box(const RoutineId& who, std::string_view what) {
+    warning_box(who, {what, "===> EXITING WITHOUT ACTION"});
+}
+
+// The plot section that opens both menus (items 10 to 30); draw is the
+// item-14 flag.
+void opt_plot_items(std::string_view plotfile, int draw) {
+    say(kOptDashes);
+    say("PLOT PARAMS");
+    say(Ln().j("plot file name     :").a(trim(plotfile)).s);
+    opt_item("modify unit conversions ", 10);
+    opt_item("modify projection ", 11);
+    opt_item("plot results ", 14, fmt_i(draw, 4));
+    opt_item("modify plot params ", 15);
+    opt_item("close file = end plot ", 20);
+    opt_item("open plot file  ", 30);
+}
+
+}  // namespace
+
 void opt_initialising(const RoutineId& who) {
     submenuhead(who);
     say("INITIALIZING PARAMETERS");
@@ -44,31 +75,10 @@ OptimalPage opt_page(const OptimalSettings& s) {
     return pg;
 }
 
-void opt_type_box(const RoutineId& who, const DataSummary& set, std::string_view need) {
-    warning_box(who, {Ln().j("Data name =").a(pad(set.type_name, 25)).s, Ln().j("Data ID   =").i(set.type_id, 4).s,
-                      "INCORRECT DATA TYPE", need, "===> EXITING WITHOUT ACTION"});
-}
-
-void opt_empty_box(const RoutineId& who, std::string_view what) {
-    warning_box(who, {what, "===> EXITING WITHOUT ACTION"});
-}
-
 void opt_item(std::string_view label, int code, std::string_view value) {
     std::string s = dotted(label, code, 30);
     if (!value.empty()) s += " " + std::string(value);
     say(s);
-}
-
-void opt_plot_items(std::string_view plotfile, int draw) {
-    say(kOptDashes);
-    say("PLOT PARAMS");
-    say(Ln().j("plot file name     :").a(trim(plotfile)).s);
-    opt_item("modify unit conversions ", 10);
-    opt_item("modify projection ", 11);
-    opt_item("plot results ", 14, fmt_i(draw, 4));
-    opt_item("modify plot params ", 15);
-    opt_item("close file = end plot ", 20);
-    opt_item("open plot file  ", 30);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // Pieces shared by the optimal-stress and optimal-plane commands: their
-// entry refusals, the plot section of their menus, ids as label text.
+// start-up and entry checks, the parts and loop of their menus, the setup
+// of their result page, ids as label text.
 #pragma once
 
 #include <functional>
@@ -28,21 +29,13 @@ bool opt_start_up(int mode, const RoutineId& who, Settings& s) {
 }
 
 // The entry checks on the source set: typed is its flag of the needed type.
-// False, with the box of opt_type_box (need) or of opt_empty_box (empty),
-// when it is not of that type or holds no data.
+// False, with a warning box, when it is not of that type ("Data name =" and
+// "Data ID   =" of its current type, "INCORRECT DATA TYPE", the line need)
+// or holds no data (the line empty); both boxes end with "===> EXITING
+// WITHOUT ACTION".
 bool opt_source_ready(const RoutineId& who, bool typed, const DataSummary& set, std::string_view need,
                       std::string_view empty);
 
-// The warning box of a source set of the wrong type: "Data name =" and
-// "Data ID   =" of its current type, "INCORRECT DATA TYPE", the line
-// need and "===> EXITING WITHOUT ACTION".
-void opt_type_box(const RoutineId& who, const DataSummary& set, std::string_view need);
-// The warning box of an empty source set: what, "===> EXITING WITHOUT ACTION".
-void opt_empty_box(const RoutineId& who, std::string_view what);
-
-// The plot section that opens both menus (items 10 to 30); draw is the
-// item-14 flag.
-void opt_plot_items(std::string_view plotfile, int draw);
 // The pieces both menus are built of, in their order.  The head: the
 // command's head and the plot section; false when the menu is not shown.
 bool opt_menu_head(const RoutineId& who, const OptimalSettings& s);
