@@ -359,49 +359,56 @@ void grid_menu(const GridTexts& t, Grid& g) {
     }
 }
 
+// The settings call both grids share, on g in the units the user sees:
+// modes 2 and 3 start from the stored grid, 4 and 5 from the start-up grid,
+// even modes run the menu.  True when the caller stores the result (every
+// mode but 3).
+bool grid_settings(const GridTexts& t, int mode, Grid& g, const Grid& stored, const Grid& startup) {
+    if (mode == 2 || mode == 3) g = stored;
+    if (mode == 4 || mode == 5) g = startup;
+    if (mode % 2 == 0) grid_menu(t, g);
+    return mode != 3;
+}
+
+// A grid drawing command: its head, then "NO <name> GRID" when the grid
+// type is 0, else the type and the grid (draw_grid).
+void grid_command(const RoutineId& who, const std::string& name, const Grid& g, const Mapper& map, const Labeller& alab,
+                  const Labeller& blab, const std::string& acount, const std::string& bcount) {
+    submenuhead(who);
+    if (g.type == 0) {
+        say("NO " + name + " GRID");
+        menutail();
+        return;
+    }
+    say(name + " GRID TYPE = " + fmt_i(g.type, 4));
+    draw_grid(g, map, alab, blab, acount, bcount);
+    menutail();
+}
+
 }  // namespace
 
 // ---- longitude-latitude grid --------------------------------------------------
 void sllgrid2(float& latmin, float& latmax, float& longmin, float& longmax, float& latinc, float& longinc, int& nptgrid,
               float& ticsize, int& nptick, int& igridtype, int mode) {
-    if (mode == 2 || mode == 3) {
-        const Llgrid& b = llgrid;
-        latmin = deg(b.latmin);
-        latmax = deg(b.latmax);
-        longmin = deg(b.longmin);
-        longmax = deg(b.longmax);
-        latinc = deg(b.latinc);
-        longinc = deg(b.longinc);
-        ticsize = deg(b.ticsize);
-        nptgrid = b.nptgrid;
-        nptick = b.nptick;
-        igridtype = b.igridtype;
-    }
-    if (mode == 4 || mode == 5) {
-        latmin = longmin = -80.0f;
-        latmax = longmax = 80.0f;
-        latinc = longinc = 10.0f;
-        nptgrid = 3;
-        ticsize = 1.0f;
-        nptick = 2;
-        igridtype = 1;
-    }
-    if (mode % 2 == 0) {
-        // The menu lists the latitudes first: a = latitude, b = longitude.
-        Grid g{latmin, latmax, longmin, longmax, latinc, longinc, ticsize, nptgrid, nptick, igridtype};
-        grid_menu({kSllgrid2, "LATITUDE-LONGITUDE GRID PARAMETERS", "latitude", "longitude", " (degrees)", true}, g);
-        latmin = g.amin;
-        latmax = g.amax;
-        longmin = g.bmin;
-        longmax = g.bmax;
-        latinc = g.ainc;
-        longinc = g.binc;
-        ticsize = g.tic;
-        nptgrid = g.nptgrid;
-        nptick = g.nptick;
-        igridtype = g.type;
-    }
-    if (mode == 3) return;
+    const Llgrid& b = llgrid;
+    // The menu lists the latitudes first: a = latitude, b = longitude.
+    Grid g{latmin, latmax, longmin, longmax, latinc, longinc, ticsize, nptgrid, nptick, igridtype};
+    const Grid stored{deg(b.latmin),  deg(b.latmax),  deg(b.longmin), deg(b.longmax), deg(b.latinc),
+                      deg(b.longinc), deg(b.ticsize), b.nptgrid,      b.nptick,       b.igridtype};
+    const bool store =
+        grid_settings({kSllgrid2, "LATITUDE-LONGITUDE GRID PARAMETERS", "latitude", "longitude", " (degrees)", true},
+                      mode, g, stored, Grid{-80.0f, 80.0f, -80.0f, 80.0f, 10.0f, 10.0f, 1.0f, 3, 2, 1});
+    latmin = g.amin;
+    latmax = g.amax;
+    longmin = g.bmin;
+    longmax = g.bmax;
+    latinc = g.ainc;
+    longinc = g.binc;
+    ticsize = g.tic;
+    nptgrid = g.nptgrid;
+    nptick = g.nptick;
+    igridtype = g.type;
+    if (!store) return;
     llgrid = Llgrid{rad(latmin),  rad(latmax),  rad(longmin), rad(longmax), rad(latinc),
                     rad(longinc), rad(ticsize), nptgrid,      nptick,       igridtype};
 }
@@ -415,14 +422,7 @@ void project_one(float lon, float lat, float& x, float& y) {
 }  // namespace
 
 void drawllgrid() {
-    submenuhead(kDrawllgrid);
     const Llgrid& b = llgrid;
-    if (b.igridtype == 0) {
-        say("NO LAT-LONG GRID");
-        menutail();
-        return;
-    }
-    say("LAT-LONG GRID TYPE = " + fmt_i(b.igridtype, 4));
     const Grid g{b.longmin, b.longmax, b.latmin,  b.latmax, b.longinc,
                  b.latinc,  b.ticsize, b.nptgrid, b.nptick, b.igridtype};
     // One decimal, or as many as a grid finer than a degree needs to tell
@@ -441,8 +441,7 @@ void drawllgrid() {
         careafmpn(s, w, dlat, deg(v));
         return s + " ";
     };
-    draw_grid(g, project_one, lonlab, latlab, "nb of meridians =", "nb of parallels =");
-    menutail();
+    grid_command(kDrawllgrid, "LAT-LONG", g, project_one, lonlab, latlab, "nb of meridians =", "nb of parallels =");
 }
 
 bool extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
@@ -478,55 +477,28 @@ bool extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
 // ---- x-y grid ------------------------------------------------------------------
 void sxygrid(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, float& yinc, int& nptgrid, float& ticsize,
              int& nptick, int& igridtype, int mode) {
-    if (mode == 2 || mode == 3) {
-        const Xygrid& b = xygrid;
-        xmin = b.xmin;
-        xmax = b.xmax;
-        ymin = b.ymin;
-        ymax = b.ymax;
-        xinc = b.xinc;
-        yinc = b.yinc;
-        ticsize = b.ticsize;
-        nptgrid = b.nptgrid;
-        nptick = b.nptick;
-        igridtype = b.igridtype;
-    }
-    if (mode == 4 || mode == 5) {
-        xmin = ymin = -10.0f;
-        xmax = ymax = 10.0f;
-        xinc = yinc = 1.0f;
-        nptgrid = 2;
-        ticsize = 0.5f;
-        nptick = 2;
-        igridtype = 1;
-    }
-    if (mode % 2 == 0) {
-        Grid g{xmin, xmax, ymin, ymax, xinc, yinc, ticsize, nptgrid, nptick, igridtype};
-        grid_menu({kSxygrid, "X-Y GRID PARAMETERS", "X", "Y", "", false}, g);
-        xmin = g.amin;
-        xmax = g.amax;
-        ymin = g.bmin;
-        ymax = g.bmax;
-        xinc = g.ainc;
-        yinc = g.binc;
-        ticsize = g.tic;
-        nptgrid = g.nptgrid;
-        nptick = g.nptick;
-        igridtype = g.type;
-    }
-    if (mode == 3) return;
+    const Xygrid& b = xygrid;
+    Grid g{xmin, xmax, ymin, ymax, xinc, yinc, ticsize, nptgrid, nptick, igridtype};
+    const bool store =
+        grid_settings({kSxygrid, "X-Y GRID PARAMETERS", "X", "Y", "", false}, mode, g,
+                      Grid{b.xmin, b.xmax, b.ymin, b.ymax, b.xinc, b.yinc, b.ticsize, b.nptgrid, b.nptick, b.igridtype},
+                      Grid{-10.0f, 10.0f, -10.0f, 10.0f, 1.0f, 1.0f, 0.5f, 2, 2, 1});
+    xmin = g.amin;
+    xmax = g.amax;
+    ymin = g.bmin;
+    ymax = g.bmax;
+    xinc = g.ainc;
+    yinc = g.binc;
+    ticsize = g.tic;
+    nptgrid = g.nptgrid;
+    nptick = g.nptick;
+    igridtype = g.type;
+    if (!store) return;
     xygrid = Xygrid{xmin, xmax, ymin, ymax, xinc, yinc, ticsize, nptgrid, nptick, igridtype};
 }
 
 void drawxygrid() {
-    submenuhead(kDrawxygrid);
     const Xygrid& b = xygrid;
-    if (b.igridtype == 0) {
-        say("NO X-Y GRID");
-        menutail();
-        return;
-    }
-    say("X-Y GRID TYPE = " + fmt_i(b.igridtype, 4));
     const Grid g{b.xmin, b.xmax, b.ymin, b.ymax, b.xinc, b.yinc, b.ticsize, b.nptgrid, b.nptick, b.igridtype};
     auto lab = [](float v) {
         std::string s(8, ' ');
@@ -538,8 +510,7 @@ void drawxygrid() {
         x = a;
         y = c;
     };
-    draw_grid(g, same, lab, lab, "nb of X = cte lines:", "nb of Y = cte lines:");
-    menutail();
+    grid_command(kDrawxygrid, "X-Y", g, same, lab, lab, "nb of X = cte lines:", "nb of Y = cte lines:");
 }
 
 void overlays_clear() {

@@ -47,6 +47,24 @@ void reset_box(const RoutineId& who, const std::string& label, const std::string
     warning_box(who, {label + " " + old, "==> RESET TO:", label + " " + now});
 }
 
+// Draws a map's location symbols (type 0: none) at (x, y; n points) with
+// the given size (cm) and type, then the map's further marks; the plot's
+// symbol size and type are given back after.
+template <class Marks>
+void with_location_symbols(float size, int type, const float* x, const float* y, int n, Marks marks) {
+    float keep_size = 0.0f;
+    int keep_type = 0;
+    ssymbolsize(keep_size, 3);
+    ssymboltype(keep_type, 3);
+    const int drawn = type;
+    ssymbolsize(size, 1);
+    ssymboltype(type, 1);
+    if (drawn != 0) symbols_projected(x, y, n);
+    marks();
+    ssymbolsize(keep_size, 1);
+    ssymboltype(keep_type, 1);
+}
+
 }  // namespace
 
 // ---- fault map symbols --------------------------------------------------------
@@ -147,37 +165,28 @@ void place_shape(const float* px, const float* py, int np, float s, float x0, fl
 void dmapfs(const float* x, const float* y, const float* strike, const float* /*dip*/, const float* rake, int n) {
     if (n < 1) return;
     const Mapfspar& p = mapfspar;
-    float keep_size = 0.0f;
-    int keep_type = 0;
-    ssymbolsize(keep_size, 3);
-    ssymboltype(keep_type, 3);
-    float size = p.sizmaxa;
-    int type = p.iloctypa;
-    ssymbolsize(size, 1);
-    ssymboltype(type, 1);
-    if (p.iloctypa != 0) symbols_projected(x, y, n);
-    const float len = 6.0f * p.sizmaxa * cm_unit();
-    const float sx[2] = {0.0f, 0.0f}, sy[2] = {-len, len};
-    const float tx[2] = {0.0f, len / 2}, ty[2] = {0.0f, 0.0f};
-    const float h = 0.3f * len / 2;
-    const float rx[4] = {0.0f, 0.0f, len / 2, 0.0f}, ry[4] = {h, -h, 0.0f, h};
-    if (p.istrika == 1)
-        for (int i = 0; i < n; ++i)
-            if (has_image(x[i], y[i])) place_shape(sx, sy, 2, strike[i], x[i], y[i], false);
-    if (p.idprka == 1)
-        for (int i = 0; i < n; ++i)
-            if (has_image(x[i], y[i])) place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
-    if (p.idprka == 2) {
-        for (int i = 0; i < n; ++i) {
-            if (!has_image(x[i], y[i])) continue;
-            if (rake[i] >= 0.0f)
-                place_shape(rx, ry, 4, strike[i], x[i], y[i], true);
-            else
-                place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
+    with_location_symbols(p.sizmaxa, p.iloctypa, x, y, n, [&] {
+        const float len = 6.0f * p.sizmaxa * cm_unit();
+        const float sx[2] = {0.0f, 0.0f}, sy[2] = {-len, len};
+        const float tx[2] = {0.0f, len / 2}, ty[2] = {0.0f, 0.0f};
+        const float h = 0.3f * len / 2;
+        const float rx[4] = {0.0f, 0.0f, len / 2, 0.0f}, ry[4] = {h, -h, 0.0f, h};
+        if (p.istrika == 1)
+            for (int i = 0; i < n; ++i)
+                if (has_image(x[i], y[i])) place_shape(sx, sy, 2, strike[i], x[i], y[i], false);
+        if (p.idprka == 1)
+            for (int i = 0; i < n; ++i)
+                if (has_image(x[i], y[i])) place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
+        if (p.idprka == 2) {
+            for (int i = 0; i < n; ++i) {
+                if (!has_image(x[i], y[i])) continue;
+                if (rake[i] >= 0.0f)
+                    place_shape(rx, ry, 4, strike[i], x[i], y[i], true);
+                else
+                    place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
+            }
         }
-    }
-    ssymbolsize(keep_size, 1);
-    ssymboltype(keep_type, 1);
+    });
 }
 
 void dmapslip(const float* x, const float* y, const float* az, const float* /*plunge*/, int n) {
@@ -293,49 +302,40 @@ void isv_box(int i, int isv, const char* which) {
 
 void dmapsh2(const float* x, const float* y, const float* azsh, const int* isv, int n) {
     const Mapshpar& p = mapshpar;
-    float keep_size = 0.0f;
-    int keep_type = 0;
-    ssymbolsize(keep_size, 3);
-    ssymboltype(keep_type, 3);
-    float size = p.sizmaxa;
-    int type = p.iepisymb;
-    ssymbolsize(size, 1);
-    ssymboltype(type, 1);
-    if (p.iepisymb != 0) symbols_projected(x, y, n);
-    const float unit = 5.0f * cm_unit();
-    const float lmaj = p.sizmaxa * unit, lmin = p.sizmina * unit;
-    const Shape bar_min = scaled(false, lmin), arr_min = scaled(true, lmin);
-    const Shape bar_maj = scaled(false, lmaj), arr_maj = scaled(true, lmaj);
-    const float gap = 0.2f * lmaj;
-    constexpr float kHalfPi = 1.57079633f;
-    if (p.isha != -2) {
-        const bool minor = p.isha == -1;
-        for (int i = 0; i < n; ++i) {
-            if (!has_image(x[i], y[i])) continue;
-            bool arrow = isv[i] == 2 || isv[i] == 3;
-            if (isv[i] < 1 || isv[i] > 3) {
-                isv_box(i + 1, isv[i], "Shmax");
-                arrow = false;
+    with_location_symbols(p.sizmaxa, p.iepisymb, x, y, n, [&] {
+        const float unit = 5.0f * cm_unit();
+        const float lmaj = p.sizmaxa * unit, lmin = p.sizmina * unit;
+        const Shape bar_min = scaled(false, lmin), arr_min = scaled(true, lmin);
+        const Shape bar_maj = scaled(false, lmaj), arr_maj = scaled(true, lmaj);
+        const float gap = 0.2f * lmaj;
+        constexpr float kHalfPi = 1.57079633f;
+        if (p.isha != -2) {
+            const bool minor = p.isha == -1;
+            for (int i = 0; i < n; ++i) {
+                if (!has_image(x[i], y[i])) continue;
+                bool arrow = isv[i] == 2 || isv[i] == 3;
+                if (isv[i] < 1 || isv[i] > 3) {
+                    isv_box(i + 1, isv[i], "Shmax");
+                    arrow = false;
+                }
+                const Shape& s = arrow ? (minor ? arr_min : arr_maj) : (minor ? bar_min : bar_maj);
+                pair_at(s, x[i], y[i], gap, kHalfPi - azsh[i]);
             }
-            const Shape& s = arrow ? (minor ? arr_min : arr_maj) : (minor ? bar_min : bar_maj);
-            pair_at(s, x[i], y[i], gap, kHalfPi - azsh[i]);
         }
-    }
-    if (p.isha != 2) {
-        const bool minor = p.isha == 1;
-        for (int i = 0; i < n; ++i) {
-            if (!has_image(x[i], y[i])) continue;
-            const bool arrow = isv[i] == 1 || isv[i] == 2;
-            if (isv[i] < 1 || isv[i] > 3) isv_box(i + 1, isv[i], "Shmin");
-            const float len = minor ? lmin : lmaj;
-            if (arrow)
-                pair_at(minor ? arr_min : arr_maj, x[i], y[i], -gap - len, -azsh[i]);
-            else
-                pair_at(minor ? bar_min : bar_maj, x[i], y[i], gap, -azsh[i]);
+        if (p.isha != 2) {
+            const bool minor = p.isha == 1;
+            for (int i = 0; i < n; ++i) {
+                if (!has_image(x[i], y[i])) continue;
+                const bool arrow = isv[i] == 1 || isv[i] == 2;
+                if (isv[i] < 1 || isv[i] > 3) isv_box(i + 1, isv[i], "Shmin");
+                const float len = minor ? lmin : lmaj;
+                if (arrow)
+                    pair_at(minor ? arr_min : arr_maj, x[i], y[i], -gap - len, -azsh[i]);
+                else
+                    pair_at(minor ? bar_min : bar_maj, x[i], y[i], gap, -azsh[i]);
+            }
         }
-    }
-    ssymbolsize(keep_size, 1);
-    ssymboltype(keep_type, 1);
+    });
 }
 
 }  // namespace vok

@@ -1,5 +1,6 @@
 // Pieces shared by the optimal-stress and optimal-plane commands: their
-// entry refusals, the plot section of their menus, ids as label text.
+// start-up and entry checks, the parts and loop of their menus, the setup
+// of their result page, ids as label text.
 #pragma once
 
 #include <functional>
@@ -9,21 +10,50 @@
 #include "console/boxes.hpp"
 #include "console/summary.hpp"
 #include "optimal/blocks.hpp"
+#include "optimal/optplot.hpp"
 
 namespace vok {
 
 inline constexpr std::string_view kOptDashes = "-------------------------------------------";
 
-// The warning box of a source set of the wrong type: "Data name =" and
-// "Data ID   =" of its current type, "INCORRECT DATA TYPE", the line
-// need and "===> EXITING WITHOUT ACTION".
-void opt_type_box(const RoutineId& who, const DataSummary& set, std::string_view need);
-// The warning box of an empty source set: what, "===> EXITING WITHOUT ACTION".
-void opt_empty_box(const RoutineId& who, std::string_view what);
+// The start-up modes 4 and 5 of a command: its settings back to their
+// start-up values and "INITIALIZING PARAMETERS" under its head.  True when
+// mode is one of them (the command then does nothing more).
+void opt_initialising(const RoutineId& who);
+template <class Settings>
+bool opt_start_up(int mode, const RoutineId& who, Settings& s) {
+    if (mode != 4 && mode != 5) return false;
+    s = Settings{};
+    opt_initialising(who);
+    return true;
+}
 
-// The plot section that opens both menus (items 10 to 30); draw is the
-// item-14 flag.
-void opt_plot_items(std::string_view plotfile, int draw);
+// The entry checks on the source set: typed is its flag of the needed type.
+// False, with a warning box, when it is not of that type ("Data name =" and
+// "Data ID   =" of its current type, "INCORRECT DATA TYPE", the line need)
+// or holds no data (the line empty); both boxes end with "===> EXITING
+// WITHOUT ACTION".
+bool opt_source_ready(const RoutineId& who, bool typed, const DataSummary& set, std::string_view need,
+                      std::string_view empty);
+
+// The pieces both menus are built of, in their order.  The head: the
+// command's head and the plot section; false when the menu is not shown.
+bool opt_menu_head(const RoutineId& who, const OptimalSettings& s);
+// The head of the data section of the fault set (tensors false) or the
+// tensor set: the set's status and the section title.
+void opt_data_section(bool tensors);
+// Items 54 and 55 (tensors false) or 64 and 65: the id flag and the symbols.
+void opt_mark_items(const OptimalSettings& s, bool tensors);
+// The computation section with the friction items 5 and 6.
+void opt_friction_items(const OptimalSettings& s);
+// The foot: the two computations (items 100 and 110) and EXIT.
+void opt_menu_foot(std::string_view compute1, std::string_view compute2);
+
+// The range items of both menus: the first (first true) or the last of the
+// sources lo..hi asked within 1..total (lo up to hi, hi from lo), then
+// count = hi - lo + 1.
+void opt_ask_range(bool first, std::string_view question, int& lo, int& hi, int total, int& count);
+
 // One menu line: the label filled with dots up to its code (30 characters),
 // and the value after one blank when given.
 void opt_item(std::string_view label, int code, std::string_view value = "");
@@ -48,6 +78,10 @@ struct OptimalMenu {
 // (OptimalWindow::after_item), then for 100 and 110 the computation and,
 // when the command draws, its page.  Other answers show the menu again.
 void opt_run_menu(const OptimalMenu& m);
+
+// The result page with the parts the settings give filled in: the id
+// labels (items 54 and 64), the subplots and the labels of the axis nets.
+OptimalPage opt_page(const OptimalSettings& s);
 
 // v written without blanks in at most nmax characters (intg2char: a longer
 // number is reported and written as nmax nines).

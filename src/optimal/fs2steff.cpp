@@ -24,7 +24,6 @@
 #include "optimal/optplot.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttframes.hpp"
-#include "tensors/sttstatus.hpp"
 #include "tensors/stttype.hpp"
 
 namespace vok {
@@ -32,8 +31,7 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kFs2steff{"fs2steff   ", " 1.0", "12-12-2026"};
-constexpr int kOptimal = 100;    // item: optimal stresses
-constexpr int kPbt = 110;        // item: P, B, T axes
+constexpr int kPbt = 110;        // item: P, B, T axes (100: optimal stresses)
 constexpr int kTypeXyz = 203;    // tensor type of data with x, y, z: Si(Euler)+r0+3cc
 constexpr int kTypePlain = 200;  // Si(Euler)+r0
 
@@ -90,38 +88,20 @@ void keep_within_table(Range& r) {
 
 void show_menu(const Range& r) {
     const Steffset& s = steffset;
-    submenuhead(kFs2steff);
-    if (!iocom.lwito(2)) return;
-    opt_plot_items(s.plotfile.view(), s.iplotdraw);
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    say(kOptDashes);
-    say("FAULT DATA PARAMETERS");
+    if (!opt_menu_head(kFs2steff, s)) return;
+    opt_data_section(false);
     opt_item("initial fault data to use ", 51, fmt_i(r.if1eff, 6));
     opt_item("final   fault data to use", 52, fmt_i(r.if2eff, 6));
-    opt_item("plot fault id ", 54, fmt_i(s.iplotfsid, 4));
-    opt_item("Fault & slip symbols ", 55);
+    opt_mark_items(s, false);
     int iplan = fsblk1.iplanfs;
     simultfs(iplan, 10);
     opt_item("change active fault plane", 60);
-    ilist = 0;
-    stt_status(ilist, iocom.lunout, 1);
-    say(kOptDashes);
-    say("STRESS TENSORS PARAMETERS");
+    opt_data_section(true);
     say(Ln().j("nb that will be saved:").i(r.neff, 6).s);
-    opt_item("plot stress id ", 64, fmt_i(s.iplotsttid, 4));
-    opt_item("stress axis symbol ", 65);
-    say(kOptDashes);
-    say("COMPUTATION PARAMETERS");
-    opt_item("friction angle in deg ", 5, fmt_f(s.fric.fricdeg, 6, 3));
-    opt_item("friction coefficient ", 6, fmt_f(s.fric.fricmu, 6, 3));
+    opt_mark_items(s, true);
+    opt_friction_items(s);
     opt_item("arbitrary r0 ", 7, fmt_f(s.r0arb, 6, 3));
-    say(kOptDashes);
-    opt_item("COMPUTE OPTIMAL STRESS ", kOptimal);
-    opt_item("COMPUTE P, B, T ", kPbt);
-    say(kOptDashes);
-    opt_item("EXIT ", 99);
-    menutail();
+    opt_menu_foot("COMPUTE OPTIMAL STRESS ", "COMPUTE P, B, T ");
 }
 
 // Title and file name of the new set, made from the fault file's name and
@@ -151,17 +131,13 @@ void summary() {
 
 void draw_page(const Range& r) {
     const Steffset& s = steffset;
-    OptimalPage pg;
+    OptimalPage pg = opt_page(s);
     pg.fault_first = r.if1eff;
     pg.nfault = r.neff;
     pg.plane = active_plane();
-    pg.fault_ids = s.iplotfsid == 1;
     pg.tensor_first = 1;
     pg.tensor_last = sttblk1.nstt;
-    pg.tensor_ids = s.iplotsttid == 1;
     pg.ncount = sttblk1.nstt;
-    pg.isubplt = s.isubplt;
-    pg.plotnam = s.plotnam;
     optimal_plot().page(pg);
 }
 
@@ -243,21 +219,9 @@ bool steff_compute(int command, int f1, int f2) {
 
 void fs2steff(int mode) {
     Steffset& s = steffset;
-    if (mode == 4 || mode == 5) {
-        s = Steffset{};
-        submenuhead(kFs2steff);
-        say("INITIALIZING PARAMETERS");
-        return;
-    }
+    if (opt_start_up(mode, kFs2steff, s)) return;
     const Fsblk1& fb = fsblk1;
-    if (!fb.lfsflag(1)) {
-        opt_type_box(kFs2steff, fs_summary(), "NEED FAULT + SLIP DATA");
-        return;
-    }
-    if (fb.nfs < 1) {
-        opt_empty_box(kFs2steff, "NO FAULT DATA");
-        return;
-    }
+    if (!opt_source_ready(kFs2steff, fb.lfsflag(1), fs_summary(), "NEED FAULT + SLIP DATA", "NO FAULT DATA")) return;
     Range r;
     r.if2eff = fb.nfs;
     r.neff = fb.nfs;
@@ -272,12 +236,9 @@ void fs2steff(int mode) {
                 s.r0arb = ask_real("arbitrary r0 value", s.r0arb, 0.0f, 1.0f);
                 break;
             case 51:
-                r.if1eff = ask_int("initial fault data to use", r.if1eff, 1, std::min(r.if2eff, fb.nfs));
-                r.neff = r.if2eff - r.if1eff + 1;
-                break;
             case 52:
-                r.if2eff = ask_int("final fault data to use", r.if2eff, r.if1eff, fb.nfs);
-                r.neff = r.if2eff - r.if1eff + 1;
+                opt_ask_range(ans == 51, ans == 51 ? "initial fault data to use" : "final fault data to use", r.if1eff,
+                              r.if2eff, fb.nfs, r.neff);
                 break;
             case 60: {
                 int iplan = fsblk1.iplanfs;

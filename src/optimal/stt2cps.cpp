@@ -15,7 +15,6 @@
 #include "faultlib/frames.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fscomplete.hpp"
-#include "faults/fsstatus.hpp"
 #include "faults/fstype.hpp"
 #include "math/matrix.hpp"
 #include "optimal/blocks.hpp"
@@ -30,8 +29,7 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kStt2cps{"stt2cps    ", " 1.0", "12-12-2026"};
-constexpr int kConjugate = 100;  // item: conjugate planes
-constexpr int kNodal = 110;      // item: nodal planes
+constexpr int kNodal = 110;      // item: nodal planes (100: conjugate planes)
 constexpr int kTypeXyz = 323;    // fault type of tensors with x, y, z: CPS+3D coord
 constexpr int kTypePlain = 320;  // CPS: CONJUGATE PLANES+SLIP
 
@@ -85,34 +83,16 @@ void keep_within_table(Range& r) {
 
 void show_menu(const Range& r) {
     const Cpsset& s = cpsset;
-    submenuhead(kStt2cps);
-    if (!iocom.lwito(2)) return;
-    opt_plot_items(s.plotfile.view(), s.iplotdraw);
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    say(kOptDashes);
-    say("FAULT DATA PARAMETERS");
+    if (!opt_menu_head(kStt2cps, s)) return;
+    opt_data_section(false);
     say(Ln().j("nb that will be saved:").i(r.ncps, 6).s);
-    opt_item("plot fault id ", 54, fmt_i(s.iplotfsid, 4));
-    opt_item("Fault & slip symbols ", 55);
-    ilist = 0;
-    stt_status(ilist, iocom.lunout, 1);
-    say(kOptDashes);
-    say("STRESS TENSORS PARAMETERS");
+    opt_mark_items(s, false);
+    opt_data_section(true);
     opt_item("Initial stress tensor ", 61, fmt_i(r.it1cps, 6));
     opt_item("Final   stress tensor ", 62, fmt_i(r.it2cps, 6));
-    opt_item("plot stress id ", 64, fmt_i(s.iplotsttid, 4));
-    opt_item("stress axis symbol ", 65);
-    say(kOptDashes);
-    say("COMPUTATION PARAMETERS");
-    opt_item("friction angle in deg ", 5, fmt_f(s.fric.fricdeg, 6, 3));
-    opt_item("friction coefficient ", 6, fmt_f(s.fric.fricmu, 6, 3));
-    say(kOptDashes);
-    opt_item("COMPUTE CONJUGATE PLANES ", kConjugate);
-    opt_item("COMPUTE NODAL PLANES ", kNodal);
-    say(kOptDashes);
-    opt_item("EXIT ", 99);
-    menutail();
+    opt_mark_items(s, true);
+    opt_friction_items(s);
+    opt_menu_foot("COMPUTE CONJUGATE PLANES ", "COMPUTE NODAL PLANES ");
 }
 
 void name_columns(const FaultCols& c) {
@@ -140,17 +120,13 @@ void summary() {
 
 void draw_page(const Range& r) {
     const Cpsset& s = cpsset;
-    OptimalPage pg;
+    OptimalPage pg = opt_page(s);
     pg.fault_first = 1;
     pg.nfault = fsblk1.nfs;
     pg.plane = 1;
-    pg.fault_ids = s.iplotfsid == 1;
     pg.tensor_first = r.it1cps;
     pg.tensor_last = r.it2cps;
-    pg.tensor_ids = s.iplotsttid == 1;
     pg.ncount = r.ncps;
-    pg.isubplt = s.isubplt;
-    pg.plotnam = s.plotnam;
     optimal_plot().page(pg);
 }
 
@@ -227,21 +203,10 @@ bool cps_compute(int command, int it1, int it2) {
 
 void stt2cps(int mode) {
     Cpsset& s = cpsset;
-    if (mode == 4 || mode == 5) {
-        s = Cpsset{};
-        submenuhead(kStt2cps);
-        say("INITIALIZING PARAMETERS");
-        return;
-    }
+    if (opt_start_up(mode, kStt2cps, s)) return;
     const Sttblk1& tb = sttblk1;
-    if (!tb.lsttflag(1)) {
-        opt_type_box(kStt2cps, stt_summary(), "NEED STRESS AXIS DATA");
+    if (!opt_source_ready(kStt2cps, tb.lsttflag(1), stt_summary(), "NEED STRESS AXIS DATA", "NO STRESS TENSOR DATA"))
         return;
-    }
-    if (tb.nstt < 1) {
-        opt_empty_box(kStt2cps, "NO STRESS TENSOR DATA");
-        return;
-    }
     Range r;
     r.it2cps = tb.nstt;
     r.ncps = tb.nstt;
@@ -251,13 +216,9 @@ void stt2cps(int mode) {
         show_menu(r);
     };
     m.item = [&r, &tb](int ans) {
-        if (ans == 61) {
-            r.it1cps = ask_int("initial stress tensor to use", r.it1cps, 1, std::min(tb.nstt, r.it2cps));
-            r.ncps = r.it2cps - r.it1cps + 1;
-        } else if (ans == 62) {
-            r.it2cps = ask_int("final stress tensor to use", r.it2cps, r.it1cps, tb.nstt);
-            r.ncps = r.it2cps - r.it1cps + 1;
-        }
+        if (ans == 61 || ans == 62)
+            opt_ask_range(ans == 61, ans == 61 ? "initial stress tensor to use" : "final stress tensor to use",
+                          r.it1cps, r.it2cps, tb.nstt, r.ncps);
     };
     m.compute = [&r](int ans) { return cps_compute(ans, r.it1cps, r.it2cps); };
     m.page = [&r] { draw_page(r); };

@@ -373,6 +373,50 @@ struct CairoDevice::State {
         if (!start) pending = true;
         broken = false;
     }
+    // The start of a move (start true) or line to (x, y), y upward: false
+    // when the point is done with (no page, kept in the layer, or dropped as
+    // unusable: the path then breaks); otherwise (dx, dy) on the page.
+    bool page_point(float x, float y, bool start, double& dx, double& dy) {
+        if (!cr) return false;
+        if (in_layer()) {
+            layer_point(x, h - static_cast<double>(y), start);
+            return false;
+        }
+        new_path_if_painted();
+        dx = x;
+        dy = h - static_cast<double>(y);
+        if (!usable(dx, dy)) {
+            broken = true;
+            return false;
+        }
+        return true;
+    }
+    // The current path stroked (fill false) or filled in its colour.
+    void paint(bool fill) {
+        if (!cr) return;
+        if (in_layer()) {
+            gather(fill);
+            return;
+        }
+        if (fill) {
+            cairo_set_source_rgb(cr, fr, fg, fb);
+            cairo_fill_preserve(cr);
+        } else {
+            cairo_set_source_rgb(cr, sr, sg, sb);
+            cairo_stroke_preserve(cr);
+        }
+        painted = drawn = true;
+    }
+    // The stroke or fill colour (red, green, blue) set to (r, g, b), each
+    // clamped into [0, 1]: a path built but not painted is stroked first,
+    // except in the layer when the colour does not change.
+    void set_rgb(double& red, double& green, double& blue, float r, float g, float b) {
+        if (in_layer() && unit(r) == red && unit(g) == green && unit(b) == blue) return;
+        flush_path();
+        red = unit(r);
+        green = unit(g);
+        blue = unit(b);
+    }
     // Strokes a path that was built but not painted.
     void flush_path() {
         if (!cr) return;
@@ -609,34 +653,16 @@ bool CairoDevice::close() {
 
 void CairoDevice::move(float x, float y) {
     State& s = *st_;
-    if (!s.cr) return;
-    if (s.in_layer()) {
-        s.layer_point(x, s.h - static_cast<double>(y), true);
-        return;
-    }
-    s.new_path_if_painted();
-    const double dx = x, dy = s.h - static_cast<double>(y);
-    if (!usable(dx, dy)) {
-        s.broken = true;
-        return;
-    }
+    double dx = 0.0, dy = 0.0;
+    if (!s.page_point(x, y, true, dx, dy)) return;
     cairo_move_to(s.cr, dx, dy);
     s.broken = false;
 }
 
 void CairoDevice::line(float x, float y) {
     State& s = *st_;
-    if (!s.cr) return;
-    if (s.in_layer()) {
-        s.layer_point(x, s.h - static_cast<double>(y), false);
-        return;
-    }
-    s.new_path_if_painted();
-    const double dx = x, dy = s.h - static_cast<double>(y);
-    if (!usable(dx, dy)) {
-        s.broken = true;
-        return;
-    }
+    double dx = 0.0, dy = 0.0;
+    if (!s.page_point(x, y, false, dx, dy)) return;
     if (s.broken || !cairo_has_current_point(s.cr)) {
         cairo_move_to(s.cr, dx, dy);
         s.broken = false;
@@ -661,45 +687,19 @@ void CairoDevice::close_path() {
 }
 
 void CairoDevice::stroke() {
-    State& s = *st_;
-    if (!s.cr) return;
-    if (s.in_layer()) {
-        s.gather(false);
-        return;
-    }
-    cairo_set_source_rgb(s.cr, s.sr, s.sg, s.sb);
-    cairo_stroke_preserve(s.cr);
-    s.painted = s.drawn = true;
+    st_->paint(false);
 }
 
 void CairoDevice::fill() {
-    State& s = *st_;
-    if (!s.cr) return;
-    if (s.in_layer()) {
-        s.gather(true);
-        return;
-    }
-    cairo_set_source_rgb(s.cr, s.fr, s.fg, s.fb);
-    cairo_fill_preserve(s.cr);
-    s.painted = s.drawn = true;
+    st_->paint(true);
 }
 
 void CairoDevice::set_stroke_rgb(float r, float g, float b) {
-    State& s = *st_;
-    if (s.in_layer() && unit(r) == s.sr && unit(g) == s.sg && unit(b) == s.sb) return;
-    s.flush_path();
-    s.sr = unit(r);
-    s.sg = unit(g);
-    s.sb = unit(b);
+    st_->set_rgb(st_->sr, st_->sg, st_->sb, r, g, b);
 }
 
 void CairoDevice::set_fill_rgb(float r, float g, float b) {
-    State& s = *st_;
-    if (s.in_layer() && unit(r) == s.fr && unit(g) == s.fg && unit(b) == s.fb) return;
-    s.flush_path();
-    s.fr = unit(r);
-    s.fg = unit(g);
-    s.fb = unit(b);
+    st_->set_rgb(st_->fr, st_->fg, st_->fb, r, g, b);
 }
 
 void CairoDevice::set_line_width(float w) {
