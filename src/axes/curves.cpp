@@ -31,6 +31,14 @@ std::string i4(std::string_view t, long long n) {
 
 // ---- level curves ------------------------------------------------------
 
+// The initial and final levels and the increment, one line each, in the boxes
+// of the level derivation.
+void say_level_range(float i, float f, float d) {
+    say(rl(" initial             =", i));
+    say(rl(" final               =", f));
+    say(rl(" increment           =", d));
+}
+
 void derive_levels(float& i, float& f, float& d, int& n, int& t) {
     for (int round = 0; round < 3; ++round) {  // a reset leads to type 1, n 1: done at the next round
         if (t == 0 || t == 1) {
@@ -58,9 +66,7 @@ void derive_levels(float& i, float& f, float& d, int& n, int& t) {
                 errorhead(kSclevel2);
                 say("Levels computed from increment:");
                 say(i4(" Calculation type    =", t));
-                say(rl(" initial             =", i));
-                say(rl(" final               =", f));
-                say(rl(" increment           =", d));
+                say_level_range(i, f, d);
                 say(consistent ? i4("==> MORE LEVELS THAN", kMaxLevels) : "==> INCONSISTENT LOOP");
                 say("==> NEED TO CORRECT IT");
                 say("==> SETTING SINGLE LEVEL");
@@ -81,9 +87,7 @@ void derive_levels(float& i, float& f, float& d, int& n, int& t) {
                         say("Levels computed from increment:");
                         say(i4(" Calculation type    =", t));
                         say(i4(" nb of levels        =", n));
-                        say(rl(" initial             =", i));
-                        say(rl(" final               =", f));
-                        say(rl(" increment           =", d));
+                        say_level_range(i, f, d);
                         say(rl(" remainder/increment =", r));
                         say("==> large remainder");
                     }
@@ -107,9 +111,7 @@ void derive_levels(float& i, float& f, float& d, int& n, int& t) {
             say("Single level:");
             say(i4(" Calculation type    =", t));
             say(i4(" nb of levels        =", n));
-            say(rl(" initial             =", i));
-            say(rl(" final               =", f));
-            say(rl(" increment           =", d));
+            say_level_range(i, f, d);
             say("==> RESETTING:");
             n = 1;
             say(i4(" Nb of levels        =", n));
