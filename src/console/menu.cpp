@@ -127,6 +127,9 @@ void say(std::string_view text) {
 void say(const Ln& line) {
     put(iocom.lunout, line);
 }
+void say(std::initializer_list<std::string_view> lines) {
+    for (std::string_view l : lines) say(l);
+}
 
 namespace {
 template <class Lines>

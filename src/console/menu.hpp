@@ -131,6 +131,8 @@ std::string ask_name(std::string_view prompt, std::string_view def);
 void say(std::string_view text);
 // A line built with Ln (which writes the leading blanks itself).
 void say(const Ln& line);
+// Several lines, each as say(text) prints it.
+void say(std::initializer_list<std::string_view> lines);
 // A warning or error box with its lines, pausing as the tails do.
 void warning_box(const RoutineId& who, std::initializer_list<std::string_view> lines);
 void error_box(const RoutineId& who, std::initializer_list<std::string_view> lines);

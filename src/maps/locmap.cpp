@@ -206,7 +206,7 @@ void open_plot(Visit& v) {
 
 void framed(std::initializer_list<std::string_view> lines) {
     say(kEq36);
-    for (auto l : lines) say(l);
+    say(lines);
     say(kEq36);
 }
 

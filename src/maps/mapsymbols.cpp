@@ -6,7 +6,6 @@
 #include "axes/figures.hpp"
 #include "console/boxes.hpp"
 #include "console/check.hpp"
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
 #include "maps/locmap.hpp"
@@ -37,10 +36,6 @@ float cm_unit() {
     float xu[2], yu[2];
     cm2us(xu, yu, xc, yc, 2);
     return std::hypot(xu[1] - xu[0], yu[1] - yu[0]);
-}
-
-void say_lines(std::initializer_list<std::string_view> lines) {
-    for (auto l : lines) say(l);
 }
 
 void reset_box(const RoutineId& who, const std::string& label, const std::string& old, const std::string& now) {
@@ -110,30 +105,29 @@ void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islip
             m.item(50, "Slip type ", fmt_i(islipa, 6), 28);
             m.text(kDash30).item(99, "EXIT ", "", 33);
             const int ans = m.ask();
-            int ier = 0;
             if (ans == 99) break;
             switch (ans) {
                 case 10:
-                    inrealvindef(sizmaxa, "location symbol size", sizmaxa, 0.0f, 100.0f, ier);
+                    sizmaxa = ask_real("location symbol size", sizmaxa, 0.0f, 100.0f);
                     break;
                 case 20:
-                    say_lines({kDash30, "Location type:", "0 => no plot", "else = symbol #", kDash30});
-                    inintegdef(iloctypa, "location type", iloctypa, ier);
+                    say({kDash30, "Location type:", "0 => no plot", "else = symbol #", kDash30});
+                    iloctypa = ask_int("location type", iloctypa);
                     break;
                 case 30:
-                    say_lines({kDash30, "Strike type:", "No plot ....................0",
-                               "Line along strike ..........1", kDash30});
-                    inintegvindef(istrika, "strike type", istrika, 0, 1, ier);
+                    say({kDash30, "Strike type:", "No plot ....................0", "Line along strike ..........1",
+                         kDash30});
+                    istrika = ask_int("strike type", istrika, 0, 1);
                     break;
                 case 40:
-                    say_lines({kDash30, "Dip-Rake type:", "No plot ....................0",
-                               "Fixed  tail ................1", "Fixed  tail normal/reverse .2", kDash30});
-                    inintegvindef(idprka, "dip-rake type", idprka, 0, 2, ier);
+                    say({kDash30, "Dip-Rake type:", "No plot ....................0", "Fixed  tail ................1",
+                         "Fixed  tail normal/reverse .2", kDash30});
+                    idprka = ask_int("dip-rake type", idprka, 0, 2);
                     break;
                 case 50:
-                    say_lines({kDash30, "Slip type:", "No plot ....................0", "Slip vector ................1",
-                               kDash30});
-                    inintegvindef(islipa, "slip type", islipa, 0, 1, ier);
+                    say({kDash30, "Slip type:", "No plot ....................0", "Slip vector ................1",
+                         kDash30});
+                    islipa = ask_int("slip type", islipa, 0, 1);
                     break;
                 default:
                     break;
@@ -236,23 +230,22 @@ void smapsh2(float& sizmaxa, float& sizmina, int& iepisymb, int& isha, int mode)
             m.item(30, "Epicenter type ", fmt_i(iepisymb, 6), 28).item(40, "Sh type ", fmt_i(isha, 6), 28);
             m.text(kDash30).item(99, "EXIT ", "", 33);
             const int ans = m.ask();
-            int ier = 0;
             if (ans == 99) break;
             switch (ans) {
                 case 10:
-                    inrealvindef(sizmaxa, "Major size", sizmaxa, 0.0f, 100.0f, ier);
+                    sizmaxa = ask_real("Major size", sizmaxa, 0.0f, 100.0f);
                     break;
                 case 20:
-                    inrealvindef(sizmina, "Minor size", sizmina, 0.0f, 100.0f, ier);
+                    sizmina = ask_real("Minor size", sizmina, 0.0f, 100.0f);
                     break;
                 case 30:
-                    say_lines({kDash30, "epicenter type:", "0 => no plot", "else = symbol #", kDash30});
-                    inintegdef(iepisymb, "Epicenter type", iepisymb, ier);
+                    say({kDash30, "epicenter type:", "0 => no plot", "else = symbol #", kDash30});
+                    iepisymb = ask_int("Epicenter type", iepisymb);
                     break;
                 case 40:
-                    say_lines({kDash30, "Sh type:", "-2 => Shmin only", "-1 => Shmin + Shmax small",
-                               "0  => Shmin + Shmax", "+1 => Shmax + Shmin small", "+2 => Shmax only", kDash30});
-                    inintegvindef(isha, "Sh type", isha, -2, 2, ier);
+                    say({kDash30, "Sh type:", "-2 => Shmin only", "-1 => Shmin + Shmax small", "0  => Shmin + Shmax",
+                         "+1 => Shmax + Shmin small", "+2 => Shmax only", kDash30});
+                    isha = ask_int("Sh type", isha, -2, 2);
                     break;
                 default:
                     break;
