@@ -165,7 +165,10 @@ void weighted_stage(int isub) {
     window(isub, x0, x1, y0, y1);
     draw(nbw);
     set_type(nbi, 1);
-    draw(nbi);
+    // The plain dip shares the weighted frame and its y scale: only its
+    // values are drawn, so that its own axis title does not print over the
+    // weighted one.
+    hstvalplt(nbi);
 }
 
 // Stage 5 (page 230): one histogram per coordinate, in their stored unit.

@@ -54,6 +54,14 @@ TEST_F(HistogramsTest, AllPlanesAndWeightedDip) {
     EXPECT_NE(s, std::string::npos) << o;
     EXPECT_LT(s, d);
     EXPECT_LT(d, r);
+    // The plain dip is drawn into the weighted frame without a frame of its
+    // own: the weighted panel shows one y title, not "N" over "Dip weighted N".
+    const std::string t = device->trace();
+    EXPECT_NE(t.find("'weighted"), std::string::npos) << t;
+    int dip_titles = 0;
+    for (std::size_t p = t.find("'Dip'"); p != std::string::npos; p = t.find("'Dip'", p + 1)) ++dip_titles;
+    // The weighted panel's y title (its first line) and x title, the plain panel's x title.
+    EXPECT_EQ(dip_titles, 3);
 }
 
 TEST_F(HistogramsTest, RosesCarryTheirCount) {
