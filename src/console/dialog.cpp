@@ -128,7 +128,7 @@ template <class T>
 struct NumberAsk {
     const RoutineId& id;
     std::string_view prompt;    // trimmed
-    const T* def;               // read at every pass (it may be the value itself); nullptr: none
+    const T* def;               // read once, on entry (it may be the value itself); nullptr: none
     const std::string* bounds;  // "lo,hi]" of the interval lines; nullptr: no interval
     T lo, hi;
     std::function<std::string(T)> def_text;  // the default on its line
@@ -138,17 +138,22 @@ struct NumberAsk {
 
 template <class T>
 void ask_number(T& val, const NumberAsk<T>& q) {
+    // The default is taken once, on entry: a caller may pass one variable as
+    // value and default, and a refused answer must not become the default of
+    // the next pass.
+    const T def_on_entry = q.def ? *q.def : T{};
+    const T* def = q.def ? &def_on_entry : nullptr;
     Source src = Source::standard();
     for (;;) {
         dot_line_l2();
         put(iocom.lunout, Ln().a("Enter").a(q.prompt));
         if (q.bounds) put(iocom.lunout, Ln().a("inside  [").j(*q.bounds));
-        if (q.def && iocom.lwito(2)) {
+        if (def && iocom.lwito(2)) {
             put(iocom.lunout, Ln().a("or return for default value"));
-            put(iocom.lunout, Ln().a("Default =").a(q.def_text(*q.def)));
+            put(iocom.lunout, Ln().a("Default =").a(q.def_text(*def)));
         }
         T got{};
-        Got g = q.def ? read_with_default(src, *q.def, got, q.parse) : read_free(src, got, q.parse);
+        Got g = def ? read_with_default(src, *def, got, q.parse) : read_free(src, got, q.parse);
         if (g == Got::again) continue;
         if (g == Got::bad) {  // the value is left as it was
             box_unreadable(q.id, q.prompt);
@@ -201,8 +206,8 @@ std::string real_bounds(float vmin, float vmax) {
 }
 
 // Layout of the default line of inrealvindef, chosen from the largest
-// magnitude seen on entry.  A later default that does not fit its fixed
-// field (a rejected answer offered again) widens it.
+// magnitude seen on entry.  A default that does not fit its fixed field
+// widens it.
 std::function<std::string(float)> real_default_layout(float big) {
     if (big < 10.f) return [](float v) { return fmt_f(v, 6, 3, Ovf::widen); };
     if (big < 100.f) return [](float v) { return fmt_f(v, 7, 3, Ovf::widen); };

@@ -7,8 +7,9 @@
 //
 // A caller may pass one variable as value and default: the default line
 // shows it before the answer is read, an empty answer keeps it, any other
-// answer replaces it.  The interval dialogs take the default by reference, so
-// with one variable a rejected answer is offered as the next default.  Text
+// answer replaces it.  The default is taken on entry and stays the same for
+// every pass, so an answer refused by an interval is never offered as the
+// next default.  Text
 // values have the length of the string passed (cval.size()); the answer is
 // cut or blank-filled to it.  ier is always 0.  At the end of a command file
 // the keyboard takes over and the question is asked again; at the end of the

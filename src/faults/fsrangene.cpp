@@ -166,7 +166,7 @@ void fsrangene(int mode) {
     while (true) {
         switch (gen_menu().ask()) {
             case 10:
-                fsgenblk.igen2 = ask_int_keep("nb of data to generate", fsgenblk.igen2, 1, kMaxFs);
+                fsgenblk.igen2 = ask_int("nb of data to generate", fsgenblk.igen2, 1, kMaxFs);
                 break;
             case 20:
                 choose_type();

@@ -217,7 +217,7 @@ void menu(float& pc, int& ifp, int& iftm, int& iglob) {
         const int ans = inv_menu(pc, ifp, iftm, iglob).ask();
         if (ans == kExit) return;
         if (ans == 10) {
-            pc = ask_real_keep("%  of data to explain", pc, 0.0f, 100.0f);
+            pc = ask_real("%  of data to explain", pc, 0.0f, 100.0f);
             fsinvblk.nbdat2exp = data_to_explain(fsblk1.nfs, pc, kEpsEdit);
         } else if (ans >= 101 && ans <= 105) {
             choose_plane(ans - 100, ifp);

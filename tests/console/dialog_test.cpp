@@ -77,24 +77,29 @@ TEST_F(DialogTest, IntegerDialogLayout) {
 
 TEST_F(DialogTest, OneVariableAsValueAndDefault) {
     iocom.lpause = false;
-    keyboard("500\n\n5\n");
+    // A refused answer never becomes the default of the next pass.
+    keyboard("500\n\n");
     int v = 50;
     inintegvindef(v, "n", v, 1, 99, ier);
     std::string o = out();
-    EXPECT_EQ(v, 5);
-    EXPECT_EQ(count(o, " outside ["), 2);  // the rejected 500 becomes the default, rejected again
-    EXPECT_EQ(count(o, " Default =          500\n"), 2);
+    EXPECT_EQ(v, 50);
+    EXPECT_EQ(count(o, " outside ["), 1);
+    EXPECT_EQ(count(o, " Default =           50\n"), 2);
+    EXPECT_EQ(count(o, "500\n"), 1) << o;  // only in the refusal box
 
-    keyboard("\n");
+    keyboard("5\n\n");
+    inintegdef(v, "n", v, ier);
+    EXPECT_EQ(v, 5);
     inintegdef(v, "n", v, ier);
     EXPECT_EQ(v, 5);
 
-    keyboard("5\n0.25\n");
+    keyboard("5\n\n");
     float x = 0.5f;
     inrealvindef(x, "r0", x, 0.f, 1.f, ier);
     o = out();
-    EXPECT_FLOAT_EQ(x, 0.25f);
-    EXPECT_NE(o.find(" Default =  5.000\n"), std::string::npos) << o;
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    EXPECT_EQ(count(o, " Default =  0.500\n"), 2) << o;
+    EXPECT_EQ(o.find(" Default =  5.000\n"), std::string::npos) << o;
 
     keyboard("\n");
     std::string s = "old   ";
