@@ -34,25 +34,38 @@ void Menu::print() const {
                 say(l.label);
                 continue;
             }
-            std::string s = l.dots
-                                ? dotted(l.label, l.code, l.width, l.code_width)
-                                : l.label + (l.code_width > 0 ? fmt_i(l.code, l.code_width) : std::to_string(l.code));
-            if (!l.value.empty()) s += " " + l.value;
+            std::string s;
+            if (!l.enabled) {
+                s = l.label;
+                s.append(s.size() < static_cast<std::size_t>(l.width) ? l.width - s.size() : 1, '.');
+            } else if (l.dots) {
+                s = dotted(l.label, l.code, l.width, l.code_width);
+            } else {
+                s = l.label + (l.code_width > 0 ? fmt_i(l.code, l.code_width) : std::to_string(l.code));
+            }
+            const std::string v = l.current ? l.current() : l.value;
+            if (!v.empty()) s += " " + v;
             say(s);
         }
     }
     if (tail && (body || !tail_at_level2) && !tail_after_answer) menutail();
 }
 
-bool Menu::has(int code) const {
+const MenuLine* Menu::find(int code) const {
     for (const MenuLine& l : lines)
-        if (l.is_item && l.code == code) return true;
-    return false;
+        if (l.is_item && l.code == code) return &l;
+    return nullptr;
+}
+
+bool Menu::has(int code) const {
+    return find(code) != nullptr;
 }
 
 int Menu::ask() const {
     print();
-    return answer();
+    const int ans = answer();
+    if (const MenuLine* l = find(ans); l && l->enabled && l->pick) l->pick();
+    return ans;
 }
 
 int Menu::answer() const {
@@ -61,12 +74,48 @@ int Menu::answer() const {
         inintegvindef(ans, prompt, ans, lo, hi, ier);
     else if (dflt == kMenuUnknown)
         ininteg1(ans, prompt, ier);
+    else if (every_level)
+        inintegdefnp(ans, prompt, dflt, ier);
     else
         inintegdef(ans, prompt, dflt, ier);
     if (tail && tail_after_answer) menutail();
     if (has(ans) || unknown == Unknown::pass) return ans;
     if (unknown == Unknown::box) unknown_answer_box(who);
     return kMenuUnknown;
+}
+
+Menu& Menu::value(int code, std::string_view label, int& v, int w, std::string_view question) {
+    item(code, label);
+    return shows([&v, w] { return fmt_i(v, w); }).on_pick([&v, q = std::string(question)] { v = ask_int(q, v); });
+}
+Menu& Menu::value(int code, std::string_view label, int& v, int w, std::string_view question, int min, int max) {
+    item(code, label);
+    return shows([&v, w] { return fmt_i(v, w); }).on_pick([&v, q = std::string(question), min, max] {
+        v = ask_int(q, v, min, max);
+    });
+}
+Menu& Menu::value(int code, std::string_view label, float& v, int w, int d, std::string_view question) {
+    item(code, label);
+    return shows([&v, w, d] { return fmt_f(v, w, d); }).on_pick([&v, q = std::string(question)] {
+        v = ask_real(q, v);
+    });
+}
+Menu& Menu::value(int code, std::string_view label, float& v, int w, int d, std::string_view question, float min,
+                  float max) {
+    item(code, label);
+    return shows([&v, w, d] { return fmt_f(v, w, d); }).on_pick([&v, q = std::string(question), min, max] {
+        v = ask_real(q, v, min, max);
+    });
+}
+Menu& Menu::value(int code, std::string_view label, bool& v, std::string_view question) {
+    item(code, label);
+    return shows([&v] { return std::string(v ? "T" : "F"); }).on_pick([&v, q = std::string(question)] {
+        v = ask_yes(q, v);
+    });
+}
+Menu& Menu::value(int code, std::string_view label, std::string& v, std::string_view question) {
+    item(code, label);
+    return shows([&v] { return v; }).on_pick([&v, q = std::string(question)] { v = ask_text(q, v); });
 }
 
 int ask_int(std::string_view prompt, int def) {
@@ -89,17 +138,6 @@ float ask_real(std::string_view prompt, float def, float lo, float hi) {
     float v = def;
     int ier = 0;
     inrealvindef(v, prompt, v, lo, hi, ier);
-    return v;
-}
-int ask_int_keep(std::string_view prompt, int def, int lo, int hi) {
-    int v = def, ier = 0;
-    inintegvindef(v, prompt, def, lo, hi, ier);
-    return v;
-}
-float ask_real_keep(std::string_view prompt, float def, float lo, float hi) {
-    float v = def;
-    int ier = 0;
-    inrealvindef(v, prompt, def, lo, hi, ier);
     return v;
 }
 bool ask_yes(std::string_view prompt, bool def) {

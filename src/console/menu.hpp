@@ -7,10 +7,16 @@
 // Handlers keep the table and a switch on the answer:
 //
 //     Menu m{kSfsinv, "your choice", 99};
-//     m.text(kDashes43).text("INVERSION PARAMETERS").text(kDashes43);
+//     m.text(kRule43).text("INVERSION PARAMETERS").text(kRule43);
 //     m.item(10, "% of data to explain ", fmt_f(pc, 7, 1));
 //     m.item(99, "EXIT", "", 32);
 //     switch (m.ask()) { case 10: ...; case 99: return; }
+//
+// A value row binds an item to a variable: it shows the variable's value
+// after the code and, when chosen, asks for it and stores it before ask()
+// returns the code, so the switch needs no case for it:
+//
+//     m.value(10, "nb of points ", b.np, 7, "nb of pts per curve", 1, kMp).width(33);
 #pragma once
 
 #include <functional>
@@ -23,6 +29,9 @@
 #include "console/fmt.hpp"
 
 namespace vok {
+
+// The rule of menus and boxes: 43 dashes, the width of a box head.
+inline constexpr std::string_view kRule43 = "-------------------------------------------";
 
 // What an answer that no item takes does.
 enum class Unknown {
@@ -45,6 +54,9 @@ struct MenuLine {
     bool dots = true;                 // false: the code follows the label directly (a table row)
     bool is_item = true;              // false: a text line (its code never counts)
     std::function<void()> show = {};  // set: the line is printed by this routine (a status block)
+    bool enabled = true;              // false: printed as its label and dots, without the code (it still counts)
+    std::function<std::string()> current = {};  // set: the value after the code, read when printed
+    std::function<void()> pick = {};            // set: run by ask() when the (enabled) item is chosen
 };
 
 struct Menu {
@@ -57,8 +69,9 @@ struct Menu {
     bool tail_at_level2 = false;     // with body_at_level2: the tail too (the head is always printed)
     bool tail_after_answer = false;  // the tail closes the menu after the answer, not before it
     bool tail = true;                // false: no tail at all (a menu inside another's frame)
+    bool every_level = false;        // the prompt's lines at every output level (inintegdefnp)
     // lo <= hi: the answer is asked within [lo, hi] (the dialog's box rejects
-    // any other and asks again, offering it as the next default).
+    // any other and asks again).
     int lo = 0, hi = -1;
     std::vector<MenuLine> lines;
 
@@ -93,12 +106,51 @@ struct Menu {
         if (!lines.empty()) lines.back().dots = false;
         return *this;
     }
+    // The last item takes w characters for its label, dots and code.
+    Menu& width(int w) {
+        if (!lines.empty()) lines.back().width = w;
+        return *this;
+    }
+    // The last item is shown with its code (on) or as its label filled with
+    // dots to the same width (off: a choice that does not apply now; the
+    // code still counts, and a value row does not ask).
+    Menu& enable(bool on) {
+        if (!lines.empty()) lines.back().enabled = on;
+        return *this;
+    }
+    // The last item shows what f returns after its code, read when the menu
+    // is printed.
+    Menu& shows(std::function<std::string()> f) {
+        if (!lines.empty()) lines.back().current = std::move(f);
+        return *this;
+    }
+    // The last item runs f when it is chosen, before ask() returns its code.
+    Menu& on_pick(std::function<void()> f) {
+        if (!lines.empty()) lines.back().pick = std::move(f);
+        return *this;
+    }
+
+    // ---- value rows: an item bound to a variable that outlives the menu ----
+    // An integer shown in w columns, asked with ask_int (within [lo, hi]).
+    Menu& value(int code, std::string_view label, int& v, int w, std::string_view question);
+    Menu& value(int code, std::string_view label, int& v, int w, std::string_view question, int min, int max);
+    // A real shown in w columns with d decimals, asked with ask_real (within [lo, hi]).
+    Menu& value(int code, std::string_view label, float& v, int w, int d, std::string_view question);
+    Menu& value(int code, std::string_view label, float& v, int w, int d, std::string_view question, float min,
+                float max);
+    // A flag shown as T or F, asked with ask_yes.
+    Menu& value(int code, std::string_view label, bool& v, std::string_view question);
+    // A text shown as it stands, asked with ask_text (the answer takes v's length).
+    Menu& value(int code, std::string_view label, std::string& v, std::string_view question);
+
     // Prints head, lines and tail (the tail only when it comes before the answer).
     void print() const;
     // True when some item (shown or hidden) has this code.
     bool has(int code) const;
-    // print(), then answer().
+    // print(), then answer(); an enabled item with a pick action runs it.
     int ask() const;
+    // The line of an item (shown or hidden), nullptr when no item has code.
+    const MenuLine* find(int code) const;
     // Reads the answer and applies the unknown-answer rule, without printing
     // the menu (for a menu printed inside a box that asks).
     int answer() const;
@@ -117,10 +169,6 @@ int ask_int(std::string_view prompt, int def);
 int ask_int(std::string_view prompt, int def, int lo, int hi);
 float ask_real(std::string_view prompt, float def);
 float ask_real(std::string_view prompt, float def, float lo, float hi);
-// The interval forms above offer a rejected answer as the next default;
-// these keep offering def.
-int ask_int_keep(std::string_view prompt, int def, int lo, int hi);
-float ask_real_keep(std::string_view prompt, float def, float lo, float hi);
 bool ask_yes(std::string_view prompt, bool def);
 std::string ask_text(std::string_view prompt, std::string_view def);
 // A file name: the whole answer, never cut.

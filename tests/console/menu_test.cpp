@@ -80,6 +80,54 @@ TEST_F(MenuTest, WhereTheTailGoes) {
     EXPECT_EQ(count(out(), tail), 0);
 }
 
+TEST_F(MenuTest, ValueRowsShowTheirVariableAndStoreTheAnswer) {
+    iocom.lpause = false;
+    int n = 11;
+    float x = 0.5f;
+    bool on = true;
+    std::string name = "abc  ";
+    Menu m{kWho};
+    m.value(10, "nb of points ", n, 7, "nb of pts", 1, 1000).width(33);
+    m.value(20, "increment ", x, 8, 3, "increment value");
+    m.value(30, "draw axis", on, "whether to draw axis").width(32);
+    m.value(40, "name ", name, "name of it");
+    m.value(50, "off ", n, 7, "never asked").enable(false);
+    m.item(99, "EXIT");
+    // 10: 5000 refused, then 12; 20: 0.25; 30: no; 40: xyz; 50: not asked.
+    keyboard("10\n5000\n12\n20\n0.25\n30\nn\n40\nxyz\n50\n99\n");
+    EXPECT_EQ(m.ask(), 10);
+    std::string o = out();
+    EXPECT_NE(o.find(" nb of points ..................10      11\n"), std::string::npos) << o;
+    EXPECT_NE(o.find(" increment .................20    0.500\n"), std::string::npos) << o;
+    EXPECT_NE(o.find(" draw axis.....................30 T\n"), std::string::npos) << o;
+    EXPECT_NE(o.find(" name ......................40 abc  \n"), std::string::npos) << o;
+    EXPECT_NE(o.find(" off .........................      11\n"), std::string::npos) << o;
+    EXPECT_EQ(n, 12);
+    EXPECT_EQ(m.ask(), 20);
+    EXPECT_FLOAT_EQ(x, 0.25f);
+    EXPECT_EQ(m.ask(), 30);
+    EXPECT_FALSE(on);
+    EXPECT_EQ(m.ask(), 40);
+    EXPECT_EQ(name, "xyz  ");
+    out();
+    EXPECT_EQ(m.ask(), 50);  // a disabled row counts but does not ask
+    o = out();
+    EXPECT_NE(o.find(" nb of points ..................10      12\n"), std::string::npos) << o;  // read when printed
+    EXPECT_EQ(o.find("never asked"), std::string::npos) << o;
+    EXPECT_EQ(m.ask(), 99);
+}
+
+TEST_F(MenuTest, EveryLevelPromptPrintsItsLinesWithLevelTwoOff) {
+    Menu m{kWho};
+    m.item(99, "EXIT");
+    m.every_level = true;
+    iocom.lwito(2) = false;
+    keyboard("\n");
+    EXPECT_EQ(m.ask(), 99);
+    const std::string o = out();
+    EXPECT_NE(o.find(" Default =           99\n"), std::string::npos) << o;
+}
+
 TEST_F(MenuTest, DottedKeepsAtLeastOneDot) {
     EXPECT_EQ(dotted("Read", 100, 10), "Read...100");
     EXPECT_EQ(dotted("A long label", 100, 10), "A long label.100");
