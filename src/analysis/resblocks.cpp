@@ -40,16 +40,6 @@ std::string stt_label(int j) {
 
 }  // namespace
 
-// Array column of fault variable iv when it is a laid-out variable of the
-// given kind (1 real, 2 integer) whose column lies in its array; else 0.
-int fs_col(int iv, int kind) {
-    const Fsblk1& b = fsblk1;
-    if (iv < 1 || iv > b.nvarfs || !b.ivafstype.valid(iv) || b.ivafstype(iv) != kind) return 0;
-    const int col = b.jfsacol(iv);
-    const int ncol = kind == 1 ? kMaxRColFs : kMaxIColFs;
-    return col >= 1 && col <= ncol ? col : 0;
-}
-
 void res_put(const ResFile& f, std::string_view line) {
     put(f.unit, line);
 }

@@ -57,10 +57,6 @@ class TableLine {
 // True when iopt is one of options.
 bool option_in(int iopt, std::initializer_list<int> options);
 
-// Array column of fault variable iv when it is a laid-out variable of the
-// given kind (1 real, 2 integer) whose column lies in its array; else 0.
-int fs_col(int iv, int kind);
-
 // Ids of fault datum i and tensor j (0 when the type has no id column).
 int res_fault_id(int i);
 int res_tensor_id(int j);

@@ -14,6 +14,14 @@ Fsblk2 fsblk2;
 Fsgenblk fsgenblk;
 Fsoutblk fsoutblk;
 
+int fs_col(int iv, int kind) {
+    const Fsblk1& b = fsblk1;
+    if (iv < 1 || iv > b.nvarfs || iv > kMaxVarFs || b.ivafstype(iv) != kind) return 0;
+    const int col = b.jfsacol(iv);
+    const int ncol = kind == 1 ? kMaxRColFs : kind == 2 ? kMaxIColFs : kind == 3 ? kMaxCColFs : 0;
+    return col >= 1 && col <= ncol ? col : 0;
+}
+
 void faults_reset() {
     dataout_close_quietly(fsoutblk.out);
     fsblk1 = Fsblk1{};

@@ -107,6 +107,13 @@ struct Fsblk2 {
 };
 extern Fsblk2 fsblk2;
 
+// Array column of variable iv of the current type: jfsacol(iv) when iv is a
+// laid-out variable (1..nvarfs) of the given kind (1 real, 2 integer,
+// 3 character) and the column lies inside the array of that kind (rfs, ifs,
+// cfs); 0 otherwise, so that a stale or missing variable index is never used
+// to address the data.
+int fs_col(int iv, int kind);
+
 // Settings of the synthetic generation (main menu 120), kept for the run.
 inline constexpr int kNgenFs = 3;                           // generable types
 inline constexpr int kGenIdsFs[kNgenFs] = {100, 300, 400};  // their ids, in menu order

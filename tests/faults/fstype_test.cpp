@@ -341,6 +341,17 @@ TEST_F(FstypeTest, DialogSetsTheSelectedType) {
     EXPECT_NE(out().find(" CANNOT SET THIS TYPE\n"), std::string::npos);
 }
 
+TEST_F(FstypeTest, ColumnLookupRefusesWhatTheTypeDoesNotLayOut) {
+    ASSERT_EQ(set(313), 313);  // strike, dip, rake of two planes, x, y, z, id
+    const Fsblk1& b = fsblk1;
+    EXPECT_EQ(fs_col(b.ivazi(1), 1), b.jfsacol(b.ivazi(1)));
+    EXPECT_EQ(fs_col(b.ividfs, 2), 1);
+    EXPECT_EQ(fs_col(b.ivazi(1), 2), 0);  // a real variable asked as an integer
+    for (int iv : {0, -1, b.nvarfs + 1, kMaxVarFs + 1}) EXPECT_EQ(fs_col(iv, 1), 0) << iv;
+    ASSERT_EQ(set(0), 0);
+    EXPECT_EQ(fs_col(1, 1), 0);  // type 0 lays out nothing
+}
+
 TEST(Fsblk1, FramesRunContiguouslyPerPlane) {
     static Fsblk1 b;
     EXPECT_EQ(b.egfs.ptr(1, 1, 2, 1) - b.egfs.ptr(), 9);
