@@ -140,6 +140,14 @@ float ask_real(std::string_view prompt, float def, float lo, float hi) {
     inrealvindef(v, prompt, v, lo, hi, ier);
     return v;
 }
+float ask_real_where(std::string_view prompt, float def, float lo, float hi, const std::function<bool(float)>& ok,
+                     const std::function<void(float)>& refused) {
+    for (;;) {
+        const float v = ask_real(prompt, def, lo, hi);
+        if (ok(v)) return v;
+        refused(v);
+    }
+}
 bool ask_yes(std::string_view prompt, bool def) {
     bool v = def;
     int ier = 0;

@@ -169,6 +169,12 @@ int ask_int(std::string_view prompt, int def);
 int ask_int(std::string_view prompt, int def, int lo, int hi);
 float ask_real(std::string_view prompt, float def);
 float ask_real(std::string_view prompt, float def, float lo, float hi);
+// A real within [lo, hi] that must also pass ok (an open end of the
+// interval, a value that must differ from another): a value that does not is
+// shown in the caller's refused box, and the question is asked again with the
+// same default (the end of the input ends the run).
+float ask_real_where(std::string_view prompt, float def, float lo, float hi, const std::function<bool(float)>& ok,
+                     const std::function<void(float)>& refused);
 bool ask_yes(std::string_view prompt, bool def);
 std::string ask_text(std::string_view prompt, std::string_view def);
 // A file name: the whole answer, never cut.

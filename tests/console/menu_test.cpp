@@ -117,6 +117,17 @@ TEST_F(MenuTest, ValueRowsShowTheirVariableAndStoreTheAnswer) {
     EXPECT_EQ(m.ask(), 99);
 }
 
+TEST_F(MenuTest, AskRealWhereRefusesWithTheCallersBoxAndKeepsTheDefault) {
+    iocom.lpause = false;
+    keyboard("0\n\n0.5\n");
+    int refusals = 0;
+    const float v = ask_real_where(
+        "s0", 0.8f, 0.0f, 1.0f, [](float x) { return x > 0.0f; }, [&refusals](float) { ++refusals; });
+    EXPECT_FLOAT_EQ(v, 0.8f);  // 0 refused, then the empty answer takes the first default
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(count(out(), " Default =  0.800\n"), 2);
+}
+
 TEST_F(MenuTest, EveryLevelPromptPrintsItsLinesWithLevelTwoOff) {
     Menu m{kWho};
     m.item(99, "EXIT");
