@@ -236,8 +236,8 @@ bool fsread_open(const std::string& prompt) {
     return opef2(fsblk2.filefs, prompt, kUnitFsRead, "old", 0);
 }
 
-void fsread_array_full(std::string_view second_line) {
-    warning_box(kFsread, {"reached array size", second_line});
+void fsread_array_full(std::string_view second_line, int left) {
+    warning_box(kFsread, {"reached array size", second_line, lines_left_text(left)});
 }
 
 }  // namespace vok

@@ -195,8 +195,8 @@ void direct_read_error(const SttReadResult& r) {
     error_box(kSttread, lines);
 }
 
-void limit_warning() {
-    warning_box(kSttread, {"reached array size", "=> data may not have been fully read"});
+void limit_warning(int left) {
+    warning_box(kSttread, {"reached array size", "=> data may not have been fully read", lines_left_text(left)});
 }
 
 // Ids 1..nstt for every path.
@@ -229,7 +229,7 @@ bool read_file(const Chosen& c) {
             direct_read_error(r);
             return false;
         }
-        if (r.end == ReadEnd::limit) limit_warning();
+        if (r.end == ReadEnd::limit) limit_warning(r.left);
         end_direct_read(r.nread, path == Path::ptonly);
     }
     generate_ids();
