@@ -5,12 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "math/angles.hpp"
 #include "math/coord.hpp"
-#include "stereo/ask.hpp"
 #include "stereo/blocks.hpp"
 #include "stereo/sphere.hpp"
 
@@ -33,16 +32,21 @@ constexpr float kViewAngle = 40.0f;
 constexpr int kChunk = 256;
 constexpr float kFarOrigin = 1e6f;  // radii of the sphere  // points rotated per pass of frohprojxyz (stack copies)
 
-const std::string kDash43(43, '-');
-
-bool even(int mode) {
-    return mode % 2 == 0;
-}
 bool valid_projection(int p) {
     return p >= 1 && p <= 5;
 }
 std::string real_item(std::string_view label, float v) {
     return std::string(label) + " " + fmt_f(v, 8, 3);
+}
+
+// The width of the items of the four dialogs (label, dots and code).
+constexpr int kDialogWidth = 24;
+// A line of a dialog that shows a value without offering it: the label
+// filled with dots to the width of the items, then the value.
+std::string shown_only(std::string_view label, float v) {
+    std::string s(label);
+    s.append(kDialogWidth - s.size(), '.');
+    return real_item(s, v);
 }
 
 // A valid projection number, through the projection dialog with its defaults
@@ -149,18 +153,17 @@ constexpr Description kDescriptions[] = {
 int projection_menu(int iproj) {
     Menu m{kSfrohproj, "projection number", 99};
     m.body_at_level2 = true;
-    m.unknown = Unknown::pass;
-    m.text("       TRIANGULAR PROJECTION        ").text(" (longitude,latitude) -------> (x,y)").text(kDash43);
+    m.text("       TRIANGULAR PROJECTION        ").text(" (longitude,latitude) -------> (x,y)").text(kRule43);
     for (const char* line : kPicture) m.text(line);
-    m.text(kDash43).text(kDash43);
+    m.text(kRule43).text(kRule43);
     m.text("current projection number: " + fmt_i(frohprojblk.iprojfroh, 4));
     m.text("setting projection number: " + fmt_i(iproj, 4));
-    m.text(kDash43).text("GENERAL:");
-    m.text(" Gnonomic oblique ......................1").text(" Orthographic oblique ..................2");
-    m.text(" Perspective oblique ...................3").text("EQUIVALENT:");
-    m.text(" Lambert azimutal equal area oblique ...4").text("CONFORMAL:");
-    m.text(" Stereographic (inversion) oblique .....5").text(kDash43);
-    m.text("SET AND EXIT ..........................99");
+    m.text(kRule43).text("GENERAL:");
+    m.item(1, " Gnonomic oblique ", "", 41).item(2, " Orthographic oblique ", "", 41);
+    m.item(3, " Perspective oblique ", "", 41).text("EQUIVALENT:");
+    m.item(4, " Lambert azimutal equal area oblique ", "", 41).text("CONFORMAL:");
+    m.item(5, " Stereographic (inversion) oblique ", "", 41).text(kRule43);
+    m.item(99, "SET AND EXIT ", "", 41);
     return m.ask();
 }
 
@@ -168,8 +171,8 @@ int projection_menu(int iproj) {
 
 void sfrohproj(int& iproj, int mode) {
     Frohprojblk& b = frohprojblk;
-    if (mode == 2 || mode == 3) iproj = b.iprojfroh;
-    if (mode == 4 || mode == 5) {
+    if (stored_mode(mode)) iproj = b.iprojfroh;
+    if (defaults_mode(mode)) {
         iproj = 1;
         submenuhead(kSfrohproj);
         say("INITIALIZING TRIANGULAR PROJECTION");
@@ -180,23 +183,16 @@ void sfrohproj(int& iproj, int mode) {
         sfrohangle1(angle, mode);
         sfrohangle2(angle, mode);
         sfrohllorig(lon, lat, mode);
-    } else if (mode != 2 && mode != 3 && !valid_projection(iproj)) {
-        errorhead(kSfrohproj);
-        say(" projection nb = " + fmt_i(iproj, 4));
-        say("==> NO SUCH PROJECTION NB");
+    } else if (!stored_mode(mode) && !valid_projection(iproj)) {
+        error_box(kSfrohproj, {" projection nb = " + fmt_i(iproj, 4), "==> NO SUCH PROJECTION NB",
+                               "==> RESETTING TO:", " projection nb = " + fmt_i(1, 4)});
         iproj = 1;
-        say("==> RESETTING TO:");
-        say(" projection nb = " + fmt_i(iproj, 4));
-        errortail00();
     }
     if (even(mode)) {
         for (;;) {
             const int ans = projection_menu(iproj);
             if (ans == 99) break;
-            if (valid_projection(ans))
-                iproj = ans;
-            else
-                unknown_answer_box(kSfrohproj);
+            if (valid_projection(ans)) iproj = ans;
         }
     }
     if (!valid_projection(iproj)) {
@@ -227,22 +223,24 @@ namespace {
 // never refused.
 float bounded_angle(std::string_view prompt, float current, float fallback, bool open_hi, const RoutineId& who) {
     auto inside = [open_hi](float v) { return v > 0.0f && (open_hi ? v < 180.0f : v <= 180.0f); };
-    const float def = inside(current) ? current : fallback;
-    for (;;) {
-        float v = def;
-        int ier = 0;
-        inrealvindef(v, prompt, def, 0.0f, 180.0f, ier);
-        if (inside(v)) return v;
+    return ask_real_where(prompt, inside(current) ? current : fallback, 0.0f, 180.0f, inside, [&](float v) {
         error_box(who,
                   {real_item("angle =", v), open_hi ? "must be in ]0,180[" : "must be in ]0,180]", "==> RETRYING"});
-    }
+    });
 }
 
 void dialog_body(Menu& m, const char* title) {
-    m.text(kDash43).text(title).text(kDash43);
+    m.text(kRule43).text(title).text(kRule43);
 }
 void dialog_tail(Menu& m) {
-    m.text(kDash43).text("UPDATE & EXIT ........99");
+    m.text(kRule43).item(99, "UPDATE & EXIT ", "", kDialogWidth);
+}
+// A real setting in degrees shown after its code, asked within [-90, 90]
+// from the current value brought into the interval.
+void latitude_item(Menu& m, int code, const char* label, float& v, const char* question) {
+    m.item(code, label, "", kDialogWidth).shows([&v] { return fmt_f(v, 8, 3); }).on_pick([&v, question] {
+        v = ask_real(question, std::clamp(v, -90.0f, 90.0f), -90.0f, 90.0f);
+    });
 }
 
 }  // namespace
@@ -266,11 +264,11 @@ void froh_set_centre(float lon, float lat) {
 
 void sfrohoblique(float& lon, float& lat, int mode) {
     Frohprojblk& b = frohprojblk;
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         lon = deg(b.loncenfroh);
         lat = deg(b.latcenfroh);
     }
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         lon = kCentreLon;
         lat = kCentreLat;
         submenuhead(kSfrohoblique);
@@ -282,14 +280,12 @@ void sfrohoblique(float& lon, float& lat, int mode) {
     if (even(mode)) {
         for (;;) {
             Menu m{kSfrohoblique};
-            m.unknown = Unknown::pass;
+            m.unknown = Unknown::silent;
             dialog_body(m, "OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP");
-            m.text(real_item("central longitude .....1", lon)).text(real_item("central latitude ......2", lat));
+            m.value(1, "central longitude ", lon, 8, 3, "central longitude in degrees").width(kDialogWidth);
+            latitude_item(m, 2, "central latitude ", lat, "central latitude in degrees");
             dialog_tail(m);
-            const int ans = m.ask();
-            if (ans == 99) break;
-            if (ans == 1) lon = ask_real("central longitude in degrees", lon);
-            if (ans == 2) lat = ask_in("central latitude in degrees", lat, -90.0f, 90.0f);
+            if (m.ask() == 99) break;
         }
     }
     froh_set_centre(lon, lat);
@@ -310,8 +306,8 @@ struct AngleDialog {
 };
 
 void angle_dialog(const AngleDialog& d, float& angle, float stored, int mode) {
-    if (mode == 2 || mode == 3) angle = deg(stored);
-    if (mode == 4 || mode == 5) {
+    if (stored_mode(mode)) angle = deg(stored);
+    if (defaults_mode(mode)) {
         angle = d.dflt;
         submenuhead(d.who);
         say(d.init);
@@ -320,20 +316,20 @@ void angle_dialog(const AngleDialog& d, float& angle, float stored, int mode) {
     if (!even(mode)) return;
     for (;;) {
         Menu m{d.who};
-        m.unknown = Unknown::pass;
+        m.unknown = Unknown::silent;
         dialog_body(m, d.title);
-        m.text(real_item(d.item, angle));
+        m.item(1, d.item, "", kDialogWidth).shows([&angle] { return fmt_f(angle, 8, 3); }).on_pick([&] {
+            angle = bounded_angle(d.prompt, angle, d.dflt, d.open_hi, d.who);
+        });
         dialog_tail(m);
-        const int ans = m.ask();
-        if (ans == 99) return;
-        if (ans == 1) angle = bounded_angle(d.prompt, angle, d.dflt, d.open_hi, d.who);
+        if (m.ask() == 99) return;
     }
 }
 }  // namespace
 
 void sfrohangle1(float& angle, int mode) {
     angle_dialog({kSfrohangle1, kCentralAngle, "INITIALIZING CENTRAL ANGLE ", "central angle =", "CENTRAL ANGLE SET UP",
-                  "central angle .........1", "central angle in degrees", false},
+                  "central angle ", "central angle in degrees", false},
                  angle, frohprojblk.angcenfroh, mode);
     frohprojblk.angcenfroh = rad(angle);
 }
@@ -341,7 +337,7 @@ void sfrohangle1(float& angle, int mode) {
 void sfrohangle2(float& angle, int mode) {
     Frohprojblk& b = frohprojblk;
     angle_dialog({kSfrohangle2, kViewAngle, "INITIALIZING ANGLE OF VIEW", "Angle of view =", "ANGLE OF VIEW SET UP",
-                  "Angle of view .........1", "angle of view in degrees", true},
+                  "Angle of view ", "angle of view in degrees", true},
                  angle, b.angviewfroh, mode);
     b.angviewfroh = rad(angle);
     b.sinviewfroh = std::sin(0.5f * b.angviewfroh);
@@ -362,11 +358,11 @@ bool froh_project_origin(float lon, float lat, float& xo, float& yo) {
 
 void sfrohllorig(float& lon, float& lat, int mode) {
     Frohprojblk& b = frohprojblk;
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         lon = deg(b.lonorigfroh);
         lat = deg(b.latorigfroh);
     }
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         lon = kCentreLon;
         lat = kCentreLat;
         submenuhead(kSfrohllorig);
@@ -386,18 +382,17 @@ void sfrohllorig(float& lon, float& lat, int mode) {
     if (even(mode)) {
         for (;;) {
             Menu m{kSfrohllorig};
-            m.unknown = Unknown::pass;
+            m.unknown = Unknown::silent;
             m.body_at_level2 = true;
             dialog_body(m, "TRIANGULAR PROJECTION ORIGIN SET UP");
-            m.text(real_item("Origin longitude ......1", lon)).text(real_item("Origin latitude .......2", lat));
-            m.text(real_item("X offset ...............", xo)).text(real_item("Y offset ...............", yo));
+            float nlon = lon, nlat = lat;
+            m.value(1, "Origin longitude ", nlon, 8, 3, "origin longitude in degrees").width(kDialogWidth);
+            latitude_item(m, 2, "Origin latitude ", nlat, "origin latitude in degrees");
+            m.text(shown_only("X offset ", xo)).text(shown_only("Y offset ", yo));
             dialog_tail(m);
             const int ans = m.ask();
             if (ans == 99) break;
             if (ans != 1 && ans != 2) continue;
-            float nlon = lon, nlat = lat;
-            if (ans == 1) nlon = ask_real("origin longitude in degrees", lon);
-            if (ans == 2) nlat = ask_in("origin latitude in degrees", lat, -90.0f, 90.0f);
             float nx = 0, ny = 0;
             if (froh_project_origin(nlon, nlat, nx, ny)) {
                 lon = nlon;
