@@ -29,11 +29,56 @@ constexpr float kCentreLon = 45.0f;
 constexpr float kCentreLat = 35.264389f;  // asin(1/sqrt(3)): the centre is (1, 1, 1)/sqrt(3)
 constexpr float kCentralAngle = 90.0f;
 constexpr float kViewAngle = 40.0f;
-constexpr int kChunk = 256;
-constexpr float kFarOrigin = 1e6f;  // radii of the sphere  // points rotated per pass of frohprojxyz (stack copies)
+constexpr int kChunk = 256;         // points rotated per pass of frohprojxyz (stack copies)
+constexpr float kFarOrigin = 1e6f;  // radii of the sphere
 
+// The angle dialog a projection asks besides the centre and the origin.
+enum class ExtraAngle { none, central, view };
+// One projection of the diagram: the sphere formulas (sphere.hpp) applied in
+// the oblique frame, its menu line and its dialogs.
+struct TriProjection {
+    int number;
+    std::string_view group;  // the menu's head line before it, "" for none
+    std::string_view menu;   // its menu item
+    SphereForward forward;
+    SphereForwardXyz forward_xyz;
+    SphereInverse inverse;
+    ExtraAngle angle;
+    std::string_view heads[5];  // head lines printed when it is set
+};
+// The projections in the order of their numbers and menu.
+// clang-format off
+constexpr TriProjection kProjections[] = {
+    {1, "GENERAL:", " Gnonomic oblique ", gnomonic_fwd, gnomonic_fwd_xyz, gnomonic_inv, ExtraAngle::none,
+        {"GNOMOMIC OBLIQUE", "2 parameters:", "  1 central meridien", "  1 central parallel"}},
+    {2, "", " Orthographic oblique ", orthographic_fwd, orthographic_fwd_xyz, orthographic_inv, ExtraAngle::central,
+        {"ORTHOGRAPHIC OBLIQUE", "3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
+    {3, "", " Perspective oblique ", perspective_fwd, perspective_fwd_xyz, perspective_inv, ExtraAngle::view,
+        {"PERSPECTIVE OBLIQUE", "3 parameters:", "  1 angle of view", "  1 central meridien", "  1 central parallel"}},
+    {4, "EQUIVALENT:", " Lambert azimutal equal area oblique ", lambert_fwd, lambert_fwd_xyz, lambert_inv, ExtraAngle::central,
+        {"LAMBERT (1772) AZIMUTHAL EQUAL AREA OBLIQUE", "3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
+    {5, "CONFORMAL:", " Stereographic (inversion) oblique ", stereographic_fwd, stereographic_fwd_xyz, stereographic_inv, ExtraAngle::central,
+        {"STEREOGRAPHIC INVERSION CONFORMAL OBLIQUE", "3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
+};
+// clang-format on
+
+// The row of a projection number, nullptr for a number outside 1..5.
+const TriProjection* projection_row(int p) {
+    for (const TriProjection& r : kProjections)
+        if (r.number == p) return &r;
+    return nullptr;
+}
 bool valid_projection(int p) {
-    return p >= 1 && p <= 5;
+    return projection_row(p) != nullptr;
+}
+// The constants of the settings in force.
+SphereConst constants() {
+    const Frohprojblk& b = frohprojblk;
+    SphereConst c;
+    c.angmax = b.angcenfroh;
+    c.cv = b.cosviewfroh;
+    c.sv = b.sinviewfroh;
+    return c;
 }
 std::string real_item(std::string_view label, float v) {
     return std::string(label) + " " + fmt_f(v, 8, 3);
@@ -60,37 +105,16 @@ void check_projection(const RoutineId& who) {
 }
 
 // The projection of points already rotated into the oblique frame, given by
-// longitude and latitude (in place).
+// longitude and latitude (in place), and of rotated vectors.  The stored
+// number is valid (check_projection).
 int project_ll(float* x, float* y, int n) {
     const Frohprojblk& b = frohprojblk;
-    switch (b.iprojfroh) {
-        case 1:
-            return gnomopsll(x, y, x, y, n, b.xofffroh, b.yofffroh);
-        case 2:
-            return orthogpsll(x, y, x, y, n, b.angcenfroh, b.xofffroh, b.yofffroh);
-        case 3:
-            return perspvpsll2(x, y, x, y, n, b.cosviewfroh, b.sinviewfroh, b.xofffroh, b.yofffroh);
-        case 4:
-            return lazeapsll(x, y, x, y, n, b.angcenfroh, b.xofffroh, b.yofffroh);
-        default:
-            return inverspsll(x, y, x, y, n, b.angcenfroh, b.xofffroh, b.yofffroh);
-    }
+    return sphere_lln(projection_row(b.iprojfroh)->forward, constants(), x, y, x, y, n, b.xofffroh, b.yofffroh);
 }
 
 int project_xyz(float* x, float* y, const float* u, const float* v, const float* w, int n) {
     const Frohprojblk& b = frohprojblk;
-    switch (b.iprojfroh) {
-        case 1:
-            return gnomopsxyz(x, y, u, v, w, n, b.xofffroh, b.yofffroh);
-        case 2:
-            return orthogpsxyz(x, y, u, v, w, n, b.xofffroh, b.yofffroh);
-        case 3:
-            return perspvpsxyz2(x, y, u, v, w, n, b.cosviewfroh, b.sinviewfroh, b.xofffroh, b.yofffroh);
-        case 4:
-            return lazeapsxyz(x, y, u, v, w, n, b.xofffroh, b.yofffroh);
-        default:
-            return inverspsxyz(x, y, u, v, w, n, b.xofffroh, b.yofffroh);
-    }
+    return sphere_xyzn(projection_row(b.iprojfroh)->forward_xyz, constants(), x, y, u, v, w, n, b.xofffroh, b.yofffroh);
 }
 
 }  // namespace
@@ -135,21 +159,6 @@ constexpr const char* kPicture[] = {
     "/*****************************/     ",
 };
 
-struct Description {
-    const char* title;
-    const char* lines[4];
-};
-constexpr Description kDescriptions[] = {
-    {"GNOMOMIC OBLIQUE", {"2 parameters:", "  1 central meridien", "  1 central parallel", nullptr}},
-    {"ORTHOGRAPHIC OBLIQUE",
-     {"3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
-    {"PERSPECTIVE OBLIQUE", {"3 parameters:", "  1 angle of view", "  1 central meridien", "  1 central parallel"}},
-    {"LAMBERT (1772) AZIMUTHAL EQUAL AREA OBLIQUE",
-     {"3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
-    {"STEREOGRAPHIC INVERSION CONFORMAL OBLIQUE",
-     {"3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
-};
-
 int projection_menu(int iproj) {
     Menu m{kSfrohproj, "projection number", 99};
     m.body_at_level2 = true;
@@ -158,12 +167,12 @@ int projection_menu(int iproj) {
     m.text(kRule43).text(kRule43);
     m.text("current projection number: " + fmt_i(frohprojblk.iprojfroh, 4));
     m.text("setting projection number: " + fmt_i(iproj, 4));
-    m.text(kRule43).text("GENERAL:");
-    m.item(1, " Gnonomic oblique ", "", 41).item(2, " Orthographic oblique ", "", 41);
-    m.item(3, " Perspective oblique ", "", 41).text("EQUIVALENT:");
-    m.item(4, " Lambert azimutal equal area oblique ", "", 41).text("CONFORMAL:");
-    m.item(5, " Stereographic (inversion) oblique ", "", 41).text(kRule43);
-    m.item(99, "SET AND EXIT ", "", 41);
+    m.text(kRule43);
+    for (const TriProjection& p : kProjections) {
+        if (!p.group.empty()) m.text(p.group);
+        m.item(p.number, p.menu, "", 41);
+    }
+    m.text(kRule43).item(99, "SET AND EXIT ", "", 41);
     return m.ask();
 }
 
@@ -201,14 +210,13 @@ void sfrohproj(int& iproj, int mode) {
     }
     b.iprojfroh = iproj;
     const int m = even(mode) ? 2 : 3;
-    const Description& d = kDescriptions[iproj - 1];
+    const TriProjection& p = *projection_row(iproj);
     submenuhead(kSfrohproj);
-    say(d.title);
-    for (const char* line : d.lines)
-        if (line) say(line);
+    for (std::string_view line : p.heads)
+        if (!line.empty()) say(line);
     float lon = 0, lat = 0, angle = 0;
-    if (iproj == 2 || iproj == 4 || iproj == 5) sfrohangle1(angle, m);
-    if (iproj == 3) sfrohangle2(angle, m);
+    if (p.angle == ExtraAngle::central) sfrohangle1(angle, m);
+    if (p.angle == ExtraAngle::view) sfrohangle2(angle, m);
     sfrohoblique(lon, lat, m);
     sfrohllorig(lon, lat, m);
 }
@@ -340,8 +348,10 @@ void sfrohangle2(float& angle, int mode) {
                   "Angle of view ", "angle of view in degrees", true},
                  angle, b.angviewfroh, mode);
     b.angviewfroh = rad(angle);
-    b.sinviewfroh = std::sin(0.5f * b.angviewfroh);
-    b.cosviewfroh = std::cos(0.5f * b.angviewfroh);
+    SphereConst c;
+    sphere_view(c, b.angviewfroh);
+    b.sinviewfroh = c.sv;
+    b.cosviewfroh = c.cv;
 }
 
 bool froh_project_origin(float lon, float lat, float& xo, float& yo) {
