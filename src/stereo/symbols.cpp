@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "faults/blocks.hpp"
 #include "plot/symbols.hpp"
 #include "stereo/marks.hpp"
@@ -73,12 +73,12 @@ void sstt_defaults() {
 
 void sfs(int mode) {
     auto& s = fsblk1.isymbfs;
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kSfs);
         say("INITIALIZING FAULT AND SLIP PARAMETERS");
         sfs_defaults();
     }
-    if (mode % 2 != 0) return;
+    if (!even(mode)) return;
     for (;;) {
         Menu m = symbol_menu(kSfs, "FAULT & SLIP PARAMETERS:", kFsLines, s);
         m.body_at_level2 = true;
@@ -108,12 +108,12 @@ void sfs(int mode) {
 
 void sstt(int mode) {
     auto& s = sttblk1.isymbstt;
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kSstt);
         say("INITIALIZING STRESS TENSOR PARAMETERS");
         sstt_defaults();
     }
-    if (mode % 2 != 0) return;
+    if (!even(mode)) return;
     for (;;) {
         Menu m = symbol_menu(kSstt, "STRESS TENSOR PARAMETERS:", kSttLines, s);
         switch (m.ask()) {
