@@ -250,8 +250,6 @@ void sllorig(float& lon, float& lat, int mode) {
     llorig.yorig = has_image(x0, y0) ? y0 : 0.0f;
 }
 
-Oblcentre oblcentre;
-
 void soblique(float& lon, float& lat, int mode) {
     if (mode == 2 || mode == 3) {
         lon = deg(oblcentre.lon);

@@ -12,9 +12,6 @@
 
 namespace vok {
 
-Ellipsoid ellipsoid;
-int iellips = 0;
-
 namespace {
 
 constexpr RoutineId kSellipsoid{"sellipsoid ", " 3.4", "30-09-2009"};

@@ -24,9 +24,6 @@
 
 namespace vok {
 
-Llgrid llgrid;
-Xygrid xygrid;
-
 namespace {
 
 constexpr RoutineId kSllgrid2{"sllgrid2   ", " 2.4", "17-12-2006"};
@@ -511,13 +508,6 @@ void drawxygrid() {
         y = c;
     };
     grid_command(kDrawxygrid, "X-Y", g, same, lab, lab, "nb of X = cte lines:", "nb of Y = cte lines:");
-}
-
-void overlays_clear() {
-    llgrid = Llgrid{};
-    xygrid = Xygrid{};
-    contset = Contset{};
-    mapptset = Mapptset{};
 }
 
 }  // namespace vok

@@ -24,8 +24,6 @@
 
 namespace vok {
 
-Contset contset;
-
 namespace {
 
 constexpr RoutineId kContours1{"contours1  ", " 7.4", "13-05-2010"};

@@ -31,8 +31,6 @@
 
 namespace vok {
 
-Mapset mapset;
-
 namespace {
 
 constexpr RoutineId kFsxsttmap{"fsxsttmap  ", " 3.4", "29-04-2010"};

@@ -17,8 +17,6 @@
 
 namespace vok {
 
-Mapptset mapptset;
-
 namespace {
 
 constexpr RoutineId kMappoint{"mappoint   ", " 2.3", "16-04-2010"};

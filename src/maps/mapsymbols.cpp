@@ -17,9 +17,6 @@
 
 namespace vok {
 
-Mapfspar mapfspar;
-Mapshpar mapshpar;
-
 namespace {
 
 constexpr RoutineId kSmapfs{"smapfs     ", " 1.0", "19-11-2009"};

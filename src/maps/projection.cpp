@@ -20,11 +20,6 @@
 
 namespace vok {
 
-Projtype projtype;
-Llpparam llpparam;
-Llorig llorig;
-Forimwpoly forimwpoly;
-
 namespace {
 
 using namespace proj;

@@ -7,11 +7,9 @@
 #include "console/menu.hpp"
 #include "console/units.hpp"
 #include "maps/ellipsoid.hpp"
-#include "maps/locmap.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "maps/setup.hpp"
-#include "math/coord.hpp"
 
 namespace vok {
 namespace {
@@ -154,24 +152,6 @@ void reset_projection() {
     number_line("projection number =", kDefaultProjection);
     float lon = 0.0f, lat = 0.0f;
     sllorig(lon, lat, 3);
-}
-
-void maps_reset() {
-    projtype = Projtype{};
-    llpparam = Llpparam{};
-    llorig = Llorig{};
-    forimwpoly = Forimwpoly{};
-    ellipsoid = Ellipsoid{};
-    iellips = 0;
-    oblcentre = Oblcentre{};
-    a2b = A2b{};
-    overlays_clear();
-    mapfspar = Mapfspar{};
-    mapshpar = Mapshpar{};
-    mapset = Mapset{};
-    int n = 0;
-    sprojll2(n, 5);
-    fsxsttmap(5);
 }
 
 }  // namespace vok
