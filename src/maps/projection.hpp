@@ -79,7 +79,7 @@ enum ProjDialog : unsigned {
 // One projection of the registry.
 struct ProjRow {
     int number;
-    std::string_view menu;  // its menu line (without the leading blank)
+    std::string_view name;  // its label in the projection menu (the code is the number)
     int group;              // menu group 1..6
     bool ellipsoidal;       // the ellipsoid dialog runs first
     unsigned dialogs;       // ProjDialog bits
@@ -90,7 +90,9 @@ struct ProjRow {
 };
 // The row of a number 1..25, or nullptr.
 const ProjRow* proj_row(int number);
-// Adds the registry's menu lines, group by group, to a menu.
+// Adds the registry's rows, group by group, to a menu: each an item whose
+// code is the projection number, kProjectionRowWidth characters wide.
+constexpr int kProjectionRowWidth = 41;
 void projection_menu_lines(Menu& m);
 
 // x(i), y(i) = the current projection of (lon(i), lat(i)) minus the origin.
