@@ -9,10 +9,10 @@
 #include "axes/blocks.hpp"
 #include "axes/runpoint.hpp"
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
 #include "console/fileopen.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/units.hpp"
 #include "maps/linerecords.hpp"
 #include "maps/overlays.hpp"
@@ -24,14 +24,11 @@
 
 namespace vok {
 
-Contset contset;
-
 namespace {
 
 constexpr RoutineId kContours1{"contours1  ", " 7.4", "13-05-2010"};
 constexpr int kUnit = 2;
 constexpr int kBuf = kMp;  // points of a curve, chunk or polygon
-const std::string kDash43(43, '-');
 const std::string kDash30(30, '-');
 const std::string kDash65(65, '-');
 
@@ -594,18 +591,24 @@ void read_file(int kind, Window& w) {
     endpath();
     if (!normal) return;
     unit_close(kUnit);
-    say(kDash43);
+    say(kRule43);
     say("total nb of plotted curves =  " + fmt_i(rd.count, 6));
     say("input file " + rd.file + " closed");
     menutail();
 }
 
-void print_menu(const Window& w) {
-    say(kDash43);
-    say(" MAPPING CONTOURS");
-    say(kDash43);
-    say("Clipping on ................10 " + fmt_l(contset.lclip, 1));
-    if (contset.lclip && w.set) {
+// The menu of the command; its body only at output level 2.
+Menu contours_menu(Window& w) {
+    Menu m{kContours1, "type of line file", 99};
+    m.unknown = Unknown::pass;
+    m.body_at_level2 = true;
+    m.tail_at_level2 = true;
+    m.lo = 1;
+    m.hi = 99;
+    m.text(kRule43).text(" MAPPING CONTOURS").text(kRule43);
+    m.value(10, "Clipping on ", contset.lclip, "clip to grid bounds").width(30);
+    m.block([&w] {
+        if (!contset.lclip || !w.set) return;
         say("  _|_________________|_ latmax = " + fmt_f(w.latmax, 9, 3));
         say("   |                 |");
         say("   |                 |");
@@ -615,27 +618,24 @@ void print_menu(const Window& w) {
         say(fmt_f(w.longmin, 9, 3) + "       " + fmt_f(w.longmax, 9, 3));
         say(fmt_f(w.rmin, 9, 3) + "       " + fmt_f(w.rmax, 9, 3));
         say("Longitude origin = " + fmt_f(w.origin, 9, 3));
-    }
-    say("Nb of points for 1 deg .....11 " + fmt_f(contset.xnptdeg, 9, 3));
-    say(kDash30);
-    say("TYPE OF LINE FILE:");
-    say(" UTIG coast file.............1");
-    say(" IGN  coast file.............2");
-    say(" GEBCO file..................3");
-    say(" USGS ascii dump file .......4");
-    say(" GSHHS ascii polygon file ...5");
-    say(" Selection polygon file .....6");
-    say(kDash43);
-    say("EXIT .......................99");
-    menutail();
+    });
+    // A number of points that is not > 0 is ignored.
+    m.item(11, "Nb of points for 1 deg ", "", 30).shows([] { return fmt_f(contset.xnptdeg, 9, 3); }).on_pick([] {
+        const float v = ask_real("Nb of points for 1 deg (polygons)", contset.xnptdeg);
+        if (v > 0.0f) contset.xnptdeg = v;
+    });
+    m.text(kDash30).text("TYPE OF LINE FILE:");
+    m.item(1, " UTIG coast file", "", 30).item(2, " IGN  coast file", "", 30).item(3, " GEBCO file", "", 30);
+    m.item(4, " USGS ascii dump file ", "", 30).item(5, " GSHHS ascii polygon file ", "", 30);
+    m.item(6, " Selection polygon file ", "", 30);
+    m.text(kRule43).item(99, "EXIT ", "", 30);
+    return m;
 }
-
-constexpr int kMaxPasses = 100000;  // menu passes of one call
 
 }  // namespace
 
 void contours1(float longmin, float longmax, float latmin, float latmax, int mode) {
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kContours1);
         say("INITIALIZING MAP CONTOURS");
         contset.xnptdeg = 10.0f;
@@ -648,25 +648,13 @@ void contours1(float longmin, float longmax, float latmin, float latmax, int mod
     w.latmin = latmin;
     w.latmax = latmax;
     if (contset.lclip) compute_window(w);
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        submenuhead(kContours1);
-        if (level2()) print_menu(w);
-        int ans = 99, ier = 0;
-        inintegvindef(ans, "type of line file", 99, 1, 99, ier);
-        if (ans >= 1 && ans <= 6) {
-            read_file(ans, w);
-        } else if (ans == 10) {
-            bool b = contset.lclip;
-            inlogicdef(b, "clip to grid bounds", contset.lclip, ier);
-            contset.lclip = b;
-            if (b) compute_window(w);
-        } else if (ans == 11) {
-            float v = contset.xnptdeg;
-            inrealdef(v, "Nb of points for 1 deg (polygons)", contset.xnptdeg, ier);
-            if (v > 0.0f) contset.xnptdeg = v;
-        } else if (ans == 99) {
-            return;
-        }
+    const Menu m = contours_menu(w);
+    // Each pass reads one answer: the end of the input ends the run.
+    for (;;) {
+        const int ans = m.ask();
+        if (ans >= 1 && ans <= 6) read_file(ans, w);
+        if (ans == 10 && contset.lclip) compute_window(w);
+        if (ans == 99) return;
     }
 }
 

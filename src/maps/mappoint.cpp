@@ -6,9 +6,9 @@
 #include "axes/blocks.hpp"
 #include "colfile/colfile.hpp"
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "math/angles.hpp"
@@ -17,14 +17,10 @@
 
 namespace vok {
 
-Mapptset mapptset;
-
 namespace {
 
 constexpr RoutineId kMappoint{"mappoint   ", " 2.3", "16-04-2010"};
 constexpr int kUnit = 12;
-constexpr int kMaxPasses = 100000;  // menu passes of one call
-const std::string kDash43(43, '-');
 const std::string kSep(22, '=');
 
 // One visit of the menu.
@@ -113,9 +109,28 @@ void point_file(bool lproj, Visit& v) {
 
 }  // namespace
 
+namespace {
+
+// A plot attribute of the points: shown after the code, set by its own
+// settings routine (mode 0) when chosen.
+template <class T>
+void attribute_row(Menu& m, int code, std::string_view label, T& v, std::string (*show)(const T&),
+                   void (*set)(T&, int)) {
+    m.item(code, label, "", 30).shows([&v, show] { return show(v); }).on_pick([&v, set] { set(v, 0); });
+}
+
+std::string int6(const int& v) {
+    return fmt_i(v, 6);
+}
+std::string real83(const float& v) {
+    return fmt_f(v, 8, 3);
+}
+
+}  // namespace
+
 void mappoint(bool& lproj, int mode) {
     Mapptset& s = mapptset;
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kMappoint);
         std::string t = "INITIALIZING PARAMETERS";
         t.resize(43, ' ');
@@ -123,6 +138,7 @@ void mappoint(bool& lproj, int mode) {
         s = Mapptset{true, 0.0f, 0.0f, -5, 0.3f, 1, 1};
         return;
     }
+    // The plot's attributes are kept and the points' own put in force.
     int lcol = 0, fcol = 0, type = 0;
     float size = 0.0f;
     slinecolor(lcol, 3);
@@ -133,45 +149,23 @@ void mappoint(bool& lproj, int mode) {
     sfillcolor(s.icolfilpt, 1);
     ssymboltype(s.isymbpt, 1);
     ssymbolsize(s.sizpt, 1);
+    Menu m{kMappoint, "your choice", kMenuUnknown};
+    m.unknown = Unknown::pass;
+    m.text(kRule43).text("MAPPING POINTS").text(kRule43);
+    m.value(13, "use projection ", lproj, "project coordinates").width(30);
+    m.value(14, "screen listing ", s.lscreen, "coord on sreen").width(30);
+    attribute_row(m, 51, "line color ", s.icollinpt, int6, slinecolor);
+    attribute_row(m, 52, "fill color ", s.icolfilpt, int6, sfillcolor);
+    attribute_row(m, 53, "symbol type ", s.isymbpt, int6, ssymboltype);
+    attribute_row(m, 54, "symbol size ", s.sizpt, real83, ssymbolsize);
+    m.value(10, "X or longitude ", s.xlong1, 8, 3, "X or long-deg").width(30);
+    m.value(20, "Y or latitude ", s.ylat1, 8, 3, "Y or lat-deg").width(30);
+    m.text(kRule43).item(100, "Plot single point (x,y ) ", "", 30).item(200, "Plot set of point (file) ", "", 30);
+    m.text(kRule43).item(99, "RETURN TO MAIN ", "", 30);
     Visit v;
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        Menu m{kMappoint, "your choice", kMenuUnknown};
-        m.unknown = Unknown::pass;
-        m.text(kDash43).text("MAPPING POINTS").text(kDash43);
-        m.item(13, "use projection ", fmt_l(lproj, 1), 30).item(14, "screen listing ", fmt_l(s.lscreen, 1), 30);
-        m.item(51, "line color ", fmt_i(s.icollinpt, 6), 30).item(52, "fill color ", fmt_i(s.icolfilpt, 6), 30);
-        m.item(53, "symbol type ", fmt_i(s.isymbpt, 6), 30).item(54, "symbol size ", fmt_f(s.sizpt, 8, 3), 30);
-        m.item(10, "X or longitude ", fmt_f(s.xlong1, 8, 3), 30);
-        m.item(20, "Y or latitude ", fmt_f(s.ylat1, 8, 3), 30);
-        m.text(kDash43).item(100, "Plot single point (x,y ) ", "", 30).item(200, "Plot set of point (file) ", "", 30);
-        m.text(kDash43).item(99, "RETURN TO MAIN ", "", 30);
-        const int ans = m.ask();
-        int ier = 0;
-        switch (ans) {
-            case 10:
-                inrealdef(s.xlong1, "X or long-deg", s.xlong1, ier);
-                break;
-            case 20:
-                inrealdef(s.ylat1, "Y or lat-deg", s.ylat1, ier);
-                break;
-            case 13:
-                inlogicdef(lproj, "project coordinates", lproj, ier);
-                break;
-            case 14:
-                inlogicdef(s.lscreen, "coord on sreen", s.lscreen, ier);
-                break;
-            case 51:
-                slinecolor(s.icollinpt, 0);
-                break;
-            case 52:
-                sfillcolor(s.icolfilpt, 0);
-                break;
-            case 53:
-                ssymboltype(s.isymbpt, 0);
-                break;
-            case 54:
-                ssymbolsize(s.sizpt, 0);
-                break;
+    // Each pass reads one answer: the end of the input ends the run.
+    for (;;) {
+        switch (m.ask()) {
             case 100:
                 single_point(lproj, v);
                 break;

@@ -8,6 +8,7 @@
 #include "console/check.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "maps/locmap.hpp"
 #include "maps/projection.hpp"
 #include "math/vector.hpp"
@@ -17,16 +18,11 @@
 
 namespace vok {
 
-Mapfspar mapfspar;
-Mapshpar mapshpar;
-
 namespace {
 
 constexpr RoutineId kSmapfs{"smapfs     ", " 1.0", "19-11-2009"};
 constexpr RoutineId kSmapsh2{"smapsh2    ", " 1.0", "19-11-2009"};
 constexpr RoutineId kDmapsh2{"dmapsh2    ", " 1.0", "19-11-2009"};
-constexpr int kMaxPasses = 100000;  // menu passes of one call
-const std::string kDash43(43, '-');
 const std::string kDash30(30, '-');
 constexpr int kShapeBuf = 7;  // points of the largest stress symbol
 
@@ -36,6 +32,27 @@ float cm_unit() {
     float xu[2], yu[2];
     cm2us(xu, yu, xc, yc, 2);
     return std::hypot(xu[1] - xu[0], yu[1] - yu[0]);
+}
+
+// A type chosen from its list (codes lo..hi), without a frame of its own.
+int choose_type(const RoutineId& who, std::string_view title, std::initializer_list<const char*> labels,
+                std::string_view prompt, int v) {
+    Menu m{who, std::string(prompt), v};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 0;
+    m.hi = static_cast<int>(labels.size()) - 1;
+    m.text(kDash30).text(title);
+    int code = 0;
+    for (const char* l : labels) m.item(code++, l);
+    m.text(kDash30);
+    return m.ask();
+}
+
+// A symbol number (0: none), asked after its legend.
+int ask_symbol(std::string_view title, std::string_view prompt, int v) {
+    say({kDash30, title, "0 => no plot", "else = symbol #", kDash30});
+    return ask_int(prompt, v);
 }
 
 void reset_box(const RoutineId& who, const std::string& label, const std::string& old, const std::string& now) {
@@ -64,13 +81,13 @@ void with_location_symbols(float size, int type, const float* x, const float* y,
 
 // ---- fault map symbols --------------------------------------------------------
 void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islipa, int mode) {
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         sizmaxa = mapfspar.sizmaxa;
         iloctypa = mapfspar.iloctypa;
         istrika = mapfspar.istrika;
         idprka = mapfspar.idprka;
         islipa = mapfspar.islipa;
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         submenuhead(kSmapfs);
         say("INITIALIZING FAULT MAP PARAMETERS");
         sizmaxa = 0.4f;
@@ -93,45 +110,26 @@ void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islip
         check(idprka, 2, "idprka =");
         check(islipa, 1, "islipa =");
     }
-    if (mode % 2 == 0) {
-        for (int pass = 0; pass < kMaxPasses; ++pass) {
-            Menu m{kSmapfs, "your choice", 99};
-            m.unknown = Unknown::pass;
-            m.text(kDash43).text("FAULT MAP SYMBOL PARAMETERS").text(kDash43).text(kDash30);
-            m.item(10, "Location symbol size ", fmt_f(sizmaxa, 10, 3), 28);
-            m.item(20, "Location type ", fmt_i(iloctypa, 6), 28);
-            m.item(30, "Strike type ", fmt_i(istrika, 6), 28);
-            m.item(40, "Dip-Rake type ", fmt_i(idprka, 6), 28);
-            m.item(50, "Slip type ", fmt_i(islipa, 6), 28);
-            m.text(kDash30).item(99, "EXIT ", "", 33);
-            const int ans = m.ask();
-            if (ans == 99) break;
-            switch (ans) {
-                case 10:
-                    sizmaxa = ask_real("location symbol size", sizmaxa, 0.0f, 100.0f);
-                    break;
-                case 20:
-                    say({kDash30, "Location type:", "0 => no plot", "else = symbol #", kDash30});
-                    iloctypa = ask_int("location type", iloctypa);
-                    break;
-                case 30:
-                    say({kDash30, "Strike type:", "No plot ....................0", "Line along strike ..........1",
-                         kDash30});
-                    istrika = ask_int("strike type", istrika, 0, 1);
-                    break;
-                case 40:
-                    say({kDash30, "Dip-Rake type:", "No plot ....................0", "Fixed  tail ................1",
-                         "Fixed  tail normal/reverse .2", kDash30});
-                    idprka = ask_int("dip-rake type", idprka, 0, 2);
-                    break;
-                case 50:
-                    say({kDash30, "Slip type:", "No plot ....................0", "Slip vector ................1",
-                         kDash30});
-                    islipa = ask_int("slip type", islipa, 0, 1);
-                    break;
-                default:
-                    break;
-            }
+    if (even(mode)) {
+        Menu m{kSmapfs, "your choice", 99};
+        m.unknown = Unknown::pass;
+        m.text(kRule43).text("FAULT MAP SYMBOL PARAMETERS").text(kRule43).text(kDash30);
+        m.value(10, "Location symbol size ", sizmaxa, 10, 3, "location symbol size", 0.0f, 100.0f).width(28);
+        m.item(20, "Location type ", "", 28).shows([&iloctypa] { return fmt_i(iloctypa, 6); }).on_pick([&iloctypa] {
+            iloctypa = ask_symbol("Location type:", "location type", iloctypa);
+        });
+        m.item(30, "Strike type ", "", 28).shows([&istrika] { return fmt_i(istrika, 6); }).on_pick([&istrika] {
+            istrika = choose_type(kSmapfs, "Strike type:", {"No plot ", "Line along strike "}, "strike type", istrika);
+        });
+        m.item(40, "Dip-Rake type ", "", 28).shows([&idprka] { return fmt_i(idprka, 6); }).on_pick([&idprka] {
+            idprka = choose_type(kSmapfs, "Dip-Rake type:", {"No plot ", "Fixed  tail ", "Fixed  tail normal/reverse "},
+                                 "dip-rake type", idprka);
+        });
+        m.item(50, "Slip type ", "", 28).shows([&islipa] { return fmt_i(islipa, 6); }).on_pick([&islipa] {
+            islipa = choose_type(kSmapfs, "Slip type:", {"No plot ", "Slip vector "}, "slip type", islipa);
+        });
+        m.text(kDash30).item(99, "EXIT ", "", 33);
+        while (m.ask() != 99) {  // each pass asks; the end of the input ends the run
         }
     }
     mapfspar = Mapfspar{sizmaxa, iloctypa, istrika, idprka, islipa};
@@ -195,12 +193,12 @@ void dmapslip(const float* x, const float* y, const float* az, const float* /*pl
 
 // ---- horizontal-stress symbols -----------------------------------------------
 void smapsh2(float& sizmaxa, float& sizmina, int& iepisymb, int& isha, int mode) {
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         sizmaxa = mapshpar.sizmaxa;
         sizmina = mapshpar.sizmina;
         iepisymb = mapshpar.iepisymb;
         isha = mapshpar.isha;
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         submenuhead(kSmapsh2);
         say("INITIALIZING Sh MAP PARAMETERS");
         sizmaxa = 0.4f;
@@ -221,35 +219,22 @@ void smapsh2(float& sizmaxa, float& sizmina, int& iepisymb, int& isha, int mode)
             isha = 0;
         }
     }
-    if (mode % 2 == 0) {
-        for (int pass = 0; pass < kMaxPasses; ++pass) {
-            Menu m{kSmapsh2, "your choice", 99};
-            m.unknown = Unknown::pass;
-            m.text(kDash43).text("Sh MAP PARAMETERS :").text(kDash43).text(kDash30);
-            m.item(10, "Major size ", fmt_f(sizmaxa, 10, 3), 28).item(20, "Minor size ", fmt_f(sizmina, 10, 3), 28);
-            m.item(30, "Epicenter type ", fmt_i(iepisymb, 6), 28).item(40, "Sh type ", fmt_i(isha, 6), 28);
-            m.text(kDash30).item(99, "EXIT ", "", 33);
-            const int ans = m.ask();
-            if (ans == 99) break;
-            switch (ans) {
-                case 10:
-                    sizmaxa = ask_real("Major size", sizmaxa, 0.0f, 100.0f);
-                    break;
-                case 20:
-                    sizmina = ask_real("Minor size", sizmina, 0.0f, 100.0f);
-                    break;
-                case 30:
-                    say({kDash30, "epicenter type:", "0 => no plot", "else = symbol #", kDash30});
-                    iepisymb = ask_int("Epicenter type", iepisymb);
-                    break;
-                case 40:
-                    say({kDash30, "Sh type:", "-2 => Shmin only", "-1 => Shmin + Shmax small", "0  => Shmin + Shmax",
-                         "+1 => Shmax + Shmin small", "+2 => Shmax only", kDash30});
-                    isha = ask_int("Sh type", isha, -2, 2);
-                    break;
-                default:
-                    break;
-            }
+    if (even(mode)) {
+        Menu m{kSmapsh2, "your choice", 99};
+        m.unknown = Unknown::pass;
+        m.text(kRule43).text("Sh MAP PARAMETERS :").text(kRule43).text(kDash30);
+        m.value(10, "Major size ", sizmaxa, 10, 3, "Major size", 0.0f, 100.0f).width(28);
+        m.value(20, "Minor size ", sizmina, 10, 3, "Minor size", 0.0f, 100.0f).width(28);
+        m.item(30, "Epicenter type ", "", 28).shows([&iepisymb] { return fmt_i(iepisymb, 6); }).on_pick([&iepisymb] {
+            iepisymb = ask_symbol("epicenter type:", "Epicenter type", iepisymb);
+        });
+        m.item(40, "Sh type ", "", 28).shows([&isha] { return fmt_i(isha, 6); }).on_pick([&isha] {
+            say({kDash30, "Sh type:", "-2 => Shmin only", "-1 => Shmin + Shmax small", "0  => Shmin + Shmax",
+                 "+1 => Shmax + Shmin small", "+2 => Shmax only", kDash30});
+            isha = ask_int("Sh type", isha, -2, 2);
+        });
+        m.text(kDash30).item(99, "EXIT ", "", 33);
+        while (m.ask() != 99) {  // each pass asks; the end of the input ends the run
         }
     }
     mapshpar = Mapshpar{sizmaxa, sizmina, iepisymb, isha};
