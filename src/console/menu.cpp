@@ -178,31 +178,41 @@ void say(std::initializer_list<std::string_view> lines) {
 }
 
 namespace {
+enum class BoxKind { warning, error, old_warning };
 template <class Lines>
-void box(const RoutineId& who, const Lines& lines, bool error) {
-    if (error)
+void box(const RoutineId& who, const Lines& lines, BoxKind kind) {
+    if (kind == BoxKind::error)
         errorhead(who);
     else
         warninghead(who);
     for (const auto& l : lines) say(l);
-    if (error)
+    if (kind == BoxKind::error)
         errortail00();
+    else if (kind == BoxKind::old_warning)
+        warningtail0(0);
     else
         warningtail00();
 }
 }  // namespace
 
 void warning_box(const RoutineId& who, std::initializer_list<std::string_view> lines) {
-    box(who, lines, false);
+    box(who, lines, BoxKind::warning);
 }
 void error_box(const RoutineId& who, std::initializer_list<std::string_view> lines) {
-    box(who, lines, true);
+    box(who, lines, BoxKind::error);
 }
 void warning_box(const RoutineId& who, const std::vector<std::string>& lines) {
-    box(who, lines, false);
+    box(who, lines, BoxKind::warning);
 }
 void error_box(const RoutineId& who, const std::vector<std::string>& lines) {
-    box(who, lines, true);
+    box(who, lines, BoxKind::error);
+}
+
+void old_warning_box(const RoutineId& who, std::initializer_list<std::string_view> lines) {
+    box(who, lines, BoxKind::old_warning);
+}
+void old_warning_box(const RoutineId& who, const std::vector<std::string>& lines) {
+    box(who, lines, BoxKind::old_warning);
 }
 
 }  // namespace vok

@@ -192,5 +192,9 @@ void warning_box(const RoutineId& who, std::initializer_list<std::string_view> l
 void error_box(const RoutineId& who, std::initializer_list<std::string_view> lines);
 void warning_box(const RoutineId& who, const std::vector<std::string>& lines);
 void error_box(const RoutineId& who, const std::vector<std::string>& lines);
+// A warning box closed by the older tail (warningtail0: the hourglass marked
+// OUTDATED before the pause), as the older settings routines print it.
+void old_warning_box(const RoutineId& who, std::initializer_list<std::string_view> lines);
+void old_warning_box(const RoutineId& who, const std::vector<std::string>& lines);
 
 }  // namespace vok
