@@ -64,11 +64,6 @@ Cols tensor_cols() {
     return c;
 }
 
-// The column a command scans: 100 r0, 200 theta, 300 phi, 400 psi.
-int scanned_col(const Cols& c, int command) {
-    return command == 100 ? c.r0 : command == 200 ? c.theta : command == 300 ? c.phi : c.psi;
-}
-
 // Fault planes the plots draw: the chosen plane alone under plane choice 1
 // or 2, unless both nodal planes are asked; else every plane of a datum.
 void plane_range(int ifp, int& p1, int& p2) {
@@ -233,7 +228,7 @@ void copy_tensor(const Cols& c, int from, int to) {
 // The grid of the scanned parameter in slots i1..i2 around stored tensor it.
 void fill_grid(const Cols& c, int command, int it, int i1, int i2, float step) {
     Sttblk1& b = sttblk1;
-    const int scanned = scanned_col(c, command);
+    const int scanned = optim_scanned_col(c, command);
     const float offset = command == 400 ? -anglerad.pi2r : 0.0f;
     for (int k = i1; k <= i2; ++k) {
         if (command == 100)
@@ -289,6 +284,10 @@ void table(const Cols& c, int it, int itnew, int best) {
 }
 
 }  // namespace
+
+int optim_scanned_col(const SttTensorCols& c, int command) {
+    return command == 100 ? c.r0 : command == 200 ? c.theta : command == 300 ? c.phi : c.psi;
+}
 
 bool optim_run(int command, int it1, int it2, int ntry) {
     if (!misfit_inputs_ok(kSttoptim)) return false;

@@ -39,6 +39,7 @@
 #include "plot/symbols.hpp"
 #include "plot/transform.hpp"
 #include "search/blocks.hpp"
+#include "search/optim.hpp"
 #include "stereo/blocks.hpp"
 #include "stereo/faultnets.hpp"
 #include "stereo/frame.hpp"
@@ -500,8 +501,8 @@ void DrawingSearchPlot::optim_tensor(const OptimRun& r, int it, int itnew) {
         ssymbolsize(size0, 1);
     }
     // The misfit curve: the scanned parameter in its stored unit.
-    const int iv = r.command == 100 ? b.ivr0 : r.command == 200 ? b.ivtheta : r.command == 300 ? b.ivphi : b.ivpsi;
-    const int jx = stt_col(iv, 1), jf = stt_col(b.ivftm, 1);
+    const SttTensorCols cols = stt_tensor_cols();
+    const int jx = optim_scanned_col(cols, r.command), jf = cols.ftm;
     if (jx == 0 || jf == 0) return;
     select(13);
     int t = 3;
