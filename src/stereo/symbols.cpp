@@ -7,8 +7,10 @@
 #include "console/menu.hpp"
 #include "console/modes.hpp"
 #include "faults/blocks.hpp"
+#include "plot/plotmenu.hpp"
 #include "plot/symbols.hpp"
 #include "stereo/marks.hpp"
+#include "stereo/projection.hpp"
 #include "tensors/blocks.hpp"
 
 namespace vok {
@@ -131,6 +133,26 @@ void sstt(int mode) {
             default:
                 break;
         }
+    }
+}
+
+namespace {
+void projection_menu() {
+    int iproj = 0;
+    sspro(iproj, 2);
+}
+}  // namespace
+
+bool stereo_settings_item(int ans, void (*histograms)()) {
+    switch (ans) {
+        case 55:
+            sfs(2);
+            return true;
+        case 65:
+            sstt(2);
+            return true;
+        default:
+            return plot_settings_item(ans, projection_menu, histograms);
     }
 }
 
