@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "plot/blocks.hpp"
 #include "plot/cairo_device.hpp"
 #include "plot/draw.hpp"
@@ -30,25 +30,25 @@ constexpr RoutineId kIntnewpage{"intnewpage ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kIntplend{"intplend   ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kPlotDevice{"plotdevice ", "1.0 ", "12-12-2026"};
 
-const std::string kDash43(43, '-');
-
 // The assumed screen (top, left, bottom, right), large enough for every page
 // set-up at 90 pixels per inch, and the margins taken off at top and bottom.
 constexpr int kScreenTop = 0, kScreenLeft = 0, kScreenBottom = 1200, kScreenRight = 1920;
 constexpr int kScreenMargin = 44;
 
+// The page set-ups; the code of each is its index.
 struct PageSetup {
-    const char* menu;   // menu line of the update dialog
+    const char* label;  // item label of the update dialog
     const char* name;   // name shown
     const char* title;  // default window title
 };
 const PageSetup kSetups[] = {
-    {"Fit  Portrait  A4 + Full screen...0", "Fit Portrait A4 + Full screen", "QZ Fit A4P + Full width"},
-    {"Fit  Portrait  A4 ................1", "Fit Portrait A4", "QZ Fit A4P"},
-    {"Fit  Landscape A4.................2", "Fit Landscape A4", "QZ Fit A4L"},
-    {"100% Portrait  A4.................3", "100% Portrait A4", "QZ 100% A4P"},
-    {"100% Landscape A4.................4", "100% Landscape A4", "QZ 100% A4L"},
+    {"Fit  Portrait  A4 + Full screen", "Fit Portrait A4 + Full screen", "QZ Fit A4P + Full width"},
+    {"Fit  Portrait  A4 ", "Fit Portrait A4", "QZ Fit A4P"},
+    {"Fit  Landscape A4", "Fit Landscape A4", "QZ Fit A4L"},
+    {"100% Portrait  A4", "100% Portrait A4", "QZ 100% A4P"},
+    {"100% Landscape A4", "100% Landscape A4", "QZ 100% A4L"},
 };
+constexpr int kSetupWidth = 35;  // label, dots and code of an update dialog item
 constexpr const char* kBadSetup = "ERROR: Unexpected set up";
 
 bool valid_setup(int code) {
@@ -157,6 +157,31 @@ void print_bounds() {
     }
 }
 
+// The update dialogs of the settings: the page set-up, then anti-aliasing.
+// Each asks for a code of its list, with the current one as default.
+Menu setup_menu(int code) {
+    Menu m{kIntplinit, "page setup command", code};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 0;
+    m.hi = static_cast<int>(std::size(kSetups)) - 1;
+    m.text(kRule43).text("       Updating Default Settings:").text("         N.B. 100% scale is for");
+    m.text("          90 dpi or 0.28 pitch").text(kRule43).text("Page set up .................Command");
+    for (int k = 0; k <= m.hi; ++k) m.item(k, kSetups[k].label, "", kSetupWidth);
+    m.text(kRule43);
+    return m;
+}
+Menu alias_menu(int on) {
+    Menu m{kIntplinit, "aliasing set up", on};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 0;
+    m.hi = 1;
+    m.text(kRule43).text("Aliasing set up .............Command");
+    m.item(0, "Off ", "", kSetupWidth).item(1, "On ", "", kSetupWidth).text(kRule43);
+    return m;
+}
+
 bool is_digit_or_blank(char c) {
     return c == ' ' || c == '\r' || (c >= '0' && c <= '9');
 }
@@ -241,34 +266,21 @@ bool intplinit(std::string_view name, int mode) {
     PlotSettings s = read_plot_settings(kPlotSettingsFile);
     submenuhead(kIntplinit);
     say("             Default Settings:");
-    say(kDash43);
+    say(kRule43);
     say("Page setup = " + padded(page_setup_name(s.pagesetup), 25));
     say(s.antialias == 1 ? "Aliasing on" : "Aliasing off");
-    say(kDash43);
+    say(kRule43);
     if (!ask_yes("Use default settings", true)) {
-        say(kDash43);
-        say("       Updating Default Settings:");
-        say("         N.B. 100% scale is for");
-        say("          90 dpi or 0.28 pitch");
-        say(kDash43);
-        say("Page set up .................Command");
-        for (const auto& p : kSetups) say(p.menu);
-        say(kDash43);
-        s.pagesetup = ask_int("page setup command", s.pagesetup, 0, 4);
-        say(kDash43);
-        say("Aliasing set up .............Command");
-        say("Off ..............................0");
-        say("On ...............................1");
-        say(kDash43);
-        s.antialias = ask_int("aliasing set up", s.antialias, 0, 1);
+        s.pagesetup = setup_menu(s.pagesetup).ask();
+        s.antialias = alias_menu(s.antialias).ask();
         s.rewrite = true;
     }
     if (s.rewrite) {
         std::string why;
         if (write_plot_settings(kPlotSettingsFile, s, &why)) {
-            say(kDash43);
+            say(kRule43);
             say(std::string(kPlotSettingsFile) + " updated or created");
-            say(kDash43);
+            say(kRule43);
         } else {
             warning_box(kIntplinit, {"Could not write the settings file", kPlotSettingsFile, why,
                                      "===> GOING ON WITH THESE SETTINGS"});
@@ -276,10 +288,10 @@ bool intplinit(std::string_view name, int mode) {
     }
     set_window(s.pagesetup);
     const std::string title = valid_setup(s.pagesetup) ? kSetups[s.pagesetup].title : kBadSetup;
-    say(kDash43);
+    say(kRule43);
     say("OPENING QUARTZ WINDOW");
     g_title = title;
-    if (mode % 2 == 0) {
+    if (even(mode)) {
         g_title = ask_text("plot window name", title);
         if (g_title.size() > 25) g_title.resize(25);
     }
@@ -320,11 +332,11 @@ void intnewpage() {
     g_device->begin_page();
     const int pw = windevsize.winright - windevsize.winleft, ph = windevsize.winbottom - windevsize.wintop;
     submenuhead(kIntnewpage);
-    say(kDash43);
+    say(kRule43);
     say(bounds_head(17));
     say(bounds_row("Window Port", 17, 0, ph, 0, pw));
     say(bounds_row("Quartz rectangle", 17, ph, 0, 0, pw));
-    say(kDash43);
+    say(kRule43);
     menutail();
 }
 
@@ -348,9 +360,7 @@ void intplend() {
     say("Ready to close the Quartz plot window");
     // At the end of the input the run stops here; its orderly exit closes
     // the plot as the default answer would, keeping every page.
-    std::string answer(1, ' ');
-    int ier = 0;
-    inchar1(answer, "CR = Return to dispose of the plot", ier);
+    (void)ask_line("CR = Return to dispose of the plot", 1);
     say("Ending QZ context");
     plot_close_now();
     say("The plot window is closed");
