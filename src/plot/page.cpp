@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <set>
 #include <vector>
 
 #include "console/boxes.hpp"
@@ -55,30 +54,25 @@ bool valid_setup(int code) {
     return code >= 0 && code <= 4;
 }
 
-std::unique_ptr<Device> g_device;
-std::string g_stem;  // stem of the open plot's files
-DeviceMaker g_maker;
-std::set<std::string> g_stems;  // stems opened by this run
-std::string g_title;            // the window name: the title of the PDF, never a file name
-// While set, device failures are kept for the caller's box instead of shown.
-std::vector<std::string>* g_collect = nullptr;
-
+// The report of the plot's devices: files written on the console, failures
+// in a box (or kept for the opening's box).
 void device_report(bool error, const std::string& line) {
+    if (error) ++pltpage.failures;
     if (!error) {
         say("File written: " + line);
-    } else if (g_collect) {
-        g_collect->push_back(line);
+    } else if (pltpage.collect) {
+        pltpage.collect->push_back(line);
     } else {
         error_box(kPlotDevice, {line});
     }
 }
 
 std::unique_ptr<Device> make_device() {
-    if (g_maker) return g_maker();
+    if (pltpage.maker) return pltpage.maker();
     const char* env = std::getenv("VOK_PLOT_DEVICE");
     if (env && (std::strcmp(env, "record") == 0 || std::strcmp(env, "recording") == 0))
         return std::make_unique<RecordingDevice>(true);
-    return std::make_unique<CairoDevice>(device_report);
+    return std::make_unique<CairoDevice>();
 }
 
 std::string padded(std::string_view s, std::size_t n) {
@@ -245,21 +239,21 @@ std::string plot_stem(std::string_view name) {
 std::string unique_plot_stem(std::string_view name) {
     const std::string base = plot_stem(name);
     std::string stem = base;
-    for (int k = 2; g_stems.count(stem) != 0; ++k) stem = base + "-" + std::to_string(k);
-    g_stems.insert(stem);
+    for (int k = 2; pltpage.stems.count(stem) != 0; ++k) stem = base + "-" + std::to_string(k);
+    pltpage.stems.insert(stem);
     return stem;
 }
 
 void plot_device_maker(DeviceMaker make) {
-    g_maker = std::move(make);
+    pltpage.maker = std::move(make);
 }
 
 void page_reset() {
-    g_stems.clear();
-    g_device.reset();  // a CairoDevice closes its files here
+    DeviceMaker maker = std::move(pltpage.maker);
+    pltpage.device.reset();  // a CairoDevice closes its files here
     plot_set_device(nullptr);
-    g_title.clear();
-    g_stem.clear();
+    pltpage = Pltpage{};
+    pltpage.maker = std::move(maker);
 }
 
 bool intplinit(std::string_view name, int mode) {
@@ -290,20 +284,21 @@ bool intplinit(std::string_view name, int mode) {
     const std::string title = valid_setup(s.pagesetup) ? kSetups[s.pagesetup].title : kBadSetup;
     say(kRule43);
     say("OPENING QUARTZ WINDOW");
-    g_title = title;
+    pltpage.title = title;
     if (even(mode)) {
-        g_title = ask_text("plot window name", title);
-        if (g_title.size() > 25) g_title.resize(25);
+        pltpage.title = ask_text("plot window name", title);
+        if (pltpage.title.size() > 25) pltpage.title.resize(25);
     }
 
     const std::string stem = unique_plot_stem(name);
     std::unique_ptr<Device> dev = make_device();
+    dev->set_report(device_report);
     const float w = static_cast<float>(windevsize.winright - windevsize.winleft);
     const float h = static_cast<float>(windevsize.winbottom - windevsize.wintop);
     std::vector<std::string> errors;
-    g_collect = &errors;
+    pltpage.collect = &errors;
     const bool ok = dev->open(stem, w, h);
-    g_collect = nullptr;
+    pltpage.collect = nullptr;
     if (!ok) {
         std::vector<std::string> lines = errors;
         if (lines.empty()) lines.push_back("Could not create the plot files of " + stem);
@@ -311,25 +306,25 @@ bool intplinit(std::string_view name, int mode) {
         error_box(kIntplinit, lines);
         return false;
     }
-    if (auto* cairo = dynamic_cast<CairoDevice*>(dev.get())) cairo->set_title(textlen_view(g_title));
+    dev->set_title(textlen_view(pltpage.title));
     print_bounds();
     say("Starting QZ context");
     menutail();
     dev->set_antialias(s.antialias == 1);
     dev->begin_page();
-    g_device = std::move(dev);
-    g_stem = stem;
-    plot_set_device(g_device.get());
+    pltpage.device = std::move(dev);
+    plot_set_device(pltpage.device.get());
     return true;
 }
 
 void intnewpage() {
-    if (!g_device) return;
+    if (!pltpage.device) return;
     endpath();
-    const bool ok = g_device->end_page();
-    if (!ok && dynamic_cast<CairoDevice*>(g_device.get()) == nullptr)
-        error_box(kIntnewpage, {"The page could not be written"});
-    g_device->begin_page();
+    const int told = pltpage.failures;
+    const bool ok = pltpage.device->end_page();
+    // A device that has not said why the page failed gets the plot's box.
+    if (!ok && pltpage.failures == told) error_box(kIntnewpage, {"The page could not be written"});
+    pltpage.device->begin_page();
     const int pw = windevsize.winright - windevsize.winleft, ph = windevsize.winbottom - windevsize.wintop;
     submenuhead(kIntnewpage);
     say(kRule43);
@@ -341,18 +336,13 @@ void intnewpage() {
 }
 
 void plot_close_now() {
-    if (!g_device) return;
+    if (!pltpage.device) return;
     endpath();
-    bool ok = g_device->end_page();
-    ok = g_device->close() && ok;
-    if (dynamic_cast<RecordingDevice*>(g_device.get()) != nullptr) {
-        if (ok)
-            say("File written: " + g_stem + ".trace");
-        else
-            error_box(kPlotDevice, {"Could not write " + g_stem + ".trace"});
-    }
+    // The device tells of its files and failures itself.
+    pltpage.device->end_page();
+    pltpage.device->close();
     plot_set_device(nullptr);
-    g_device.reset();
+    pltpage.device.reset();
 }
 
 void intplend() {

@@ -38,6 +38,10 @@ class PlotMenus : public test::ConsoleTest {
   protected:
     void SetUp() override {
         ConsoleTest::SetUp();
+        fresh_plot();
+    }
+    // A fresh plot core whose openings record their pages.
+    static void fresh_plot() {
         page_reset();
         plot_reset();
         plot_device_maker([] { return std::make_unique<RecordingDevice>(true); });
@@ -274,8 +278,7 @@ TEST_F(PlotMenus, EverySettingsMenuAtOutputLevel2) {
     run_all();
     // The same answers with output level 2 off: the bodies printed only at
     // that level go, the questions stay.
-    page_reset();
-    plot_reset();
+    fresh_plot();
     iocom.lwito(2) = false;
     transcript_ += "##### output level 2 off\n";
     run_all();
