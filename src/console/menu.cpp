@@ -128,6 +128,11 @@ int ask_int(std::string_view prompt, int def, int lo, int hi) {
     inintegvindef(v, prompt, v, lo, hi, ier);
     return v;
 }
+int ask_int_nodef(std::string_view prompt, int lo, int hi) {
+    int v = lo, ier = 0;
+    inintegvin1(v, prompt, lo, hi, ier);
+    return v;
+}
 float ask_real(std::string_view prompt, float def) {
     float v = def;
     int ier = 0;
@@ -164,6 +169,13 @@ std::string ask_name(std::string_view prompt, std::string_view def) {
     std::string v(def);
     int ier = 0;
     inchardefname(v, prompt, def, ier);
+    return v;
+}
+
+std::string ask_line(std::string_view prompt, std::size_t length) {
+    std::string v(length, ' ');
+    int ier = 0;
+    inchar1(v, prompt, ier);
     return v;
 }
 
