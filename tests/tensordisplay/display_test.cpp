@@ -114,6 +114,17 @@ class Display : public test::PlotTest {
         v.jisv = b.lsttflag(3) ? stt_col(b.ivisv, 2) : 0;
         return v;
     }
+    // The user window of subplot isub is x0..x1 by y0..y1.
+    static void window_is(int isub, float x0, float x1, float y0, float y1) {
+        ssubplot(isub, 1);
+        float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
+        int iso = 0;
+        sus2cm3(a, b, c, d, e, f, g, h, iso, 3);
+        EXPECT_EQ(e, x0);
+        EXPECT_EQ(f, x1);
+        EXPECT_EQ(g, y0);
+        EXPECT_EQ(h, y1);
+    }
     // Device point of a user point of subplot isub.
     static test::Pt dev(int isub, float x, float y) {
         ssubplot(isub, 1);
@@ -417,6 +428,11 @@ TEST_F(Display, RejectedCoordinatesInOneBox) {
     EXPECT_TRUE(has(o, "COORDINATES OUTSIDE THEIR HISTOGRAM"));
     EXPECT_EQ(blkhst8.ntothst0(vokhisblk.ihstlon), 1);
     EXPECT_EQ(blkhst8.ntothst0(vokhisblk.ihstlat), 0);
+    // The latitude panel, every value left out, is drawn on y 0..1 in its
+    // own window (a window of no height was refused and the panel drawn in
+    // whatever window the subplot had before).
+    EXPECT_FALSE(has(o, "EMPTY USER RANGE")) << o;
+    window_is(14, -90.0f, 90.0f, 0.0f, 1.0f);
 }
 
 // The regime frame in a 0..3 window: the zigzag, the labels in the middle of
