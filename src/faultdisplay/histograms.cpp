@@ -3,6 +3,7 @@
 // the histograms of the data coordinates (page 230).
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
@@ -15,7 +16,6 @@
 #include "histo/report.hpp"
 #include "histo/settings.hpp"
 #include "histo/table.hpp"
-#include "math/angles.hpp"
 #include "plot/transform.hpp"
 
 namespace vok {
@@ -101,18 +101,24 @@ void set_type(int nb, int type) {
     shstplotype(type, nb, 1);
 }
 
-// Strike (what 1), dip (2) or rake (3) of the planes used, in degrees, into nb.
+// Strike (what 1), dip (2) or rake (3) of the planes used into nb, added as
+// one set so that values outside the axis are reported in one box.  The
+// angles are counted in the degrees they were read in: 10 stays 10 and opens
+// the bin 10..15.
 void fill_angles(const FsdPass& pass, int nb, int what, bool all_planes) {
     const Fsblk1& b = fsblk1;
     const int np = std::clamp(b.nmultfs, 1, kMaxPlanFs);
     const int p1 = all_planes ? 1 : std::clamp(b.iplanfs, 1, np);
     const int p2 = all_planes ? np : p1;
     const int n = std::clamp(b.nfs, 0, kMaxFs);
-    hstclear(nb);
-    for (int p = p1; p <= p2; ++p) {
+    std::vector<float> values(static_cast<std::size_t>(n * (p2 - p1 + 1)));
+    float* at = values.data();
+    for (int p = p1; p <= p2; ++p, at += n) {
         const int col = what == 1 ? pass.jazi(p) : what == 2 ? pass.jdip(p) : pass.jrak(p);
-        for (int i = 1; i <= n; ++i) hstadd(deg(b.rfs(i, col)), nb);
+        if (n > 0) deg_as_read(at, &b.rfs(1, col), n);
     }
+    hstclear(nb);
+    hstadd(values.data(), static_cast<int>(values.size()), nb);
     hstcompend(nb);
     list_if_asked(nb);
 }

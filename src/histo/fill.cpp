@@ -8,6 +8,7 @@
 
 #include "console/fmt.hpp"
 #include "histo/common.hpp"
+#include "math/angles.hpp"
 
 namespace vok {
 
@@ -118,6 +119,21 @@ void hstadd(const float* values, int n, int nb) {
         error_box(kHstadd, lines);
     else
         warning_box(kHstadd, lines);
+}
+
+float deg_as_read(float a) {
+    if (!std::isfinite(a)) return deg(a);
+    const double d = static_cast<double>(a) / static_cast<double>(anglerad.degtorad);
+    double scale = 1.0;
+    for (int decimals = 0; decimals <= 4; ++decimals, scale *= 10.0) {
+        const float c = static_cast<float>(std::nearbyint(d * scale) / scale);
+        if (rad(c) == a) return c;
+    }
+    return static_cast<float>(d);
+}
+
+void deg_as_read(float* out, const float* a, int n) {
+    for (int i = 0; i < n; ++i) out[i] = deg_as_read(a[i]);
 }
 
 void hstcompend(int nb) {

@@ -60,6 +60,9 @@ bool ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& nb) {
     xmax = t.xbndhst0.at(t.nbinhst0.at(ix) + 1, ix);
     ymin = t.yminhst0(nb);
     ymax = t.ymaxhst0(nb);
+    // The frame draws a range of no height (every value refused, or none
+    // added) as ymin..ymin + 1: the window set to this extent must hold it.
+    if (ymax == ymin) ymax = ymin + 1.0f;
     return true;
 }
 

@@ -185,7 +185,11 @@ void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, std::s
             if (ans != 120) validate();  // the label alone changes nothing else
         }
     }
-    // The bounds accumulate the width in 32-bit reals; the last is xmax itself.
+    // Bound i is xmin + (i - 1) x width rounded once to 32 bits, the last xmax
+    // itself.  Accumulating the width instead drifts: on 0..1 in 100 bins the
+    // bound of 0.2 would be 0.200000018, above the 0.2 a value is read as, and
+    // 0.2 would count in the bin 0.19..0.2.  Rounded once, a value at a
+    // multiple of the width equals its bound and opens its bin.
     const int old_n = t.nbinhst0.at(ix);
     bool changed = old_n != nbin;
     const float old_first = t.xbndhst0.at(1, ix), old_last = t.xbndhst0.at(old_n + 1, ix);
@@ -193,7 +197,8 @@ void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, std::s
     t.labelhst0(5, nb) = xlabel;
     t.xbndhst0(1, ix) = xmin;
     t.xbndhst0(nbin + 1, ix) = xmax;
-    for (int i = 2; i <= nbin; ++i) t.xbndhst0(i, ix) = t.xbndhst0(i - 1, ix) + width;
+    const double lo = xmin, range = static_cast<double>(xmax) - lo;
+    for (int i = 2; i <= nbin; ++i) t.xbndhst0(i, ix) = static_cast<float>(lo + range * (i - 1) / nbin);
     t.nxtichst0(ix) = ntic;
     t.nxlabhst0(ix) = nlab;
     changed = changed || old_first != xmin || old_last != xmax;

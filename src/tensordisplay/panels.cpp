@@ -148,20 +148,27 @@ void panel_axis_histograms(const SttView& v, int command) {
     const bool rose = command == 205 || command == 206 || command == 215;
     const std::string nlabel = count_label(v.n());
     const Sttblk1& b = sttblk1;
+    // Each histogram is filled with one set (one box for the values outside
+    // its axis), in the degrees the axes were read in.
+    std::vector<float> az, pl;
     for (int i = 1; i <= 3; ++i) {
         hst_label(naz, 5, "Azimuth S" + std::to_string(i));
         hst_label(npl, 5, "Plunge S" + std::to_string(i));
-        hstclear(naz);
-        hstclear(npl);
+        az.clear();
+        pl.clear();
         for (int k = v.i1; k <= v.i2; ++k) {
-            float a = deg(b.rstt(k, v.jazs(i))), p = deg(b.rstt(k, v.jpls(i)));
+            float a = deg_as_read(b.rstt(k, v.jazs(i))), p = deg_as_read(b.rstt(k, v.jpls(i)));
             if (p < 0) {
                 p = -p;
                 a = a < 180.0f ? a + 180.0f : a - 180.0f;
             }
-            hstadd(a, naz);
-            hstadd(p, npl);
+            az.push_back(a);
+            pl.push_back(p);
         }
+        hstclear(naz);
+        hstclear(npl);
+        hstadd(az.data(), static_cast<int>(az.size()), naz);
+        hstadd(pl.data(), static_cast<int>(pl.size()), npl);
         hstcompend(naz);
         hstcompend(npl);
         if (command == 200 || command == 201 || command == 205 || command == 206) {
