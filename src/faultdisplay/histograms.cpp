@@ -19,6 +19,7 @@
 #include "histo/table.hpp"
 #include "math/angles.hpp"
 #include "plot/attributes.hpp"
+#include "plot/draw.hpp"
 #include "plot/transform.hpp"
 
 namespace vok {
@@ -143,8 +144,31 @@ void framed(FsdPass& pass, int isub, int nb, float x0, float x1, float y0, float
     iso = 0;
     float u0 = x0, u1 = x1, v0 = y0, v1 = y1;
     sus2cm3(xcm0, ycm0, xl, yl, u0, u1, v0, v1, iso, 1);
+    // A rose writes its label 1 beside its circle, 1.1 radii right of its
+    // centre: a long one (the rake's "Strike Sinistral") is lowered in
+    // height, to 0.6 of it at most, so that it ends within the A4 page that
+    // the layout is laid on.
+    if (type != 1) {
+        constexpr float kPageRight = 21.0f - 0.5f;  // page width less a margin, cm
+        std::string label(kLenHstLabel, ' ');
+        int on = 0, index = 1, nbl = nb;
+        shstlabel(label, on, index, nbl, 3);
+        const std::size_t e = label.find_last_not_of(' ');
+        if (on == 1 && e != std::string::npos) {
+            label = label.substr(0, e + 1);
+            float ux[2] = {0.0f, 1.1f * std::max(y1, 1.0f)}, uy[2] = {0.0f, 0.0f}, cx[2] = {}, cy[2] = {};
+            us2cm(cx, cy, ux, uy, 2);
+            for (float f = 1.0f; f > 0.575f; f -= 0.05f) {
+                float hf = h * f;
+                stextsize(hf, 1);
+                if (cx[1] + cmtextwidth(label.substr(label.find_first_not_of(' '))) <= kPageRight) break;
+            }
+        }
+    }
     draw(nb);
     if (over != 0) hstvalplt(over);
+    float hr = h;
+    stextsize(hr, 1);
     if (row != 0 && left)
         pass.row_right(row) = std::max(pass.row_right(row), xcm0 + xl + cmaxis_side_reach(h, widest, ""));
     if (xcm0 != bx0) {
