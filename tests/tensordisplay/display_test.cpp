@@ -244,8 +244,8 @@ TEST_F(Display, CoordinatePageNeedsACoordinate) {
     plot_device_maker(nullptr);
 }
 
-// The nets: corner labels give the file, the title and the size of the whole
-// set (not the displayed count), and the axis name; page 102 projects the
+// The nets: corner labels give the file, the title, the number of tensors
+// drawn (the display range, not the whole set) and the axis name; page 102 projects the
 // stress frames into the work columns (the last net, S3, stays there).
 TEST_F(Display, StereonetLabelsAndFrameProjection) {
     std::vector<T> t(30, kAnderson[2]);
@@ -257,7 +257,7 @@ TEST_F(Display, StereonetLabelsAndFrameProjection) {
     trace();
     panel_stereonets(view(5, 10), 102);
     const std::string tr = trace();
-    EXPECT_EQ(count(tr, "'N = 30'"), 3);
+    EXPECT_EQ(count(tr, "'N = 6'"), 3);  // the six tensors drawn, not the 30 of the set
     for (const char* s : {"'S1'", "'S2'", "'S3'", "'stress_fil'", "'A title of'"}) EXPECT_TRUE(has(tr, s)) << s;
     EXPECT_EQ(count(tr, "'North'"), 3);
     for (int k = 5; k <= 10; ++k) {
