@@ -562,14 +562,17 @@ void stress_stage(const MapPass& p) {
     }
 }
 
-// One map on the open plot.
+// One map on the open plot.  Points beyond the reach of the projection are
+// reported once for the whole map, when it is drawn.
 void map_run(const Visit& v) {
+    FarPoints far;
     caption_stage();
     grid_stage();
     overlay_stage();
     const MapPass p = location_stage(v);
     fault_stage(p);
     stress_stage(p);
+    far.report();
     if (mapset.lsttlist && v.lmapstt) tensor_table(v);
 }
 
