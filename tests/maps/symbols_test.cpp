@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <vector>
 
 #include "axes/blocks.hpp"
 #include "console/fmt.hpp"
@@ -163,6 +165,76 @@ TEST_F(SymbolTest, PointFileListing) {
     EXPECT_NE(c.find("|   |lon     |lat     |"), std::string::npos) << c;
     EXPECT_EQ(ptblock.ipt, 4);
     EXPECT_EQ(test::count(trace(), "fill"), 3);
+}
+
+}  // namespace
+}  // namespace vok
+
+namespace vok {
+namespace {
+
+// Map points a map cannot take (a latitude outside [-90, 90], a longitude
+// outside [-360, 360]) are refused with the line of their file; plain x-y
+// points are taken as they stand.
+struct RangeCase {
+    const char* name;
+    const char* answers;  // the menu of mappoint, "FILE" standing for the point file
+    bool lproj;
+    int drawn;                      // symbols drawn
+    std::vector<const char*> said;  // in the console
+    std::vector<const char*> not_said;
+};
+
+const RangeCase kRangeCases[] = {
+    {"a file on a projected map",
+     "200\nFILE\n\n\n\n\n\n\n99\n",
+     true,
+     2,
+     {"NB OF DATA =      4", "POINTS OUTSIDE THE RANGE OF A MAP",
+      "accepted: latitude in [-90, 90], longitude in [-360, 360]",
+      "line nb in file =      5  long =    400.000  lat =     34.100",
+      "line nb in file =      6  long =   -118.400  lat =     95.000", "====> POINTS REFUSED:      2",
+      "====> GOING TO PLOT"},
+     {"line nb in file =      3", "line nb in file =      7"}},
+    {"the same file on a plain map",
+     "200\nFILE\n\n\n\n\n\n\n99\n",
+     false,
+     4,
+     {"|  2| 400.000|  34.100|", "|  3|-118.400|  95.000|"},
+     {"OUTSIDE THE RANGE"}},
+    {"a single point beyond the pole",
+     "20\n95\n100\n99\n",
+     true,
+     0,
+     {"POINT OUTSIDE THE RANGE OF A MAP", "latitude  =     95.000", "====> SKIPPING PLOT"},
+     {"Plotted coordinates:"}},
+    {"a single point at the end of the range",
+     "10\n-360\n20\n-45\n100\n99\n",
+     true,
+     1,
+     {"Plotted coordinates:"},
+     {"OUTSIDE THE RANGE"}},
+};
+
+TEST_F(SymbolTest, PointsOutsideTheRangeOfAMapAreRefusedWithTheirLine) {
+    const std::string path =
+        std::string(std::getenv("TEST_TMPDIR") ? std::getenv("TEST_TMPDIR") : "/tmp") + "/places_out.txt";
+    {
+        std::ofstream f(path);
+        f << "'Places'\n'lon' 'lat'\n-118.6 34.2\n\n400 34.1\n-118.4 95.0\n-118.4 34.0\n";
+    }
+    for (const RangeCase& k : kRangeCases) {
+        SCOPED_TRACE(k.name);
+        std::string answers = k.answers;
+        if (const auto at = answers.find("FILE"); at != std::string::npos) answers.replace(at, 4, path);
+        bool lproj = k.lproj;
+        keyboard(answers);
+        mappoint(lproj, 0);
+        const std::string c = out();
+        EXPECT_EQ(test::count(trace(), "fill"), k.drawn);
+        for (const char* t : k.said) EXPECT_NE(c.find(t), std::string::npos) << t << "\n" << c;
+        for (const char* t : k.not_said) EXPECT_EQ(c.find(t), std::string::npos) << t;
+    }
 }
 
 }  // namespace
