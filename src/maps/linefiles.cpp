@@ -15,6 +15,7 @@
 #include "console/modes.hpp"
 #include "console/units.hpp"
 #include "maps/linerecords.hpp"
+#include "maps/mapframe.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "math/angles.hpp"
@@ -41,32 +42,17 @@ struct Window {
 };
 
 float reduce(float lon, float origin) {
-    float r = lon;
-    modulro(&r, &lon, 360.0f, origin, 1);
-    return r;
+    return reduce_lon(lon, origin);
 }
 
 void compute_window(Window& w) {
-    w.origin = w.longmin;
-    w.rmin = w.longmin;
-    w.rmax = reduce(w.longmax, w.longmin);
-    float range = w.rmax - w.longmin;
-    if (range == 0.0f) {
-        if (w.longmax - w.longmin <= 0.0f) {
-            warning_box(kContours1, {"INCONSISTENT BOUNDS", "longitude min = " + fmt_f(w.longmin, 9, 3),
-                                     "longitude max = " + fmt_f(w.longmax, 9, 3)});
-        } else {
-            w.rmax = w.longmin + 360.0f;
-            range = 360.0f;
-        }
-    }
-    const float gap = 360.0f - range;
-    if (gap > 0.0f) {
-        const float shift = std::min(0.5f * gap, 3.0f);
-        w.origin = w.longmin - shift;
-        w.rmin = reduce(w.longmin, w.origin);
-        w.rmax = reduce(w.longmax, w.origin);
-    }
+    const LonWindow l = lon_window(w.longmin, w.longmax);
+    if (!l.consistent)
+        warning_box(kContours1, {"INCONSISTENT BOUNDS", "longitude min = " + fmt_f(w.longmin, 9, 3),
+                                 "longitude max = " + fmt_f(w.longmax, 9, 3)});
+    w.origin = l.origin;
+    w.rmin = l.rmin;
+    w.rmax = l.rmax;
     w.set = true;
 }
 
