@@ -12,6 +12,7 @@ Llpparam llpparam;
 Llorig llorig;
 Forimwpoly forimwpoly;
 Oblcentre oblcentre;
+Projfar projfar;
 Ellipsoid ellipsoid;
 int iellips = 0;
 Llgrid llgrid;
@@ -28,6 +29,7 @@ void maps_reset() {
     llorig = Llorig{};
     forimwpoly = Forimwpoly{};
     oblcentre = Oblcentre{};
+    projfar = Projfar{};
     ellipsoid = Ellipsoid{};
     iellips = 0;
     a2b = A2b{};  // the frame change the oblique centre sets

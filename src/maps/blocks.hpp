@@ -71,6 +71,15 @@ struct Oblcentre {
 };
 extern Oblcentre oblcentre;
 
+// Points found beyond the reach of a projection's series (the ellipsoidal
+// transverse Mercator) while a drawing gathers them, so that the drawing
+// reports them in one box (FarPoints, projection.hpp).
+struct Projfar {
+    int depth = 0;  // drawings gathering, nested
+    int count = 0;  // points gathered
+};
+extern Projfar projfar;
+
 // ---- the reference ellipsoid ------------------------------------------------
 // The current ellipsoid.  Zero until the first call of sellipsoid.
 struct Ellipsoid {

@@ -15,6 +15,7 @@
 #include "console/modes.hpp"
 #include "console/units.hpp"
 #include "maps/linerecords.hpp"
+#include "maps/mapframe.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "math/angles.hpp"
@@ -41,32 +42,17 @@ struct Window {
 };
 
 float reduce(float lon, float origin) {
-    float r = lon;
-    modulro(&r, &lon, 360.0f, origin, 1);
-    return r;
+    return reduce_lon(lon, origin);
 }
 
 void compute_window(Window& w) {
-    w.origin = w.longmin;
-    w.rmin = w.longmin;
-    w.rmax = reduce(w.longmax, w.longmin);
-    float range = w.rmax - w.longmin;
-    if (range == 0.0f) {
-        if (w.longmax - w.longmin <= 0.0f) {
-            warning_box(kContours1, {"INCONSISTENT BOUNDS", "longitude min = " + fmt_f(w.longmin, 9, 3),
-                                     "longitude max = " + fmt_f(w.longmax, 9, 3)});
-        } else {
-            w.rmax = w.longmin + 360.0f;
-            range = 360.0f;
-        }
-    }
-    const float gap = 360.0f - range;
-    if (gap > 0.0f) {
-        const float shift = std::min(0.5f * gap, 3.0f);
-        w.origin = w.longmin - shift;
-        w.rmin = reduce(w.longmin, w.origin);
-        w.rmax = reduce(w.longmax, w.origin);
-    }
+    const LonWindow l = lon_window(w.longmin, w.longmax);
+    if (!l.consistent)
+        warning_box(kContours1, {"INCONSISTENT BOUNDS", "longitude min = " + fmt_f(w.longmin, 9, 3),
+                                 "longitude max = " + fmt_f(w.longmax, 9, 3)});
+    w.origin = l.origin;
+    w.rmin = l.rmin;
+    w.rmax = l.rmax;
     w.set = true;
 }
 
@@ -178,14 +164,30 @@ LineRead next_point(const Reading& rd, float* v) {
     return r;
 }
 
+// A curve whose continuation records the file lacks: reported with the
+// line of its head, and not drawn.
+void utig_cut_box(const Reading& rd, long head, int npts) {
+    const int wanted = (std::min(npts, kBuf) - kUtigHeadPoints + kUtigContPoints - 1) / kUtigContPoints;
+    const long found = unit_lines_read(kUnit) - head;
+    warning_box(kContours1, {"CURVE CUT SHORT BY THE END OF THE FILE", "Contour  #       = " + fmt_i(rd.count + 1, 6),
+                             "head on line nb  = " + fmt_i(head, 6), "# of points      = " + fmt_i(npts, 6),
+                             "continuation lines expected = " + fmt_i(wanted, 6),
+                             "continuation lines found    = " + fmt_i(found, 6), "==> CURVE NOT DRAWN"});
+}
+
 // Kind 1, UTIG.  True at the normal end of the file.
 bool draw_utig(Reading& rd, bool clip) {
     auto& xp = cc2dbuff.xp;
     auto& yp = cc2dbuff.yp;
     for (;;) {
         int npts = 0;
+        const long head = unit_lines_read(kUnit) + 1;  // the file line of the curve's head
         const LineRead r = read_utig_curve(kUnit, &yp(1), &xp(1), kBuf, npts);
         if (r == LineRead::eof) return true;
+        if (r == LineRead::cut) {  // the reading ends normally after the box
+            utig_cut_box(rd, head, npts);
+            return true;
+        }
         if (r == LineRead::error) {
             read_error(rd);
             return false;
@@ -224,14 +226,19 @@ bool draw_ign(Reading& rd, bool clip) {
     c.w = rd.w;
     Pen pen;
     int k1 = 0, k2 = 0;  // codes of the line's start record
-    for (bool first = true;; first = false) {
+    for (bool first = true;;) {
+        bool blank = false;
         int c1 = 0, c2 = 0;
         float lon = 0, lat = 0;
-        const LineRead r = read_ign_point(kUnit, c1, c2, lon, lat);
+        const LineRead r = read_ign_point(kUnit, blank, c1, c2, lon, lat);
         if (r == LineRead::eof) return true;
         if (r == LineRead::error) {
             read_error(rd);
             return false;
+        }
+        if (blank) {  // no point: the line goes on across it
+            say(Ln().a("Blank line nb").a(fmt_i(unit_lines_read(kUnit), 5)).a("skipped"));
+            continue;
         }
         const bool starts = first || c1 != k1 || c2 != k2 || c1 == 3 || c1 == 4;
         if (starts) {
@@ -241,6 +248,7 @@ bool draw_ign(Reading& rd, bool clip) {
             if (level2()) say("|" + cell_i(rd.count, 6));
             c.start();
         }
+        first = false;
         if (clip)
             c.point(lon, lat);
         else
@@ -373,22 +381,28 @@ bool draw_gshhs(Reading& rd, bool clip) {
             continue;
         }
         // Chunks of up to 1000 points, each sharing its first point with the
-        // end of the one before.
+        // end of the one before.  A polygon that the file cuts short draws
+        // the points read, as the clipped drawing does.
         int filled = 0;  // points of the current chunk in xp, yp
+        auto draw_chunk = [&] {
+            if (filled < 2) return;
+            projlln(&xe(1), &ye(1), &xp(1), &yp(1), filled);
+            draw_projected(&xe(1), &ye(1), filled);
+            xp(1) = xp(filled);
+            yp(1) = yp(filled);
+            filled = 1;
+        };
         for (int i = 1; i <= h.npts; ++i) {
             float v[2];
             r = next_point(rd, v);
-            if (r != LineRead::ok) return r == LineRead::eof;
+            if (r != LineRead::ok) {
+                draw_chunk();
+                return r == LineRead::eof;
+            }
             ++filled;
             xp(filled) = rad(v[0]);
             yp(filled) = rad(v[1]);
-            if (filled == kBuf || (i == h.npts && filled > 1)) {
-                projlln(&xe(1), &ye(1), &xp(1), &yp(1), filled);
-                draw_projected(&xe(1), &ye(1), filled);
-                xp(1) = xp(filled);
-                yp(1) = yp(filled);
-                filled = 1;
-            }
+            if (filled == kBuf || i == h.npts) draw_chunk();
         }
     }
 }

@@ -487,20 +487,20 @@ MapPass location_stage(const Visit& v) {
     return p;
 }
 
-// The location symbols of n points with the symbol type of the map symbols;
-// the plot's symbol type is given back after.
-void location_symbols(const char* title, int type, const float* x, const float* y, int n) {
+// The location symbols of those of n points inside the frame, with the
+// symbol type of the map symbols; the plot's symbol type is given back after.
+void location_symbols(const MapFrame& frame, const char* title, int type, const float* x, const float* y, int n) {
     framed({title});
     int keep = 0;
     ssymboltype(keep, 3);
     ssymboltype(type, 1);
-    symbols_projected(x, y, n);
+    frame.markers(x, y, n);
     ssymboltype(keep, 1);
 }
 
 // The fault locations, then the strike and dip-rake marks and the slip
-// arrows of the nodal planes drawn.
-void fault_stage(const MapPass& p) {
+// arrows of the nodal planes drawn, cut at the frame.
+void fault_stage(const MapPass& p, const MapFrame& frame) {
     const Mapset& m = mapset;
     Fsblk1& f = fsblk1;
     if (!p.xf) return;
@@ -508,7 +508,7 @@ void fault_stage(const MapPass& p) {
         float z = 0;
         int loc = 0, st = 0, dr = 0, sl = 0;
         smapfs(z, loc, st, dr, sl, 3);
-        location_symbols("PLOTTING FAULT LOCATIONS", loc, p.xf, p.yf, p.nf);
+        location_symbols(frame, "PLOTTING FAULT LOCATIONS", loc, p.xf, p.yf, p.nf);
     }
     if (!f.lfsflag(1) || !(m.lfsdir || m.lfsslip)) return;
     const int p1 = m.inpmap != 0 ? m.inpmap : 1;
@@ -524,7 +524,7 @@ void fault_stage(const MapPass& p) {
         framed({"PLOTTING FAULT DIRECTIONS"});
         for (int k = p1; k <= p2; ++k) {
             int ca = 0, cd = 0, cr = 0;
-            if (cols(k, ca, cd, cr)) dmapfs(p.xf, p.yf, &f.rfs(i1, ca), &f.rfs(i1, cd), &f.rfs(i1, cr), p.nf);
+            if (cols(k, ca, cd, cr)) dmapfs(p.xf, p.yf, &f.rfs(i1, ca), &f.rfs(i1, cd), &f.rfs(i1, cr), p.nf, frame);
         }
     }
     if (m.lfsslip) {
@@ -536,14 +536,14 @@ void fault_stage(const MapPass& p) {
             say("Getting Azimuth nodal plane # " + fmt_i(k, 3));
             sdr2ap(&f.rfs(i1, 12), &f.rfs(i1, 13), &f.rfs(i1, ca), &f.rfs(i1, cd), &f.rfs(i1, cr), p.nf);
             say("Mapping nodal plane # " + fmt_i(k, 3));
-            dmapslip(p.xf, p.yf, &f.rfs(i1, 12), &f.rfs(i1, 13), p.nf);
+            dmapslip(p.xf, p.yf, &f.rfs(i1, 12), &f.rfs(i1, 13), p.nf, frame);
         }
         say(kEq36);
     }
 }
 
-// The tensor locations, then the horizontal-stress symbols.
-void stress_stage(const MapPass& p) {
+// The tensor locations, then the horizontal-stress symbols, cut at the frame.
+void stress_stage(const MapPass& p, const MapFrame& frame) {
     const Mapset& m = mapset;
     Sttblk1& s = sttblk1;
     if (!p.xs) return;
@@ -551,25 +551,31 @@ void stress_stage(const MapPass& p) {
         float z1 = 0, z2 = 0;
         int epi = 0, sh = 0;
         smapsh2(z1, z2, epi, sh, 3);
-        location_symbols("PLOTTING STRESS LOCATIONS", epi, p.xs, p.ys, p.ns);
+        location_symbols(frame, "PLOTTING STRESS LOCATIONS", epi, p.xs, p.ys, p.ns);
     }
     if (m.lshdir && s.lsttflag(3)) {
         const int caz = stt_col(s.ivazsh, 1), cisv = stt_col(s.ivisv, 2);
         if (caz > 0 && cisv > 0) {
             framed({"PLOTTING STRESS DIRECTIONS"});
-            dmapsh2(p.xs, p.ys, &s.rstt(p.k1, caz), &s.istt(p.k1, cisv), p.ns);
+            dmapsh2(p.xs, p.ys, &s.rstt(p.k1, caz), &s.istt(p.k1, cisv), p.ns, frame);
         }
     }
 }
 
-// One map on the open plot.
+// One map on the open plot.  The symbols of the data are cut at the frame
+// of the grid, as the map then stands (the map-point menu may have turned
+// the projection on or off).  Points beyond the reach of the projection are
+// reported once for the whole map, when it is drawn.
 void map_run(const Visit& v) {
+    FarPoints far;
     caption_stage();
     grid_stage();
     overlay_stage();
     const MapPass p = location_stage(v);
-    fault_stage(p);
-    stress_stage(p);
+    const MapFrame frame = MapFrame::of_grid(mapset.lprojmap);
+    fault_stage(p, frame);
+    stress_stage(p, frame);
+    far.report();
     if (mapset.lsttlist && v.lmapstt) tensor_table(v);
 }
 

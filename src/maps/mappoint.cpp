@@ -2,6 +2,7 @@
 // projected or taken as x-y, marked with their own symbol and listed.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "axes/blocks.hpp"
 #include "colfile/colfile.hpp"
@@ -9,6 +10,7 @@
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
 #include "console/modes.hpp"
+#include "console/units.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "math/angles.hpp"
@@ -53,6 +55,72 @@ void listing(const Visit& v) {
     say(kSep);
 }
 
+// The range a map accepts for a point in degrees: any latitude of the
+// sphere, and a longitude given at most once around either way (east or
+// west of Greenwich, 0 to 360, or across the date line).
+constexpr float kMaxLat = 90.0f, kMaxLon = 360.0f;
+
+bool on_the_map(float lon, float lat) {
+    return lat >= -kMaxLat && lat <= kMaxLat && lon >= -kMaxLon && lon <= kMaxLon;
+}
+
+const char* const kRangeLine = "accepted: latitude in [-90, 90], longitude in [-360, 360]";
+
+// The file line of each data record of a column file with iskip header
+// lines (the column reader skips blank data lines); 0 where the file cannot
+// tell.
+std::vector<long> record_lines(const std::string& file, int iskip, int n) {
+    std::vector<long> at(static_cast<std::size_t>(n), 0);
+    if (!unit_open(kUnit, file, OpenMode::read)) return at;
+    std::string line;
+    long fileline = 0;
+    int k = 0;
+    while (k < n && unit_read(kUnit, line) == Rd::ok) {
+        ++fileline;
+        if (fileline <= iskip || blank_line(line)) continue;
+        at[static_cast<std::size_t>(k++)] = fileline;
+    }
+    unit_close(kUnit);
+    return at;
+}
+
+// The points 1..n of a projected file (degrees) that a map cannot take are
+// refused in one box, with their file lines, and left out; the others keep
+// their order.  Returns the number kept.
+int keep_on_the_map(const Visit& v, int iskip, int n) {
+    auto& xp = cc2dbuff.xp;
+    auto& yp = cc2dbuff.yp;
+    struct Refused {
+        int record;
+        float lon, lat;
+    };
+    std::vector<Refused> refused;
+    int kept = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (!on_the_map(xp(i), yp(i))) {
+            refused.push_back({i, xp(i), yp(i)});
+            continue;
+        }
+        ++kept;
+        xp(kept) = xp(i);
+        yp(kept) = yp(i);
+    }
+    if (refused.empty()) return n;
+    constexpr std::size_t kShown = 10;  // lines listed in the box
+    const std::vector<long> at = record_lines(v.file, iskip, n);
+    std::vector<std::string> lines{"POINTS OUTSIDE THE RANGE OF A MAP", kRangeLine};
+    for (std::size_t k = 0; k < refused.size() && k < kShown; ++k) {
+        const Refused& r = refused[k];
+        lines.push_back("line nb in file = " + fmt_i(at[static_cast<std::size_t>(r.record - 1)], 6) +
+                        "  long = " + fmt_f(r.lon, 10, 3) + "  lat = " + fmt_f(r.lat, 10, 3));
+    }
+    if (refused.size() > kShown) lines.push_back("and " + std::to_string(refused.size() - kShown) + " more");
+    lines.push_back("IN FILE: " + v.file);
+    lines.push_back("====> POINTS REFUSED: " + fmt_i(static_cast<int>(refused.size()), 6));
+    error_box(kMappoint, lines);
+    return kept;
+}
+
 void place(bool lproj, int n) {
     auto& xp = cc2dbuff.xp;
     auto& yp = cc2dbuff.yp;
@@ -76,6 +144,12 @@ void place(bool lproj, int n) {
 }
 
 void single_point(bool lproj, Visit& v) {
+    const Mapptset& s = mapptset;
+    if (lproj && !on_the_map(s.xlong1, s.ylat1)) {
+        error_box(kMappoint, {"POINT OUTSIDE THE RANGE OF A MAP", kRangeLine, "longitude = " + fmt_f(s.xlong1, 10, 3),
+                              "latitude  = " + fmt_f(s.ylat1, 10, 3), "====> SKIPPING PLOT"});
+        return;
+    }
     v.n = 1;
     cc2dbuff.xp(1) = mapptset.xlong1;
     cc2dbuff.yp(1) = mapptset.ylat1;
@@ -102,6 +176,8 @@ void point_file(bool lproj, Visit& v) {
     }
     say("INPUT FILE HAS BEEN READ");
     say("NB OF DATA = " + fmt_i(v.n, 6));
+    if (lproj) v.n = keep_on_the_map(v, iskip, v.n);
+    if (v.n < 1) return;
     say("====> GOING TO PLOT");
     place(lproj, v.n);
     if (mapptset.lscreen) listing(v);

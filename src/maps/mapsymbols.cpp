@@ -2,8 +2,8 @@
 // marks and slip arrows; horizontal-stress bars and arrows.
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "axes/figures.hpp"
 #include "console/boxes.hpp"
 #include "console/check.hpp"
 #include "console/fmt.hpp"
@@ -59,11 +59,12 @@ void reset_box(const RoutineId& who, const std::string& label, const std::string
     warning_box(who, {label + " " + old, "==> RESET TO:", label + " " + now});
 }
 
-// Draws a map's location symbols (type 0: none) at (x, y; n points) with
-// the given size (cm) and type, then the map's further marks; the plot's
-// symbol size and type are given back after.
+// Draws a map's location symbols (type 0: none) at those of (x, y; n
+// points) inside the frame with the given size (cm) and type, then the map's
+// further marks; the plot's symbol size and type are given back after.
 template <class Marks>
-void with_location_symbols(float size, int type, const float* x, const float* y, int n, Marks marks) {
+void with_location_symbols(const MapFrame& frame, float size, int type, const float* x, const float* y, int n,
+                           Marks marks) {
     float keep_size = 0.0f;
     int keep_type = 0;
     ssymbolsize(keep_size, 3);
@@ -71,7 +72,7 @@ void with_location_symbols(float size, int type, const float* x, const float* y,
     const int drawn = type;
     ssymbolsize(size, 1);
     ssymboltype(type, 1);
-    if (drawn != 0) symbols_projected(x, y, n);
+    if (drawn != 0) frame.markers(x, y, n);
     marks();
     ssymbolsize(keep_size, 1);
     ssymboltype(keep_type, 1);
@@ -138,8 +139,10 @@ void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islip
 namespace {
 
 // Draws shape (px, py; np points) turned clockwise by s (radians) and moved
-// to (x0, y0): (p, q) -> (x0 + p cos s + q sin s, y0 - p sin s + q cos s).
-void place_shape(const float* px, const float* py, int np, float s, float x0, float y0, bool closed) {
+// to (x0, y0): (p, q) -> (x0 + p cos s + q sin s, y0 - p sin s + q cos s),
+// cut at the frame.
+void place_shape(const MapFrame& frame, const float* px, const float* py, int np, float s, float x0, float y0,
+                 bool closed) {
     float x[4], y[4];
     const float c = std::cos(s), sn = std::sin(s);
     for (int k = 0; k < np; ++k) {
@@ -147,47 +150,66 @@ void place_shape(const float* px, const float* py, int np, float s, float x0, fl
         y[k] = y0 - px[k] * sn + py[k] * c;
     }
     if (closed)
-        uspolygon(x, y, np);
+        frame.polygon(x, y, np);
     else
-        usline(x, y, np);
+        frame.line(x, y, np);
+}
+
+// The slip arrow from (x1, y1) to (x2, y2), the arrow of usarrow1 (a shaft
+// over 60 % of the length, an open head of base half-width 0.15 of it), cut
+// at the frame.
+void slip_arrow(const MapFrame& frame, float x1, float y1, float x2, float y2) {
+    const float dx = 0.6f * (x2 - x1);
+    const float dy = 0.6f * (y2 - y1);
+    const float bx = x1 + dx, by = y1 + dy;
+    const float ex = -0.25f * dy, ey = 0.25f * dx;
+    const float sx[2] = {x1, bx}, sy[2] = {y1, by};
+    frame.line(sx, sy, 2);
+    const float hx[4] = {bx + ex, bx - ex, x2, bx + ex};
+    const float hy[4] = {by + ey, by - ey, y2, by + ey};
+    frame.line(hx, hy, 4);
 }
 
 }  // namespace
 
-void dmapfs(const float* x, const float* y, const float* strike, const float* /*dip*/, const float* rake, int n) {
+void dmapfs(const float* x, const float* y, const float* strike, const float* /*dip*/, const float* rake, int n,
+            const MapFrame& frame) {
     if (n < 1) return;
     const Mapfspar& p = mapfspar;
-    with_location_symbols(p.sizmaxa, p.iloctypa, x, y, n, [&] {
+    with_location_symbols(frame, p.sizmaxa, p.iloctypa, x, y, n, [&] {
         const float len = 6.0f * p.sizmaxa * cm_unit();
         const float sx[2] = {0.0f, 0.0f}, sy[2] = {-len, len};
         const float tx[2] = {0.0f, len / 2}, ty[2] = {0.0f, 0.0f};
         const float h = 0.3f * len / 2;
         const float rx[4] = {0.0f, 0.0f, len / 2, 0.0f}, ry[4] = {h, -h, 0.0f, h};
+        std::vector<char> in(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) in[static_cast<std::size_t>(i)] = frame.inside(x[i], y[i]);
+        auto shown = [&in](int i) { return in[static_cast<std::size_t>(i)] != 0; };
         if (p.istrika == 1)
             for (int i = 0; i < n; ++i)
-                if (has_image(x[i], y[i])) place_shape(sx, sy, 2, strike[i], x[i], y[i], false);
+                if (shown(i)) place_shape(frame, sx, sy, 2, strike[i], x[i], y[i], false);
         if (p.idprka == 1)
             for (int i = 0; i < n; ++i)
-                if (has_image(x[i], y[i])) place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
+                if (shown(i)) place_shape(frame, tx, ty, 2, strike[i], x[i], y[i], false);
         if (p.idprka == 2) {
             for (int i = 0; i < n; ++i) {
-                if (!has_image(x[i], y[i])) continue;
+                if (!shown(i)) continue;
                 if (rake[i] >= 0.0f)
-                    place_shape(rx, ry, 4, strike[i], x[i], y[i], true);
+                    place_shape(frame, rx, ry, 4, strike[i], x[i], y[i], true);
                 else
-                    place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
+                    place_shape(frame, tx, ty, 2, strike[i], x[i], y[i], false);
             }
         }
     });
 }
 
-void dmapslip(const float* x, const float* y, const float* az, const float* /*plunge*/, int n) {
+void dmapslip(const float* x, const float* y, const float* az, const float* /*plunge*/, int n, const MapFrame& frame) {
     if (mapfspar.islipa != 1 || n < 1) return;
     const float len = 6.0f * mapfspar.sizmaxa * cm_unit();
     for (int i = 0; i < n; ++i) {
-        if (!has_image(x[i], y[i])) continue;
+        if (!frame.inside(x[i], y[i])) continue;
         const float x2 = x[i] + len * std::sin(az[i]), y2 = y[i] + len * std::cos(az[i]);
-        usarrow1(&x[i], &y[i], &x2, &y2, 1);
+        slip_arrow(frame, x[i], y[i], x2, y2);
     }
 }
 
@@ -261,14 +283,14 @@ Shape scaled(bool arrow, float len) {
 }
 
 // Draws s moved by (dx, 0) from the position, turned counter-clockwise by
-// ang about it, and again turned by a further pi.
-void pair_at(const Shape& s, float x0, float y0, float dx, float ang) {
+// ang about it, and again turned by a further pi, cut at the frame.
+void pair_at(const MapFrame& frame, const Shape& s, float x0, float y0, float dx, float ang) {
     float x[kShapeBuf], y[kShapeBuf];
     transl2d1(x, y, s.x, s.y, s.np, x0 + dx, y0);
     rot2daff(x, y, x, y, s.np, x0, y0, ang);
-    uspolygon(x, y, s.np);
+    frame.polygon(x, y, s.np);
     rot2daff(x, y, x, y, s.np, x0, y0, 3.14159265f);
-    uspolygon(x, y, s.np);
+    frame.polygon(x, y, s.np);
 }
 
 void isv_box(int i, int isv, const char* which) {
@@ -278,9 +300,9 @@ void isv_box(int i, int isv, const char* which) {
 
 }  // namespace
 
-void dmapsh2(const float* x, const float* y, const float* azsh, const int* isv, int n) {
+void dmapsh2(const float* x, const float* y, const float* azsh, const int* isv, int n, const MapFrame& frame) {
     const Mapshpar& p = mapshpar;
-    with_location_symbols(p.sizmaxa, p.iepisymb, x, y, n, [&] {
+    with_location_symbols(frame, p.sizmaxa, p.iepisymb, x, y, n, [&] {
         const float unit = 5.0f * cm_unit();
         const float lmaj = p.sizmaxa * unit, lmin = p.sizmina * unit;
         const Shape bar_min = scaled(false, lmin), arr_min = scaled(true, lmin);
@@ -290,27 +312,27 @@ void dmapsh2(const float* x, const float* y, const float* azsh, const int* isv, 
         if (p.isha != -2) {
             const bool minor = p.isha == -1;
             for (int i = 0; i < n; ++i) {
-                if (!has_image(x[i], y[i])) continue;
+                if (!frame.inside(x[i], y[i])) continue;
                 bool arrow = isv[i] == 2 || isv[i] == 3;
                 if (isv[i] < 1 || isv[i] > 3) {
                     isv_box(i + 1, isv[i], "Shmax");
                     arrow = false;
                 }
                 const Shape& s = arrow ? (minor ? arr_min : arr_maj) : (minor ? bar_min : bar_maj);
-                pair_at(s, x[i], y[i], gap, kHalfPi - azsh[i]);
+                pair_at(frame, s, x[i], y[i], gap, kHalfPi - azsh[i]);
             }
         }
         if (p.isha != 2) {
             const bool minor = p.isha == 1;
             for (int i = 0; i < n; ++i) {
-                if (!has_image(x[i], y[i])) continue;
+                if (!frame.inside(x[i], y[i])) continue;
                 const bool arrow = isv[i] == 1 || isv[i] == 2;
                 if (isv[i] < 1 || isv[i] > 3) isv_box(i + 1, isv[i], "Shmin");
                 const float len = minor ? lmin : lmaj;
                 if (arrow)
-                    pair_at(minor ? arr_min : arr_maj, x[i], y[i], -gap - len, -azsh[i]);
+                    pair_at(frame, minor ? arr_min : arr_maj, x[i], y[i], -gap - len, -azsh[i]);
                 else
-                    pair_at(minor ? bar_min : bar_maj, x[i], y[i], gap, -azsh[i]);
+                    pair_at(frame, minor ? bar_min : bar_maj, x[i], y[i], gap, -azsh[i]);
             }
         }
     });

@@ -99,6 +99,14 @@ const ProjRow& current_row() {
     return *proj_row(projtype.iproj);
 }
 
+// The box of the points of a call or a drawing beyond the reach of the
+// series (none for none).
+void far_points_box(int far) {
+    if (far < 1) return;
+    warning_box(kProjlln, {"TRANSVERSE MERCATOR ELLIPSOIDAL EARTH", "points farther than 20 degrees",
+                           "from the central meridian: " + std::to_string(far), "==> POSITIONS INACCURATE THERE"});
+}
+
 }  // namespace
 
 bool has_image(float x, float y) {
@@ -191,10 +199,24 @@ void projlln(float* x, float* y, const float* lon, const float* lat, int n) {
         x[i] = static_cast<float>(xx - x0);
         y[i] = static_cast<float>(yy - y0);
     }
-    if (far > 0) {
-        warning_box(kProjlln, {"TRANSVERSE MERCATOR ELLIPSOIDAL EARTH", "points farther than 20 degrees",
-                               "from the central meridian: " + std::to_string(far), "==> POSITIONS INACCURATE THERE"});
-    }
+    if (projfar.depth > 0)
+        projfar.count += far;
+    else
+        far_points_box(far);
+}
+
+FarPoints::FarPoints() {
+    if (projfar.depth++ == 0) projfar.count = 0;
+}
+
+FarPoints::~FarPoints() {
+    if (--projfar.depth == 0) projfar.count = 0;
+}
+
+void FarPoints::report() {
+    if (projfar.depth != 1) return;
+    far_points_box(projfar.count);
+    projfar.count = 0;
 }
 
 int invprojlln(float* lon, float* lat, const float* x, const float* y, int n) {

@@ -100,8 +100,23 @@ void projection_menu_lines(Menu& m);
 // the pole.  Points without an image get kNoImage.  A stored projection
 // number outside 1..25 is reported and replaced by the default projection.
 // Points beyond the reach of the ellipsoidal transverse Mercator are
-// reported in one warning box per call.
+// reported in one warning box per call, or gathered while a FarPoints lives.
 void projlln(float* x, float* y, const float* lon, const float* lat, int n);
+
+// One warning per drawing: while one of these lives, projlln counts the
+// points beyond the reach of the series instead of reporting them call by
+// call (a grid or a coastline projects point by point).  report() prints the
+// box once, with the number of points gathered since the outermost one
+// began; nothing when there was none.  Nested ones gather into the
+// outermost, whose report alone prints.
+class FarPoints {
+  public:
+    FarPoints();
+    ~FarPoints();
+    FarPoints(const FarPoints&) = delete;
+    FarPoints& operator=(const FarPoints&) = delete;
+    void report();
+};
 // The inverse: lon(i), lat(i) (radians) of map point (x(i), y(i)); points
 // outside the map get NaN.  Returns the number of such points.
 int invprojlln(float* lon, float* lat, const float* x, const float* y, int n);
