@@ -318,7 +318,8 @@ TEST_F(LocMapTest, SymbolsStayInsideTheFrame) {
     for (const FrameCase& k : kFrameCases) {
         SCOPED_TRACE(k.name);
         page_reset();  // a fresh plot for each case
-        plot_reset();
+        plot_reset();  // (which puts the default device back)
+        plot_device_maker([] { return std::make_unique<RecordingDevice>(false); });
         iocom.lplotop = false;
         float a1 = la1, a2 = la2, b1 = lo1, b2 = lo2, d = 0.1f, t = 0.01f;
         int ng = 4, nt = 2, none = 0;
