@@ -70,8 +70,7 @@ bool check_reset(const RoutineId& who, int& nb, Order o) {
 
 bool check_add_one(const RoutineId& who, int& nb, Order o, bool silent, void (*after)(int& nb, int mode)) {
     if (nb_valid(nb)) return false;
-    // The box asks: shstnb's menu opens inside it.
-    errorhead(who);
+    errorhead(who);  // a box that asks: shstnb's menu opens inside it
     for (const std::string& l : nb_lines(o, nb)) say(l);
     int n = blkhst8.ncurhst0 + 1;
     const int mode = silent && iocom.lcomfop ? 1 : 0;
