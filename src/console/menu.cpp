@@ -37,7 +37,9 @@ void Menu::print() const {
             std::string s;
             if (!l.enabled) {
                 s = l.label;
-                s.append(s.size() < static_cast<std::size_t>(l.width) ? l.width - s.size() : 1, '.');
+                s.append(
+                    s.size() < static_cast<std::size_t>(l.width) ? static_cast<std::size_t>(l.width) - s.size() : 1,
+                    '.');
             } else if (l.dots) {
                 s = dotted(l.label, l.code, l.width, l.code_width);
             } else {

@@ -12,9 +12,6 @@ namespace {
 constexpr int kFrame = 9;  // floats per frame
 
 // Element (row, col) of frame k (all 1-based) of a stack.
-inline float& el(float* eg, int r, int c, int k) {
-    return eg[(r - 1) + 3 * (c - 1) + kFrame * (k - 1)];
-}
 inline float el(const float* eg, int r, int c, int k) {
     return eg[(r - 1) + 3 * (c - 1) + kFrame * (k - 1)];
 }

@@ -41,7 +41,7 @@ void set_defaults() {
     say(Ln().a("INITIALIZING FAULT RANDOM GENERATION"));
     fsgenblk = Fsgenblk{};
     fsgenblk.igen2 = std::min(100, kMaxFs);
-    for (int k = 0; k < kNgenFs; ++k) fsgenblk.idxtype[k] = type_index(kGenIdsFs[k]);
+    for (int k = 0; k < kNgenFs; ++k) fsgenblk.idxtype[static_cast<std::size_t>(k)] = type_index(kGenIdsFs[k]);
     fsgenblk.idgen = kGenIdsFs[0];
     fsgenblk.idxgen = fsgenblk.idxtype[0];
 }
@@ -79,7 +79,7 @@ void choose_type() {
     m.text(kDashes43).text("TYPE OF DATA TO GENERATE").text(kDashes43);
     m.text("Data type...................Command");
     for (int k = 0; k < kNgenFs; ++k) {
-        const int idx = fsgenblk.idxtype[k];
+        const int idx = fsgenblk.idxtype[static_cast<std::size_t>(k)];
         m.item(fsblk1.idtypfs(idx), fsblk2.typfsnam(idx).view(), "", 35).code_field(3);
     }
     m.text(kDashes43);

@@ -80,7 +80,7 @@ bool hstweight(int nbw, int nbi, int itype) {
     const int ix = t.ixhst0(nbi);
     const int n = t.nbinhst0.at(ix);
     float* w = t.weight1.col(nbw);  // w[i-1]: area, then weight, of bin i
-    auto trig = [plunge, &t, ix](int i) {
+    auto trig = [&](int i) {
         float r = 0.0f;
         deg2rad(&r, t.xbndhst0.ptr(i, ix), 1);
         return plunge ? std::sin(r) : std::cos(r);

@@ -514,7 +514,7 @@ void fault_stage(const MapPass& p, const MapFrame& frame) {
     const int p1 = m.inpmap != 0 ? m.inpmap : 1;
     const int p2 = m.inpmap != 0 ? m.inpmap : f.nmultfs;
     const int i1 = p.i1;
-    auto cols = [&f](int k, int& ca, int& cd, int& cr) {
+    auto cols = [&](int k, int& ca, int& cd, int& cr) {
         ca = k >= 1 && k <= kMaxPlanFs ? fs_col(f.ivazi(k), 1) : 0;
         cd = k >= 1 && k <= kMaxPlanFs ? fs_col(f.ivdip(k), 1) : 0;
         cr = k >= 1 && k <= kMaxPlanFs ? fs_col(f.ivrak(k), 1) : 0;

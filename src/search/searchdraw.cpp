@@ -155,7 +155,7 @@ void erase_frame(int nb, float ynew) {
     float th = 0.0f;
     stextsize(th, 3);
     // Width in cm of the widest y number of a range up to ymax.
-    auto widest = [&t, nb, th](float ymax) {
+    auto widest = [&](float ymax) {
         const float tick = static_cast<float>(std::max(t.nytichst0(nb), 1));
         const float ymin = t.yminhst0(nb);
         const float top = ymin + std::floor((ymax - ymin) / tick + 0.0001f) * tick;

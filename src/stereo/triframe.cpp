@@ -70,7 +70,7 @@ void sfrohrep(int mode) {
             sfrohreplabel(text, idraw, index, 2);
         });
         bounded(m, 10, "nb of points for 360 dg curve ", b.npfroh, "nb of pts per curve", 1, kMaxPoints);
-        m.item(11, "frame option ", "", 33).shows([&b] { return fmt_i(b.iframefroh, 7); }).on_pick([&b] {
+        m.item(11, "frame option ", "", 33).shows([&] { return fmt_i(b.iframefroh, 7); }).on_pick([&] {
             say({kRule43, "Frame                           index", "No frame                            0",
                  "Triangle + small/great circles      1", "Triangle+parallels+meridians        2",
                  "Triangle+parallels+meridians+center 3", kRule43});

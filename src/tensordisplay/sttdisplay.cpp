@@ -203,7 +203,7 @@ void sttlist(int i1, int i2) {
     const int jr0 = stt_col(b.ivr0, 1);
     const std::string eq(20, '=');
     say(eq);
-    auto angle = [&b](int k, int j) { return fmt_f(j != 0 ? deg(b.rstt(k, j)) : 0.0f, 6, 1); };
+    auto angle = [&](int k, int j) { return fmt_f(j != 0 ? deg(b.rstt(k, j)) : 0.0f, 6, 1); };
     for (int k = i1; k <= i2; ++k) {
         say("Stress tensor no. " + fmt_i(k, 6));
         say("r0  = " + fmt_f(jr0 != 0 ? b.rstt(k, jr0) : 0.0f, 6, 3));

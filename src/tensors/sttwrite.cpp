@@ -53,7 +53,7 @@ void cannot_write() {
 
 Menu write_menu() {
     const Sttblk1& b = sttblk1;
-    return dataout_menu_table(sttoutblk.out, b.nfmtstt, sttblk2.fmtsttnam.ptr(1), [&b](Menu& m) {
+    return dataout_menu_table(sttoutblk.out, b.nfmtstt, sttblk2.fmtsttnam.ptr(1), [&](Menu& m) {
         m.text(kDash43).text("STRESS TENSOR DATA OUTPUT").text(kDash43);
         m.text("Output file name    : " + dataout_name_field(sttoutblk.out));
         m.block([] {

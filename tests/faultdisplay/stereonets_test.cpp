@@ -79,11 +79,10 @@ TEST_F(StereonetsTest, BothNodalPlanes) {
     EXPECT_EQ(count(t, "'N = 3'"), 12) << "pages 300 and 301: six nets of one plane each";
     auto k = kinds(t);
     EXPECT_EQ(k.count("FAULT+SLIP"), 5u);
-    for (const auto& [kind, sub] :
+    for (const auto& want :
          nets({{"FAULT+SLIP", 3}, {"FAULT+SLIP", 6}, {"POLES", 2}, {"POLES", 5}, {"SLIPS", 1}, {"SLIPS", 4}}))
-        EXPECT_GE(std::count_if(k.begin(), k.end(), [&](const auto& e) { return e.first == kind && e.second == sub; }),
-                  2)
-            << kind << sub;
+        EXPECT_GE(std::count_if(k.begin(), k.end(), [&](const auto& e) { return e == want; }), 2)
+            << want.first << want.second;
 }
 
 // The slips of plane 1 are the poles of plane 2: both nets of page 300 show
