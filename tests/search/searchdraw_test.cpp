@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -265,6 +267,77 @@ TEST_F(SearchDrawTest, LongSearchPagePngShowsTheBestTensorsS1) {
     EXPECT_TRUE(dark(xd, yd + top) || dark(xd, yd + top - 0.5f) || dark(xd, yd + top + 0.5f));
     EXPECT_TRUE(dark(xc + r, yc));  // the net's circle, East
     EXPECT_EQ(png.at_device(xc + 1.2f * r, yc + 1.2f * r), (std::array<int, 3>{255, 255, 255}));  // off the net
+}
+
+// The histograms of a live page, as the PNG shows them, pixel for pixel the
+// same as a fixture drawn by the program when every redraw reached the page:
+// a redraw that the next one hides may go, but not a pixel of what shows.
+// The fixtures hold the two boxes with their frames, numbers and titles.
+// VOK_UPDATE_GOLDEN=1 writes them.
+TEST_F(SearchDrawTest, LivePageHistogramsKeepTheirPixels) {
+    struct Case {
+        const char* fixture;
+        int ntry, nhstep, threads;
+    };
+    // A page drawn as vectors, and one dense enough for the raster layer.
+    const Case cases[] = {{"livepage_vector.png", 3000, 100, 1}, {"livepage_raster.png", kRasterTries + 200, 100, 3}};
+    // The crop, PNG pixels: device x 40..420, y 60..700 (y upward).
+    constexpr int kX = 80, kY = 2 * (1112 - 700), kCropW = 760, kCropH = 1280;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        test::PlotDir dir("search-histopixels");
+        search_reset();
+        random_seed(kRandomStartSeed);
+        faults_from(kKnown, 30);
+        ransearch.ntry = c.ntry;
+        ransearch.nsave = 5;
+        ransearch.nhstep = c.nhstep;
+        ransearch.iplotdraw = 1;
+        set_search_threads(c.threads);
+        CairoDevice d(nullptr);
+        ASSERT_TRUE(d.open("live", kW, kH));
+        attach(d);
+        search_plot().search_enter();
+        ASSERT_EQ(search_run().tried, c.ntry);
+        search_plot().search_leave();
+        plot_set_device(nullptr);
+        iocom.lplotop = false;
+        ASSERT_TRUE(d.close());
+
+        test::Png page("live_p01.png");
+        ASSERT_TRUE(page.ok());
+        cairo_surface_t* crop = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kCropW, kCropH);
+        cairo_t* cr = cairo_create(crop);
+        cairo_set_source_surface(cr, page.s, -kX, -kY);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(crop);
+        const std::string path = std::string(VOK_FIXTURES) + "/search/" + c.fixture;
+        if (std::getenv("VOK_UPDATE_GOLDEN")) {
+            EXPECT_EQ(cairo_surface_write_to_png(crop, path.c_str()), CAIRO_STATUS_SUCCESS);
+            cairo_surface_destroy(crop);
+            continue;
+        }
+        test::Png want(path);
+        ASSERT_TRUE(want.ok()) << "no fixture " << path << " (VOK_UPDATE_GOLDEN=1 writes it)";
+        ASSERT_EQ(want.width(), kCropW);
+        ASSERT_EQ(want.height(), kCropH);
+        cairo_surface_flush(want.s);
+        const unsigned char* a = cairo_image_surface_get_data(want.s);
+        const unsigned char* b = cairo_image_surface_get_data(crop);
+        const int sa = cairo_image_surface_get_stride(want.s), sb = cairo_image_surface_get_stride(crop);
+        long differ = 0;
+        int fx = -1, fy = -1;
+        for (int y = 0; y < kCropH; ++y)
+            for (int x = 0; x < kCropW; ++x) {
+                const std::uint32_t pa = reinterpret_cast<const std::uint32_t*>(a + y * sa)[x] & 0xffffff;
+                const std::uint32_t pb = reinterpret_cast<const std::uint32_t*>(b + y * sb)[x] & 0xffffff;
+                if (pa == pb) continue;
+                if (differ++ == 0) fx = x, fy = y;
+            }
+        EXPECT_EQ(differ, 0) << "first at PNG pixel " << fx + kX << ", " << fy + kY;
+        cairo_surface_destroy(crop);
+    }
 }
 
 TEST_F(SearchDrawTest, ThetaScanPageHasTheMisfitCurveAndTheTensorsMarks) {
