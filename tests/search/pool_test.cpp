@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace vok {
@@ -37,6 +42,51 @@ TEST(WorkerPool, StopSkipsThePiecesNotBegun) {
         1, 800, 1, [&](int, int) { done.fetch_add(1); }, [&] { return done.load() >= 10; });
     EXPECT_GE(done.load(), 10);
     EXPECT_LT(done.load(), 800);
+}
+
+// start hands the pieces over and returns: the caller works meanwhile
+// (here it releases the pieces, which wait for it), finish then takes what
+// is left; every index once, also with no workers at all.
+TEST(WorkerPool, StartReturnsAndFinishCompletesTheLoop) {
+    for (int threads : {1, 3, 8}) {
+        SCOPED_TRACE(threads);
+        WorkerPool pool(threads);
+        std::atomic<bool> go{false};
+        std::vector<std::atomic<int>> hits(400);
+        const std::function<void(int, int)> body = [&](int a, int b) {
+            while (!go.load()) std::this_thread::sleep_for(std::chrono::microseconds(50));
+            for (int i = a; i <= b; ++i) hits[static_cast<std::size_t>(i)].fetch_add(1);
+        };
+        pool.start(0, 399, 10, body);
+        EXPECT_TRUE(pool.in_progress());
+        go.store(true);
+        pool.finish();
+        EXPECT_FALSE(pool.in_progress());
+        for (int i = 0; i < 400; ++i) ASSERT_EQ(hits[static_cast<std::size_t>(i)].load(), 1) << i;
+        pool.finish();  // nothing in progress: nothing happens
+    }
+}
+
+// Idle workers sleep: while the caller works alone between loops (a page
+// drawn between the batches of a search) the pool takes no processor time.
+// A worker that watched for the next loop for 0.3 ms after each would take
+// 100 x 7 x 0.3 ms here.
+TEST(WorkerPool, IdleWorkersTakeNoProcessorTime) {
+    WorkerPool pool(8);
+    auto cpu_us = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e6 +
+               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+    };
+    std::atomic<int> n{0};
+    const double before = cpu_us();
+    for (int round = 0; round < 100; ++round) {
+        pool.run(1, 64, 1, [&](int a, int b) { n.fetch_add(b - a + 1); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(n.load(), 6400);
+    EXPECT_LT(cpu_us() - before, 60000.0);
 }
 
 TEST(search_threads_from_env, WholeNumberFrom1To256ElseTheCores) {
