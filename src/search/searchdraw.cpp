@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "axes/box.hpp"
@@ -200,6 +201,9 @@ class DrawingSearchPlot final : public SearchPlot {
     void search_start(const SearchStart& s) override;
     void search_axes(int it1, int it2) override;
     void search_values(const float* r0, const float* ftm, int n) override;
+    bool search_bins(HstBins& r0, HstBins& ftm) override;
+    void search_binned_values(const float* r0, const float* ftm, const std::uint8_t* r0_bins,
+                              const std::uint8_t* ftm_bins, int n) override;
     void search_histograms() override;
     void search_batch_end() override;
     void search_finish(bool draw) override;
@@ -340,6 +344,17 @@ void DrawingSearchPlot::search_axes(int it1, int it2) {
 void DrawingSearchPlot::search_values(const float* r0, const float* ftm, int n) {
     hstadd(r0, n, vokhisblk.ihstr0);
     hstadd(ftm, n, vokhisblk.ihstavm);
+    tried_ += std::max(n, 0);
+}
+
+bool DrawingSearchPlot::search_bins(HstBins& r0, HstBins& ftm) {
+    return r0.set(vokhisblk.ihstr0) && ftm.set(vokhisblk.ihstavm);
+}
+
+void DrawingSearchPlot::search_binned_values(const float* r0, const float* ftm, const std::uint8_t* r0_bins,
+                                             const std::uint8_t* ftm_bins, int n) {
+    hstadd_binned(r0, r0_bins, n, vokhisblk.ihstr0);
+    hstadd_binned(ftm, ftm_bins, n, vokhisblk.ihstavm);
     tried_ += std::max(n, 0);
 }
 
