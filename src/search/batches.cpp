@@ -49,13 +49,14 @@ constexpr float kNone = std::numeric_limits<float>::infinity();
 // group (0-based, batch after batch) in slot it1 + f - first of its batch.
 struct Group {
     int b1 = 0, b2 = -1;
-    std::vector<int> it1, it2, first;            // per batch b - b1
-    std::vector<RandomState> after;              // the generator after the draws of each batch
-    int n = 0;                                   // tensors
-    std::vector<float> u;                        // four uniform numbers per tensor, in the order drawn
-    std::vector<float> th, ph, ps, r0, ftm, sg;  // sg: 9 floats per tensor
-    std::vector<std::uint8_t> good;              // the misfit was found without a word
-    std::vector<std::uint8_t> bin_r0, bin_ftm;   // histogram bins of r0 and of the misfit
+    std::vector<int> it1, it2, first;  // per batch b - b1
+    std::vector<RandomState> after;    // the generator after the draws of each batch
+    int n = 0;                         // tensors
+    // The four uniform numbers of each tensor as drawn, then its angles and
+    // r0; its frame (9 floats), global misfit and the histogram bins of r0
+    // and of the misfit.
+    std::vector<float> th, ph, ps, r0, sg, ftm;
+    std::vector<std::uint8_t> bin_r0, bin_ftm;
     // Pieces of the evaluation, none across two batches: tensors a..z of
     // batch b; the smallest misfit among them (kNone: none) and whether every
     // misfit was found without a word.
@@ -99,8 +100,10 @@ class BatchLoop {
     QuickMisfit quick_;
     bool binned_ = false;
     HstBins bins_[2];  // r0, misfit
-    Group groups_[2];
 };
+
+// The groups' storage, kept from one run to the next (a few megabytes at most).
+Group g_groups[2];
 
 BatchLoop::BatchLoop(const BatchPlan& p) : p_(p), plot_(search_plot()), pool_(search_pool()) {
     cut_short_ = [this] { return watch_.count() >= 2; };
@@ -305,17 +308,19 @@ void BatchLoop::draw_group(Group& g, int b1) {
     }
     g.piece1.push_back(static_cast<int>(g.pieces.size()));
     const auto n = static_cast<std::size_t>(g.n);
-    g.u.resize(4 * n);
     for (std::vector<float>* v : {&g.th, &g.ph, &g.ps, &g.r0, &g.ftm}) v->resize(n);
     g.sg.resize(9 * n);
-    g.good.resize(n);
     g.bin_r0.resize(n);
     g.bin_ftm.resize(n);
     // The random numbers in the order sttrand3 draws them, batch after batch.
-    std::size_t k = 0;
+    std::size_t f = 0;
     for (std::size_t j = 0; j < g.it1.size(); ++j) {
-        for (int t = g.it1[j]; t <= g.it2[j]; ++t)
-            for (int q = 0; q < 4; ++q) g.u[k++] = rand(0);
+        for (int t = g.it1[j]; t <= g.it2[j]; ++t, ++f) {
+            g.th[f] = rand(0);
+            g.ph[f] = rand(0);
+            g.ps[f] = rand(0);
+            g.r0[f] = rand(0);
+        }
         g.after.push_back(random_state());
     }
     g.body = [this, &g](int k1, int k2) { evaluate(g, k1, k2); };
@@ -329,8 +334,10 @@ void BatchLoop::evaluate(Group& g, int k1, int k2) {
         Group::Piece& c = g.pieces[static_cast<std::size_t>(k)];
         const auto a = static_cast<std::size_t>(c.a);
         const int n = c.z - c.a + 1;
-        for (std::size_t f = a; f < a + static_cast<std::size_t>(n); ++f)
-            tensor_from_uniforms(&g.u[4 * f], g.th[f], g.ph[f], g.ps[f], g.r0[f]);
+        for (std::size_t f = a; f < a + static_cast<std::size_t>(n); ++f) {
+            const float u[4] = {g.th[f], g.ph[f], g.ps[f], g.r0[f]};
+            tensor_from_uniforms(u, g.th[f], g.ph[f], g.ps[f], g.r0[f]);
+        }
         eu2se231(&g.sg[9 * a], &g.th[a], &g.ph[a], &g.ps[a], n, n);
         float best = kNone;
         bool quiet = true;
@@ -338,7 +345,6 @@ void BatchLoop::evaluate(Group& g, int k1, int k2) {
             float m = 0.0f;
             const bool good = quick_.global(&g.sg[9 * f], g.r0[f], m);
             g.ftm[f] = m;
-            g.good[f] = good ? 1 : 0;
             quiet = quiet && good;
             if (good && m < best) best = m;
             if (binned_) {
@@ -367,8 +373,8 @@ BatchOutcome BatchLoop::run() {
         return out;
     }
     binned_ = plot_.search_bins(bins_[0], bins_[1]);
-    Group* cur = &groups_[0];
-    Group* next = &groups_[1];
+    Group* cur = &g_groups[0];
+    Group* next = &g_groups[1];
     draw_group(*cur, 2);
     for (;;) {
         pool_.finish();
