@@ -240,7 +240,13 @@ SearchOutcome search_run() {
     plan.psi = c.psi;
     plan.r0 = c.r0;
     plan.ftm = c.ftm;
-    const BatchOutcome done = run_batches(plan);
+    BatchOutcome done;
+    try {
+        done = run_batches(plan);
+    } catch (...) {
+        plot.search_abandoned();
+        throw;
+    }
     out.tried = done.tried;
     out.interrupted = done.interrupted;
 

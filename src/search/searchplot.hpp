@@ -76,6 +76,9 @@ class SearchPlot {
     virtual void search_batch_end() {}
     // End of a run (after the last batch done).
     virtual void search_finish(bool /*draw*/) {}
+    // A run ended by an exception (a second Ctrl-C, the end of the input):
+    // what the page still owes of it is drawn (search_finish is not called).
+    virtual void search_abandoned() {}
 
     // ---- the tensor optimisation
     // Entry (after the data checks): with a plot open, its text height and

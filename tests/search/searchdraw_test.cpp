@@ -167,18 +167,25 @@ TEST_F(SearchDrawTest, LivePageDrawsEveryTensorAndRedrawsTheHistograms) {
         EXPECT_EQ(n, 1);
     }
     // The r0 values, an outline along the bin tops over the whole x range of
-    // subplot 8, drawn at 100, 200 and 300 tensors and once more at the end.
+    // subplot 8 (100 bins: 202 points), redrawn at 100, 200 and 300 tensors
+    // and once more at the end.  Each redraw but the last reaches the page
+    // only where the next erase leaves it (near the frame), so the whole
+    // outline is drawn once, after its parts.
     int isub = 8;
     ssubplot(isub, 1);
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     us2de(x0, y0, 0.0f, 0.0f);
     us2de(x1, y1, 1.0f, 0.0f);
-    int outlines = 0;
+    int whole = 0, parts = 0, parts_after = 0;
     for (const Path& p : paths)
-        if (p.x.size() > 100 && std::fabs(p.x.front() - x0) < 0.01f && std::fabs(p.x.back() - x1) < 0.01f &&
-            std::fabs(p.y.front() - y0) < 1.0f)
-            ++outlines;
-    EXPECT_EQ(outlines, 4);
+        if (std::fabs(p.x.front() - x0) < 0.01f && std::fabs(p.x.back() - x1) < 0.01f &&
+            std::fabs(p.y.front() - y0) < 1.0f) {
+            if (p.x.size() == 202) ++whole;
+            if (p.x.size() < 202) ++(whole ? parts_after : parts);
+        }
+    EXPECT_EQ(whole, 1);
+    EXPECT_GE(parts, 1);
+    EXPECT_EQ(parts_after, 0);
 }
 
 // The live histograms are erased before every redraw, and at the end each
