@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "axes/blocks.hpp"
+#include "console/stop.hpp"
 #include "histo/blocks.hpp"
 #include "plot/blocks.hpp"
 #include "plot/cairo_device.hpp"
@@ -226,6 +228,64 @@ TEST_F(SearchDrawTest, LivePageIsTheSameOnOneAndFourThreads) {
     const std::vector<std::string> four = live_page(900, 4);
     EXPECT_GT(one.size(), 5000u);
     EXPECT_TRUE(one == four);
+}
+
+// The drawing plot, with two Ctrl-C at the end of one batch: the run ends
+// there by RunStop.
+class StoppedPlot final : public SearchPlot {
+  public:
+    explicit StoppedPlot(int batch) : batch_(batch) {}
+    void search_start(const SearchStart& s) override { p().search_start(s); }
+    void search_axes(int it1, int it2) override { p().search_axes(it1, it2); }
+    void search_values(const float* r0, const float* ftm, int n) override { p().search_values(r0, ftm, n); }
+    bool search_bins(HstBins& r0, HstBins& ftm) override { return p().search_bins(r0, ftm); }
+    void search_binned_values(const float* r0, const float* ftm, const std::uint8_t* b0, const std::uint8_t* b1,
+                              int n) override {
+        p().search_binned_values(r0, ftm, b0, b1, n);
+    }
+    void search_histograms() override { p().search_histograms(); }
+    void search_batch_end() override {
+        p().search_batch_end();
+        if (++batches_ == batch_) {
+            std::raise(SIGINT);
+            std::raise(SIGINT);
+        }
+    }
+    void search_finish(bool draw) override { p().search_finish(draw); }
+    void search_abandoned() override { p().search_abandoned(); }
+
+  private:
+    static SearchPlot& p() { return drawing_search_plot(); }
+    int batch_, batches_ = 0;
+};
+
+// A run ended by a second Ctrl-C leaves its histograms on the page as drawn
+// last, whole: the redraw held back for the next one reaches the page.
+TEST_F(SearchDrawTest, StoppedRunLeavesItsLastRedrawWhole) {
+    faults_from(kKnown, 30);
+    ransearch.ntry = 3000;
+    ransearch.nsave = 5;
+    ransearch.nhstep = 100;
+    ransearch.iplotdraw = 1;
+    open_plot();
+    search_plot().search_enter();
+    StoppedPlot stopped(3);
+    set_search_plot(&stopped);
+    EXPECT_THROW(search_run(), RunStop);
+    set_search_plot(&drawing_search_plot());
+    out();
+    const std::vector<Path> paths = strokes_of(rec_.lines());
+    int isub = 8;
+    ssubplot(isub, 1);
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    us2de(x0, y0, 0.0f, 0.0f);
+    us2de(x1, y1, 1.0f, 0.0f);
+    std::size_t last = 0;
+    for (const Path& p : paths)
+        if (std::fabs(p.x.front() - x0) < 0.01f && std::fabs(p.x.back() - x1) < 0.01f &&
+            std::fabs(p.y.front() - y0) < 1.0f)
+            last = p.x.size();
+    EXPECT_EQ(last, 202u);  // the r0 outline of 100 bins, whole
 }
 
 // A search long enough for the raster layer, through the real page device:
