@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <time.h>
 
 #include <atomic>
 #include <chrono>
@@ -68,25 +68,31 @@ TEST(WorkerPool, StartReturnsAndFinishCompletesTheLoop) {
 }
 
 // Idle workers sleep: while the caller works alone between loops (a page
-// drawn between the batches of a search) the pool takes no processor time.
-// A worker that watched for the next loop for 0.3 ms after each would take
-// 100 x 7 x 0.3 ms here.
+// drawn between the batches of a search) the workers take no processor
+// time.  Each loop keeps every worker busy to its end; then, over the idle
+// time after it, the process's processor time less the caller's is the
+// workers'.  Workers that watched for the next loop for 0.3 ms after each
+// would take about 20 x 7 x 0.3 ms here.
 TEST(WorkerPool, IdleWorkersTakeNoProcessorTime) {
     WorkerPool pool(8);
-    auto cpu_us = [] {
-        rusage u{};
-        getrusage(RUSAGE_SELF, &u);
-        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e6 +
-               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+    auto cpu_us = [](clockid_t c) {
+        timespec t{};
+        clock_gettime(c, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
     };
     std::atomic<int> n{0};
-    const double before = cpu_us();
-    for (int round = 0; round < 100; ++round) {
-        pool.run(1, 64, 1, [&](int a, int b) { n.fetch_add(b - a + 1); });
+    double workers = 0.0;
+    for (int round = 0; round < 20; ++round) {
+        pool.run(1, 16, 1, [&](int a, int b) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            n.fetch_add(b - a + 1);
+        });
+        const double p0 = cpu_us(CLOCK_PROCESS_CPUTIME_ID), t0 = cpu_us(CLOCK_THREAD_CPUTIME_ID);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        workers += (cpu_us(CLOCK_PROCESS_CPUTIME_ID) - p0) - (cpu_us(CLOCK_THREAD_CPUTIME_ID) - t0);
     }
-    EXPECT_EQ(n.load(), 6400);
-    EXPECT_LT(cpu_us() - before, 60000.0);
+    EXPECT_EQ(n.load(), 320);
+    EXPECT_LT(workers, 2000.0);  // microseconds
 }
 
 TEST(search_threads_from_env, WholeNumberFrom1To256ElseTheCores) {
