@@ -80,9 +80,10 @@ class StampCache {
     static constexpr std::size_t kMaxStamps = 64;
     static constexpr double kQuantum = 8.0;  // offsets compared in eighths of a pixel
     static constexpr int kGap = 16;          // uncovered pixels that end a run of a stamp's row
-    // A stamp's pixels, row by row: in each row the run from its first to
-    // its last covered pixel (the uncovered ones between are 0, which blends
-    // to no change), so that a row is blended as one contiguous stretch.
+    // A stamp's pixels, row by row: in each row the runs from a covered
+    // pixel to the last covered one before a gap of kGap uncovered pixels
+    // (the uncovered ones inside a run are 0, which blends to no change), so
+    // that a row is blended a few contiguous stretches at a time.
     struct Run {
         int dy = 0, dx = 0, n = 0;  // row and first pixel relative to the first point; pixels
         std::size_t at = 0;         // first colour in argb
