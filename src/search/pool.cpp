@@ -30,11 +30,11 @@ WorkerPool::~WorkerPool() {
 // Takes pieces of the current loop until none is left (or stop says so).
 void WorkerPool::take_pieces() {
     for (;;) {
-        if (stop_ != nullptr && *stop_ && (*stop_)()) return;
+        if (stop_ && stop_()) return;
         const int a = next_.fetch_add(grain_, std::memory_order_relaxed);
         if (a > last_ || a < first_) return;  // past the end (or wrapped round)
         const int b = last_ - a < grain_ ? last_ : a + grain_ - 1;
-        (*body_)(a, b);
+        body_(a, b);
     }
 }
 
@@ -71,8 +71,8 @@ void WorkerPool::start(int i1, int i2, int grain, const std::function<void(int, 
     if (i1 > i2) return;
     {
         std::lock_guard<std::mutex> lock(mu_);
-        body_ = &body;
-        stop_ = &stop;
+        body_ = body;
+        stop_ = stop;
         first_ = i1;
         last_ = i2;
         grain_ = std::max(grain, 1);

@@ -44,9 +44,9 @@ class WorkerPool {
     // Hands the pieces of a loop to the workers and returns at once, so that
     // the calling thread may do other work meanwhile; finish takes the
     // pieces left and waits for the rest.  A loop still in progress is
-    // finished first (one loop at a time).  body and stop are used until
-    // finish returns: they must outlive it.  With no workers nothing runs
-    // before finish.
+    // finished first (one loop at a time).  body and stop are copied; what
+    // they refer to is used until finish returns.  With no workers nothing
+    // runs before finish.
     void start(int i1, int i2, int grain, const std::function<void(int, int)>& body,
                const std::function<bool()>& stop = {});
     // Takes the pieces of the started loop that no worker has begun, then
@@ -70,9 +70,9 @@ class WorkerPool {
     int busy_ = 0;       // workers at work on the current loop (under mu_)
     bool open_ = false;  // the current loop still admits workers (under mu_)
     bool quit_ = false;
-    bool started_ = false;  // the caller's view: a loop awaits finish()
-    const std::function<void(int, int)>* body_ = nullptr;
-    const std::function<bool()>* stop_ = nullptr;
+    bool started_ = false;                // the caller's view: a loop awaits finish()
+    std::function<void(int, int)> body_;  // the current loop's (under mu_ while set)
+    std::function<bool()> stop_;
     int first_ = 0, last_ = -1, grain_ = 1;
     std::atomic<int> next_{0};
 };
