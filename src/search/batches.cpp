@@ -57,6 +57,7 @@ struct Group {
     // and of the misfit.
     std::vector<float> th, ph, ps, r0, sg, ftm;
     std::vector<std::uint8_t> bin_r0, bin_ftm;
+    std::vector<float> az[3], pl[3];  // azimuths and plunges of S1, S2, S3 (for the live page)
     // Pieces of the evaluation, none across two batches: tensors a..z of
     // batch b; the smallest misfit among them (kNone: none) and whether every
     // misfit was found without a word.
@@ -99,7 +100,8 @@ class BatchLoop {
     int nt1_ = 0;  // tensors drawn and done so far
     QuickMisfit quick_;
     bool binned_ = false;
-    HstBins bins_[2];  // r0, misfit
+    HstBins bins_[2];   // r0, misfit
+    SttAxisCols axes_;  // rstt columns of the axes' azimuths and plunges (the live page)
 };
 
 // The groups' storage, kept from one run to the next (a few megabytes at most).
@@ -107,6 +109,7 @@ Group g_groups[2];
 
 BatchLoop::BatchLoop(const BatchPlan& p) : p_(p), plot_(search_plot()), pool_(search_pool()) {
     cut_short_ = [this] { return watch_.count() >= 2; };
+    if (p_.draw) (void)stt_axis_cols(axes_);
 }
 
 // Slots of batch itir, nt1_ tensors drawn before it: the first batch from
@@ -256,7 +259,10 @@ bool BatchLoop::from_group(int itir, Group& g) {
     std::copy_n(g.ftm.begin() + f, n, b.rstt.col(p_.ftm) + (it1 - 1));
     std::copy_n(g.sg.begin() + 9 * f, 9 * n, b.sgstt.ptr(1, 1, it1));
     if (p_.draw) {
-        sg2ap2(it1, it2);
+        for (int k = 1; k <= 3; ++k) {
+            std::copy_n(g.az[k - 1].begin() + f, n, b.rstt.col(axes_.jazs(k)) + (it1 - 1));
+            std::copy_n(g.pl[k - 1].begin() + f, n, b.rstt.col(axes_.jpls(k)) + (it1 - 1));
+        }
         plot_.search_axes(it1, it2);
     }
     if (binned_)
@@ -312,6 +318,11 @@ void BatchLoop::draw_group(Group& g, int b1) {
     g.sg.resize(9 * n);
     g.bin_r0.resize(n);
     g.bin_ftm.resize(n);
+    if (p_.draw)
+        for (int k = 0; k < 3; ++k) {
+            g.az[k].resize(n);
+            g.pl[k].resize(n);
+        }
     // The random numbers in the order sttrand3 draws them, batch after batch.
     std::size_t f = 0;
     for (std::size_t j = 0; j < g.it1.size(); ++j) {
@@ -341,6 +352,11 @@ void BatchLoop::evaluate(Group& g, int k1, int k2) {
         eu2se231(&g.sg[9 * a], &g.th[a], &g.ph[a], &g.ps[a], n, n);
         float best = kNone;
         bool quiet = true;
+        if (p_.draw) {
+            float* const az[3] = {&g.az[0][a], &g.az[1][a], &g.az[2][a]};
+            float* const pl[3] = {&g.pl[0][a], &g.pl[1][a], &g.pl[2][a]};
+            quiet = sg2ap_units(&g.sg[9 * a], n, az, pl);
+        }
         for (std::size_t f = a; f < a + static_cast<std::size_t>(n); ++f) {
             float m = 0.0f;
             const bool good = quick_.global(&g.sg[9 * f], g.r0[f], m);

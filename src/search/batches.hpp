@@ -4,16 +4,17 @@
 //
 // The random numbers are drawn in order on the calling thread, a group of
 // batches ahead; everything the tensors of a group need after the draw
-// (angles, stress frames, global misfits, the histogram bins of their
-// values, the best misfit of each piece) is computed on the threads of
-// search_pool() while the calling thread finishes the batches before them
-// (copies them into their slots, prints, draws, ranks).  What the loop
-// leaves, prints and draws is that of the batches done one after the
-// other, on any number of threads: a batch that would print a box (a
-// cosine beyond its limit) is evaluated again as before, in its turn; the
-// result table holds the entries of the batches that were last to write
-// them; a run cut short by Ctrl-C gives the generator back its state after
-// the last batch done.
+// (angles, stress frames, global misfits, the axes that the live page
+// draws, the histogram bins of their values, the best misfit of each
+// piece) is computed on the threads of search_pool() while the calling
+// thread finishes the batches before them (copies them into their slots,
+// prints, draws, ranks).  What the loop leaves, prints and draws is that of
+// the batches done one after the other, on any number of threads: a batch
+// that would print a box (a cosine beyond its limit, an axis not of unit
+// length) is evaluated again as before, in its turn; the result table
+// holds the entries of the batches that were last to write them; a run cut
+// short by Ctrl-C gives the generator back its state after the last batch
+// done.
 #pragma once
 
 namespace vok {
