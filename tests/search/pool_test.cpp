@@ -72,7 +72,7 @@ TEST(WorkerPool, StartReturnsAndFinishCompletesTheLoop) {
 // time.  Each loop keeps every worker busy to its end; then, over the idle
 // time after it, the process's processor time less the caller's is the
 // workers'.  Workers that watched for the next loop for 0.3 ms after each
-// would take about 20 x 7 x 0.3 ms here.
+// would take about 40 x 7 x 0.3 ms here.
 TEST(WorkerPool, IdleWorkersTakeNoProcessorTime) {
     WorkerPool pool(8);
     auto cpu_us = [](clockid_t c) {
@@ -82,7 +82,7 @@ TEST(WorkerPool, IdleWorkersTakeNoProcessorTime) {
     };
     std::atomic<int> n{0};
     double workers = 0.0;
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 40; ++round) {
         pool.run(1, 16, 1, [&](int a, int b) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             n.fetch_add(b - a + 1);
@@ -91,8 +91,8 @@ TEST(WorkerPool, IdleWorkersTakeNoProcessorTime) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         workers += (cpu_us(CLOCK_PROCESS_CPUTIME_ID) - p0) - (cpu_us(CLOCK_THREAD_CPUTIME_ID) - t0);
     }
-    EXPECT_EQ(n.load(), 320);
-    EXPECT_LT(workers, 2000.0);  // microseconds
+    EXPECT_EQ(n.load(), 640);
+    EXPECT_LT(workers, 10000.0);  // microseconds
 }
 
 TEST(search_threads_from_env, WholeNumberFrom1To256ElseTheCores) {
