@@ -74,7 +74,7 @@ struct Group {
 class BatchLoop {
   public:
     explicit BatchLoop(const BatchPlan& p);
-    // The loop in flight on the pool is finished before the groups go.
+    // The loop in flight on the pool, whose pieces work for this one, is finished first.
     ~BatchLoop() { pool_.finish(); }
     BatchLoop(const BatchLoop&) = delete;
     BatchLoop& operator=(const BatchLoop&) = delete;
