@@ -1,10 +1,12 @@
 // Settings of the fault x tensor analysis (main menu 300): the colour block
-// shared by its pages and the handler's own settings, kept for the whole run.
+// shared by its pages, the handler's own settings and the result file, kept
+// for the whole run.
 #pragma once
 
 #include <string>
 
 #include "console/arr.hpp"
+#include "console/dataout.hpp"
 
 namespace vok {
 
@@ -49,5 +51,20 @@ extern Fsxsttanal fsxsttanal;
 // The start-up values of both blocks (s0fric is left as it is): the
 // friction angle atan(0.6) and s0fixed = 2 sin(phi) / (1 + sin(phi)).
 void fsxsttanal_defaults();
+
+// The result file of the analysis ("fsxstt_out.txt", main menu 300, items
+// 100 and 101): its layout and the file, closed at start-up and kept open
+// between the writes of one visit.
+struct Fsxsttout {
+    Fsxsttout();         // (src/analysis/fsxsttwrite.cpp: the command's name, unit and default file name)
+    bool ltabul = true;  // layout of the next write: true tabulated, false printing
+    DataOutput out;      // open on its unit while `open`, under the name `name`
+};
+extern Fsxsttout fsxsttout;
+
+// Every block of the analysis library to its start-up value (an open result
+// file is closed first), silently: fresh settings and a closed file, as the
+// start-up leaves them.
+void analysis_reset();
 
 }  // namespace vok

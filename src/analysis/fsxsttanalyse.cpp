@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,9 @@
 #include "axes/box.hpp"
 #include "axes/catalogue.hpp"
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
-#include "console/ftext.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/runinfo.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
@@ -30,13 +30,12 @@
 #include "misfit/fsinv.hpp"
 #include "misfit/sttonfs.hpp"
 #include "plot/attributes.hpp"
-#include "plot/layout.hpp"
 #include "plot/lifecycle.hpp"
-#include "plot/plotparam.hpp"
+#include "plot/plotmenu.hpp"
 #include "stereo/frame.hpp"
-#include "stereo/projection.hpp"
 #include "stereo/symbols.hpp"
 #include "tensors/blocks.hpp"
+#include "tensors/sttframes.hpp"
 #include "tensors/sttstatus.hpp"
 
 namespace vok {
@@ -44,7 +43,6 @@ namespace vok {
 namespace {
 
 constexpr int kWidth = 30;  // menu items: label, dots and code
-const std::string kDash43(43, '-');
 
 // ---- columns -----------------------------------------------------------------
 // The fault columns: strike, dip and rake of each plane and the id.  False
@@ -68,19 +66,16 @@ bool fault_columns(Fsxsttvisit& v) {
 bool tensor_columns(Fsxsttvisit& v) {
     const Sttblk1& b = sttblk1;
     if (!b.lsttflag(1) || !b.lsttflag(2)) return false;
-    bool ok = true;
-    for (int i = 1; i <= 3; ++i) {
-        v.jazs(i) = stt_col(b.ivazstt(i), 1);
-        v.jpls(i) = stt_col(b.ivplstt(i), 1);
-        ok = ok && v.jazs(i) > 0 && v.jpls(i) > 0;
-    }
-    v.jtheta = stt_col(b.ivtheta, 1);
-    v.jphi = stt_col(b.ivphi, 1);
-    v.jpsi = stt_col(b.ivpsi, 1);
-    v.jr0 = stt_col(b.ivr0, 1);
-    v.jftm = stt_col(b.ivftm, 1);
+    const SttTensorCols c = stt_tensor_cols();
+    v.jazs = c.axes.jazs;
+    v.jpls = c.axes.jpls;
+    v.jtheta = c.theta;
+    v.jphi = c.phi;
+    v.jpsi = c.psi;
+    v.jr0 = c.r0;
+    v.jftm = c.ftm;
     v.jidstt = stt_col(b.ividstt, 2);
-    return ok && v.jtheta > 0 && v.jphi > 0 && v.jpsi > 0 && v.jr0 > 0 && v.jftm > 0;
+    return c.complete();
 }
 
 // ---- settings ----------------------------------------------------------------
@@ -144,116 +139,99 @@ bool plot_rule(Fsxsttvisit& v, int ans) {
 }
 
 // ---- the menu ----------------------------------------------------------------
-void item(std::string_view label, int code, std::string value = "") {
-    std::string s = dotted(label, code, kWidth);
-    if (!value.empty()) s += " " + value;
-    say(s);
-}
 std::string vi6(int n) {
     return fmt_i(n, 6);
-}
-std::string vi3(int n) {
-    return fmt_i(n, 3);
-}
-std::string vl(bool b) {
-    return b ? "T" : "F";
 }
 std::string vf(float x) {
     return fmt_f(x, 6, 3);
 }
 
-void menu_body(const Fsxsttvisit& v) {
-    const Fsxsttanal& a = fsxsttanal;
-    say(kDash43);
-    say("PLOT PARAMS");
-    say("plot file name : " + std::string(trim(a.plotfile)));
-    item("modify unit conversions ", 10);
-    item("modify projection ", 11);
-    item("modify histograms ", 12);
-    item("modify axes ", 13);
-    item("modify plot params ", 15);
-    item("superpose plots ", 16, vl(a.lsuperpose));
-    item("color code ", 17, vi6(fsxsttparam1.icolorcode));
-    item("close file = end plot ", 20);
-    item("open plot file  ", 30);
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    say(kDash43);
-    say("FAULT DATA PARAMETERS");
-    say("For single fault analysis only:");
-    item("initial fault data ", 51, vi6(v.ifault1));
-    item("final   fault data ", 52, vi6(v.ifault2));
-    item("fault & slip symbols ", 55);
-    item("plot fault id ", 56, vi3(a.lfsid));
-    item("display both nodal planes ", 57, vl(a.lbothnp));
-    item("auto scale fault slip axis ", 58, vl(a.lautoaxfs));
-    ilist = 0;
-    stt_status(ilist, iocom.lunout, 1);
-    say(kDash43);
-    say("STRESS TENSORS PARAMETERS");
-    say("nb of tensors to display: " + vi6(ntens(v)));
-    item("initial tensor to display ", 61, vi6(v.itens1));
-    item("final   tensor to display ", 62, vi6(v.itens2));
-    item("stress axis symbol ", 65);
-    item("plot stress id ", 66, vi3(a.lsttid));
-    item("auto scale stress axis ", 68, vl(a.lautoaxstt));
-    float pc = v.pc;
-    int iglob = v.iglob, ifp = v.ifp, iftm = v.iftm;
-    sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 10);
-    item("modify inversion parameters", 70);
-    say(kDash43);
-    say("FRICTION PARAMETERS");
-    item("friction angle in deg ", 81, vf(a.phifricdeg));
-    item("friction coefficient ", 82, vf(a.xmufric));
-    item("s0 when fixed (for mu) ", 83, vf(a.s0fixed));
-    item("number of friction lines ", 84, vi3(a.nfricline));
-    if (a.nfricline > 2) item("s0 fracture (intermediate) ", 85, vf(a.s0new));
-    say(kDash43);
-    say("WRITE RESULTS TO FILE:");
-    item("Automatic full output ", 100);
-    item("Interactive output ", 101);
-    say(kDash43);
-    say("PLOTS:(fs = fault slip; st = stress tensor)");
-    say("ALL TENSORS + ALL FAULTS");
-    say(" Stereos fs + st +");
-    item("  Globl_err histo + r0 ", 200);
-    item("  Globl_err box   + r0 ", 201);
-    say(" Error(fs,st)");
-    item("  full page ", 210);
-    item("  + Global Error ", 205);
-    say("ONE TENSOR  + ALL FAULTS");
-    say(" Stereos fs + st + Mohr +");
-    item("  Error histo ", 300);
-    item("  Error box ", 301);
-    item("  Mu activate (fs) ", 340);
-    item("  Error box + s0,mu activ ", 345);
-    item("  Error hst + s0,mu activ ", 346);
-    say(" Stereos fs + st +");
-    item("  Error + Cum Error (fs) ", 310);
-    item("  Error + s0 activ  (fs) ", 320);
-    item("  Error + r0 match  (fs) ", 330);
-    item("  Error + rakes     (fs) ", 370);
-    say(" 3 boxes");
-    item("  Drake P1 + P2 + Error ", 350);
-    item("  r0mtch + s0actv + Error ", 351);
-    item("  muactiv + rakes + Error ", 352);
-    item(" Stereos fs by error ", 360);
-    say("ONE FAULT  + ONE TENSOR");
-    item(" r0 dependence ", 400);
-    item(" r0 dependence ", 401);
-    say(kDash43);
-    item("EXIT ", 99);
-    menutail();
+// The menu of one pass; its body only at output level 2.  The value rows
+// ask and store their settings.
+Menu analysis_menu(Fsxsttvisit& v) {
+    Fsxsttanal& a = fsxsttanal;
+    Menu m{kFsxsttanaly, "your choice", kMenuUnknown};
+    m.body_at_level2 = true;
+    m.tail_at_level2 = true;
+    m.unknown = Unknown::pass;  // 100 .. 900 run as commands, shown or not
+    m.text(kRule43).text("PLOT PARAMS").text("plot file name : " + std::string(trim(a.plotfile)));
+    plot_items(m, {10, 11}, kWidth);
+    m.item(12, "modify histograms ", "", kWidth).item(13, "modify axes ", "", kWidth);
+    plot_items(m, {15}, kWidth);
+    m.value(16, "superpose plots ", a.lsuperpose, "superpose plots").width(kWidth);
+    m.item(17, "color code ", vi6(fsxsttparam1.icolorcode), kWidth);
+    plot_items(m, {20, 30}, kWidth);
+    m.block([] {
+        int ilist = 0;
+        fs_status(ilist, iocom.lunout, 1);
+    });
+    m.text(kRule43).text("FAULT DATA PARAMETERS").text("For single fault analysis only:");
+    m.value(51, "initial fault data ", v.ifault1, 6, "initial fault to analyze", 1, std::min(v.ifault2, kMaxFs))
+        .width(kWidth);
+    m.item(52, "final   fault data ", vi6(v.ifault2), kWidth).item(55, "fault & slip symbols ", "", kWidth);
+    m.value(56, "plot fault id ", a.lfsid, 3, "whether to plot fault id number (0/1)", 0, 1).width(kWidth);
+    m.value(57, "display both nodal planes ", a.lbothnp, "display both nodal planes").width(kWidth);
+    m.value(58, "auto scale fault slip axis ", a.lautoaxfs, "whether auto-update axis (0/1)").width(kWidth);
+    m.block([] {
+        int ilist = 0;
+        stt_status(ilist, iocom.lunout, 1);
+    });
+    m.text(kRule43).text("STRESS TENSORS PARAMETERS").text("nb of tensors to display: " + vi6(ntens(v)));
+    m.value(61, "initial tensor to display ", v.itens1, 6, "initial tensor to analyze", 1, std::min(v.itens2, kMaxStt))
+        .width(kWidth);
+    m.item(62, "final   tensor to display ", vi6(v.itens2), kWidth).item(65, "stress axis symbol ", "", kWidth);
+    m.value(66, "plot stress id ", a.lsttid, 3, "whether to plot stress id number (0/1)", 0, 1).width(kWidth);
+    m.value(68, "auto scale stress axis ", a.lautoaxstt, "whether auto-update axis (0/1)").width(kWidth);
+    m.block([&v] {
+        float pc = v.pc;
+        int iglob = v.iglob, ifp = v.ifp, iftm = v.iftm;
+        sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 10);
+    });
+    m.item(70, "modify inversion parameters", "", kWidth);
+    m.text(kRule43).text("FRICTION PARAMETERS");
+    m.item(81, "friction angle in deg ", vf(a.phifricdeg), kWidth);
+    m.value(82, "friction coefficient ", a.xmufric, 6, 3, "friction coefficient", 0.0f, FLT_MAX).width(kWidth);
+    m.item(83, "s0 when fixed (for mu) ", vf(a.s0fixed), kWidth);
+    m.value(84, "number of friction lines ", a.nfricline, 3, "number of friction lines to plot", 0, 3).width(kWidth);
+    // Shown with a third friction line only; chosen at any time.
+    m.item(85, "s0 fracture (intermediate) ", vf(a.s0new), kWidth, a.nfricline > 2);
+    m.text(kRule43).text("WRITE RESULTS TO FILE:");
+    m.item(100, "Automatic full output ", "", kWidth).item(101, "Interactive output ", "", kWidth);
+    m.text(kRule43).text("PLOTS:(fs = fault slip; st = stress tensor)");
+    m.text("ALL TENSORS + ALL FAULTS").text(" Stereos fs + st +");
+    m.item(200, "  Globl_err histo + r0 ", "", kWidth).item(201, "  Globl_err box   + r0 ", "", kWidth);
+    m.text(" Error(fs,st)");
+    m.item(210, "  full page ", "", kWidth).item(205, "  + Global Error ", "", kWidth);
+    m.text("ONE TENSOR  + ALL FAULTS").text(" Stereos fs + st + Mohr +");
+    m.item(300, "  Error histo ", "", kWidth).item(301, "  Error box ", "", kWidth);
+    m.item(340, "  Mu activate (fs) ", "", kWidth).item(345, "  Error box + s0,mu activ ", "", kWidth);
+    m.item(346, "  Error hst + s0,mu activ ", "", kWidth);
+    m.text(" Stereos fs + st +");
+    m.item(310, "  Error + Cum Error (fs) ", "", kWidth).item(320, "  Error + s0 activ  (fs) ", "", kWidth);
+    m.item(330, "  Error + r0 match  (fs) ", "", kWidth).item(370, "  Error + rakes     (fs) ", "", kWidth);
+    m.text(" 3 boxes");
+    m.item(350, "  Drake P1 + P2 + Error ", "", kWidth).item(351, "  r0mtch + s0actv + Error ", "", kWidth);
+    m.item(352, "  muactiv + rakes + Error ", "", kWidth).item(360, " Stereos fs by error ", "", kWidth);
+    m.text("ONE FAULT  + ONE TENSOR");
+    m.item(400, " r0 dependence ", "", kWidth).item(401, " r0 dependence ", "", kWidth);
+    m.text(kRule43).item(99, "EXIT ", "", kWidth);
+    return m;
 }
 
+// Item 17: the colour code of the faults, asked within 0..2 under its menu.
 void colour_code_menu() {
-    say(kDash43);
-    say("current code = " + vi6(fsxsttparam1.icolorcode));
-    say("no color ................... 0");
-    say("color codes nodal plane # .. 1");
-    say("color codes misfit error ... 2");
-    say(kDash43);
-    fsxsttparam1.icolorcode = ask_int("color code", fsxsttparam1.icolorcode, 0, 2);
+    int& code = fsxsttparam1.icolorcode;
+    Menu m{kFsxsttanaly, "color code", code};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 0;
+    m.hi = 2;
+    m.text(kRule43).text("current code = " + vi6(code));
+    m.item(0, "no color ", "", kWidth).code_field(2);
+    m.item(1, "color codes nodal plane # ", "", kWidth).code_field(2);
+    m.item(2, "color codes misfit error ", "", kWidth).code_field(2);
+    m.text(kRule43);
+    code = m.ask();
 }
 
 void no_data() {
@@ -261,58 +239,57 @@ void no_data() {
                                Ln().a("number of saved tensor =").i(sttblk1.nstt, 6).s, "NO DATA ==> NO ACTION"});
 }
 
-// A real in [lo, hi] (hi excluded when open_hi), zero excluded when
-// open_lo: asked again until one is given (the end of input ends the run).
-float ask_bounded(std::string_view prompt, float cur, float lo, float hi, bool open_lo, bool open_hi) {
-    for (;;) {
-        const float x = ask_real(prompt, cur, lo, hi);
-        if ((!open_lo || x > lo) && (!open_hi || x < hi)) return x;
+// The histogram settings (item 12).
+void histogram_menu() {
+    int iswitch = 1;
+    shstall(iswitch, 2);
+}
+
+// The refusal of a real at an open end of [lo, hi] (open_lo: lo itself
+// refused, open_hi: hi itself): the question, the value and the interval in
+// an error box, and a retry.
+std::function<void(float)> refused_at_end(std::string_view prompt, float lo, float hi, bool open_lo, bool open_hi) {
+    return [=](float x) {
         error_box(kFsxsttanaly, {Ln().a(prompt).s, Ln().a("value =").f(x, 10, 3).s,
                                  std::string(open_lo ? "outside (" : "outside [") + fmt_f(lo, 6, 3) + "," +
                                      fmt_f(hi, 6, 3) + (open_hi ? ")" : "]"),
                                  "==> RETRYING"});
-    }
+    };
 }
 
-// Steps of a settings item; false when ans is not one.
+// An s0 in (0, 1]: 0 is refused and asked again.
+float ask_s0(std::string_view prompt, float cur) {
+    return ask_real_where(
+        prompt, cur, 0.0f, 1.0f, [](float x) { return x > 0.0f; }, refused_at_end(prompt, 0.0f, 1.0f, true, false));
+}
+
+// The settings items past the value rows; false when ans is not one.
 bool settings_item(Fsxsttvisit& v, int ans) {
     Fsxsttanal& a = fsxsttanal;
     const int nfs = std::min(fsblk1.nfs, kMaxFs);
     const int nstt = std::min(sttblk1.nstt, kMaxStt);
     switch (ans) {
         case 10:
-            svokplot(0);
-            return true;
-        case 11: {
-            int iproj = 0;
-            sspro(iproj, 2);
-            return true;
-        }
-        case 12: {
-            int iswitch = 1;
-            shstall(iswitch, 2);
-            return true;
-        }
+        case 11:
+        case 12:
+        case 15:
+        case 55:
+        case 65:
+            return stereo_settings_item(ans, histogram_menu);
         case 13:
             snaxis(2);
             return true;
-        case 15:
-            splotparam2(0);
-            return true;
-        case 55:
-            sfs(2);
-            return true;
-        case 65:
-            sstt(2);
-            return true;
         case 16:
-            a.lsuperpose = ask_yes("superpose plots", a.lsuperpose);
-            return true;
+        case 51:
+        case 56:
+        case 58:
+        case 61:
+        case 66:
+        case 68:
+        case 84:
+            return true;  // value rows: the menu asked and stored them
         case 17:
             colour_code_menu();
-            return true;
-        case 51:
-            v.ifault1 = ask_int("initial fault to analyze", v.ifault1, 1, std::min(v.ifault2, kMaxFs));
             return true;
         case 52:
             if (nfs < v.ifault1) {
@@ -321,18 +298,8 @@ bool settings_item(Fsxsttvisit& v, int ans) {
             }
             v.ifault2 = ask_int("final fault to analyze", v.ifault2, v.ifault1, nfs);
             return true;
-        case 56:
-            a.lfsid = ask_int("whether to plot fault id number (0/1)", a.lfsid, 0, 1);
-            return true;
         case 57:
-            a.lbothnp = ask_yes("display both nodal planes", a.lbothnp);
             plane_rule(v);
-            return true;
-        case 58:
-            a.lautoaxfs = ask_yes("whether auto-update axis (0/1)", a.lautoaxfs);
-            return true;
-        case 61:
-            v.itens1 = ask_int("initial tensor to analyze", v.itens1, 1, std::min(v.itens2, kMaxStt));
             return true;
         case 62:
             if (nstt < v.itens1) {
@@ -341,35 +308,30 @@ bool settings_item(Fsxsttvisit& v, int ans) {
             }
             v.itens2 = ask_int("final tensor to analyze", v.itens2, v.itens1, nstt);
             return true;
-        case 66:
-            a.lsttid = ask_int("whether to plot stress id number (0/1)", a.lsttid, 0, 1);
-            return true;
-        case 68:
-            a.lautoaxstt = ask_yes("whether auto-update axis (0/1)", a.lautoaxstt);
-            return true;
         case 70:
             sfsinv4(v.pc, v.iglob, v.ifp, v.iftm, iocom.lunout, 2);
             v.nupto = 0;
             plane_rule(v);
             return true;
-        case 81:
-            a.phifricdeg = ask_bounded("friction angle in degrees in [0,90]", a.phifricdeg, 0.0f, 90.0f, false, true);
+        case 81: {
+            // In [0, 90): 90 degrees would be an infinite coefficient.
+            constexpr std::string_view kPrompt = "friction angle in degrees in [0,90]";
+            a.phifricdeg = ask_real_where(
+                kPrompt, a.phifricdeg, 0.0f, 90.0f, [](float x) { return x < 90.0f; },
+                refused_at_end(kPrompt, 0.0f, 90.0f, false, true));
             a.phifric = rad(a.phifricdeg);
             a.xmufric = std::tan(a.phifric);
             return true;
+        }
         case 82:
-            a.xmufric = ask_real("friction coefficient", a.xmufric, 0.0f, FLT_MAX);
             a.phifric = std::atan(a.xmufric);
             a.phifricdeg = deg(a.phifric);
             return true;
         case 83:
-            a.s0fixed = ask_bounded("fixed s0 value in [0,1]", a.s0fixed, 0.0f, 1.0f, true, false);
-            return true;
-        case 84:
-            a.nfricline = ask_int("number of friction lines to plot", a.nfricline, 0, 3);
+            a.s0fixed = ask_s0("fixed s0 value in [0,1]", a.s0fixed);
             return true;
         case 85:
-            a.s0new = ask_bounded("s0 for new fracture in [0,1]", a.s0new, 0.0f, 1.0f, true, false);
+            a.s0new = ask_s0("s0 for new fracture in [0,1]", a.s0new);
             return true;
         default:
             return false;
@@ -382,7 +344,7 @@ bool settings_item(Fsxsttvisit& v, int ans) {
 bool compute(Fsxsttvisit& v) {
     if (v.nupto >= v.itens2) return true;
     submenuhead(kFsxsttanaly);
-    say(kDash43);
+    say(kRule43);
     say("COMPUTATION OF");
     say("   Shear and normal stress");
     say("   Angle between shear stress and slip");
@@ -401,7 +363,7 @@ bool compute(Fsxsttvisit& v) {
     }
     v.nupto = v.itens2;
     say("NEW COMPUTATION DONE");
-    say(kDash43);
+    say(kRule43);
     return true;
 }
 
@@ -477,7 +439,7 @@ void run_command(Fsxsttvisit& v, int ans) {
 }  // namespace
 
 void fsxsttanalyse(int mode) {
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         startup();
         return;
     }
@@ -486,10 +448,7 @@ void fsxsttanalyse(int mode) {
     // One answer per pass: bounded by the dialog, whose end of input ends
     // the run.
     for (;;) {
-        submenuhead(kFsxsttanaly);
-        if (iocom.lwito(2)) menu_body(v);
-        int ans = 0, ier = 0;
-        ininteg1(ans, "your choice", ier);
+        const int ans = analysis_menu(v).ask();
         if (ans == 99) break;
         if (settings_item(v, ans)) continue;
         if (ans >= 100 && ans <= 900) {

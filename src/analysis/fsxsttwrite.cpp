@@ -12,6 +12,7 @@
 #include "console/dataout.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/runinfo.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
@@ -22,8 +23,6 @@
 
 namespace vok {
 
-Fsxsttout fsxsttout;
-
 namespace {
 
 constexpr RoutineId kFsxsttwrite{"fsxsttwrite", " 8.4", "01-09-2005"};
@@ -32,14 +31,9 @@ constexpr std::string_view kDefaultName = "fsxstt_out.txt";
 constexpr int kColsPrinting = 10;  // columns per block in the printing layout
 constexpr int kChoiceLayout = 1;
 constexpr int kChoiceExit = 99;
-const std::string kDashes43(43, '-');
-
-void close_at_exit();
-
-DataOutput out{kFsxsttwrite, kUnitResult, "result output", kDefaultName, 30, close_at_exit, true};
 
 void close_at_exit() {
-    dataout_close_quietly(out);
+    dataout_close_quietly(fsxsttout.out);
 }
 
 std::string tf(bool b) {
@@ -61,7 +55,7 @@ void write_head(const ResFile& f) {
     res_equals(f);
     res_text(f, "OUTPUT INFORMATION");
     res_equals(f);
-    res_put(f, Ln().a("Result output file    :").a(dataout_name_field(out)));
+    res_put(f, Ln().a("Result output file    :").a(dataout_name_field(fsxsttout.out)));
     res_label(f, "Output option         :", f.iopt);
     res_put(f, Ln().a("Tabulated format      :").a(tf(f.tabul)));
 }
@@ -105,6 +99,7 @@ bool ranges_ok(const ResFile& f) {
 // a new file.  False when the file could not be opened or written.
 bool write_option(ResFile f, bool ask_close) {
     if (!ranges_ok(f)) return true;
+    DataOutput& out = fsxsttout.out;
     const bool appending = out.open;
     out.ask_close = ask_close;
     const std::string proposed = out.name;
@@ -132,45 +127,38 @@ bool write_option(ResFile f, bool ask_close) {
         -1);
 }
 
-void short_rule() {
-    say(kDashes43);
-}
-void label_line(std::string_view label, int v) {
-    say(std::string(label) + " " + fmt_i(v, 5));
-}
-
 // The menu of the even modes: the set-up, then the options; the answer.
+// The layout rows (item 1) ask and store the layout.
 int menu_choice(const ResFile& f, int dflt) {
-    submenuhead(kFsxsttwrite);
-    short_rule();
-    say("READY TO WRITE RESULTS TO FILE");
-    say("OUTPUT FILE NAME      : " + dataout_name_field(out));
-    say("OUTPUT FILE FORMAT:");
-    say(dotted(" Tabulated ", kChoiceLayout, 38) + " " + tf(fsxsttout.ltabul));
-    say(dotted(" Printing ", kChoiceLayout, 38) + " " + tf(!fsxsttout.ltabul));
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    short_rule();
-    say("FAULT DATA PARAMETERS");
-    label_line("initial fault data    :", f.ifs1);
-    label_line("final   fault data    :", f.ifs2);
-    ilist = 0;
-    stt_status(ilist, iocom.lunout, 1);
-    short_rule();
-    say("STRESS TENSORS PARAMETERS");
-    label_line("initial stress tensor :", f.it1);
-    label_line("final   stress tensor :", f.it2);
-    float pc = fsinvblk.pcdat2exp;
-    int iglob = fsinvblk.iftmg2inva, ifp = fsinvblk.ifp2inva, iftm = fsinvblk.iftm2inva;
-    sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 10);
-    short_rule();
-    say("ANALYSIS PARAMETERS");
-    label_line("Analysed up to tensor :", f.nupto);
-
     Menu m{kFsxsttwrite, "your choice", dflt};
-    m.head = MenuHead::none;
     m.unknown = Unknown::pass;  // any other answer: the menu again
-    m.text(kDashes43).text("OUTPUT OPTIONS").text("FAULT ON LINES, STRESS ON COLUMNS:");
+    const auto count = [&m](std::string_view label, int v) { m.text(std::string(label) + " " + fmt_i(v, 5)); };
+    m.text(kRule43).text("READY TO WRITE RESULTS TO FILE");
+    m.text("OUTPUT FILE NAME      : " + dataout_name_field(fsxsttout.out)).text("OUTPUT FILE FORMAT:");
+    m.value(kChoiceLayout, " Tabulated ", fsxsttout.ltabul, "use tabulated format").width(38);
+    m.item(kChoiceLayout, " Printing ", tf(!fsxsttout.ltabul), 38);
+    m.block([] {
+        int ilist = 0;
+        fs_status(ilist, iocom.lunout, 1);
+    });
+    m.text(kRule43).text("FAULT DATA PARAMETERS");
+    count("initial fault data    :", f.ifs1);
+    count("final   fault data    :", f.ifs2);
+    m.block([] {
+        int ilist = 0;
+        stt_status(ilist, iocom.lunout, 1);
+    });
+    m.text(kRule43).text("STRESS TENSORS PARAMETERS");
+    count("initial stress tensor :", f.it1);
+    count("final   stress tensor :", f.it2);
+    m.block([] {
+        float pc = fsinvblk.pcdat2exp;
+        int iglob = fsinvblk.iftmg2inva, ifp = fsinvblk.ifp2inva, iftm = fsinvblk.iftm2inva;
+        sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 10);
+    });
+    m.text(kRule43).text("ANALYSIS PARAMETERS");
+    count("Analysed up to tensor :", f.nupto);
+    m.text(kRule43).text("OUTPUT OPTIONS").text("FAULT ON LINES, STRESS ON COLUMNS:");
     m.item(100, " Angular Error  ", "", 38).item(101, " Angular Error + fault  data ", "", 38);
     m.text("STRESS ON LINES, FAULT ON COLUMNS:");
     m.item(200, " Angular Error ", "", 38).item(201, " Angular Error + stress data ", "", 38);
@@ -178,7 +166,7 @@ int menu_choice(const ResFile& f, int dflt) {
     m.text("COMBINATIONS:");
     m.item(300, " Both 100 + 200 ", "", 38).item(301, " Both 101 + 201 ", "", 38);
     m.item(302, " Both 101 + 202 ", "", 38);
-    m.text(kDashes43).item(kChoiceExit, "EXIT ", "", 38);
+    m.text(kRule43).item(kChoiceExit, "EXIT ", "", 38);
     return m.ask();
 }
 
@@ -188,25 +176,26 @@ bool fsxstt_option(int iopt) {
     return option_in(iopt, {100, 101, 200, 201, 202, 300, 301, 302});
 }
 
+Fsxsttout::Fsxsttout() : out{kFsxsttwrite, kUnitResult, "result output", kDefaultName, 30, close_at_exit, true} {}
+
 const std::string& fsxsttwrite_file_name() {
-    return out.name;
+    return fsxsttout.out.name;
 }
 
 bool fsxsttwrite_open() {
-    return out.open;
+    return fsxsttout.out.open;
 }
 
 void fsxsttwrite(int nupto, int it1, int it2, int ifs1, int ifs2, int iopt, int mode) {
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kFsxsttwrite);
         say("INITIALIZING ANALYSIS OUTPUT");
         close_at_exit();
         fsxsttout = Fsxsttout{};
-        out.name = std::string(kDefaultName);
         return;
     }
     ssubinfo(kFsxsttwrite.name, kFsxsttwrite.version, kFsxsttwrite.date, 0, 0);
-    const bool menu = mode % 2 == 0;
+    const bool menu = even(mode);
     ResFile f;
     f.nupto = nupto;
     f.it1 = it1;
@@ -219,10 +208,7 @@ void fsxsttwrite(int nupto, int it1, int it2, int ifs1, int ifs2, int iopt, int 
     for (;;) {
         if (menu) {
             choice = menu_choice(f, choice);
-            if (choice == kChoiceLayout) {
-                fsxsttout.ltabul = ask_yes("use tabulated format", fsxsttout.ltabul);
-                continue;
-            }
+            if (choice == kChoiceLayout) continue;
         }
         if (!fsxstt_option(choice)) {
             if (choice == kChoiceExit || !menu) break;
@@ -233,16 +219,7 @@ void fsxsttwrite(int nupto, int it1, int it2, int ifs1, int ifs2, int iopt, int 
         choice = kChoiceExit;
         if (!menu) break;
     }
-    dataout_leave(out);
-}
-
-void analysis_reset() {
-    fsxsttparam1.s0fric = Arr1<float, 3>{};
-    fsxsttanal_defaults();
-    close_at_exit();
-    fsxsttout = Fsxsttout{};
-    out.name = std::string(kDefaultName);
-    out.ask_close = true;
+    dataout_leave(fsxsttout.out);
 }
 
 }  // namespace vok

@@ -8,13 +8,9 @@
 
 #include <string>
 
-namespace vok {
+#include "analysis/blocks.hpp"  // the result file's settings (fsxsttout)
 
-// Settings of the result file, kept for the whole run.
-struct Fsxsttout {
-    bool ltabul = true;  // layout of the next write: true tabulated, false printing
-};
-extern Fsxsttout fsxsttout;
+namespace vok {
 
 // The output options: what a write puts into the file.
 //   100  angular misfit, faults on lines        101  the same with the fault table
@@ -45,9 +41,5 @@ void fsxsttwrite(int nupto, int it1, int it2, int ifs1, int ifs2, int iopt, int 
 // The name of the last result file opened (whole), and whether it is open.
 const std::string& fsxsttwrite_file_name();
 bool fsxsttwrite_open();
-
-// Fresh settings of the analysis and the result file, and a closed file,
-// as the silent start-up leaves them.
-void analysis_reset();
 
 }  // namespace vok

@@ -28,6 +28,7 @@ namespace vok {
 namespace {
 constexpr int kManyPages = 20;
 constexpr int kStopLoop = 99;
+constexpr int kPageWidth = 45;  // the page question's items: label, dots and code
 }  // namespace
 
 namespace {
@@ -161,17 +162,19 @@ bool pages_confirmed(int npages) {
 
 bool next_page() {
     if (!iocom.lplotop) return true;
-    if (iocom.lwito(2)) {
-        say("IT IS SUGGESTED TO CLEAR THE PLOT");
-        say("You can:");
-        say("clear the window / add a page to the file ..0");
-        say("close the window / file and open a new one .1");
-        say("append to the current window / file ........2");
-        say("stop these pages ..........................99");
-    }
-    // Asked until the answer is one of the four (the end of input ends the run).
-    for (;;) {
-        const int c = ask_int("your choice", 0);
+    Menu m{kFsxsttanaly, "your choice", 0};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.body_at_level2 = true;
+    m.unknown = Unknown::pass;  // refused below, with its own box
+    m.text("IT IS SUGGESTED TO CLEAR THE PLOT").text("You can:");
+    m.item(0, "clear the window / add a page to the file ", "", kPageWidth);
+    m.item(1, "close the window / file and open a new one ", "", kPageWidth);
+    m.item(2, "append to the current window / file ", "", kPageWidth);
+    m.item(kStopLoop, "stop these pages ", "", kPageWidth);
+    // Asked until the answer is one of the four (the end of input ends the
+    // run); the menu is shown once.
+    for (int c = m.ask();; c = m.answer()) {
         if (c == kStopLoop) return false;
         if (c == 0) intnewpage();
         if (c == 1) {

@@ -5,6 +5,7 @@
 
 #include "analysis/resfile.hpp"
 #include "console/fmt.hpp"
+#include "console/menu.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
@@ -50,7 +51,7 @@ void res_dashes(const ResFile& f) {
     res_put(f, std::string(kRuleLength, '-'));
 }
 void res_short(const ResFile& f) {
-    res_put(f, " " + std::string(43, '-'));
+    res_put(f, " " + std::string(kRule43));
 }
 void res_text(const ResFile& f, std::string_view text) {
     res_put(f, Ln().a(text));

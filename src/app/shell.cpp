@@ -31,6 +31,7 @@
 #include "histo/blocks.hpp"
 #include "histo/table.hpp"
 #include "histo/vokhst.hpp"
+#include "maps/blocks.hpp"
 #include "maps/locmap.hpp"
 #include "maps/setup.hpp"
 #include "math/angles.hpp"

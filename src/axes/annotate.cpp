@@ -68,7 +68,14 @@ void side_text(float dir, float T, float& angle, int& align) {
 // broken at its blanks; a word still wider shrinks the text (down to 0.6 of
 // the size walas) so that it fits.
 constexpr float kSideTitle = 2.0f;
-void side_title(float x, float y, bool leftward, float walas, std::string_view title) {
+struct SideTitle {
+    float size = 0.0f;               // text height of the lines, cm
+    std::vector<std::string> lines;  // top to bottom
+};
+// The lines of a side title of size walas, measured at the current text
+// height, which it leaves at the size of the lines.
+SideTitle side_title_lines(float walas, std::string_view title) {
+    SideTitle st;
     std::vector<std::string> words;
     for (std::size_t i = 0; i < title.size();) {
         const std::size_t b = title.find_first_not_of(' ', i);
@@ -77,26 +84,31 @@ void side_title(float x, float y, bool leftward, float walas, std::string_view t
         words.emplace_back(title.substr(b, e - b));
         i = e;
     }
-    if (words.empty()) return;
-    float size = walas;
+    st.size = walas;
+    if (words.empty()) return st;
     float widest = 0.0f;
     for (const auto& w : words) widest = std::max(widest, cmtextwidth(w));
     if (widest > kSideTitle) {
-        size = std::max(0.6f * walas, walas * kSideTitle / widest);
-        stextsize(size, 1);
+        st.size = std::max(0.6f * walas, walas * kSideTitle / widest);
+        stextsize(st.size, 1);
     }
-    std::vector<std::string> lines;
     for (const auto& w : words) {
-        if (!lines.empty() && cmtextwidth(lines.back() + " " + w) <= kSideTitle)
-            lines.back() += " " + w;
+        if (!st.lines.empty() && cmtextwidth(st.lines.back() + " " + w) <= kSideTitle)
+            st.lines.back() += " " + w;
         else
-            lines.push_back(w);
+            st.lines.push_back(w);
     }
+    return st;
+}
+
+void side_title(float x, float y, bool leftward, float walas, std::string_view title) {
+    const SideTitle st = side_title_lines(walas, title);
+    if (st.lines.empty()) return;
     int align = leftward ? -7 : -5;
     stextalign(align, 1);
-    const float step = 1.2f * size;
-    float yl = y + 0.5f * step * static_cast<float>(lines.size() - 1);
-    for (const auto& l : lines) {
+    const float step = 1.2f * st.size;
+    float yl = y + 0.5f * step * static_cast<float>(st.lines.size() - 1);
+    for (const auto& l : st.lines) {
         cmtext2(x, yl, l);
         yl -= step;
     }
@@ -277,6 +289,27 @@ void cmaxis01(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int 
 void cmaxis11(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, int nlabintk, float wau1,
               float wau2, float waud, int nawdig, float walas, int ianpos, std::string_view walab) {
     axis(kCmaxis11, xcm1, ycm1, xcm2, ycm2, ticang, nsubint, nlabintk, wau1, wau2, waud, nawdig, walas, ianpos, walab);
+}
+
+float cmaxis_side_reach(float walas, std::string_view widest_number, std::string_view title) {
+    float h0 = 0.0f;
+    stextsize(h0, 3);
+    float h = 0.8f * walas;
+    const float t = 0.5f * h;
+    stextsize(h, 1);
+    const float wnum = widest_number.empty() ? 0.0f : cmtextwidth(widest_number);
+    float reach = 1.5f * t + wnum;
+    const std::string_view trimmed = textlen_view(title);
+    if (!trimmed.empty()) {
+        float size = walas;
+        stextsize(size, 1);
+        const SideTitle st = side_title_lines(walas, trimmed);
+        float wide = 0.0f;
+        for (const auto& l : st.lines) wide = std::max(wide, cmtextwidth(l));
+        reach += t + wide;
+    }
+    stextsize(h0, 1);
+    return reach;
 }
 
 }  // namespace vok

@@ -37,4 +37,12 @@ void cmaxis01(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int 
 void cmaxis11(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, int nlabintk, float wau1,
               float wau2, float waud, int nawdig, float walas, int ianpos, std::string_view walab);
 
+// How far beyond the axis line, in cm, the annotation of a side whose ticks
+// run across the page (numbers along the ticks) reaches: the widest number
+// written (in the numbers' height, 0.8 walas) after its offset from the
+// line, and the title, broken and shrunk as it is drawn, beyond them.  A
+// blank title adds nothing.  Measured with the device's text widths; the
+// text height in force is kept.
+float cmaxis_side_reach(float walas, std::string_view widest_number, std::string_view title);
+
 }  // namespace vok

@@ -7,8 +7,8 @@
 #include "axes/framed.hpp"
 #include "axes/lines.hpp"
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 
 namespace vok {
 
@@ -28,42 +28,50 @@ bool box_ok(const RoutineId& who, int ibox) {
 
 void check_axis(const RoutineId& who, int& iaxis, int reset) {
     if (iaxis >= 1 && iaxis <= kMaxAxis) return;
-    errorhead(who);
-    say(il("trying to set axis nb =", iaxis, 4));
-    say(il("max axis nb =", kMaxAxis, 4));
+    error_box(who, {il("trying to set axis nb =", iaxis, 4), il("max axis nb =", kMaxAxis, 4),
+                    il("===> RESET axis nb =", reset, 4)});
     iaxis = reset;
-    say(il("===> RESET axis nb =", iaxis, 4));
-    errortail00();
 }
 
-int ask_choice() {
-    int c = 99, ier = 0;
-    inintegdef(c, "your choice", 99, ier);
-    return c;
+// A box menu: the box number and its two axes, each by its label, number
+// (10, 20: chosen from the catalogue) and settings (11, 21).
+Menu box_menu(const RoutineId& who, int ibox, int ix, int iy) {
+    Menu m{who};
+    m.unknown = Unknown::silent;
+    m.text(il("SETTING BOX #", ibox, 4)).text(kRule43);
+    m.text(tl("X axis label:", axisblk7b.walab.valid(ix) ? axisblk7b.walab(ix).view() : ""));
+    m.item(10, "X axis nb", fmt_i(ix, 4), 35).item(11, "X axis params ", "", 35);
+    m.text(kDash35);
+    m.text(tl("Y axis label:", axisblk7b.walab.valid(iy) ? axisblk7b.walab(iy).view() : ""));
+    m.item(20, "Y axis nb", fmt_i(iy, 4), 35).item(21, "Y axis params ", "", 35);
+    return m;
 }
 
-// Lines 1 to 9 of the box menus.
-void axes_lines(int ibox, int ix, int iy) {
-    say(il("SETTING BOX #", ibox, 4));
-    say(kDash43);
-    say(tl("X axis label:", axisblk7b.walab.valid(ix) ? axisblk7b.walab(ix).view() : ""));
-    say(il("X axis nb........................10", ix, 4));
-    say("X axis params ...................11");
-    say(kDash35);
-    say(tl("Y axis label:", axisblk7b.walab.valid(iy) ? axisblk7b.walab(iy).view() : ""));
-    say(il("Y axis nb........................20", iy, 4));
-    say("Y axis params ...................21");
+// An axis number chosen from the catalogue's labels.
+int ask_axis_nb(const RoutineId& who, int iaxis, std::string_view prompt) {
+    Menu m{who, std::string(prompt), iaxis};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 1;
+    m.hi = kMaxAxis;
+    m.text(kRule43).text("Available axes:").text("label: nb").text(kRule43);
+    for (int i = 1; i <= kMaxAxis; ++i) m.item(i, std::string(axisblk7b.walab(i).view()) + " ").no_dots().code_field(4);
+    m.text(kRule43);
+    return m.ask();
 }
 
-void ask_axis_nb(int& iaxis, const char* prompt) {
-    say(kDash43);
-    say("Available axes:");
-    say("label: nb");
-    say(kDash43);
-    for (int i = 1; i <= kMaxAxis; ++i) say(il(axisblk7b.walab(i).view(), i, 4));
-    say(kDash43);
-    int ier = 0;
-    inintegvindef(iaxis, prompt, iaxis, 1, kMaxAxis, ier);
+// A border type chosen from its list (1 to 5).
+int ask_border(const RoutineId& who, int type, std::string_view prompt) {
+    Menu m{who, std::string(prompt), type};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 1;
+    m.hi = 5;
+    m.text(kRule43).text("Border types:");
+    m.item(1, "line+tics+ticmarks+axelabel", "", 35).item(2, "line+tics+ticmarks", "", 35);
+    m.item(3, "line+tics", "", 35).item(4, "line", "", 35).item(5, "nothing", "", 35);
+    m.text(kRule43);
+    return m.ask();
 }
 
 // The one-axis set-up of a box axis on work variables (it fetches first).
@@ -83,7 +91,7 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, 
             std::string& label, int ibox, int mode) {
     if (!box_ok(kS1bx2d, ibox)) return;
     Axisblk7a& b = axisblk7a;
-    if (mode == 2 || mode == 3 || mode == 10) {
+    if (stored_mode(mode) || mode == 10) {
         ixaxis = b.ixaxbox(1);
         iyaxis = b.iyaxbox(1);
         ibleft = b.ibborder(1, 1, 1);
@@ -93,7 +101,7 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, 
         iclip = b.iclipbox(1);
         imark = b.imarkbox(1);
         label = pad(axisblk7b.wblab(1).view(), label.size());
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         submenuhead(kS1bx2d);
         say(il("INITIALIZING BOX NB", ibox, 4));
         ixaxis = 1;
@@ -108,42 +116,44 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ibleft, int& ibright, int& ibbottom, 
     }
     if (even(mode)) {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
-            submenuhead(kS1bx2d);
-            axes_lines(ibox, ixaxis, iyaxis);
-            say(kDash43);
-            say("Border types:");
-            say(il("left ............................30", ibleft, 4));
-            say(il("right ...........................31", ibright, 4));
-            say(il("bottom ..........................32", ibbottom, 4));
-            say(il("top .............................33", ibtop, 4));
-            say(kDash43);
-            say(il("Clipping ........................40", iclip, 4));
-            say(il("X=0 & Y=0 mark line .............50", imark, 4));
-            say(kDash43);
-            say("EXIT.............................99");
-            menutail();
-            int c = ask_choice(), ier = 0;
+            Menu m = box_menu(kS1bx2d, ibox, ixaxis, iyaxis);
+            m.text(kRule43).text("Border types:");
+            m.item(30, "left ", fmt_i(ibleft, 4), 35).item(31, "right ", fmt_i(ibright, 4), 35);
+            m.item(32, "bottom ", fmt_i(ibbottom, 4), 35).item(33, "top ", fmt_i(ibtop, 4), 35);
+            m.text(kRule43);
+            m.value(40, "Clipping ", iclip, 4, "clipping (0/1)", 0, 1).width(35);
+            m.value(50, "X=0 & Y=0 mark line ", imark, 4, "X=0 & Y=0 mark line (0/1)", 0, 1).width(35);
+            m.text(kRule43).item(99, "EXIT", "", 35);
+            const int c = m.ask();
             if (c == 99) break;
-            if (c == 10) ask_axis_nb(ixaxis, "X axis nb");
-            if (c == 20) ask_axis_nb(iyaxis, "Y axis nb");
-            if (c == 11) edit_axis(ixaxis, false);
-            if (c == 21) edit_axis(iyaxis, false);
-            if (c >= 30 && c <= 33) {
-                say(kDash43);
-                say("Border types:");
-                say("line+tics+ticmarks+axelabel.......1");
-                say("line+tics+ticmarks................2");
-                say("line+tics.........................3");
-                say("line..............................4");
-                say("nothing...........................5");
-                say(kDash43);
+            switch (c) {
+                case 10:
+                    ixaxis = ask_axis_nb(kS1bx2d, ixaxis, "X axis nb");
+                    break;
+                case 20:
+                    iyaxis = ask_axis_nb(kS1bx2d, iyaxis, "Y axis nb");
+                    break;
+                case 11:
+                    edit_axis(ixaxis, false);
+                    break;
+                case 21:
+                    edit_axis(iyaxis, false);
+                    break;
+                case 30:
+                    ibleft = ask_border(kS1bx2d, ibleft, "left border type");
+                    break;
+                case 31:
+                    ibright = ask_border(kS1bx2d, ibright, "right border type");
+                    break;
+                case 32:
+                    ibbottom = ask_border(kS1bx2d, ibbottom, "bottom border type");
+                    break;
+                case 33:
+                    ibtop = ask_border(kS1bx2d, ibtop, "top border type");
+                    break;
+                default:  // 40 and 50 are asked by their rows
+                    break;
             }
-            if (c == 30) inintegvindef(ibleft, "left border type", ibleft, 1, 5, ier);
-            if (c == 31) inintegvindef(ibright, "right border type", ibright, 1, 5, ier);
-            if (c == 32) inintegvindef(ibbottom, "bottom border type", ibbottom, 1, 5, ier);
-            if (c == 33) inintegvindef(ibtop, "top border type", ibtop, 1, 5, ier);
-            if (c == 40) inintegvindef(iclip, "clipping (0/1)", iclip, 0, 1, ier);
-            if (c == 50) inintegvindef(imark, "X=0 & Y=0 mark line (0/1)", imark, 0, 1, ier);
         }
     }
     b.ixaxbox(1) = ixaxis;
@@ -162,10 +172,10 @@ void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int mode) {
     check_axis(kS1bx2ax, ixaxis, 1);
     check_axis(kS1bx2ax, iyaxis, 2);
     Axisblk7a& b = axisblk7a;
-    if (mode == 2 || mode == 3 || mode == 10) {
+    if (stored_mode(mode) || mode == 10) {
         ixaxis = b.ixaxbox(1);
         iyaxis = b.iyaxbox(1);
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         submenuhead(kS1bx2ax);
         say(il("INITIALIZING BOX NB", ibox, 4));
         ixaxis = 1;
@@ -173,15 +183,12 @@ void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int mode) {
     }
     if (even(mode)) {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
-            submenuhead(kS1bx2ax);
-            axes_lines(ibox, ixaxis, iyaxis);
-            say(kDash43);
-            say("EXIT.............................99");
-            menutail();
-            int c = ask_choice();
+            Menu m = box_menu(kS1bx2ax, ibox, ixaxis, iyaxis);
+            m.text(kRule43).item(99, "EXIT", "", 35);
+            const int c = m.ask();
             if (c == 99) break;
-            if (c == 10) ask_axis_nb(ixaxis, "X axis nb");
-            if (c == 20) ask_axis_nb(iyaxis, "Y axis nb");
+            if (c == 10) ixaxis = ask_axis_nb(kS1bx2ax, ixaxis, "X axis nb");
+            if (c == 20) iyaxis = ask_axis_nb(kS1bx2ax, iyaxis, "Y axis nb");
             if (c == 11) edit_axis(ixaxis, true);
             if (c == 21) edit_axis(iyaxis, true);
         }

@@ -6,8 +6,8 @@
 #include "axes/blocks.hpp"
 #include "axes/lines.hpp"
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "math/angles.hpp"
 
 namespace vok {
@@ -30,12 +30,6 @@ bool axis_ok(const RoutineId& who, int iaxis) {
     return false;
 }
 
-int ask_choice() {
-    int c = 99, ier = 0;
-    inintegdef(c, "your choice", 99, ier);
-    return c;
-}
-
 // An axis as the set-up routines handle it; nlabintk is null for s1axis.
 struct AxisArgs {
     float& usa1;
@@ -50,54 +44,34 @@ struct AxisArgs {
     int* nlabintk;
 };
 
-void axis_menu(const RoutineId& who, AxisArgs& a, int iaxis) {
-    const int link = axisblk7a.iuswdtyp(iaxis);
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        submenuhead(who);
-        if (iocom.lwito(2)) {
-            say("Sizes:");
-            say(il("max nb of axis    =", kMaxAxis, 4));
-            say(il("axis label length =", 30, 4));
-            say(kDash43);
-            say(il("SETTING UP AXIS #", iaxis, 4));
-            say(kDash13);
-            if (link == 1) {
-                say("user space = annotation");
-            } else {
-                say("user space:");
-                say(rl("initial value ....................1", a.usa1, 9, 3));
-                say(rl("final   value ....................2", a.usa2, 9, 3));
-                say(kDash13);
-                say("annotation:");
-            }
-            say(rl("initial value ...................20", a.wau1, 9, 3));
-            say(rl("final   value ...................21", a.wau2, 9, 3));
-            say(rl("increment .......................22", a.waud, 9, 3));
-            say(rl("size in cm ......................23", a.walas, 9, 3));
-            say(il("nb of digits after dec. point ...24", a.nawdig, 4));
-            say(il("nb of subtics intervals..........25", a.nasubint, 4));
-            say(tl("axis label ......................26", a.walab));
-            if (a.nlabintk) say(il("nb of tics intervals for label ..27", *a.nlabintk, 4));
-            say(kDash43);
-            say("EXIT.............................99");
-            menutail();
-        }
-        int c = ask_choice(), ier = 0;
-        if (c == 99) return;
-        if (c == 1 && link != 1) inrealdef(a.usa1, "user initial value", a.usa1, ier);
-        if (c == 2 && link != 1) inrealdef(a.usa2, "user final value", a.usa2, ier);
-        if (c == 20) inrealdef(a.wau1, "annotation initial value", a.wau1, ier);
-        if (c == 21) inrealdef(a.wau2, "annotation final value", a.wau2, ier);
-        if (c == 22) inrealdef(a.waud, "annotation increment", a.waud, ier);
-        if (c == 23) inrealdef(a.walas, "annotation size in cm", a.walas, ier);
-        if (c == 24) inintegdef(a.nawdig, "nb of digits after dec. point", a.nawdig, ier);
-        if (c == 25) inintegdef(a.nasubint, "nb of intervals between tics", a.nasubint, ier);
-        if (c == 26) {
-            std::string def = a.walab;
-            inchardef(a.walab, "axis label", def, ier);
-        }
-        if (c == 27 && a.nlabintk) inintegdef(*a.nlabintk, "nb of tics intervals for label", *a.nlabintk, ier);
+// The set-up menu of one axis, its body at output level 2 only.  An axis
+// whose user range is its annotation (link type 1) offers no user range.
+Menu axis_menu(const RoutineId& who, AxisArgs& a, int iaxis) {
+    Menu m{who};
+    m.body_at_level2 = true;
+    m.tail_at_level2 = true;
+    m.unknown = Unknown::silent;
+    m.text("Sizes:").text(il("max nb of axis    =", kMaxAxis, 4)).text(il("axis label length =", 30, 4));
+    m.text(kRule43).text(il("SETTING UP AXIS #", iaxis, 4)).text(kDash13);
+    if (axisblk7a.iuswdtyp(iaxis) == 1) {
+        m.text("user space = annotation");
+    } else {
+        m.text("user space:");
+        m.value(1, "initial value ", a.usa1, 9, 3, "user initial value").width(35);
+        m.value(2, "final   value ", a.usa2, 9, 3, "user final value").width(35);
+        m.text(kDash13).text("annotation:");
     }
+    m.value(20, "initial value ", a.wau1, 9, 3, "annotation initial value").width(35);
+    m.value(21, "final   value ", a.wau2, 9, 3, "annotation final value").width(35);
+    m.value(22, "increment ", a.waud, 9, 3, "annotation increment").width(35);
+    m.value(23, "size in cm ", a.walas, 9, 3, "annotation size in cm").width(35);
+    m.value(24, "nb of digits after dec. point ", a.nawdig, 4, "nb of digits after dec. point").width(35);
+    m.value(25, "nb of subtics intervals", a.nasubint, 4, "nb of intervals between tics").width(35);
+    m.value(26, "axis label ", a.walab, "axis label").width(35);
+    if (a.nlabintk)
+        m.value(27, "nb of tics intervals for label ", *a.nlabintk, 4, "nb of tics intervals for label").width(35);
+    m.text(kRule43).item(99, "EXIT", "", 35);
+    return m;
 }
 
 bool increment_consistent(float wau1, float wau2, float waud) {
@@ -107,7 +81,7 @@ bool increment_consistent(float wau1, float wau2, float waud) {
 void set_axis(const RoutineId& who, AxisArgs a, int iaxis, int mode) {
     if (!axis_ok(who, iaxis)) return;
     Axisblk7a& b = axisblk7a;
-    if (mode == 2 || mode == 10 || mode == 3) {
+    if (stored_mode(mode) || mode == 10) {
         a.usa1 = b.usa1(iaxis);
         a.usa2 = b.usa2(iaxis);
         a.wau1 = b.wau1(iaxis);
@@ -118,7 +92,7 @@ void set_axis(const RoutineId& who, AxisArgs a, int iaxis, int mode) {
         a.nawdig = b.nawdig(iaxis);
         a.nasubint = b.nasubint(iaxis);
         if (a.nlabintk) *a.nlabintk = b.nlabintk(iaxis);
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         submenuhead(who);
         say(il("INITIALIZING AXIS NB", iaxis, 4));
         a.usa1 = 0.0f;
@@ -133,19 +107,20 @@ void set_axis(const RoutineId& who, AxisArgs a, int iaxis, int mode) {
         if (a.nlabintk) *a.nlabintk = 1;
     }
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        if (even(mode)) axis_menu(who, a, iaxis);
+        if (even(mode)) {
+            const Menu m = axis_menu(who, a, iaxis);
+            for (int ask = 0; ask < kMaxPasses; ++ask)
+                if (m.ask() == 99) break;
+        }
         if (increment_consistent(a.wau1, a.wau2, a.waud)) break;
-        warninghead(who);
-        say("Inconsistent annotation increment:");
-        say(rl("initial value      =", a.wau1, 9, 3));
-        say(rl("final   value      =", a.wau2, 9, 3));
-        say(rl("increment          =", a.waud, 9, 3));
-        a.waud = a.waud == 0.0f ? (a.wau2 - a.wau1) * 0.5f : -a.waud;
+        float reset = a.waud == 0.0f ? (a.wau2 - a.wau1) * 0.5f : -a.waud;
         // Equal bounds with a zero increment: half of nothing is nothing, so
         // a silent set-up takes 1 rather than asking again for ever.
-        if (a.waud == 0.0f && !even(mode)) a.waud = 1.0f;
-        say(rl("=> RESET increment =", a.waud, 9, 3));
-        warningtail00();
+        if (reset == 0.0f && !even(mode)) reset = 1.0f;
+        warning_box(who, {"Inconsistent annotation increment:", rl("initial value      =", a.wau1, 9, 3),
+                          rl("final   value      =", a.wau2, 9, 3), rl("increment          =", a.waud, 9, 3),
+                          rl("=> RESET increment =", reset, 9, 3)});
+        a.waud = reset;
     }
     int link = b.iuswdtyp(iaxis);
     if (link == 1) {
@@ -182,6 +157,32 @@ void edit_axis(int iaxis, int mode) {
     s1axis1(u1, u2, w1, w2, wd, ws, lab, nd, ns, nl, iaxis, 2);
 }
 
+// The catalogue menu: each axis by its label, its body at output level 2 only.
+Menu catalogue_menu() {
+    Menu m{kSnaxis};
+    m.body_at_level2 = true;
+    m.tail_at_level2 = true;
+    m.unknown = Unknown::silent;
+    m.text("AXIS SET UP").text(kRule43).text("axis label" + std::string(18, ' ') + "axis nb").text(kDash35);
+    for (int i = 1; i <= kMaxAxis; ++i) m.item(i, pad(axisblk7b.walab(i).view(), 20) + " ", "", 35).code_field(2);
+    m.text(kRule43).item(100, "Go through all axes", "", 35).item(99, "EXIT", "", 35);
+    return m;
+}
+
+// The link between an axis' user range and its annotation, chosen from its
+// list (0 to 2).
+int ask_link(int link) {
+    Menu m{kS1axuswdtyp, "your choice (0-2)", link};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 0;
+    m.hi = 2;
+    m.text("link between user units and annotations:");
+    m.item(0, "annotation & user independent ", "", 35).item(1, "annotation = user ", "", 35);
+    m.item(2, "annotation = user * scale ", "", 35);
+    return m.ask();
+}
+
 }  // namespace
 
 void s1axis1(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, std::string& walab,
@@ -195,7 +196,7 @@ void s1axis(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, flo
 }
 
 void snaxis(int mode) {
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kSnaxis);
         say("INITIALIZING AXES");
         for (int i = 1; i <= kMaxAxis; ++i) {
@@ -212,20 +213,7 @@ void snaxis(int mode) {
     }
     if (!even(mode)) return;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        submenuhead(kSnaxis);
-        if (iocom.lwito(2)) {
-            say("AXIS SET UP");
-            say(kDash43);
-            say("axis label" + std::string(18, ' ') + "axis nb");
-            say(kDash35);
-            for (int i = 1; i <= kMaxAxis; ++i)
-                say(pad(axisblk7b.walab(i).view(), 20) + " " + std::string(12, '.') + fmt_i(i, 2));
-            say(kDash43);
-            say("Go through all axes.............100");
-            say("EXIT.............................99");
-            menutail();
-        }
-        int c = ask_choice();
+        const int c = catalogue_menu().ask();
         if (c == 99) return;
         if (c >= 1 && c <= kMaxAxis) edit_axis(c, mode);
         if (c == 100)
@@ -235,10 +223,10 @@ void snaxis(int mode) {
 
 void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int mode) {
     if (!axis_ok(kS1axuswdtyp, iaxis)) return;
-    if (mode == 2 || mode == 3 || mode == 10) {
+    if (stored_mode(mode) || mode == 10) {
         iuswdtyp = axisblk7a.iuswdtyp(iaxis);
         waous = axisblk7a.waous(iaxis);
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         submenuhead(kS1axuswdtyp);
         say(il("INITIALIZING US-WD FOR AXIS NB", iaxis, 4));
         iuswdtyp = 0;
@@ -257,33 +245,21 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int mode) {
     if (even(mode)) {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
             check_scaling();
-            submenuhead(kS1axuswdtyp);
-            if (iocom.lwito(2)) {
-                say(il("SETTING UP AXIS #", iaxis, 4));
-                say(il("max nb of axis  =", kMaxAxis, 4));
-                say(kDash43);
-                if (iuswdtyp == 1)
-                    say("user space = annotation");
-                else if (iuswdtyp == 2)
-                    say("user space = annotation / scaling");
-                else
-                    say("user space and annotations independent");
-                say(il("user space versus annotations ...10", iuswdtyp, 4));
-                say(tl("annotations/user scaling  .......20", fmt_g(waous, 13, 6)));
-                say(kDash43);
-                say("EXIT.............................99");
-                menutail();
-            }
-            int c = ask_choice(), ier = 0;
+            Menu m{kS1axuswdtyp};
+            m.body_at_level2 = true;
+            m.tail_at_level2 = true;
+            m.unknown = Unknown::silent;
+            m.text(il("SETTING UP AXIS #", iaxis, 4)).text(il("max nb of axis  =", kMaxAxis, 4)).text(kRule43);
+            m.text(iuswdtyp == 1   ? "user space = annotation"
+                   : iuswdtyp == 2 ? "user space = annotation / scaling"
+                                   : "user space and annotations independent");
+            m.item(10, "user space versus annotations ", fmt_i(iuswdtyp, 4), 35);
+            m.item(20, "annotations/user scaling  ", fmt_g(waous, 13, 6), 35);
+            m.text(kRule43).item(99, "EXIT", "", 35);
+            const int c = m.ask();
             if (c == 99) break;
-            if (c == 10) {
-                say("link between user units and annotations:");
-                say("annotation & user independent ....0");
-                say("annotation = user ................1");
-                say("annotation = user * scale ........2");
-                inintegvindef(iuswdtyp, "your choice (0-2)", iuswdtyp, 0, 2, ier);
-            }
-            if (c == 20) inrealdef(waous, "annotation/user scaling", waous, ier);
+            if (c == 10) iuswdtyp = ask_link(iuswdtyp);
+            if (c == 20) waous = ask_real("annotation/user scaling", waous);
         }
     }
     // A zero scaling would make the next store of a type-2 axis divide by 0.
@@ -294,33 +270,22 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int mode) {
 
 void s1axlabel(std::string& walab, int iaxis, int mode) {
     if (!axis_ok(kS1axlabel, iaxis)) return;
-    if (mode == 2 || mode == 3 || mode == 10) {
+    if (stored_mode(mode) || mode == 10) {
         walab = pad(axisblk7b.walab(iaxis).view(), walab.size());
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         submenuhead(kS1axlabel);
         say(il("INITIALIZING AXIS NB", iaxis, 4));
         walab = pad(kGeneric, walab.size());
     }
     if (even(mode)) {
-        for (int pass = 0; pass < kMaxPasses; ++pass) {
-            submenuhead(kS1axlabel);
-            say("Sizes:");
-            say(il("max nb of axis    =", kMaxAxis, 4));
-            say(il("axis label length =", 30, 4));
-            say(std::string(42, '-'));
-            say(il("SETTING UP AXIS   #", iaxis, 4));
-            say(tl("axis label ......................26", walab));
-            say(kDash43);
-            say("EXIT.............................99");
-            menutail();
-            int c = ask_choice();
-            if (c == 99) break;
-            if (c == 26) {
-                int ier = 0;
-                std::string def = walab;
-                inchardef(walab, "axis label", def, ier);
-            }
-        }
+        Menu m{kS1axlabel};
+        m.unknown = Unknown::silent;
+        m.text("Sizes:").text(il("max nb of axis    =", kMaxAxis, 4)).text(il("axis label length =", 30, 4));
+        m.text(std::string(42, '-')).text(il("SETTING UP AXIS   #", iaxis, 4));
+        m.value(26, "axis label ", walab, "axis label").width(35);
+        m.text(kRule43).item(99, "EXIT", "", 35);
+        for (int pass = 0; pass < kMaxPasses; ++pass)
+            if (m.ask() == 99) break;
     }
     axisblk7b.walab(iaxis) = walab;
 }
@@ -338,7 +303,7 @@ void g1axbd(float& usa1, float& usa2, int iaxis) {
 }
 
 void svokaxis(int mode) {
-    if (mode != 4 && mode != 5) return;
+    if (!defaults_mode(mode)) return;
     snaxis(5);
     struct Row {
         const char* label;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "axes/blocks.hpp"
 #include "axes/lines.hpp"
@@ -11,6 +12,7 @@
 #include "console/convert.hpp"
 #include "console/dialog.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 
 namespace vok {
 
@@ -33,10 +35,10 @@ std::string i4(std::string_view t, long long n) {
 
 // The initial and final levels and the increment, one line each, in the boxes
 // of the level derivation.
-void say_level_range(float i, float f, float d) {
-    say(rl(" initial             =", i));
-    say(rl(" final               =", f));
-    say(rl(" increment           =", d));
+void add_level_range(std::vector<std::string>& lines, float i, float f, float d) {
+    lines.push_back(rl(" initial             =", i));
+    lines.push_back(rl(" final               =", f));
+    lines.push_back(rl(" increment           =", d));
 }
 
 void derive_levels(float& i, float& f, float& d, int& n, int& t) {
@@ -47,14 +49,9 @@ void derive_levels(float& i, float& f, float& d, int& n, int& t) {
             } else if (n == 1) {
                 d = 1.0f;
             } else {
-                errorhead(kSclevel2);
-                say("Computing increment from nb of curves");
-                say(i4(" Calculation type =", t));
-                say(i4(" nb of curves =", n));
-                say("==> NEED nb > 0");
+                error_box(kSclevel2, {"Computing increment from nb of curves", i4(" Calculation type =", t),
+                                      i4(" nb of curves =", n), "==> NEED nb > 0", i4("==> RESET nb =", 1)});
                 n = 1;
-                say(i4("==> RESET nb =", n));
-                errortail00();
                 continue;
             }
             return;
@@ -63,62 +60,91 @@ void derive_levels(float& i, float& f, float& d, int& n, int& t) {
             bool consistent = (f >= i && d > 0.0f) || (i > f && d < 0.0f);
             double q = consistent ? static_cast<double>((f - i) / d + 0.002f) : 0.0;
             if (!consistent || !(q + 1.0 <= kMaxLevels)) {
-                errorhead(kSclevel2);
-                say("Levels computed from increment:");
-                say(i4(" Calculation type    =", t));
-                say_level_range(i, f, d);
-                say(consistent ? i4("==> MORE LEVELS THAN", kMaxLevels) : "==> INCONSISTENT LOOP");
-                say("==> NEED TO CORRECT IT");
-                say("==> SETTING SINGLE LEVEL");
+                std::vector<std::string> lines{"Levels computed from increment:", i4(" Calculation type    =", t)};
+                add_level_range(lines, i, f, d);
+                lines.insert(lines.end(),
+                             {consistent ? i4("==> MORE LEVELS THAN", kMaxLevels) : "==> INCONSISTENT LOOP",
+                              "==> NEED TO CORRECT IT", "==> SETTING SINGLE LEVEL", i4(" Nb of levels        =", 1),
+                              i4(" Calculation type    =", 1)});
+                error_box(kSclevel2, lines);
                 n = 1;
                 t = 1;
-                say(i4(" Nb of levels        =", n));
-                say(i4(" Calculation type    =", t));
-                errortail00();
                 continue;
             }
             n = static_cast<int>(q) + 1;
             if (n > 1) {
                 float r = ((f - i) - d * static_cast<float>(n - 1)) / d;
                 if (r > 0.00005f) {
-                    bool box = r > 0.001f;
-                    if (box) {
-                        warninghead(kSclevel2);
-                        say("Levels computed from increment:");
-                        say(i4(" Calculation type    =", t));
-                        say(i4(" nb of levels        =", n));
-                        say_level_range(i, f, d);
-                        say(rl(" remainder/increment =", r));
-                        say("==> large remainder");
-                    }
+                    std::vector<std::string> lines{"Levels computed from increment:", i4(" Calculation type    =", t),
+                                                   i4(" nb of levels        =", n)};
+                    add_level_range(lines, i, f, d);
+                    lines.insert(lines.end(), {rl(" remainder/increment =", r), "==> large remainder"});
                     if (t == 2) {
                         d = (f - i) / static_cast<float>(n - 1);
-                        if (box) {
-                            say("==> RECOMPUTED:");
-                            say(rl(" increment =", d));
-                        }
-                    } else if (box) {
-                        say("==> final level not reached");
+                        lines.insert(lines.end(), {"==> RECOMPUTED:", rl(" increment =", d)});
+                    } else {
+                        lines.emplace_back("==> final level not reached");
                     }
-                    if (box) warningtail00();
+                    if (r > 0.001f) warning_box(kSclevel2, lines);
                 }
             }
             return;
         }
         // Type 4: one level at the initial value.
         if (n != 1) {
-            warninghead(kSclevel2);
-            say("Single level:");
-            say(i4(" Calculation type    =", t));
-            say(i4(" nb of levels        =", n));
-            say_level_range(i, f, d);
-            say("==> RESETTING:");
+            std::vector<std::string> lines{"Single level:", i4(" Calculation type    =", t),
+                                           i4(" nb of levels        =", n)};
+            add_level_range(lines, i, f, d);
+            lines.insert(lines.end(), {"==> RESETTING:", i4(" Nb of levels        =", 1)});
+            warning_box(kSclevel2, lines);
             n = 1;
-            say(i4(" Nb of levels        =", n));
-            warningtail00();
         }
         return;
     }
+}
+
+// The level menu of one pass: the range and increment, the count, the single
+// level; the type of calculation follows from what was set last.
+Menu level_menu(float& levi, float& levf, const float& levd, int nlev, int itype, const std::string& name) {
+    Menu m{kSclevel2};
+    m.every_level = true;
+    m.unknown = Unknown::silent;
+    m.text(kRule43).text("         CURVES LEVEL PARAMETER").text(kRule43);
+    m.text(tl("level name       :", name)).text(i4("Calculation type =", itype));
+    m.value(10, "level initial value ", levi, 8, 3, "level initial value").width(33);
+    m.value(11, "level final   value ", levf, 8, 3, "level final value").width(33);
+    m.item(12, "level increment ", fmt_f(levd, 8, 3), 33);
+    m.item(13, "modify init, final & inc ", "", 33);
+    m.item(14, "nb of level curves ", fmt_i(nlev, 4), 33);
+    m.item(15, "modify init, final & nb ", "", 33);
+    m.item(20, "single level value ", fmt_f(levi, 8, 3), 33);
+    m.text(kRule43).item(99, "EXIT ", "", 33);
+    return m;
+}
+
+// The increment, non zero: one refusal, then the old value stays.
+void ask_level_increment(float& levd) {
+    const float old = levd;
+    for (int ask = 0; ask < 2; ++ask) {
+        levd = ask_real("level increment value >0<", levd);
+        if (levd != 0.0f) return;
+        warning_box(kSclevel2, {rl("Increment =", levd), "Increment MUST be non zero",
+                                ask == 0 ? "==> BACK TO QUERY" : "==> KEEPING PREVIOUS VALUE"});
+    }
+    levd = old;
+}
+
+// The count, 1 to kMaxLevels: one refusal, then the old value stays.
+void ask_level_count(int& nlev) {
+    const int old = nlev;
+    for (int ask = 0; ask < 2; ++ask) {
+        nlev = ask_int("nb of level curves", nlev);
+        if (nlev > 0 && nlev <= kMaxLevels) return;
+        warning_box(kSclevel2,
+                    {i4("Nb of level curves =", nlev), nlev > 0 ? i4("MUST BE <=", kMaxLevels) : "MUST BE > 0",
+                     ask == 0 ? "==> BACK TO QUERY" : "==> KEEPING PREVIOUS VALUE"});
+    }
+    nlev = old;
 }
 
 // A fixed-point text of at most 9 characters with 3 decimals.
@@ -164,42 +190,146 @@ void derive_fixed(int type, float& rv, int& iv, std::string& text, const std::st
 // A range check that warns and resets (the value is replaced by reset).
 bool in_range(int& v, int lo, int hi, const RoutineId& who, std::string_view var, int reset) {
     if (v >= lo && v <= hi) return true;
-    warninghead(who);
-    say(il(std::string(var) + " =", v));
-    say(il("outside [", lo) + " " + il(",", hi) + " ]");
+    warning_box(who, {il(std::string(var) + " =", v), il("outside [", lo) + " " + il(",", hi) + " ]",
+                      il("  ===> reset " + std::string(var) + " =", reset)});
     v = reset;
-    say(il("  ===> reset " + std::string(var) + " =", v));
-    warningtail00();
     return false;
 }
 
-void wrong_type() {
-    warninghead(kScparfix);
-    say("Wrong type of parameter");
-    say("=====> NO ACTION");
-    warningtail0(0);
+// The menu of fixed parameter ifix1: only the value line of its type offers
+// its code, and that line asks with the parameter's name.
+Menu fixed_menu(std::string& name, int type, float& rv, int& iv, std::string& text, int ifix1,
+                const std::string& info) {
+    const std::string prompt(textlen_view(name));
+    Menu m{kScparfix};
+    m.unknown = Unknown::silent;
+    m.text(kRule43).text("          CURVES FIXED PARAMETERS    ").text(kRule43);
+    m.text(il("max nb of fixed params .........", kMaxParFix));
+    m.text(il("current nb of fixed params .....", pfixblock.nparfix));
+    m.text(kRule43).text("Parameter to modify").text(kRule43);
+    m.text(il("index  ..........................", ifix1));
+    m.value(10, "name ", name, "parameter name").width(33);
+    m.item(20, "type ", fmt_i(type, 6), 33);
+    m.value(30, "real      value ", rv, 8, 3, prompt).width(33).enable(type == 1);
+    m.value(40, "integer   value ", iv, 6, prompt).width(33).enable(type == 2);
+    m.value(50, "character value ", text, prompt).width(33).enable(type == 3);
+    m.text(tl("info:", info));
+    m.text(kRule43).item(99, "EXIT ", "", 33);
+    return m;
 }
 
-// The fixed-parameter lines of the overview.
-void fixed_lines() {
-    say("current fixed parameters:");
-    say("name" + std::string(7, ' ') + "value" + std::string(5, ' ') + "type" + std::string(3, ' ') + "index");
-    for (int j = 1; j <= std::clamp(pfixblock.nparfix, 0, kMaxParFix); ++j)
-        say(rjust(pfixblock.pfixname(j).view(), 10) + " " + std::string(pfixblock.pfixvalue(j).view().substr(0, 9)) +
-            "  " + fmt_i(pfixblock.ipfixtype(j), 1) + " " + std::string(7, '.') + fmt_i(j, 2));
+// The type of a fixed parameter, chosen from its list (0 to 3).
+int ask_fixed_type(int type) {
+    const std::string rule(28, '-');
+    Menu m{kScparfix};
+    m.dflt = type;
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 0;
+    m.hi = 3;
+    m.text(rule).text("Parameter type:").text(rule);
+    m.item(0, "name only - no value ", "", 28).item(1, "real", "", 28).item(2, "integer", "", 28);
+    m.item(3, "character", "", 28).text(rule);
+    return m.ask();
+}
+
+// ---- the overview of all curve parameters ----------------------------------
+
+// One value of the overview: its label (with its trailing blank), the menu
+// answer that changes it (0: a size, not a choice) and the value as shown.
+struct CurveRow {
+    std::string label;
+    int code;
+    std::string value;
+};
+
+// The overview's layout of a row: the label filled to 26 characters, a colon.
+std::string overview_line(const CurveRow& r, char fill) {
+    std::string s = r.label;
+    s.resize(26, fill);
+    return s + ": " + r.value;
+}
+
+// The lines of the fixed parameters in use, each an item of the menu.
+void add_fixed_items(Menu& m) {
+    const Pfixblock& b = pfixblock;
+    m.text("current fixed parameters:");
+    m.text("name" + std::string(7, ' ') + "value" + std::string(5, ' ') + "type" + std::string(3, ' ') + "index");
+    for (int j = 1; j <= std::clamp(b.nparfix, 0, kMaxParFix); ++j) {
+        const std::string row = rjust(b.pfixname(j).view(), 10) + " " +
+                                std::string(b.pfixvalue(j).view().substr(0, 9)) + "  " + fmt_i(b.ipfixtype(j), 1) + " ";
+        m.item(j, row).width(static_cast<int>(row.size()) + 9).code_field(2);
+    }
+}
+
+// The overview (mode 6) or the menu of every curve parameter: the same rows,
+// the menu with the codes that open each setter.  The overview names the
+// level first and gives the count last; the menu the other way round.
+Menu curves_menu(bool overview) {
+    const Pfixblock& f = pfixblock;
+    const Plevblock& l = plevblock;
+    const Ptblock& p = ptblock;
+    const std::vector<CurveRow> fixed{{"max nb of fixed params ", 0, fmt_i(kMaxParFix, 6)},
+                                      {"current nb of fixed params ", 100, fmt_i(f.nparfix, 6)}};
+    const std::vector<CurveRow> level{
+        {"nb of level curves ", 200, fmt_i(l.nlev, 6)},     {"level initial value ", 210, fmt_f(l.levi, 8, 3)},
+        {"level final   value ", 210, fmt_f(l.levf, 8, 3)}, {"level increment ", 210, fmt_f(l.levd, 8, 3)},
+        {"single level value ", 210, fmt_f(l.levi, 8, 3)},  {"level name ", 210, l.levname.str()}};
+    const std::vector<CurveRow> point{{"max nb of points ", 0, fmt_i(kMp, 6)},
+                                      {"nb of points to draw ", 300, fmt_i(p.np, 6)},
+                                      {"nb of segments to draw ", 300, fmt_f(p.xnseg, 8, 3)},
+                                      {"initial value ", 310, fmt_f(p.pti, 8, 3)},
+                                      {"final   value ", 310, fmt_f(p.ptf, 8, 3)},
+                                      {"increment ", 320, fmt_f(p.ptd, 8, 3)},
+                                      {"name ", 330, p.ptname.str()}};
+    Menu m{kScall};
+    m.every_level = true;
+    m.unknown = Unknown::silent;
+    auto rows = [&m, overview](const std::vector<CurveRow>& rs, std::initializer_list<int> order, char fill) {
+        for (int k : order) {
+            const CurveRow& r = rs[static_cast<std::size_t>(k)];
+            if (overview) {
+                m.text(overview_line(r, fill));
+            } else if (r.code == 0) {
+                std::string s = r.label;
+                s.resize(33, '.');
+                m.text(s + " " + r.value);
+            } else {
+                m.item(r.code, r.label, r.value, 33);
+            }
+        }
+    };
+    m.text(kRule43);
+    if (overview) {
+        m.text("                 CURVES");
+    } else {
+        m.text("           CURVES PARAMETERS").text(kRule43);
+    }
+    m.text("         1 - FIXED PARAMETERS");
+    rows(fixed, {0, 1}, ' ');
+    add_fixed_items(m);
+    m.text(kRule43).text("         2 - LEVEL PARAMETERS");
+    if (overview)
+        rows(level, {5, 1, 2, 3, 4, 0}, '.');
+    else
+        rows(level, {0, 1, 2, 3, 4, 5}, '.');
+    m.text(kRule43).text("         3 - RUNNING POINT PARAMETERS");
+    rows(point, {0, 1, 2, 3, 4, 5, 6}, '.');
+    if (!overview) m.text(kRule43).item(99, "EXIT ", "", 33);
+    return m;
 }
 
 }  // namespace
 
 void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std::string& name, int mode) {
     Plevblock& b = plevblock;
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         levi = b.levi;
         levf = b.levf;
         levd = b.levd;
         nlev = b.nlev;
         name = pad(b.levname.view(), name.size());
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         levi = 0.0f;
         levf = 1.0f;
         levd = 0.1f;
@@ -208,68 +338,45 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std:
         itype = 1;
     }
     if (itype < 0 || itype > 4) {
-        warninghead(kSclevel2);
-        say(i4("Calculation type =", itype));
-        say("==> Unknown");
-        say("==> RESETTING TYPE TO USE INCREMENT");
+        warning_box(kSclevel2, {i4("Calculation type =", itype), "==> Unknown", "==> RESETTING TYPE TO USE INCREMENT",
+                                i4("Calculation type =", 2)});
         itype = 2;
-        say(i4("Calculation type =", itype));
-        warningtail00();
     }
     derive_levels(levi, levf, levd, nlev, itype);
     if (even(mode)) {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
-            submenuhead(kSclevel2);
-            say(kDash43);
-            say("         CURVES LEVEL PARAMETER");
-            say(kDash43);
-            say(tl("level name       :", name));
-            say(i4("Calculation type =", itype));
-            say(rl("level initial value ...........10", levi));
-            say(rl("level final   value ...........11", levf));
-            say(rl("level increment ...............12", levd));
-            say("modify init, final & inc ......13");
-            say(i4("nb of level curves ............14", nlev));
-            say("modify init, final & nb .......15");
-            say(rl("single level value ............20", levi));
-            say(kDash43);
-            say("EXIT ..........................99");
-            menutail();
-            int c = 99, ier = 0;
-            inintegdefnp(c, "your choice", 99, ier);
+            const int c = level_menu(levi, levf, levd, nlev, itype, name).ask();
             if (c == 99) break;
-            if (c == 10 || c == 13 || c == 15) inrealdef(levi, "level initial value", levi, ier);
-            if (c == 11 || c == 13 || c == 15) inrealdef(levf, "level final value", levf, ier);
-            if (c == 12 || c == 13) {
-                itype = 2;
-                const float old = levd;
-                for (int ask = 0; ask < 2; ++ask) {  // one refusal, then the old value stays
-                    inrealdef(levd, "level increment value >0<", levd, ier);
-                    if (levd != 0.0f) break;
-                    warning_box(kSclevel2, {rl("Increment =", levd), "Increment MUST be non zero",
-                                            ask == 0 ? "==> BACK TO QUERY" : "==> KEEPING PREVIOUS VALUE"});
-                    if (ask == 1) levd = old;
-                }
-            }
-            if (c == 14 || c == 15) {
-                itype = 1;
-                const int old = nlev;
-                for (int ask = 0; ask < 2; ++ask) {
-                    inintegdef(nlev, "nb of level curves", nlev, ier);
-                    if (nlev > 0 && nlev <= kMaxLevels) break;
-                    warning_box(kSclevel2, {i4("Nb of level curves =", nlev),
-                                            nlev > 0 ? i4("MUST BE <=", kMaxLevels) : "MUST BE > 0",
-                                            ask == 0 ? "==> BACK TO QUERY" : "==> KEEPING PREVIOUS VALUE"});
-                    if (ask == 1) nlev = old;
-                }
-            }
-            if (c == 20) {
-                inrealdef(levi, "single level value", levi, ier);
-                nlev = 1;
-                levf = levi;
-                levd = 1.0f;
-                itype = 4;
-                continue;
+            switch (c) {
+                case 12:
+                    itype = 2;
+                    ask_level_increment(levd);
+                    break;
+                case 13:
+                    levi = ask_real("level initial value", levi);
+                    levf = ask_real("level final value", levf);
+                    itype = 2;
+                    ask_level_increment(levd);
+                    break;
+                case 14:
+                    itype = 1;
+                    ask_level_count(nlev);
+                    break;
+                case 15:
+                    levi = ask_real("level initial value", levi);
+                    levf = ask_real("level final value", levf);
+                    itype = 1;
+                    ask_level_count(nlev);
+                    break;
+                case 20:
+                    levi = ask_real("single level value", levi);
+                    nlev = 1;
+                    levf = levi;
+                    levd = 1.0f;
+                    itype = 4;
+                    continue;
+                default:  // 10 and 11 are asked by their rows
+                    break;
             }
             derive_levels(levi, levf, levd, nlev, itype);
         }
@@ -284,25 +391,19 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std:
 }
 
 void scparfixnb(int& nparfixa, int mode) {
-    if (mode == 2 || mode == 3) nparfixa = pfixblock.nparfix;
-    if (mode == 4 || mode == 5) nparfixa = 0;
+    if (stored_mode(mode)) nparfixa = pfixblock.nparfix;
+    if (defaults_mode(mode)) nparfixa = 0;
     in_range(nparfixa, 0, kMaxParFix, kScparfixnb, "nparfixa", kMaxParFix);
     if (even(mode)) {
-        for (int pass = 0; pass < kMaxPasses; ++pass) {
-            submenuhead(kScparfixnb);
-            say(kDash43);
-            say("          CURVES FIXED PARAMETERS   ");
-            say(kDash43);
-            say(il("max nb of fixed params ..........", kMaxParFix));
-            say(il("current nb of fixed params ....10", nparfixa));
-            say(kDash43);
-            say("EXIT ..........................99");
-            menutail();
-            int c = 99, ier = 0;
-            inintegdefnp(c, "your choice", 99, ier);
-            if (c == 99) break;
-            if (c == 10) inintegvindef(nparfixa, "nb of fixed parameters", nparfixa, 1, kMaxParFix, ier);
-        }
+        Menu m{kScparfixnb};
+        m.every_level = true;
+        m.unknown = Unknown::silent;
+        m.text(kRule43).text("          CURVES FIXED PARAMETERS   ").text(kRule43);
+        m.text(il("max nb of fixed params ..........", kMaxParFix));
+        m.value(10, "current nb of fixed params ", nparfixa, 6, "nb of fixed parameters", 1, kMaxParFix).width(33);
+        m.text(kRule43).item(99, "EXIT ", "", 33);
+        for (int pass = 0; pass < kMaxPasses; ++pass)
+            if (m.ask() == 99) break;
     }
     pfixblock.nparfix = nparfixa;
 }
@@ -311,24 +412,20 @@ void scparfix1(std::string& name, int& ipfixtypea, float& rv, int& iv, std::stri
     Pfixblock& b = pfixblock;
     // The slot is checked before anything is fetched from it.
     in_range(ifix1, 1, kMaxParFix, kScparfix, "ifix1", ifix1 < 1 ? 1 : kMaxParFix);
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         name = pad(b.pfixname(ifix1).view(), name.size());
         ipfixtypea = b.ipfixtype(ifix1);
         rv = b.pfix(ifix1);
         iv = b.ipfix(ifix1);
         text = pad(b.pfixvalue(ifix1).view(), text.size());
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         name = pad("parameter", name.size());
         ipfixtypea = 1;
         rv = 0.0f;
     }
     in_range(ipfixtypea, 0, 3, kScparfix, "ipfixtypea", 0);
     if (b.nparfix < 1) {
-        warninghead(kScparfix);
-        say(il("nparfix =", b.nparfix));
-        say("need to set nparfix > 1 first");
-        say("=====> NO ACTION");
-        warningtail0(0);
+        old_warning_box(kScparfix, {il("nparfix =", b.nparfix), "need to set nparfix > 1 first", "=====> NO ACTION"});
         return;
     }
     in_range(ifix1, 1, std::min(b.nparfix, kMaxParFix), kScparfix, "ifix1", std::min(b.nparfix, kMaxParFix));
@@ -337,58 +434,28 @@ void scparfix1(std::string& name, int& ipfixtypea, float& rv, int& iv, std::stri
     if (even(mode)) {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
             const int t = ipfixtypea;
-            submenuhead(kScparfix);
-            say(kDash43);
-            say("          CURVES FIXED PARAMETERS    ");
-            say(kDash43);
-            say(il("max nb of fixed params .........", kMaxParFix));
-            say(il("current nb of fixed params .....", b.nparfix));
-            say(kDash43);
-            say("Parameter to modify");
-            say(kDash43);
-            say(il("index  ..........................", ifix1));
-            say(tl("name ..........................10", name));
-            say(il("type ..........................20", t));
-            say(rl(t == 1 ? "real      value ...............30" : "real      value .................", rv));
-            say(il(t == 2 ? "integer   value ...............40" : "integer   value .................", iv));
-            say(tl(t == 3 ? "character value ...............50" : "character value .................", text));
-            say(tl("info:", info));
-            say(kDash43);
-            say("EXIT ..........................99");
-            menutail();
-            int c = 99, ier = 0;
-            inintegdef(c, "your choice", 99, ier);
+            const int c = fixed_menu(name, t, rv, iv, text, ifix1, info).ask();
             if (c == 99) break;
-            if (c == 10) {
-                std::string def = name;
-                inchardef(name, "parameter name", def, ier);
-                if (t == 0)
-                    derive_fixed(0, rv, iv, text, name, info);
-                else
-                    info = info_text(name, text, t);
-            } else if (c == 20) {
-                say(std::string(28, '-'));
-                say("Parameter type:");
-                say(std::string(28, '-'));
-                say("name only - no value ......0");
-                say("real.......................1");
-                say("integer....................2");
-                say("character..................3");
-                say(std::string(28, '-'));
-                inintegvindef(ipfixtypea, "your choice", ipfixtypea, 0, 3, ier);
-            } else if (c == 30 || c == 40 || c == 50) {
-                if (c != 20 + 10 * t) {
-                    wrong_type();
-                    continue;
-                }
-                std::string prompt(textlen_view(name));
-                if (t == 1) inrealdef(rv, prompt, rv, ier);
-                if (t == 2) inintegdef(iv, prompt, iv, ier);
-                if (t == 3) {
-                    std::string def = text;
-                    inchardef(text, prompt, def, ier);
-                }
-                derive_fixed(t, rv, iv, text, name, info);
+            switch (c) {
+                case 10:  // the name, asked by its row
+                    if (t == 0)
+                        derive_fixed(0, rv, iv, text, name, info);
+                    else
+                        info = info_text(name, text, t);
+                    break;
+                case 20:
+                    ipfixtypea = ask_fixed_type(ipfixtypea);
+                    break;
+                case 30:
+                case 40:
+                case 50:  // the value of the parameter's type, asked by its row
+                    if (c == 20 + 10 * t)
+                        derive_fixed(t, rv, iv, text, name, info);
+                    else
+                        old_warning_box(kScparfix, {"Wrong type of parameter", "=====> NO ACTION"});
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -401,7 +468,7 @@ void scparfix1(std::string& name, int& ipfixtypea, float& rv, int& iv, std::stri
 }
 
 void scall(int mode) {
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kScall);
         say("INITIALIZING CURVES PARAMETERS");
         int n = kMaxParFix;
@@ -427,70 +494,14 @@ void scall(int mode) {
         if (mode == 5) return;
     }
     if (!even(mode)) return;
-    const Pfixblock& f = pfixblock;
-    const Plevblock& l = plevblock;
-    const Ptblock& p = ptblock;
     if (mode == 6) {
-        submenuhead(kScall);
-        say(kDash43);
-        say("                 CURVES");
-        say("         1 - FIXED PARAMETERS");
-        say(il("max nb of fixed params    :", kMaxParFix));
-        say(il("current nb of fixed params:", f.nparfix));
-        fixed_lines();
-        say(kDash43);
-        say("         2 - LEVEL PARAMETERS");
-        say(tl("level name ...............:", l.levname.view()));
-        say(rl("level initial value ......:", l.levi));
-        say(rl("level final   value ......:", l.levf));
-        say(rl("level increment ..........:", l.levd));
-        say(rl("single level value .......:", l.levi));
-        say(il("nb of level curves .......:", l.nlev));
-        say(kDash43);
-        say("         3 - RUNNING POINT PARAMETERS");
-        say(il("max nb of points .........:", kMp));
-        say(il("nb of points to draw .....:", p.np));
-        say(rl("nb of segments to draw ...:", p.xnseg));
-        say(rl("initial value ............:", p.pti));
-        say(rl("final   value ............:", p.ptf));
-        say(rl("increment ................:", p.ptd));
-        say(tl("name .....................:", p.ptname.view()));
-        menutail();
+        curves_menu(true).print();
         return;
     }
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        submenuhead(kScall);
-        say(kDash43);
-        say("           CURVES PARAMETERS");
-        say(kDash43);
-        say("         1 - FIXED PARAMETERS");
-        say(il("max nb of fixed params ..........", kMaxParFix));
-        say(il("current nb of fixed params ...100", f.nparfix));
-        fixed_lines();
-        say(kDash43);
-        say("         2 - LEVEL PARAMETERS");
-        say(il("nb of level curves ...........200", l.nlev));
-        say(rl("level initial value ..........210", l.levi));
-        say(rl("level final   value ..........210", l.levf));
-        say(rl("level increment ..............210", l.levd));
-        say(rl("single level value ...........210", l.levi));
-        say(tl("level name ...................210", l.levname.view()));
-        say(kDash43);
-        say("         3 - RUNNING POINT PARAMETERS");
-        say(il("max nb of points ................", kMp));
-        say(il("nb of points to draw .........300", p.np));
-        say(rl("nb of segments to draw .......300", p.xnseg));
-        say(rl("initial value ................310", p.pti));
-        say(rl("final   value ................310", p.ptf));
-        say(rl("increment ....................320", p.ptd));
-        say(tl("name .........................330", p.ptname.view()));
-        say(kDash43);
-        say("EXIT ..........................99");
-        menutail();
-        int c = 99, ier = 0;
-        inintegdefnp(c, "your choice", 99, ier);
+        const int c = curves_menu(false).ask();
         if (c == 99) return;
-        if (c >= 1 && c <= std::min(f.nparfix, kMaxParFix)) {
+        if (c >= 1 && c <= std::min(pfixblock.nparfix, kMaxParFix)) {
             std::string name(10, ' '), text(35, ' ');
             int t = 0, iv = 0, k = c;
             float rv = 0.0f;

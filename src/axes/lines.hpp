@@ -1,4 +1,5 @@
-// Line layouts shared by the menus and messages of the axis library.
+// Line layouts shared by the menus and messages of the axis library (the
+// 43-dash rule is the menus' kRule43).
 #pragma once
 
 #include <string>
@@ -8,7 +9,6 @@
 
 namespace vok::axes_detail {
 
-inline const std::string kDash43(43, '-');
 inline const std::string kDash35(35, '-');
 inline const std::string kDash13(13, '-');
 
@@ -27,11 +27,6 @@ inline std::string il(std::string_view text, long long n, int w = 6) {
 // "text value": the text, one blank and a text.
 inline std::string tl(std::string_view text, std::string_view value) {
     return std::string(text) + " " + std::string(value);
-}
-
-// An even mode, negative modes included.
-inline bool even(int mode) {
-    return mode % 2 == 0;
 }
 
 }  // namespace vok::axes_detail

@@ -9,8 +9,8 @@
 #include "axes/lines.hpp"
 #include "console/boxes.hpp"
 #include "console/convert.hpp"
-#include "console/dialog.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 
 namespace vok {
 
@@ -24,19 +24,14 @@ constexpr RoutineId kScptd{"scptd      ", " 1.0", "21-05-2008"};
 constexpr RoutineId kScptnam{"scptnam    ", " 1.0", "21-05-2008"};
 constexpr RoutineId kScptend{"scptend    ", "1.00", "03-11-97  "};
 
-// The frame of a setter's menu around its value lines; returns the answer.
-int setter_menu(const RoutineId& who, std::string_view title, const std::vector<std::string>& values) {
-    submenuhead(who);
-    say(kDash43);
-    say(title);
-    say(kDash43);
-    for (const auto& v : values) say(v);
-    say(kDash43);
-    say("EXIT ..........................99");
-    menutail();
-    int choice = 99, ier = 0;
-    inintegdefnp(choice, "your choice", 99, ier);
-    return choice;
+// The head of a setter's menu: its title between two rules (the value
+// rows and EXIT follow).
+Menu setter_head(const RoutineId& who, std::string_view title) {
+    Menu m{who};
+    m.every_level = true;
+    m.unknown = Unknown::silent;
+    m.text(kRule43).text(title).text(kRule43);
+    return m;
 }
 
 // A value written by caream in 9 characters.
@@ -49,23 +44,20 @@ std::string text9(float x) {
 }  // namespace
 
 void scptnp(int& np, int mode) {
-    if (mode == 2 || mode == 3) np = ptblock.np;
-    if (mode == 4 || mode == 5) {
+    if (stored_mode(mode)) np = ptblock.np;
+    if (defaults_mode(mode)) {
         np = 11;
         submenuhead(kScptnp);
         say(il("INITIALIZING NUMBER OF POINTS TO:", np, 7));
     }
     if (even(mode)) {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
-            int c = setter_menu(
-                kScptnp, "RUNNING POINT PARAMETERS:",
-                {il("max nb of points ................", kMp, 7), il("nb of points ..................10", np, 7),
-                 il("nb of segments ..................", static_cast<long long>(np) - 1, 7)});
-            if (c == 99) break;
-            if (c == 10) {
-                int ier = 0;
-                inintegvindef(np, "nb of pts per curve", np, 1, kMp, ier);
-            }
+            Menu m = setter_head(kScptnp, "RUNNING POINT PARAMETERS:");
+            m.text(il("max nb of points ................", kMp, 7));
+            m.value(10, "nb of points ", np, 7, "nb of pts per curve", 1, kMp).width(33);
+            m.text(il("nb of segments ..................", static_cast<long long>(np) - 1, 7));
+            m.text(kRule43).item(99, "EXIT ", "", 33);
+            if (m.ask() == 99) break;
         }
     }
     if (np > kMp) {
@@ -83,57 +75,48 @@ void scptnp(int& np, int mode) {
 }
 
 void scptif(float& pti, float& ptf, int mode) {
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         pti = ptblock.pti;
         ptf = ptblock.ptf;
     }
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         pti = 0.0f;
         ptf = 1.0f;
     }
     if (even(mode)) {
-        for (int pass = 0; pass < kMaxPasses; ++pass) {
-            int c = setter_menu(
-                kScptif, "RUNNING POINT parameters :",
-                {rl("initial value .................10", pti), rl("final   value .................11", ptf)});
-            int ier = 0;
-            if (c == 99) break;
-            if (c == 10) inrealdef(pti, "initial value", pti, ier);
-            if (c == 11) inrealdef(ptf, "final value", ptf, ier);
-        }
+        Menu m = setter_head(kScptif, "RUNNING POINT parameters :");
+        m.value(10, "initial value ", pti, 8, 3, "initial value").width(33);
+        m.value(11, "final   value ", ptf, 8, 3, "final value").width(33);
+        m.text(kRule43).item(99, "EXIT ", "", 33);
+        for (int pass = 0; pass < kMaxPasses; ++pass)
+            if (m.ask() == 99) break;
     }
     ptblock.pti = pti;
     ptblock.ptf = ptf;
 }
 
 void scptd(float& ptd, int mode) {
-    if (mode == 2 || mode == 3) ptd = ptblock.ptd;
-    if (mode == 4 || mode == 5) ptd = 0.1f;
+    if (stored_mode(mode)) ptd = ptblock.ptd;
+    if (defaults_mode(mode)) ptd = 0.1f;
     if (even(mode)) {
-        for (int pass = 0; pass < kMaxPasses; ++pass) {
-            int c = setter_menu(kScptd, "RUNNING POINT parameters :", {rl("increment .....................10", ptd)});
-            int ier = 0;
-            if (c == 99) break;
-            if (c == 10) inrealdef(ptd, "increment", ptd, ier);
-        }
+        Menu m = setter_head(kScptd, "RUNNING POINT parameters :");
+        m.value(10, "increment ", ptd, 8, 3, "increment").width(33);
+        m.text(kRule43).item(99, "EXIT ", "", 33);
+        for (int pass = 0; pass < kMaxPasses; ++pass)
+            if (m.ask() == 99) break;
     }
     ptblock.ptd = ptd;
 }
 
 void scptnam(std::string& name, int mode) {
-    if (mode == 2 || mode == 3) name = pad(ptblock.ptname.view(), name.size());
-    if (mode == 4 || mode == 5) name = pad("Point.parameter", name.size());
+    if (stored_mode(mode)) name = pad(ptblock.ptname.view(), name.size());
+    if (defaults_mode(mode)) name = pad("Point.parameter", name.size());
     if (even(mode)) {
-        for (int pass = 0; pass < kMaxPasses; ++pass) {
-            int c =
-                setter_menu(kScptnam, "RUNNING POINT parameters :", {tl("name ..........................10", name)});
-            if (c == 99) break;
-            if (c == 10) {
-                int ier = 0;
-                std::string def = name;
-                inchardef(name, "running point parameter name", def, ier);
-            }
-        }
+        Menu m = setter_head(kScptnam, "RUNNING POINT parameters :");
+        m.value(10, "name ", name, "running point parameter name").width(33);
+        m.text(kRule43).item(99, "EXIT ", "", 33);
+        for (int pass = 0; pass < kMaxPasses; ++pass)
+            if (m.ask() == 99) break;
     }
     ptblock.ptname = name;
     subtail(kScptnam);
@@ -180,29 +163,16 @@ bool count_from_increment(int t, int mode) {
     b.xnseg = b.xnp - 1.0f;
     float rho = (b.ptf - b.pti - static_cast<float>(count - 1) * b.ptd) / b.ptd;
     if (rho > 0.00005f) {
-        bool box = rho > 0.001f;
-        if (box) {
-            warninghead(kScptend);
-            say(il("Calculation type =", t));
-            say("np computed from td with:");
-            say(il(" mp  =", kMp));
-            say(il(" np  =", b.np));
-            say(rl(" pti =", b.pti));
-            say(rl(" ptf =", b.ptf));
-            say(rl(" ptd =", b.ptd));
-            say(rl(" remainder/ptd =", rho));
-            say("==> large remainder");
-        }
+        std::vector<std::string> lines{il("Calculation type =", t), "np computed from td with:", il(" mp  =", kMp),
+                                       il(" np  =", b.np),          rl(" pti =", b.pti),         rl(" ptf =", b.ptf),
+                                       rl(" ptd =", b.ptd),         rl(" remainder/ptd =", rho), "==> large remainder"};
         if (t == 2) {
             b.ptd = count - 1 == 0 ? 0.0f : (b.ptf - b.pti) / b.xnseg;
-            if (box) {
-                say("RECOMPUTED VALUE:");
-                say(rl(" ptd =", b.ptd));
-            }
-        } else if (box) {
-            say("==> final point is not reached");
+            lines.insert(lines.end(), {"RECOMPUTED VALUE:", rl(" ptd =", b.ptd)});
+        } else {
+            lines.emplace_back("==> final point is not reached");
         }
-        if (box) warningtail00();
+        if (rho > 0.001f) warning_box(kScptend, lines);
     }
     return true;
 }

@@ -39,7 +39,7 @@ enum class Choice { same_file, new_file, give_up };
 // After a failure (failure empty: the confirmation got another answer).
 Choice failure_choice(std::string_view failure, std::string_view filename) {
     if (!failure.empty()) {
-        errorhead(kReadreal6);
+        errorhead(kReadreal6);  // a box that asks: the choice below is its question
         say(failure);
     }
     say_file("IN FILE:", filename, "");

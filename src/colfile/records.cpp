@@ -136,10 +136,11 @@ void getfreal(int& ier, int& nlin, int& ncol, float* rdat_p, int maxlin, int max
         for (int j = 1; j <= nvar; ++j) vals.push_back(b.rr(b.jfcola(j)));
     }
 
-    // 5. Array full: warn only when data remain (a line that cannot be read
-    // counts as data).
-    if (n == maxlin && nonblank_line_follows(iunit)) {
-        warning_box(kGetfreal, {"The array size has been reached", "==> the data may not have been fully read"});
+    // 5. Array full: the box, with the data lines left unread (a line that
+    // cannot be read counts as one).
+    if (n == maxlin) {
+        warning_box(kGetfreal, {"The array size has been reached", "==> the data may not have been fully read",
+                                lines_left_text(nonblank_lines_left(iunit))});
     }
 
     // 6. Normal end.

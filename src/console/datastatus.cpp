@@ -166,23 +166,33 @@ void datastatus4(std::string_view dataname, std::string_view typname, int type_i
     dstatblk.ilist = ilist;
 }
 
+std::vector<std::string> typestatus_lines(std::string_view title, std::string_view dataname, std::string_view typname,
+                                          int id, int index, int imax, int ilevel) {
+    const int lv = ilevel <= 0 ? 2 : ilevel;  // level 0 and below print as level 2
+    std::vector<std::string> l;
+    // Each line without the leading blank that say() and put() add.
+    auto add = [&l](const Ln& ln) { l.push_back(ln.s.substr(1)); };
+    if (lv >= 2 && lv <= 4) l.push_back(kDashes);
+    if (lv <= 3) {
+        l.push_back(std::string(textlen_view(title)) + " " + std::string(textlen_view(dataname)) + " DATA TYPE");
+        l.push_back(kDashes);
+    }
+    if (lv <= 7) add(Ln().a("Type name    :").a(textlen_view(typname)));
+    if (lv <= 6) {
+        add(Ln().a("Type ID      :").i(id, 3));
+        add(Ln().a("Type index   :").i(index, 3));
+    }
+    if (lv <= 5) add(Ln().a("Maximum index:").i(imax, 3));
+    if (lv == 2) l.push_back(kDashes);
+    return l;
+}
+
 void typestatus1(std::string_view title, std::string_view dataname, std::string_view typname, int id, int index,
                  int imax, int iunit, int ilevel) {
-    const int lv = ilevel <= 0 ? 2 : ilevel;  // level 0 and below print as level 2
-    if (lv == 1) submenuhead(kTypestatus);
-    if (lv >= 2 && lv <= 4) put(iunit, Ln().a(kDashes));
-    if (lv <= 3) {
-        put(iunit, Ln().a(std::string(textlen_view(title)) + " " + std::string(textlen_view(dataname)) + " DATA TYPE"));
-        put(iunit, Ln().a(kDashes));
-    }
-    if (lv <= 7) put(iunit, Ln().a("Type name    :").a(textlen_view(typname)));
-    if (lv <= 6) {
-        put(iunit, Ln().a("Type ID      :").i(id, 3));
-        put(iunit, Ln().a("Type index   :").i(index, 3));
-    }
-    if (lv <= 5) put(iunit, Ln().a("Maximum index:").i(imax, 3));
-    if (lv == 1) menutail();
-    if (lv == 2) put(iunit, Ln().a(kDashes));
+    if (ilevel == 1) submenuhead(kTypestatus);
+    for (const std::string& line : typestatus_lines(title, dataname, typname, id, index, imax, ilevel))
+        put(iunit, Ln().a(line));
+    if (ilevel == 1) menutail();
 }
 
 }  // namespace vok

@@ -3,7 +3,9 @@
 // data type.  Neither changes the data set.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/ftext.hpp"
 
@@ -42,5 +44,9 @@ void datastatus4(std::string_view dataname, std::string_view typname, int type_i
 // 8 and above nothing.
 void typestatus1(std::string_view title, std::string_view dataname, std::string_view typname, int id, int index,
                  int imax, int iunit, int ilevel);
+// The lines of typestatus1 at levels 2 to 7 (without their leading blank),
+// for a box that holds them among its own.
+std::vector<std::string> typestatus_lines(std::string_view title, std::string_view dataname, std::string_view typname,
+                                          int id, int index, int imax, int ilevel);
 
 }  // namespace vok

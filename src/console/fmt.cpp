@@ -245,13 +245,6 @@ bool split_fields(std::string_view line, std::vector<Field>& out, std::size_t li
     return true;
 }
 
-bool first_field(std::string_view line, Field& f) {
-    std::vector<Field> v;
-    if (!split_fields(line, v) || v.empty()) return false;
-    f = v.front();
-    return true;
-}
-
 std::string field_cols(std::string_view line, int a, int b) {
     if (a < 1) a = 1;
     if (b < a) return std::string();

@@ -88,10 +88,6 @@ struct Field {
 // ignores what follows them, texts with stray quotes included).
 bool split_fields(std::string_view line, std::vector<Field>& out, std::size_t limit = SIZE_MAX);
 
-// The first field of a free-format answer, as the dialogs read it: false when
-// the line holds no field.
-bool first_field(std::string_view line, Field& f);
-
 // ---- fixed-column fields -------------------------------------------------
 // Columns a..b (1-based, inclusive) of a fixed-column record.  Columns past the
 // end of the line read as blanks, so the result always holds b - a + 1

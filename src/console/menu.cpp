@@ -128,6 +128,11 @@ int ask_int(std::string_view prompt, int def, int lo, int hi) {
     inintegvindef(v, prompt, v, lo, hi, ier);
     return v;
 }
+int ask_int_nodef(std::string_view prompt, int lo, int hi) {
+    int v = lo, ier = 0;
+    inintegvin1(v, prompt, lo, hi, ier);
+    return v;
+}
 float ask_real(std::string_view prompt, float def) {
     float v = def;
     int ier = 0;
@@ -167,6 +172,13 @@ std::string ask_name(std::string_view prompt, std::string_view def) {
     return v;
 }
 
+std::string ask_line(std::string_view prompt, std::size_t length) {
+    std::string v(length, ' ');
+    int ier = 0;
+    inchar1(v, prompt, ier);
+    return v;
+}
+
 void say(std::string_view text) {
     put(iocom.lunout, Ln().a(text));
 }
@@ -178,31 +190,41 @@ void say(std::initializer_list<std::string_view> lines) {
 }
 
 namespace {
+enum class BoxKind { warning, error, old_warning };
 template <class Lines>
-void box(const RoutineId& who, const Lines& lines, bool error) {
-    if (error)
+void box(const RoutineId& who, const Lines& lines, BoxKind kind) {
+    if (kind == BoxKind::error)
         errorhead(who);
     else
         warninghead(who);
     for (const auto& l : lines) say(l);
-    if (error)
+    if (kind == BoxKind::error)
         errortail00();
+    else if (kind == BoxKind::old_warning)
+        warningtail0(0);
     else
         warningtail00();
 }
 }  // namespace
 
 void warning_box(const RoutineId& who, std::initializer_list<std::string_view> lines) {
-    box(who, lines, false);
+    box(who, lines, BoxKind::warning);
 }
 void error_box(const RoutineId& who, std::initializer_list<std::string_view> lines) {
-    box(who, lines, true);
+    box(who, lines, BoxKind::error);
 }
 void warning_box(const RoutineId& who, const std::vector<std::string>& lines) {
-    box(who, lines, false);
+    box(who, lines, BoxKind::warning);
 }
 void error_box(const RoutineId& who, const std::vector<std::string>& lines) {
-    box(who, lines, true);
+    box(who, lines, BoxKind::error);
+}
+
+void old_warning_box(const RoutineId& who, std::initializer_list<std::string_view> lines) {
+    box(who, lines, BoxKind::old_warning);
+}
+void old_warning_box(const RoutineId& who, const std::vector<std::string>& lines) {
+    box(who, lines, BoxKind::old_warning);
 }
 
 }  // namespace vok

@@ -175,10 +175,17 @@ float ask_real(std::string_view prompt, float def, float lo, float hi);
 // same default (the end of the input ends the run).
 float ask_real_where(std::string_view prompt, float def, float lo, float hi, const std::function<bool(float)>& ok,
                      const std::function<void(float)>& refused);
+// Without a default (inintegvin1): an empty line is passed over, and an
+// answer outside [lo, hi] is refused and the question asked again.
+int ask_int_nodef(std::string_view prompt, int lo, int hi);
 bool ask_yes(std::string_view prompt, bool def);
 std::string ask_text(std::string_view prompt, std::string_view def);
 // A file name: the whole answer, never cut.
 std::string ask_name(std::string_view prompt, std::string_view def);
+// A line taken as it stands, without a default (inchar1), cut or
+// blank-filled to length characters: an empty answer gives blanks (a pause
+// for Return).
+std::string ask_line(std::string_view prompt, std::size_t length);
 
 // ---- lines and boxes -----------------------------------------------------
 // One line on the console (lunout), with the leading blank of every line.
@@ -192,5 +199,9 @@ void warning_box(const RoutineId& who, std::initializer_list<std::string_view> l
 void error_box(const RoutineId& who, std::initializer_list<std::string_view> lines);
 void warning_box(const RoutineId& who, const std::vector<std::string>& lines);
 void error_box(const RoutineId& who, const std::vector<std::string>& lines);
+// A warning box closed by the older tail (warningtail0: the hourglass marked
+// OUTDATED before the pause), as the older settings routines print it.
+void old_warning_box(const RoutineId& who, std::initializer_list<std::string_view> lines);
+void old_warning_box(const RoutineId& who, const std::vector<std::string>& lines);
 
 }  // namespace vok

@@ -12,6 +12,7 @@
 
 #include <csignal>
 
+#include "console/fmt.hpp"
 #include "console/stop.hpp"
 
 namespace vok {
@@ -44,6 +45,18 @@ bool is_console_out(int unit) {
 // never ends its line) is unreadable rather than a line that never ends.
 constexpr std::size_t kMaxLine = 1 << 20;
 
+// Skips the rest of a line too long to read, so that one unreadable line is
+// one line of the file and the next read starts on the next line.  A line
+// that does not end within kMaxSkip characters (a device) is left where the
+// skip stopped.
+constexpr std::size_t kMaxSkip = 16 * kMaxLine;
+void skip_rest_of_line(std::FILE* fp) {
+    for (std::size_t skipped = 0; skipped < kMaxSkip; ++skipped) {
+        const int c = getc_unlocked(fp);
+        if (c == EOF || c == '\n') return;
+    }
+}
+
 // Reads one line from fp into line; false at the end of the file (bad set
 // when the read failed or the line is too long).
 bool read_fp(std::FILE* fp, std::string& line, bool& bad) {
@@ -55,6 +68,7 @@ bool read_fp(std::FILE* fp, std::string& line, bool& bad) {
         any = true;
         if (c == '\n') break;
         if (line.size() >= kMaxLine) {
+            skip_rest_of_line(fp);
             bad = true;
             return false;
         }
@@ -271,13 +285,25 @@ bool blank_line(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-bool nonblank_line_follows(int unit) {
+int nonblank_lines_left(int unit) {
     std::string line;
-    for (;;) {
+    int n = 0;
+    for (int bad = 0;;) {
         const Rd st = unit_read(unit, line);
-        if (st == Rd::eof) return false;
-        if (st == Rd::bad || !blank_line(line)) return true;
+        if (st == Rd::eof) return n;
+        if (st == Rd::bad) {
+            ++n;
+            // A unit that fails without moving on would never reach its end.
+            if (++bad >= 100) return n;
+            continue;
+        }
+        bad = 0;
+        if (!blank_line(line)) ++n;
     }
+}
+
+std::string lines_left_text(int n) {
+    return Ln().j("==> data lines left unread:").i(n, 7).s;
 }
 
 void units_close_all() {

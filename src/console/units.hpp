@@ -45,10 +45,12 @@ bool unit_ok(int unit);
 
 // A line of blanks, TABs and carriage returns only (or an empty one).
 bool blank_line(std::string_view line);
-// Reads on until a line that is not blank: true when there is one (a line
-// that cannot be read counts as one), false at the end of the input.  The
-// readers ask it once their arrays are full, to warn only when data remain.
-bool nonblank_line_follows(int unit);
+// Reads on to the end of the unit and counts the lines that are not blank (a
+// line that cannot be read counts as one).  The readers ask it once their
+// arrays are full, to say how many data lines were left unread.
+int nonblank_lines_left(int unit);
+// The line of the full-array boxes that gives that count.
+std::string lines_left_text(int n);
 
 // Flushes and closes every file unit (the orderly exit calls it).
 void units_close_all();

@@ -1,5 +1,6 @@
 // The caption block of the fault display pages: run and data information at
 // the top of the page, and the name of the planes drawn.
+#include <algorithm>
 #include <string>
 
 #include "faultdisplay/stages.hpp"
@@ -46,13 +47,21 @@ void caption_stage(const FsdPass& pass) {
         for (int p = 1; p <= np; ++p)
             aligned(-2, [p] { cmtext2(p == 1 ? 6.5f : 14.5f, 26.5f, fsblk2.fsfsnam(p).view()); });
     } else if (page != 230) {
+        // The name of the planes drawn heads the page, centred above the two
+        // caption blocks: between them it would run into their longer lines.
+        // Its baseline keeps a caption height above the blocks' first line
+        // (captions are half the text height), its descent a quarter of the
+        // text height.
+        float h = 0;
+        stextsize(h, 3);
+        const float y = 28.0f + 1.5f * std::max(0.5f * h, 0.02f) + 0.25f * h;
         const bool both = in(page, {310, 311, 312, 314, 315, 320});
         const int ip = b.iplanfs >= 1 && b.iplanfs <= kMaxPlanFs ? b.iplanfs : 1;
-        aligned(-2, [both, ip] {
+        aligned(-2, [both, ip, y] {
             if (both)
-                cmtext2(10.5f, 27.0f, "Both nodal planes together");
+                cmtext2(10.5f, y, "Both nodal planes together");
             else
-                cmtext2(10.5f, 27.0f, fsblk2.fsfsnam(ip).view());
+                cmtext2(10.5f, y, fsblk2.fsfsnam(ip).view());
         });
     }
 }

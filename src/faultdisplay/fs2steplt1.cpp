@@ -39,6 +39,14 @@ void set_corner(int index, std::string text) {
 
 }  // namespace
 
+void fs2steplt1_labels(int kind, int count) {
+    srepstereo0(7);
+    set_corner(4, kKindName[std::clamp(kind, 1, 4)]);
+    set_corner(5, fsblk2.titlefs.str());
+    set_corner(6, fsblk2.filefs);
+    set_corner(3, "N = " + std::to_string(count));
+}
+
 void fs2steplt1(int isub, int iplane, int ilabel, int kind, int ifirst, int ilast) {
     Fsblk1& b = fsblk1;
     if (!b.lfsflag(2)) {
@@ -70,11 +78,7 @@ void fs2steplt1(int isub, int iplane, int ilabel, int kind, int ifirst, int ilas
     int sub = isub;
     ssubplot(sub, 1);
 
-    srepstereo0(7);
-    set_corner(4, kKindName[k]);
-    set_corner(5, fsblk2.titlefs.str());
-    set_corner(6, fsblk2.filefs);
-    set_corner(3, "N = " + std::to_string(n * (p2 - p1 + 1)));
+    fs2steplt1_labels(k, n * (p2 - p1 + 1));
     repstereo();
     if (n < 1) return;
 

@@ -15,5 +15,8 @@ namespace vok {
 // 10 and 11 (projected points) and ifs column 2 (hemisphere flags) of the
 // data drawn as scratch.
 void fs2steplt1(int isub, int iplane, int ilabel, int kind, int ifirst, int ilast);
+// The frame labels that fs2steplt1 gives a net of kind 1..4 showing count
+// points or planes, set without drawing.
+void fs2steplt1_labels(int kind, int count);
 
 }  // namespace vok

@@ -19,7 +19,15 @@ struct FsdPass {
     Arr1<int, 2> jdip{{1, 1}};  // real column of the dip of plane p
     Arr1<int, 2> jrak{{1, 1}};  // real column of the rake of plane p (data with slip)
     Arr2<int, 3, 2> isubplt{};  // subplot of the stereonet of kind k, plane column p
+    // Right end, page cm, of the texts that the left column of the page holds
+    // in each row (1 bottom .. 3 top), so that the panel beside it keeps its
+    // own texts clear of them; rebuilt for every page.
+    static constexpr float kNothingLeft = -1.0e9f;
+    Arr1<float, 3> row_right{{kNothingLeft, kNothingLeft, kNothingLeft}};
 };
+
+// Space kept, page cm, between the texts of two panels side by side.
+inline constexpr float kPanelsApart = 0.3f;
 
 // Pages with the run and data caption block; the plane caption.
 void caption_stage(const FsdPass& pass);

@@ -46,8 +46,9 @@ EventsRead read_events(int unit, int nlines, int maxev,
         }
         r.nread = i;
     }
-    // The arrays are full: it is a limit only when the file holds more.
-    if (nonblank_line_follows(unit)) r.end = ReadEnd::limit;
+    // The arrays are full, whatever follows.
+    r.end = ReadEnd::limit;
+    r.left = nonblank_lines_left(unit);
     return r;
 }
 

@@ -28,6 +28,7 @@ struct EventsRead {
     int nread = 0;  // complete events
     int event = 0;  // error: the event being read
     int line = 0;   // error: its line in the file
+    int left = 0;   // limit: non-blank lines left unread
 };
 
 // Reads events of nlines lines each (nlines >= 1) from the file open on unit,
@@ -37,9 +38,8 @@ struct EventsRead {
 // event: it is passed over with the notice "Blank line nb <n> skipped"; the
 // lines within an event are passed as they stand.  An end of file inside an
 // event drops that event (what take stored for it is not counted).  After
-// maxev events the rest of the file is looked at only for lines that are not
-// blank: there is a limit end when one follows, a plain end otherwise.  The
-// unit stays open.
+// maxev events the end is a limit, and the rest of the file is read only to
+// count its lines that are not blank (`left`).  The unit stays open.
 EventsRead read_events(int unit, int nlines, int maxev,
                        const std::function<bool(int event, int k, std::string_view text)>& take);
 

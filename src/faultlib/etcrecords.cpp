@@ -35,18 +35,24 @@ bool format_ok(const RoutineId& who, int iformat) {
     return false;
 }
 
-// After nmax data: whether the file still holds a datum (a non-blank line
-// that is not the faille end record, or a line that cannot be read).  Only
-// then were data left unread.
-bool more_data(int unit, bool faille) {
+// After nmax data: the data lines the file still holds (non-blank lines
+// before the faille end record; a line that cannot be read counts as one).
+int data_lines_left(int unit, bool faille) {
     std::string line;
+    int n = 0, bad = 0;
     for (Rd r; (r = unit_read(unit, line)) != Rd::eof;) {
-        if (r == Rd::bad) return true;
+        if (r == Rd::bad) {
+            ++n;
+            if (++bad >= 100) break;  // a unit that fails without moving on
+            continue;
+        }
+        bad = 0;
         if (blank_line(line)) continue;
         int strike = 0;
-        return !(faille && parse_int_field(field_cols(line, 3, 5), strike) && strike == kEndStrike);
+        if (faille && parse_int_field(field_cols(line, 3, 5), strike) && strike == kEndStrike) break;
+        ++n;
     }
-    return false;
+    return n;
 }
 
 // The loop shared by the readers.  read_one(i, repaired, extra) reads and
@@ -81,9 +87,10 @@ RecordsRead read_data(const RoutineId& who, int unit, bool faille, int nmax, Rea
             res.altered = true;
         }
     }
-    if (i > nmax && more_data(unit, faille)) {
-        msg_nmax_reached(who, nmax);
+    if (i > nmax) {
         res.end = ReadEnd::limit;
+        res.left = data_lines_left(unit, faille);
+        msg_nmax_reached(who, nmax, res.left);
     }
     extra.report(who);
     res.n = i - 1;

@@ -10,8 +10,9 @@ namespace vok {
 
 // Error box of a reader given a format number it does not know.
 void msg_bad_format(const RoutineId& who, int iformat);
-// Warning box of a reader that stored nmax data and looked no further.
-void msg_nmax_reached(const RoutineId& who, int nmax);
+// Warning box of a reader that stored nmax data, with the number of data
+// lines left unread in the file.
+void msg_nmax_reached(const RoutineId& who, int nmax, int left);
 // First line of the box of a record that cannot be read: datum i.
 std::string msg_trying_to_read(int i);
 

@@ -167,13 +167,10 @@ RecordsRead rtpfs2ak(float* strr, float* dipr, float* rakr, int* id, int nmax, i
         ++i;
     }
     if (!ended) {
-        // The arrays are full: warn only when the file holds more records.
-        Record more;
-        ExtraValues unread;
-        if (read_record(iunit, more, unread) != Rd::eof) {
-            msg_nmax_reached(kRtpfs2ak, nmax);
-            res.end = ReadEnd::limit;
-        }
+        // The arrays are full, whatever follows.
+        res.end = ReadEnd::limit;
+        res.left = nonblank_lines_left(iunit);
+        msg_nmax_reached(kRtpfs2ak, nmax, res.left);
     }
     extra.report(kRtpfs2ak);
     res.n = i - 1;

@@ -68,7 +68,7 @@ FsEvents fsread_events(int nlines, std::string_view full_line, const FsEventLine
         return ev;
     }
     ev.n = r.nread;
-    if (r.end == ReadEnd::limit) fsread_array_full(full_line);
+    if (r.end == ReadEnd::limit) fsread_array_full(full_line, r.left);
     return ev;
 }
 

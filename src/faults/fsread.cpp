@@ -86,6 +86,12 @@ void type_status(std::string_view title, int index) {
                 iocom.lunout, 3);
 }
 
+// The same lines, for a box.
+std::vector<std::string> type_status_lines(std::string_view title, int index) {
+    return typestatus_lines(title, kDataName, fsblk2.typfsnam(index).view(), fsblk1.idtypfs(index), index,
+                            fsblk1.ntypfs, 3);
+}
+
 void select_type(Chosen& c) {
     typeselect1(c.index, c.id, kDataName, fsblk2.typfsnam, fsblk1.idtypfs, fsblk1.ntypfs, 25, 1, 0);
 }
@@ -97,10 +103,9 @@ bool take_formats(Chosen& c) {
     Fsblk1& b = fsblk1;
     FormatRows<FsReader> f = formats_of(c.id);
     if (f.n == 0) {
-        warninghead(kFsread);
-        type_status("CANNOT READ", c.index);
-        say("===> CHANGE DATA TYPE TO READ");
-        warningtail00();
+        std::vector<std::string> lines = type_status_lines("CANNOT READ", c.index);
+        lines.emplace_back("===> CHANGE DATA TYPE TO READ");
+        warning_box(kFsread, lines);
         select_type(c);
         f = formats_of(c.id);
         if (f.n == 0) return false;
@@ -144,11 +149,10 @@ void reset_to_none() {
 
 void format_failure() {
     const Fsblk1& b = fsblk1;
-    warninghead(kFsread);
-    type_status("CANNOT READ", b.itypfs);
-    put(iocom.lunout, Ln().a("format    =").a(fsblk2.fmtfsnam(b.ifmtfs).view()));
-    say("WITH THIS FORMAT");
-    warningtail00();
+    std::vector<std::string> lines = type_status_lines("CANNOT READ", b.itypfs);
+    lines.push_back(Ln().j("format    =").a(fsblk2.fmtfsnam(b.ifmtfs).view()).s);
+    lines.emplace_back("WITH THIS FORMAT");
+    warning_box(kFsread, lines);
 }
 
 // A fixed-format file that could not be read: report, close.
@@ -236,8 +240,8 @@ bool fsread_open(const std::string& prompt) {
     return opef2(fsblk2.filefs, prompt, kUnitFsRead, "old", 0);
 }
 
-void fsread_array_full(std::string_view second_line) {
-    warning_box(kFsread, {"reached array size", second_line});
+void fsread_array_full(std::string_view second_line, int left) {
+    warning_box(kFsread, {"reached array size", second_line, lines_left_text(left)});
 }
 
 }  // namespace vok

@@ -98,8 +98,9 @@ FsPathResult fsread_hash(const std::string& prompt, FsHeaderSetup& hdr);
 // nothing was opened: the path returns FsPath::cancelled.
 bool fsread_open(const std::string& prompt);
 // Warning box of a reader that stopped at the size of the data set:
-// "reached array size" and the second line as given.
-void fsread_array_full(std::string_view second_line);
+// "reached array size", the second line as given, and the number of data
+// lines left unread in the file.
+void fsread_array_full(std::string_view second_line, int left);
 
 // Reads the events of the file open on kUnitFsRead, nlines lines each, from
 // its current line: store(i, k, line) stores line k (1..nlines) of event i

@@ -9,26 +9,18 @@
 
 namespace vok::histo {
 
-void text(std::string_view t) {
-    say(t);
-}
-
 std::string li(std::string_view label, long long v, int w) {
     return Ln().a(label).i(v, w).s.substr(1);
 }
 std::string lr(std::string_view label, double x) {
     return Ln().a(label).f(x, 12, 3).s.substr(1);
 }
-
-void label_int(std::string_view label, long long v, int w) {
-    say(li(label, v, w));
-}
-void label_real(std::string_view label, double x) {
-    say(lr(label, x));
+std::string range_text(int lo, int hi, std::string_view head) {
+    return Ln().a(head).i(lo, 3).a(",").i(hi, 3).a("]").s.substr(1);
 }
 
-void range_line(int lo, int hi, std::string_view head) {
-    say(Ln().a(head).i(lo, 3).a(",").i(hi, 3).a("]").s.substr(1));
+std::string style_range(std::string_view head) {
+    return Ln().a(head).i(0, 3).a(",").i(1, 3).a("]U[").i(10, 3).a(",").i(12, 3).a("]").s.substr(1);
 }
 
 int mode_after_error(int mode) {
@@ -36,74 +28,58 @@ int mode_after_error(int mode) {
     return mode - 1;
 }
 
-void nb_lines(Order o, int nb, std::string_view nb_label) {
+std::vector<std::string> nb_lines(Order o, int nb, std::string_view nb_label) {
     const int ncur = blkhst8.ncurhst0;
+    const std::string maxi = li("maximum number of histograms =", kMaxHst);
+    const std::string cur = li("current number of histograms =", ncur);
+    const std::string num = li(nb_label, nb);
+    const std::string range = range_text(1, ncur);
     switch (o) {
         case Order::A:
-            label_int("maximum number of histograms =", kMaxHst);
-            label_int("current number of histograms =", ncur);
-            label_int(nb_label, nb);
-            break;
+            return {maxi, cur, num, range};
         case Order::B:
-            label_int(nb_label, nb);
-            label_int("current number of histograms =", ncur);
-            label_int("maximum number of histograms =", kMaxHst);
-            break;
+            return {num, cur, maxi, range};
         case Order::C:
-            label_int("current number of histograms =", ncur);
-            label_int("maximum number of histograms =", kMaxHst);
-            label_int(nb_label, nb);
             break;
     }
-    range_line(1, ncur);
+    return {cur, maxi, num, range};
 }
 
 bool check_exit(const RoutineId& who, int nb, Order o, std::string_view closing, std::string_view nb_label) {
     if (nb_valid(nb)) return true;
-    errorhead(who);
-    nb_lines(o, nb, nb_label);
-    text(closing);
-    errortail00();
+    std::vector<std::string> lines = nb_lines(o, nb, nb_label);
+    lines.emplace_back(closing);
+    error_box(who, lines);
     return false;
 }
 
 bool check_reset(const RoutineId& who, int& nb, Order o) {
     if (nb_valid(nb)) return true;
-    errorhead(who);
-    nb_lines(o, nb);
+    std::vector<std::string> lines = nb_lines(o, nb);
     const bool any = blkhst8.ncurhst0 >= 1;
     if (any) {
         nb = blkhst8.ncurhst0;
-        label_int("==> RESET histogram nb =", nb);
+        lines.push_back(li("==> RESET histogram nb =", nb));
     } else {
-        text("NO HISTOGRAM IN USE");
-        text("==> NO ACTION");
+        lines.emplace_back("NO HISTOGRAM IN USE");
+        lines.emplace_back("==> NO ACTION");
     }
-    errortail00();
+    error_box(who, lines);
     return any;
 }
 
 bool check_add_one(const RoutineId& who, int& nb, Order o, bool silent, void (*after)(int& nb, int mode)) {
     if (nb_valid(nb)) return false;
-    errorhead(who);
-    nb_lines(o, nb);
+    errorhead(who);  // a box that asks: shstnb's menu opens inside it
+    for (const std::string& l : nb_lines(o, nb)) say(l);
     int n = blkhst8.ncurhst0 + 1;
     const int mode = silent && iocom.lcomfop ? 1 : 0;
     shstnb(n, mode);
     nb = blkhst8.ncurhst0;
     if (after) after(nb, mode);
-    label_int("==> RESET histogram nb =", nb);
+    say(li("==> RESET histogram nb =", nb));
     errortail00();
     return true;
-}
-
-int menu_pass(const RoutineId& who, const std::vector<std::string>& body) {
-    submenuhead(who);
-    if (iocom.lwito(2)) {
-        for (const std::string& l : body) say(l);
-        menutail();
-    }
-    return ask_int("your choice", 99);
 }
 
 int lowest_in_use() {

@@ -1,6 +1,6 @@
 // Helpers shared by the routines of the histogram library: line layouts, the
-// histogram-number check with its three reactions, the mode rules and the
-// small menu frame.  Not for use outside src/histo.
+// histogram-number check with its three reactions and the mode rule after an
+// error box.  Not for use outside src/histo.
 #pragma once
 
 #include <string>
@@ -9,33 +9,23 @@
 
 #include "console/boxes.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "histo/blocks.hpp"
 
 namespace vok::histo {
 
-inline const std::string kDash43(43, '-');
 inline const std::string kDash32(32, '-');
 
-// ---- line layouts (all on the standard output unit) ------------------------
-// " text"
-void text(std::string_view t);
-// " label" and the integer right-aligned in w (asterisks when it does not fit).
-void label_int(std::string_view label, long long v, int w = 3);
-// " label" and the real right-aligned in 12 with 3 decimals.
-void label_real(std::string_view label, double x);
-// The range line " head lo , hi ]", integers in 3 columns.
-void range_line(int lo, int hi, std::string_view head = "nb is outside [");
+// ---- line layouts (texts of menu and box lines; say() adds the leading blank) --
+// The label, a blank and the integer right-aligned in w (asterisks when it
+// does not fit).
+std::string li(std::string_view label, long long v, int w = 3);
+// The label, a blank and the real right-aligned in 12 with 3 decimals.
+std::string lr(std::string_view label, double x);
+// The range "head lo , hi ]", integers in 3 columns.
+std::string range_text(int lo, int hi, std::string_view head = "nb is outside [");
 
 // ---- modes -------------------------------------------------------------------
-inline bool even(int mode) {
-    return mode % 2 == 0;
-}
-inline bool defaults_mode(int mode) {
-    return mode == 4 || mode == 5;
-}
-inline bool stored_mode(int mode) {
-    return mode == 2 || mode == 3;
-}
 // The mode a routine goes on with after an error box about a tested value: the
 // mode rounded down to an even one, so that the menu opens.  While a command
 // file runs, a silent mode stays silent: a menu would read the next command
@@ -46,6 +36,8 @@ int mode_after_error(int mode);
 inline bool style_ok(int s) {
     return s == 0 || s == 1 || s == 10 || s == 11 || s == 12;
 }
+// "head  0 ,  1 ]U[  10 ,  12 ]": the plot styles accepted, as the boxes show them.
+std::string style_range(std::string_view head = "[");
 
 // ---- histogram-number check ---------------------------------------------------
 inline bool nb_valid(int nb) {
@@ -56,7 +48,7 @@ inline bool nb_valid(int nb) {
 enum class Order { A, B, C };
 
 // The four lines of the check in the given order; nb_label names nb.
-void nb_lines(Order o, int nb, std::string_view nb_label = "histogram nb =");
+std::vector<std::string> nb_lines(Order o, int nb, std::string_view nb_label = "histogram nb =");
 
 // Exit reaction: true when nb is valid; otherwise the error box closed by
 // `closing`, and false.
@@ -71,19 +63,12 @@ bool check_reset(const RoutineId& who, int& nb, Order o);
 // Add-one reaction: when nb is not valid, the error box, shstnb proposing one
 // histogram more (its menu in mode 0; silent in mode 1 when `silent` is set and
 // a command file runs), `after` (when given) with the new number and the mode
-// given to shstnb, then
-// nb := the number in use.  True when nb was invalid (the box was shown).
+// given to shstnb, then nb := the number in use.  The box asks: shstnb's menu
+// (and `after`'s) opens inside it.  True when nb was invalid (the box was
+// shown).
 bool check_add_one(const RoutineId& who, int& nb, Order o, bool silent, void (*after)(int& nb, int mode) = nullptr);
 
-// ---- menus -----------------------------------------------------------------------
-// One pass of a histogram menu: the sub-menu head, the body and the menu tail
-// only at output level 2, then "your choice" with the default 99.
-int menu_pass(const RoutineId& who, const std::vector<std::string>& body);
-
-// Labelled line texts for menu bodies (" " is added when printed).
-std::string li(std::string_view label, long long v, int w = 3);
-std::string lr(std::string_view label, double x);
-
+// ---- table --------------------------------------------------------------------
 // The lowest number of histograms that the number-in-use dialog accepts: the
 // highest of the application's histogram numbers, at least 1.
 int lowest_in_use();

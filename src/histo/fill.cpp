@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "console/fmt.hpp"
 #include "histo/common.hpp"
+#include "math/angles.hpp"
 
 namespace vok {
 
@@ -31,23 +34,23 @@ struct Outside {
     }
 };
 
-// One block of the summary box: the lines of the case, with the number of
-// values and the first of them when there were several.
-void outside_block(const Outside& o, int nb, std::string_view title, std::string_view title2,
-                   std::string_view bound_label, float bound, std::string_view result) {
+// One block of the summary box, added to its lines: the lines of the case,
+// with the number of values and the first of them when there were several.
+void outside_block(std::vector<std::string>& lines, const Outside& o, int nb, std::string_view title,
+                   std::string_view title2, std::string_view bound_label, float bound, std::string_view result) {
     if (o.n == 0) return;
-    text(title);
-    if (!title2.empty()) text(title2);
-    label_int("Histogram number =", nb);
-    say(Ln().a("X axis label     =").a(blkhst8.labelhst0(5, nb).view()).s.substr(1));
-    label_real(bound_label, bound);
+    lines.emplace_back(title);
+    if (!title2.empty()) lines.emplace_back(title2);
+    lines.push_back(li("Histogram number =", nb));
+    lines.push_back(Ln().a("X axis label     =").a(blkhst8.labelhst0(5, nb).view()).s.substr(1));
+    lines.push_back(lr(bound_label, bound));
     if (o.n == 1) {
-        label_real("Value            =", o.first);
-        text(result);
+        lines.push_back(lr("Value            =", o.first));
+        lines.emplace_back(result);
     } else {
-        label_int("Number of values =", o.n, 8);
-        label_real("First value      =", o.first);
-        text(std::string(result) + " (each)");
+        lines.push_back(li("Number of values =", o.n, 8));
+        lines.push_back(lr("First value      =", o.first));
+        lines.push_back(std::string(result) + " (each)");
     }
 }
 
@@ -103,22 +106,34 @@ void hstadd(const float* values, int n, int nb) {
     t.itypehst0(nb) = 1;
     const bool rejected = below_rej.n + above_rej.n > 0;
     if (!rejected && below_warn.n + above_warn.n == 0) return;
-    if (rejected)
-        errorhead(kHstadd);
-    else
-        warninghead(kHstadd);
-    outside_block(below_rej, nb, "VALUE BELOW LOWEST HISTOGRAM BIN", "", "Lowest bin value =", lo,
+    std::vector<std::string> lines;
+    outside_block(lines, below_rej, nb, "VALUE BELOW LOWEST HISTOGRAM BIN", "", "Lowest bin value =", lo,
                   "==> Value is discarded");
-    outside_block(below_warn, nb, "Value below lowest histogram bin", " but close enough", "lowest bin value =", lo,
-                  "==> Value added to first bin");
-    outside_block(above_warn, nb, "Value above highest histogram bin", " but close enough", "highest bin value =", hi,
-                  "==> Value added to last bin");
-    outside_block(above_rej, nb, "VALUE ABOVE HIGHEST HISTOGRAM BIN", "", "highest bin value =", hi,
+    outside_block(lines, below_warn, nb, "Value below lowest histogram bin", " but close enough",
+                  "lowest bin value =", lo, "==> Value added to first bin");
+    outside_block(lines, above_warn, nb, "Value above highest histogram bin", " but close enough",
+                  "highest bin value =", hi, "==> Value added to last bin");
+    outside_block(lines, above_rej, nb, "VALUE ABOVE HIGHEST HISTOGRAM BIN", "", "highest bin value =", hi,
                   "==> Value is discarded");
     if (rejected)
-        errortail00();
+        error_box(kHstadd, lines);
     else
-        warningtail00();
+        warning_box(kHstadd, lines);
+}
+
+float deg_as_read(float a) {
+    if (!std::isfinite(a)) return deg(a);
+    const double d = static_cast<double>(a) / static_cast<double>(anglerad.degtorad);
+    double scale = 1.0;
+    for (int decimals = 0; decimals <= 4; ++decimals, scale *= 10.0) {
+        const float c = static_cast<float>(std::nearbyint(d * scale) / scale);
+        if (rad(c) == a) return c;
+    }
+    return static_cast<float>(d);
+}
+
+void deg_as_read(float* out, const float* a, int n) {
+    for (int i = 0; i < n; ++i) out[i] = deg_as_read(a[i]);
 }
 
 bool HstBins::set(int nb) {
@@ -190,13 +205,10 @@ void hstcompend(int nb) {
     if (t.ntothst0(nb) > 0) {
         t.avghst0(nb) = t.sumhst0(nb) / static_cast<float>(t.ntothst0(nb));
     } else {
-        errorhead(kHstcompend);
-        label_int("histogram nb           =", nb);
-        label_int("nb of retained data    =", t.ntothst0(nb));
-        label_int("nb of rejected data    =", t.nrejhst0(nb));
         t.avghst0(nb) = 0.0f;
-        label_real("==> SETTING AVERAGE    =", t.avghst0(nb));
-        errortail00();
+        error_box(kHstcompend,
+                  {li("histogram nb           =", nb), li("nb of retained data    =", t.ntothst0(nb)),
+                   li("nb of rejected data    =", t.nrejhst0(nb)), lr("==> SETTING AVERAGE    =", t.avghst0(nb))});
     }
     const int m = t.nyextyphst0(nb);
     if (m == 2 || m == 3) t.yminhst0(nb) = static_cast<float>(mini);

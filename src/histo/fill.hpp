@@ -55,6 +55,15 @@ class HstBins {
 // hands the whole call to hstadd, which reports it.
 void hstadd_binned(const float* values, const std::uint8_t* bins, int n, int nb);
 
+// Degrees of an angle held in radians, for counting: of the degree values
+// that the readers' conversion (rad) turns into a, the one with the fewest
+// decimals (up to 4), so that a strike read as 10 is counted as 10 and opens
+// the bin 10..15 (deg(a) in single precision gives 9.999999).  An angle no
+// such decimal gives (a computed one) comes back as a / degtorad rounded once;
+// a value that is not finite as deg(a).  The array form converts n values.
+float deg_as_read(float a);
+void deg_as_read(float* out, const float* a, int n);
+
 // Completes histogram nb: mode (largest count), minimum (smallest count),
 // average (0.0 with an error box when no value was kept) and the y range by
 // its y-extrema method (1 ymax := mode, 2 ymin := minimum, 3 both, else

@@ -183,11 +183,7 @@ void hstfrmplt(int nb) {
     } else if (type >= 2 && type <= 9) {
         rose_frame(nb, type, yt.tick);
     } else {
-        warninghead(kHstfrmplt);
-        label_int("plot type =", type);
-        range_line(1, 9, "is outside [");
-        text("==> NO ACTION");
-        warningtail00();
+        warning_box(kHstfrmplt, {li("plot type =", type), range_text(1, 9, "is outside ["), "==> NO ACTION"});
     }
 }
 

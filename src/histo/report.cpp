@@ -90,61 +90,50 @@ void hstwrite(int iunit, int& init, int& final, int mode) {
         return;
     }
     if (init < 1 || init > ncur) {
-        errorhead(kHstwrite);
-        label_int("maximum number of histograms =", kMaxHst);
-        label_int("current number of histograms =", ncur);
-        label_int("histogram init nb            =", init);
-        range_line(1, ncur);
+        const int bad = init;
         init = 1;
-        label_int("==> RESET init histogram nb =", init);
-        errortail00();
+        error_box(kHstwrite, {li("maximum number of histograms =", kMaxHst), li("current number of histograms =", ncur),
+                              li("histogram init nb            =", bad), range_text(1, ncur),
+                              li("==> RESET init histogram nb =", init)});
     }
     if (init > final) {
         warning_box(kHstwrite, {li("maximum number of histograms =", kMaxHst),
                                 li("current number of histograms =", ncur), li("histogram init nb            =", init),
                                 li("histogram final nb           =", final), "Final < Initial ==> NO OUTPUT "});
     } else if (final > ncur) {
-        errorhead(kHstwrite);
-        label_int("maximum number of histograms =", kMaxHst);
-        label_int("current number of histograms =", ncur);
-        label_int("histogram final nb           =", final);
-        range_line(init, ncur);
+        const int bad = final;
         final = ncur;
-        label_int("==> RESET final histogram nb =", final);
-        errortail00();
+        error_box(kHstwrite, {li("maximum number of histograms =", kMaxHst), li("current number of histograms =", ncur),
+                              li("histogram final nb           =", bad), range_text(init, ncur),
+                              li("==> RESET final histogram nb =", final)});
     }
     if (!even(mode)) {
         write_report(iunit, init, final);
         return;
     }
+    // The default answer is the last one: first WRITE, then EXIT.
     int answer = 100;
     for (;;) {
-        submenuhead(kHstwrite);
-        for (const std::string& l :
-             {kDash43, std::string("READY TO WRITE HISTOGRAMS TO FILE"), std::string("Current histogram set up ..10"),
-              li("initial histogram .........11", init), li("final   histogram .........12", final), kDash43,
-              std::string("WRITE ....................100"), std::string("EXIT ......................99")})
-            say(l);
-        menutail();
-        answer = ask_int("your choice", answer);
+        Menu m{kHstwrite};
+        m.dflt = answer;
+        m.unknown = Unknown::pass;
+        m.text(kRule43).text("READY TO WRITE HISTOGRAMS TO FILE").item(10, "Current histogram set up ");
+        m.value(11, "initial histogram ", init, 3, "initial histogram to write", 1, blkhst8.ncurhst0);
+        m.value(12, "final   histogram ", final, 3, "final histogram to write", init, blkhst8.ncurhst0);
+        m.text(kRule43).item(100, "WRITE ").item(99, "EXIT ");
+        answer = m.ask();
         switch (answer) {
+            case 99:
+                return;
             case 10: {
                 int sw = 0;
                 shstall(sw, 2);
                 break;
             }
-            case 11:
-                init = ask_int("initial histogram to write", init, 1, blkhst8.ncurhst0);
-                break;
-            case 12:
-                final = ask_int("final histogram to write", final, init, blkhst8.ncurhst0);
-                break;
             case 100:
                 write_report(iunit, init, final);
                 answer = 99;
                 break;
-            case 99:
-                return;
             default:
                 break;
         }

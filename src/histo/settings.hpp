@@ -28,7 +28,9 @@ void shstxind(int& ix, int& nb, int mode);
 // major intervals between labels (not tested); xlabel is stored as label 5 of
 // nb (25 characters) and fetched cut or blank-padded to its own length.
 // Defaults: 0, 10, 10 bins, 5, 1, "X-undefined".  nb as for shstxind.  When
-// the bins of the axis change, every histogram on that axis is cleared.
+// the bins of the axis change, every histogram on that axis is cleared.  Bound
+// i is xmin + (i - 1) (xmax - xmin) / nbin rounded once to 32 bits (no drift
+// from accumulating the width), the last bound xmax.
 void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, std::string& xlabel, int& nb, int mode);
 
 // ---- y range ----------------------------------------------------------------

@@ -1,5 +1,8 @@
 // The global histogram set-up and the settings menu of one histogram.
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
@@ -20,107 +23,117 @@ constexpr RoutineId kShst1{"shst1      ", " 1.2", "04-09-2009"};
 // nb > 0 adds the histogram lines of shst1.
 void check_switch(const RoutineId& who, int& iswitch, int nb) {
     if (iswitch >= 0 && iswitch <= 3) return;
-    errorhead(who);
-    label_int("maximum number of histograms =", kMaxHst);
-    label_int("current number of histograms =", blkhst8.ncurhst0);
+    std::vector<std::string> lines{li("maximum number of histograms =", kMaxHst),
+                                   li("current number of histograms =", blkhst8.ncurhst0)};
     if (nb > 0) {
-        label_int("histogram nb                 =", nb);
-        label_int("histogram nb =", nb);
+        lines.push_back(li("histogram nb                 =", nb));
+        lines.push_back(li("histogram nb =", nb));
     }
-    label_int("modification switch min      =", 0);
-    label_int("modification switch max      =", 3);
-    label_int("modification switch          =", iswitch);
-    range_line(0, 3, "is outside [");
+    const int bad = iswitch;
     iswitch = 1;
-    label_int("==> RESET switch             =", iswitch);
-    errortail00();
+    lines.insert(lines.end(), {li("modification switch min      =", 0), li("modification switch max      =", 3),
+                               li("modification switch          =", bad), range_text(0, 3, "is outside ["),
+                               li("==> RESET switch             =", iswitch)});
+    error_box(who, lines);
 }
 
-std::vector<std::string> shstall_body(int iswitch) {
+// The global set-up: the histograms in use with their x labels; at level 1
+// and above each row shows the number that opens its menu (the number opens
+// it at level 0 too).
+Menu shstall_menu(int iswitch) {
     const Blkhst8& t = blkhst8;
-    std::vector<std::string> b{
-        kDash43,
-        "      Global Histogram set up",
-        kDash43,
-        li("maximum number of histograms ..:", kMaxHst),
-        li(iswitch == 3 ? "nb of histograms to use .....100" : "nb of histograms to use .......:", t.ncurhst0),
-        kDash43,
-        iswitch >= 1 ? "|histo nb|        X label        |command|" : "|histo nb|    X label            |",
-        kDash43};
+    Menu m{kShstall};
+    m.body_at_level2 = m.tail_at_level2 = true;
+    m.unknown = Unknown::silent;
+    m.text(kRule43).text("      Global Histogram set up").text(kRule43);
+    m.text(li("maximum number of histograms ..:", kMaxHst));
+    if (iswitch == 3)
+        m.item(100, "nb of histograms to use ", fmt_i(t.ncurhst0, 3), 32);
+    else
+        m.text(li("nb of histograms to use .......:", t.ncurhst0));
+    m.text(kRule43);
+    m.text(iswitch >= 1 ? "|histo nb|        X label        |command|" : "|histo nb|    X label            |");
+    m.text(kRule43);
     for (int k = 1; k <= t.ncurhst0; ++k) {
-        std::string row = "|   " + fmt_i(k, 2) + "   |" + pad(t.labelhst0(5, k).view(), 23) + "|";
-        if (iswitch >= 1) row += "  " + fmt_i(k, 3) + "  |";
-        b.push_back(row);
+        const std::string row = "|   " + fmt_i(k, 2) + "   |" + pad(t.labelhst0(5, k).view(), 23) + "|";
+        if (iswitch >= 1) {
+            m.item(k, row + "  ", " |").no_dots().code_field(3);
+        } else {
+            m.text(row);
+            m.item(k, "", "", 29, false);
+        }
     }
-    b.push_back(kDash43);
-    b.emplace_back("EXIT .........................99");
-    return b;
+    m.text(kRule43).item(99, "EXIT ", "", 32);
+    return m;
 }
 
-// One line of shst1: the item text when the switch allows it, else the plain one.
-std::string pick(bool allowed, std::string_view item, std::string_view plain) {
-    return std::string(allowed ? item : plain);
+// One setting of shst1, 32 characters before its value: an item when the
+// modification level allows the change, else the label dotted to a colon,
+// without the code.  A label that leaves room for one dot only before the
+// code takes a blank instead.
+void setting(Menu& m, bool allowed, int code, std::string_view label, const std::string& value) {
+    constexpr int kWidth = 32;
+    const int used = static_cast<int>(label.size());
+    if (!allowed) {
+        std::string plain(label);
+        plain.append(static_cast<std::size_t>(std::max(kWidth - 1 - used, 1)), '.');
+        m.text(plain + ": " + value);
+    } else if (used + static_cast<int>(std::to_string(code).size()) + 1 >= kWidth) {
+        m.item(code, std::string(label) + " ", value, kWidth).no_dots();
+    } else {
+        m.item(code, label, value, kWidth);
+    }
 }
 
-std::vector<std::string> shst1_body(int nb, int sw) {
+// The settings of histogram nb; sw is the modification level.
+Menu shst1_menu(int nb, int sw) {
     const Blkhst8& t = blkhst8;
     const int ix = t.ixhst0.at(nb);
     const int nbin = t.nbinhst0.at(ix);
     const bool s1 = sw >= 1, s2 = sw >= 2, s3 = sw == 3;
-    std::vector<std::string> b{
-        kDash43,
-        "Histogram settings",
-        kDash43,
-        li("Maximum nb of histograms :", kMaxHst),
-        li("Current nb of histograms :", t.ncurhst0),
-        li("Histogram nb             :", nb),
-        li("Histogram type           :", t.itypehst0(nb)),
-        li("Mode                     :", t.modehst0(nb), 8),
-        li("Min                      :", t.minihst0(nb), 8),
-        li("Number of retained data  :", t.ntothst0(nb), 8),
-        li("Number of rejected data  :", t.nrejhst0(nb), 8),
-        kDash32,
-        "X axis and bins",
-        kDash32,
-        li("Max nb of x - axes       :", kMaxHstX),
-        li("Max nb of bins           :", kMaxHstBin),
-        li(pick(s3, "X axis nb ...................100", "X axis nb .....................:"), ix),
-        pick(s1, "x-label .....................110", "x-label .......................:") + " " +
-            t.labelhst0(5, nb).str(),
-        lr(pick(s1, "Mini ........................110", "Mini ..........................:"), t.xbndhst0.at(1, ix)),
-        lr(pick(s1, "Maxi ........................110", "Maxi ..........................:"),
-           t.xbndhst0.at(nbin + 1, ix)),
-        li(pick(s1, "nb of bins ..................110", "nb of bins ....................:"), nbin),
-        li(pick(s1, "nb of bins within major tics 110", "nb of bins within major tics...:"), t.nxtichst0.at(ix)),
-        li(pick(s1, "major interv. between labels 110", "major interv. between labels...:"), t.nxlabhst0.at(ix)),
-        kDash32,
-        "Y axis",
-        kDash32,
-        li(pick(s1, "y extrema type...............200", "y extrema type.................:"), t.nyextyphst0(nb)),
-        pick(s1, "y-label .....................210", "y-label .......................:") + " " +
-            t.labelhst0(8, nb).str(),
-        lr(pick(s1, "Max .........................220", "Max ...........................:"), t.ymaxhst0(nb)),
-        lr(pick(s1, "Min .........................220", "Min ...........................:"), t.yminhst0(nb)),
-        kDash32,
-        "Plot",
-        kDash32,
-        li(pick(s2, "Type ........................300", "Type ..........................:"), t.ipltypehst0(nb)),
-        li(pick(s1, "Style .......................310", "Style .........................:"), t.iplstylehst0(nb)),
-        li(pick(s1, "Fill color ..................320", "Fill color ....................:"), t.iplflcolhst0(nb)),
-        kDash32,
-        pick(s1, "|nb|on|        label        .com", "|nb|on|        label            "),
-        kDash32};
+    Menu m{kShst1};
+    m.body_at_level2 = m.tail_at_level2 = true;
+    m.unknown = Unknown::silent;
+    m.text(kRule43).text("Histogram settings").text(kRule43);
+    m.text(li("Maximum nb of histograms :", kMaxHst));
+    m.text(li("Current nb of histograms :", t.ncurhst0));
+    m.text(li("Histogram nb             :", nb));
+    m.text(li("Histogram type           :", t.itypehst0(nb)));
+    m.text(li("Mode                     :", t.modehst0(nb), 8));
+    m.text(li("Min                      :", t.minihst0(nb), 8));
+    m.text(li("Number of retained data  :", t.ntothst0(nb), 8));
+    m.text(li("Number of rejected data  :", t.nrejhst0(nb), 8));
+    m.text(kDash32).text("X axis and bins").text(kDash32);
+    m.text(li("Max nb of x - axes       :", kMaxHstX));
+    m.text(li("Max nb of bins           :", kMaxHstBin));
+    setting(m, s3, 100, "X axis nb ", fmt_i(ix, 3));
+    setting(m, s1, 110, "x-label ", t.labelhst0(5, nb).str());
+    setting(m, s1, 110, "Mini ", fmt_f(t.xbndhst0.at(1, ix), 12, 3));
+    setting(m, s1, 110, "Maxi ", fmt_f(t.xbndhst0.at(nbin + 1, ix), 12, 3));
+    setting(m, s1, 110, "nb of bins ", fmt_i(nbin, 3));
+    setting(m, s1, 110, "nb of bins within major tics", fmt_i(t.nxtichst0.at(ix), 3));
+    setting(m, s1, 110, "major interv. between labels", fmt_i(t.nxlabhst0.at(ix), 3));
+    m.text(kDash32).text("Y axis").text(kDash32);
+    setting(m, s1, 200, "y extrema type", fmt_i(t.nyextyphst0(nb), 3));
+    setting(m, s1, 210, "y-label ", t.labelhst0(8, nb).str());
+    setting(m, s1, 220, "Max ", fmt_f(t.ymaxhst0(nb), 12, 3));
+    setting(m, s1, 220, "Min ", fmt_f(t.yminhst0(nb), 12, 3));
+    m.text(kDash32).text("Plot").text(kDash32);
+    setting(m, s2, 300, "Type ", fmt_i(t.ipltypehst0(nb), 3));
+    setting(m, s1, 310, "Style ", fmt_i(t.iplstylehst0(nb), 3));
+    setting(m, s1, 320, "Fill color ", fmt_i(t.iplflcolhst0(nb), 3));
+    m.text(kDash32);
+    m.text(s1 ? "|nb|on|        label        .com" : "|nb|on|        label            ");
+    m.text(kDash32);
     for (int k = 1; k <= kHstLabels; ++k) {
-        std::string row = "|" + fmt_i(k, 2) + "|" + fmt_i(t.onlabelhst0(k, nb) ? 1 : 0, 2) + "|";
+        const std::string row = "|" + fmt_i(k, 2) + "|" + fmt_i(t.onlabelhst0(k, nb) ? 1 : 0, 2) + "|";
         if (s1)
-            row += pad(t.labelhst0(k, nb).view(), 20) + " ." + fmt_i(330 + k, 3);
+            m.item(330 + k, row + pad(t.labelhst0(k, nb).view(), 20) + " .").no_dots();
         else
-            row += pad(t.labelhst0(k, nb).view(), 24);
-        b.push_back(row);
+            m.text(row + pad(t.labelhst0(k, nb).view(), 24));
     }
-    b.push_back(kDash43);
-    b.emplace_back("EXIT .........................99");
-    return b;
+    m.text(kRule43).item(99, "EXIT ", "", 32);
+    return m;
 }
 
 // Opens the label menu of label index of histogram nb.
@@ -135,7 +148,7 @@ void label_menu(int index, int nb) {
 void shstall(int& iswitch, int mode) {
     if (defaults_mode(mode)) {
         submenuhead(kShstall);
-        text("HISTOGRAMS INITIALIZATION");
+        say("HISTOGRAMS INITIALIZATION");
         int n = 0;
         shstnb(n, mode);
         table_defaults();
@@ -144,13 +157,20 @@ void shstall(int& iswitch, int mode) {
     if (!even(mode)) return;
     const int submode = mode == 4 ? 4 : 2;
     for (;;) {
-        const int ans = menu_pass(kShstall, shstall_body(iswitch));
-        if (ans == 99) return;
-        if (ans >= 1 && ans <= blkhst8.ncurhst0) {
-            shst1(ans, iswitch, submode);
-        } else if (ans == 100 && iswitch == 3) {
-            int n = 0;
-            shstnb(n, submode);
+        const int ans = shstall_menu(iswitch).ask();
+        switch (ans) {
+            case 99:
+                return;
+            case 100: {
+                int n = 0;
+                shstnb(n, submode);
+                break;
+            }
+            case kMenuUnknown:
+                break;
+            default:  // a histogram in use
+                shst1(ans, iswitch, submode);
+                break;
         }
     }
 }
@@ -164,7 +184,7 @@ void shst1(int nb, int& iswitch, int mode) {
     std::string xlabel(35, ' ');
     if (defaults_mode(mode)) {
         submenuhead(kShst1);
-        label_int("INITIALISING HISTOGRAM NB:", nb);
+        say(li("INITIALISING HISTOGRAM NB:", nb));
         shstxind(ix, h, mode);
         shstxbin2(a, b, n1, n2, n3, xlabel, h, mode);
         shstyextype(iv, nb, mode);
@@ -179,37 +199,40 @@ void shst1(int nb, int& iswitch, int mode) {
     }
     if (!even(mode)) return;
     for (;;) {
-        const int ans = menu_pass(kShst1, shst1_body(nb, iswitch));
+        const int ans = shst1_menu(nb, iswitch).ask();
         h = nb;
-        if (ans == 99) return;
-        if (ans == 100 && iswitch == 3) {
-            shstxind(ix, h, 2);
-        } else if (ans == 300 && iswitch >= 2) {
-            shstplotype(iv, nb, 2);
-        } else if (iswitch >= 1) {
-            switch (ans) {
-                case 110:
-                    shstxbin2(a, b, n1, n2, n3, xlabel, h, 2);
-                    break;
-                case 200:
-                    shstyextype(iv, nb, 2);
-                    break;
-                case 210:
-                    label_menu(8, nb);
-                    break;
-                case 220:
-                    shstyext(a, b, h, 2);
-                    break;
-                case 310:
-                    shstplotstyle(iv, nb, 2);
-                    break;
-                case 320:
-                    shstfillcolor(iv, nb, 2);
-                    break;
-                default:
-                    if (ans >= 331 && ans <= 338) label_menu(ans - 330, nb);
-                    break;
-            }
+        switch (ans) {
+            case 99:
+                return;
+            case 100:
+                shstxind(ix, h, 2);
+                break;
+            case 110:
+                shstxbin2(a, b, n1, n2, n3, xlabel, h, 2);
+                break;
+            case 200:
+                shstyextype(iv, nb, 2);
+                break;
+            case 210:
+                label_menu(8, nb);
+                break;
+            case 220:
+                shstyext(a, b, h, 2);
+                break;
+            case 300:
+                shstplotype(iv, nb, 2);
+                break;
+            case 310:
+                shstplotstyle(iv, nb, 2);
+                break;
+            case 320:
+                shstfillcolor(iv, nb, 2);
+                break;
+            case kMenuUnknown:
+                break;
+            default:  // 331..338: a frame label
+                label_menu(ans - 330, nb);
+                break;
         }
     }
 }

@@ -1,5 +1,8 @@
 // Plot type, plot style, fill colour and frame labels of one histogram.
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
@@ -31,24 +34,125 @@ constexpr std::array<LabelDefault, kHstLabels> kLabelDefaults{{{"East", true},
                                                                {"---", false},
                                                                {"N", false}}};
 
-// The first ten lines of the one-value menus.
-std::vector<std::string> value_menu(std::string_view title, std::string_view current, std::string_view now, int nb,
-                                    int stored, int inhand) {
-    return {kDash43,
-            std::string(title),
-            kDash43,
-            li("Histogram nb            :", nb),
-            li("Current nb of histograms:", blkhst8.ncurhst0),
-            li("Maximum nb of histograms:", kMaxHst),
-            kDash43,
-            li(current, stored),
-            li(now, inhand),
-            kDash43};
+// The head of the one-value menus: the histogram and the stored and new
+// values.
+Menu value_menu(const RoutineId& who, std::string_view title, std::string_view current, std::string_view now, int nb,
+                int stored, int inhand) {
+    Menu m{who};
+    m.body_at_level2 = m.tail_at_level2 = true;
+    m.unknown = Unknown::silent;
+    m.text(kRule43).text(title).text(kRule43);
+    m.text(li("Histogram nb            :", nb));
+    m.text(li("Current nb of histograms:", blkhst8.ncurhst0));
+    m.text(li("Maximum nb of histograms:", kMaxHst));
+    m.text(kRule43).text(li(current, stored)).text(li(now, inhand)).text(kRule43);
+    return m;
 }
 
-// "[ 0 , 1 ]U[ 10 , 12 ]": the plot styles accepted.
-void style_range_line() {
-    say(Ln().a("[").i(0, 3).a(",").i(1, 3).a("]U[").i(10, 3).a(",").i(12, 3).a("]").s.substr(1));
+// The rose diagrams: origin axis and sense of the angles.
+struct Choice {
+    int code;
+    const char* label;
+};
+constexpr Choice kRoseTypes[] = {{2, "   X    direct "},     {3, "   X    retrograde "}, {4, "   Y    direct "},
+                                 {5, "   Y    retrograde "}, {6, "  -X    direct "},     {7, "  -X    retrograde "},
+                                 {8, "  -Y    direct "},     {9, "  -Y    retrograde "}};
+constexpr Choice kStyles[] = {{0, " Outline top line "},
+                              {1, " Outline line going to zero "},
+                              {10, " One global polygon "},
+                              {11, " One rectangle per bin "},
+                              {12, " One rectangle per data "}};
+
+// The lines of the warning about a plot style outside those accepted.
+std::vector<std::string> style_outside(int v) {
+    return {li("plot style =", v), "outside", v < 0 || v > 12 ? range_text(0, 12, "[") : style_range()};
+}
+
+// The warning about a plot type outside 1..9, closed by `last`.
+void type_outside(int v, const std::string& last) {
+    warning_box(kShstplotype, {li("plot type =", v), "outside", range_text(1, 9, "["), last});
+}
+
+// The menu of shstplotype on the type v in hand; returns the type set.
+int plot_type_menu(int nb, int v) {
+    for (;;) {
+        Menu m = value_menu(kShstplotype, "Plot type setting",
+                            "Current plot type       :", "New     plot type       :", nb, blkhst8.ipltypehst0(nb), v);
+        m.unknown = Unknown::pass;
+        m.text("Type of plot ..............command").item(1, "Standard X-Y histogram ", "", 32);
+        m.text("Polar (rose) diagram:").text(" Origin   Angle").text("  axis  direction");
+        for (const Choice& c : kRoseTypes) m.item(c.code, c.label, "", 32);
+        m.text(kRule43).item(99, "SET & EXIT ", "", 32);
+        const int ans = m.ask();
+        if (ans == 99) return v;
+        if (m.has(ans))
+            v = ans;
+        else
+            type_outside(ans, "==> NO ACTION");
+    }
+}
+
+// The menu of shstplotstyle on the style v in hand; returns the style set.
+int plot_style_menu(int nb, int v) {
+    for (;;) {
+        Menu m = value_menu(kShstplotstyle, "Plot style setting",
+                            "Current plot style      :", "New     plot style      :", nb, blkhst8.iplstylehst0(nb), v);
+        m.unknown = Unknown::pass;
+        m.text("Plot Style ................command");
+        for (const Choice& c : kStyles) m.item(c.code, c.label, "", 32);
+        m.text(kRule43).item(99, "SET & EXIT ", "", 32);
+        const int ans = m.ask();
+        if (ans == 99) return v;
+        if (m.has(ans))
+            v = ans;
+        else
+            warning_box(kShstplotstyle, {li("plot style =", ans), "outside", style_range(), "==> NO ACTION"});
+    }
+}
+
+// The menu of shstfillcolor on the colour v in hand; returns the colour set.
+int fill_colour_menu(int nb, int v) {
+    for (;;) {
+        Menu m = value_menu(kShstfillcolor, "Plot fill color setting",
+                            "Current fill color      :", "New     fill color      :", nb, blkhst8.iplflcolhst0(nb), v);
+        m.item(100, "Change new fill color ", "", 32);
+        m.text(kRule43).item(99, "SET & EXIT ", "", 32);
+        switch (m.ask()) {
+            case 99:
+                return v;
+            case 100:
+                sfillcolor(v, 0);
+                break;
+            default:
+                warning_box(kShstfillcolor, {"Unexpected answer ==> NO ACTION"});
+                break;
+        }
+    }
+}
+
+// The menu of shstlabel: index, text and draw switch of a label of
+// histogram nb, changed in place.
+void label_menu(int nb, int& index, std::string& txt, int& on) {
+    for (;;) {
+        Menu m{kShstlabel};
+        m.body_at_level2 = m.tail_at_level2 = true;
+        m.unknown = Unknown::silent;
+        m.text(kRule43).text("HISTOGRAM LABELS SETTING").text(kRule43);
+        m.text(li("histogram nb =", nb));
+        m.text(li("current number of histograms =", blkhst8.ncurhst0));
+        m.text(li("maximum number of histograms =", kMaxHst));
+        m.text(kRule43).text("POSITIONS <-> INDEX:").text(kRule43);
+        for (const char* l :
+             {"  ROSE DIAGRAM:  |  X-Y BOX:  |", " 7      2      6 |            |", "        |        | 5 = X axis |",
+              "   3----|----1   |            |", "        |        | 8 = Y axis |", " 8      4      5 |            |"})
+            m.text(l);
+        m.text(kRule43);
+        m.value(1, "label index", index, 3, "label index", 1, kHstLabels).width(23);
+        m.value(2, "label text", txt, "text to draw").width(23);
+        m.value(3, "draw label (0/1)", on, 3, "whether to draw label (0=no/1=yes)", 0, 1).width(23);
+        m.text(kRule43).item(99, "EXIT ", "", 23);
+        if (m.ask() == 99) return;
+    }
 }
 
 }  // namespace
@@ -56,48 +160,16 @@ void style_range_line() {
 void shstplotype(int& itype, int nb, int mode) {
     if (!check_exit(kShstplotype, nb, Order::B, "==> NO ACTION")) return;
     Blkhst8& t = blkhst8;
-    auto outside = [](int v) {
-        warninghead(kShstplotype);
-        label_int("plot type =", v);
-        text("outside");
-        range_line(1, 9, "[");
-    };
     int v = itype;
     if (defaults_mode(mode)) {
         v = 1;
     } else if (stored_mode(mode)) {
         v = t.ipltypehst0(nb);
     } else if (v < 1 || v > 9) {
-        outside(v);
         v = 1;
-        label_int("==> RESET plot type =", v);
-        warningtail00();
+        type_outside(itype, li("==> RESET plot type =", v));
     }
-    if (even(mode)) {
-        for (;;) {
-            std::vector<std::string> body =
-                value_menu("Plot type setting", "Current plot type       :", "New     plot type       :", nb,
-                           t.ipltypehst0(nb), v);
-            for (const char* l : {"Type of plot ..............command", "Standard X-Y histogram ........1",
-                                  "Polar (rose) diagram:", " Origin   Angle", "  axis  direction",
-                                  "   X    direct ................2", "   X    retrograde ............3",
-                                  "   Y    direct ................4", "   Y    retrograde ............5",
-                                  "  -X    direct ................6", "  -X    retrograde ............7",
-                                  "  -Y    direct ................8", "  -Y    retrograde ............9"})
-                body.emplace_back(l);
-            body.push_back(kDash43);
-            body.emplace_back("SET & EXIT ...................99");
-            const int ans = menu_pass(kShstplotype, body);
-            if (ans == 99) break;
-            if (ans >= 1 && ans <= 9) {
-                v = ans;
-            } else {
-                outside(ans);
-                text("==> NO ACTION");
-                warningtail00();
-            }
-        }
-    }
+    if (even(mode)) v = plot_type_menu(nb, v);
     t.ipltypehst0(nb) = v;
     itype = v;
 }
@@ -111,42 +183,12 @@ void shstplotstyle(int& istyle, int nb, int mode) {
     } else if (stored_mode(mode)) {
         v = t.iplstylehst0(nb);
     } else if (!style_ok(v)) {
-        warninghead(kShstplotstyle);
-        label_int("plot style =", v);
-        text("outside");
-        if (v < 0 || v > 12)
-            range_line(0, 12, "[");
-        else
-            style_range_line();
+        std::vector<std::string> lines = style_outside(v);
         v = 11;
-        label_int("==> RESET plot style =", v);
-        warningtail00();
+        lines.push_back(li("==> RESET plot style =", v));
+        warning_box(kShstplotstyle, lines);
     }
-    if (even(mode)) {
-        for (;;) {
-            std::vector<std::string> body =
-                value_menu("Plot style setting", "Current plot style      :", "New     plot style      :", nb,
-                           t.iplstylehst0(nb), v);
-            for (const char* l : {"Plot Style ................command", " Outline top line .............0",
-                                  " Outline line going to zero ...1", " One global polygon ..........10",
-                                  " One rectangle per bin .......11", " One rectangle per data ......12"})
-                body.emplace_back(l);
-            body.push_back(kDash43);
-            body.emplace_back("SET & EXIT ...................99");
-            const int ans = menu_pass(kShstplotstyle, body);
-            if (ans == 99) break;
-            if (style_ok(ans)) {
-                v = ans;
-            } else {
-                warninghead(kShstplotstyle);
-                label_int("plot style =", ans);
-                text("outside");
-                style_range_line();
-                text("==> NO ACTION");
-                warningtail00();
-            }
-        }
-    }
+    if (even(mode)) v = plot_style_menu(nb, v);
     t.iplstylehst0(nb) = v;
     istyle = v;
 }
@@ -163,22 +205,7 @@ void shstfillcolor(int& icol, int nb, int mode) {
     else if (stored_mode(mode))
         v = t.iplflcolhst0(nb);
     sfillcolor(v, 1);  // the plot core checks the index against its colour table
-    if (even(mode)) {
-        for (;;) {
-            std::vector<std::string> body =
-                value_menu("Plot fill color setting", "Current fill color      :", "New     fill color      :", nb,
-                           t.iplflcolhst0(nb), v);
-            body.emplace_back("Change new fill color .......100");
-            body.push_back(kDash43);
-            body.emplace_back("SET & EXIT ...................99");
-            const int ans = menu_pass(kShstfillcolor, body);
-            if (ans == 99) break;
-            if (ans == 100)
-                sfillcolor(v, 0);
-            else
-                warning_box(kShstfillcolor, {"Unexpected answer ==> NO ACTION"});
-        }
-    }
+    if (even(mode)) v = fill_colour_menu(nb, v);
     t.iplflcolhst0(nb) = v;
     icol = v;
     sfillcolor(saved, 1);
@@ -193,13 +220,10 @@ void shstlabel(std::string& label, int& ion, int& index, int nb, int mode) {
     const int menu_mode = iocom.lcomfop && !even(mode) ? 3 : 2;
     int wmode = mode;
     if (index < 1 || index > kHstLabels) {
-        errorhead(kShstlabel);
-        label_int("histogram nb =", nb);
-        label_int("label number =", index);
-        range_line(1, kHstLabels, "outside [");
+        const int bad = index;
         index = 6;
-        label_int("==> label number reset to =", index);
-        errortail00();
+        error_box(kShstlabel, {li("histogram nb =", nb), li("label number =", bad),
+                               range_text(1, kHstLabels, "outside ["), li("==> label number reset to =", index)});
         wmode = menu_mode;
     }
     std::string txt = label;
@@ -209,50 +233,18 @@ void shstlabel(std::string& label, int& ion, int& index, int nb, int mode) {
         on = t.onlabelhst0(index, nb) ? 1 : 0;
     } else if (defaults_mode(wmode)) {
         submenuhead(kShstlabel);
-        text("INITIALIZING HISTOGRAM FRAME: label");
+        say("INITIALIZING HISTOGRAM FRAME: label");
         const LabelDefault& d = kLabelDefaults[static_cast<std::size_t>(index - 1)];
         txt = pad(d.text, len);
         on = d.on ? 1 : 0;
     } else if (on < 0 || on > 1) {
-        errorhead(kShstlabel);
-        label_int("histogram nb   =", nb);
-        label_int("label number   =", index);
-        label_int("drawing switch =", on);
-        text("should be in [0,1]");
+        const int bad = on;
         on = 0;
-        label_int("==>reset to =", on);
-        errortail00();
+        error_box(kShstlabel, {li("histogram nb   =", nb), li("label number   =", index), li("drawing switch =", bad),
+                               "should be in [0,1]", li("==>reset to =", on)});
         wmode = menu_mode;
     }
-    if (even(wmode)) {
-        for (;;) {
-            const int ans = menu_pass(kShstlabel, {kDash43,
-                                                   "HISTOGRAM LABELS SETTING",
-                                                   kDash43,
-                                                   li("histogram nb =", nb),
-                                                   li("current number of histograms =", t.ncurhst0),
-                                                   li("maximum number of histograms =", kMaxHst),
-                                                   kDash43,
-                                                   "POSITIONS <-> INDEX:",
-                                                   kDash43,
-                                                   "  ROSE DIAGRAM:  |  X-Y BOX:  |",
-                                                   " 7      2      6 |            |",
-                                                   "        |        | 5 = X axis |",
-                                                   "   3----|----1   |            |",
-                                                   "        |        | 8 = Y axis |",
-                                                   " 8      4      5 |            |",
-                                                   kDash43,
-                                                   li("label index...........1", index),
-                                                   "label text............2 " + txt,
-                                                   li("draw label (0/1)......3", on),
-                                                   kDash43,
-                                                   "EXIT ................99"});
-            if (ans == 99) break;
-            if (ans == 1) index = ask_int("label index", index, 1, kHstLabels);
-            if (ans == 2) txt = pad(ask_text("text to draw", txt), len);
-            if (ans == 3) on = ask_int("whether to draw label (0=no/1=yes)", on, 0, 1);
-        }
-    }
+    if (even(wmode)) label_menu(nb, index, txt, on);
     t.onlabelhst0(index, nb) = on == 1;
     t.labelhst0(index, nb) = txt;
     label = txt;

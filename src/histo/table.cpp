@@ -19,16 +19,14 @@ void shstnb(int& n, int mode) {
     if (defaults_mode(mode)) {
         submenuhead(kShstnb);
         n = 0;
-        label_int("INITIALISING NB OF HISTOGRAMS TO:", n);
+        say(li("INITIALISING NB OF HISTOGRAMS TO:", n));
     } else if (stored_mode(mode)) {
         n = blkhst8.ncurhst0;
     } else if (n < 0 || n > kMaxHst) {
-        errorhead(kShstnb);
-        label_int("setting nb of histogram =", n);
-        label_int("maximum nb of histogram =", kMaxHst);
+        const int bad = n;
         n = kMaxHst;
-        label_int("==> RESET nb of histogram to max=", n);
-        errortail00();
+        error_box(kShstnb, {li("setting nb of histogram =", bad), li("maximum nb of histogram =", kMaxHst),
+                            li("==> RESET nb of histogram to max=", n)});
         wmode = mode_after_error(mode);
     }
     if (even(wmode)) {
@@ -37,10 +35,16 @@ void shstnb(int& n, int mode) {
         const int lo = lowest_in_use();
         if (n < lo) n = std::max(blkhst8.ncurhst0, lo);
         for (;;) {
-            const int ans = menu_pass(
-                kShstnb, {kDash43, "Setting number of histograms", kDash43, li("Maximum nb of histograms:", kMaxHst),
-                          li("Current nb of histograms:", blkhst8.ncurhst0), li("New     nb of histograms:", n),
-                          kDash43, "Choose nb of histograms ...100", kDash43, "EXIT .......................99"});
+            Menu m{kShstnb};
+            m.body_at_level2 = m.tail_at_level2 = true;
+            m.unknown = Unknown::silent;
+            m.text(kRule43).text("Setting number of histograms").text(kRule43);
+            m.text(li("Maximum nb of histograms:", kMaxHst));
+            m.text(li("Current nb of histograms:", blkhst8.ncurhst0));
+            m.text(li("New     nb of histograms:", n));
+            m.text(kRule43).item(100, "Choose nb of histograms ", "", 30);
+            m.text(kRule43).item(99, "EXIT ", "", 30);
+            const int ans = m.ask();
             if (ans == 99) break;
             if (ans == 100) n = ask_int("nb of histograms to use", n, lo, kMaxHst);
         }
@@ -56,6 +60,9 @@ bool ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& nb) {
     xmax = t.xbndhst0.at(t.nbinhst0.at(ix) + 1, ix);
     ymin = t.yminhst0(nb);
     ymax = t.ymaxhst0(nb);
+    // The frame draws a range of no height (every value refused, or none
+    // added) as ymin..ymin + 1: the window set to this extent must hold it.
+    if (ymax == ymin) ymax = ymin + 1.0f;
     return true;
 }
 

@@ -18,9 +18,10 @@ namespace vok {
 void shstnb(int& n, int mode);
 
 // Plot extent of histogram nb: first and last bin bound of its x axis, and
-// its y range (counts).  nb (in and out): outside 1..number in use it is
-// reported and replaced by the number in use.  False, with nothing returned,
-// when no histogram is in use.
+// its y range (counts) as the frame draws it: a range of no height (all values
+// refused) is widened to ymin..ymin + 1.  nb (in and out): outside 1..number
+// in use it is reported and replaced by the number in use.  False, with
+// nothing returned, when no histogram is in use.
 bool ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& nb);
 
 // Global histogram set-up.  iswitch (in and out): modification level 0 view

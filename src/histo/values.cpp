@@ -103,22 +103,18 @@ void hstvalplt(int nb) {
     const int* cnt = t.nycthst0.col(nb);  // cnt[k-1] is the count of bin k
     int type = t.ipltypehst0(nb);
     if (type < 1 || type > 9) {
-        warninghead(kHstvalplt);
-        label_int("Plot type =", type);
-        range_line(1, 9, "is outside [");
-        shstplotype(type, nb, 5);
-        label_int("==> RESET plot type =", type);
-        warningtail00();
+        const int bad = type;
+        shstplotype(type, nb, 5);  // silent: the default type, stored
+        warning_box(kHstvalplt,
+                    {li("Plot type =", bad), range_text(1, 9, "is outside ["), li("==> RESET plot type =", type)});
     }
     const Orientation o = orientation(type);
     int style = t.iplstylehst0(nb);
     if (!style_ok(style)) {
-        warninghead(kHstvalplt);
-        label_int("Plot style =", style);
-        say(Ln().a("is outside [").i(0, 3).a(",").i(1, 3).a("]U[").i(10, 3).a(",").i(12, 3).a("]").s.substr(1));
-        shstplotstyle(style, nb, 5);
-        label_int("==> RESET plot style =", style);
-        warningtail00();
+        const int bad = style;
+        shstplotstyle(style, nb, 5);  // silent: the default style, stored
+        warning_box(kHstvalplt,
+                    {li("Plot style =", bad), style_range("is outside ["), li("==> RESET plot style =", style)});
     }
     const bool filled = style >= 10;
     int saved = 0;

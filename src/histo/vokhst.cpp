@@ -92,24 +92,27 @@ void layout() {
 void svokhst(int mode) {
     if (defaults_mode(mode)) {
         submenuhead(kSvokhst);
-        text("INITIALIZING VOK HISTOGRAMS");
+        say("INITIALIZING VOK HISTOGRAMS");
         int sw = 3;
         shstall(sw, mode);
         layout();
     }
     if (!even(mode)) return;
     for (;;) {
-        submenuhead(kSvokhst);
-        for (const std::string& l :
-             {kDash43, std::string("HISTOGRAMS LAYOUT"), kDash43, std::string("modify histogram  .........10"), kDash43,
-              std::string("EXIT ......................99")})
-            say(l);
-        menutail();
-        const int ans = ask_int("your choice", 99);
-        if (ans == 99) return;
-        if (ans == 10) {
-            int sw = 1;
-            shstall(sw, 2);
+        Menu m{kSvokhst};
+        m.unknown = Unknown::silent;
+        m.text(kRule43).text("HISTOGRAMS LAYOUT").text(kRule43);
+        m.item(10, "modify histogram  ").text(kRule43).item(99, "EXIT ");
+        switch (m.ask()) {
+            case 99:
+                return;
+            case 10: {
+                int sw = 1;
+                shstall(sw, 2);
+                break;
+            }
+            default:
+                break;
         }
     }
 }

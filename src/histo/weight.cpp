@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "console/fmt.hpp"
 #include "histo/common.hpp"
@@ -24,15 +26,16 @@ namespace {
 
 constexpr RoutineId kHstweight{"hstweight  ", " 3.1", "03-09-2009"};
 
-void two_numbers(int nbw, int nbi) {
-    label_int("initial  histogram nb =", nbi);
-    label_int("weighted histogram nb =", nbw);
-}
-
-void four_lines(int nbw, int nbi) {
-    two_numbers(nbw, nbi);
-    label_int("initial  X index      =", blkhst8.ixhst0(nbi));
-    label_int("weighted X index      =", blkhst8.ixhst0(nbw));
+// The first lines of the refusal boxes: the two histograms, and with `axes`
+// their x axes; then the given lines.
+std::vector<std::string> refusal(int nbw, int nbi, bool axes, std::initializer_list<std::string> more) {
+    std::vector<std::string> l{li("initial  histogram nb =", nbi), li("weighted histogram nb =", nbw)};
+    if (axes) {
+        l.push_back(li("initial  X index      =", blkhst8.ixhst0(nbi)));
+        l.push_back(li("weighted X index      =", blkhst8.ixhst0(nbw)));
+    }
+    l.insert(l.end(), more.begin(), more.end());
+    return l;
 }
 
 // A whole-number count from a weighted one, halves away from zero, kept
@@ -59,28 +62,17 @@ bool hstweight(int nbw, int nbi, int itype) {
         return false;
     // Weighting into itself would empty the source before reading it.
     if (nbw == nbi) {
-        errorhead(kHstweight);
-        two_numbers(nbw, nbi);
-        text("==> SAME HISTOGRAM");
-        text("==> EXITING WITHOUT ACTION");
-        errortail00();
+        error_box(kHstweight, refusal(nbw, nbi, false, {"==> SAME HISTOGRAM", "==> EXITING WITHOUT ACTION"}));
         return false;
     }
     if (t.ixhst0(nbi) != t.ixhst0(nbw)) {
-        errorhead(kHstweight);
-        four_lines(nbw, nbi);
-        text("==> DIFFERENT X AXIS ");
-        text("==> EXITING WITHOUT ACTION");
-        errortail00();
+        error_box(kHstweight, refusal(nbw, nbi, true, {"==> DIFFERENT X AXIS ", "==> EXITING WITHOUT ACTION"}));
         return false;
     }
     if (itype != 1 && itype != 2) {
-        errorhead(kHstweight);
-        two_numbers(nbw, nbi);
-        label_int("weight type           =", itype);
-        text("type is outside [1, 2]");
-        text("==> EXITING WITHOUT ACTION");
-        errortail00();
+        error_box(kHstweight, refusal(nbw, nbi, false,
+                                      {li("weight type           =", itype), "type is outside [1, 2]",
+                                       "==> EXITING WITHOUT ACTION"}));
         return false;
     }
     hstclear(nbw);
@@ -99,15 +91,12 @@ bool hstweight(int nbw, int nbi, int itype) {
         const float area = plunge ? f2 - f1 : f1 - f2;
         w[i - 1] = area;
         if (!(area > 0.0f)) {
-            errorhead(kHstweight);
-            four_lines(nbw, nbi);
-            text(plunge ? "Plunge area correction problem:" : "Dip area correction problem");
-            label_int("Interval nb =", i);
-            label_real("         X1 =", t.xbndhst0(i, ix));
-            label_real("         X2 =", t.xbndhst0(i + 1, ix));
-            label_real(plunge ? "Area = sin(X2)-sin(X1)" : "Area = cos(X1)-cos(X2)", area);
-            text("==> EXITING WITHOUT ACTION");
-            errortail00();
+            error_box(kHstweight, refusal(nbw, nbi, true,
+                                          {plunge ? "Plunge area correction problem:" : "Dip area correction problem",
+                                           li("Interval nb =", i), lr("         X1 =", t.xbndhst0(i, ix)),
+                                           lr("         X2 =", t.xbndhst0(i + 1, ix)),
+                                           lr(plunge ? "Area = sin(X2)-sin(X1)" : "Area = cos(X1)-cos(X2)", area),
+                                           "==> EXITING WITHOUT ACTION"}));
             return false;
         }
         f1 = f2;

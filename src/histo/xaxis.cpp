@@ -36,21 +36,13 @@ bool bad_range(float xmin, float xmax) {
 // The interval-width dialog: the range is kept and the number of bins is
 // the whole number of widths it holds, from 1 to the table's 180.
 void ask_width(float xmin, float xmax, int& nbin, float& width) {
-    text(kDash43);
-    text("The interval width you enter below");
-    text("  need not be accurate.");
-    text("It will be readjusted so that");
-    text("  the whole range remains a multiple of it");
-    text(kDash43);
+    say({kRule43, "The interval width you enter below", "  need not be accurate.", "It will be readjusted so that",
+         "  the whole range remains a multiple of it", kRule43});
     float w = width;
     for (;;) {
         w = ask_real("interval width", width);
         if (w > 0.0f) break;
-        errorhead(kShstxbin);
-        label_real("interval width", w);
-        text("REQUIRED interval size > 0");
-        text("==> ASK AGAIN");
-        errortail00();
+        error_box(kShstxbin, {lr("interval width", w), "REQUIRED interval size > 0", "==> ASK AGAIN"});
     }
     // The quotient is rounded to 32-bit precision before it is truncated, so
     // that a width typed in decimals (0.1 is not exact in binary) gives the
@@ -59,7 +51,26 @@ void ask_width(float xmin, float xmax, int& nbin, float& width) {
     const double q = static_cast<double>(static_cast<float>(static_cast<double>(xmax - xmin) / w));
     nbin = static_cast<int>(std::clamp(std::floor(q), 1.0, static_cast<double>(kMaxHstBin)));
     width = (xmax - xmin) / static_cast<float>(nbin);
-    label_real("adjusted interval width", width);
+    say(lr("adjusted interval width", width));
+}
+
+// The menu of shstxind: x axis ix of histogram nb.
+Menu xind_menu(int ix, int nb) {
+    const Blkhst8& t = blkhst8;
+    Menu m{kShstxind};
+    m.body_at_level2 = m.tail_at_level2 = true;
+    m.unknown = Unknown::silent;
+    m.text(kRule43).text("X axis index setting").text(kRule43);
+    m.text(li("histogram nb            :", nb));
+    m.text(li("Current nb of histograms:", t.ncurhst0));
+    m.text(li("Maximum nb of histograms:", kMaxHst));
+    m.text(kRule43);
+    m.text(li("Maximum number of X axis:", kMaxHstX));
+    m.text(li("Current X axis index    :", t.ixhst0.at(nb)));
+    m.text(li("New     X axis index    :", ix));
+    m.text(kRule43).item(100, "Choose new X axis index ", "", 30);
+    m.text(kRule43).item(99, "EXIT ", "", 30);
+    return m;
 }
 
 }  // namespace
@@ -68,34 +79,25 @@ void shstxind(int& ix, int& nb, int mode) {
     int wmode = mode;
     if (check_add_one(kShstxind, nb, Order::B, !even(mode))) wmode = mode_after_error(wmode);
     if (ix < 1 || ix > kMaxHstX) {
-        errorhead(kShstxind);
-        label_int("histogram nb =", nb);
-        label_int("current number of histograms =", blkhst8.ncurhst0);
-        label_int("maximum number of histograms =", kMaxHst);
-        label_int("X axis nb    =", ix);
-        label_int("maximum number of X axis     =", kMaxHstX);
-        range_line(1, kMaxHstX, "axis nb is outside [");
+        const int bad = ix;
         ix = std::min(nb, kMaxHstX);
-        label_int("==> RESET axis nb =", ix);
-        errortail00();
+        error_box(kShstxind, {li("histogram nb =", nb), li("current number of histograms =", blkhst8.ncurhst0),
+                              li("maximum number of histograms =", kMaxHst), li("X axis nb    =", bad),
+                              li("maximum number of X axis     =", kMaxHstX),
+                              range_text(1, kMaxHstX, "axis nb is outside ["), li("==> RESET axis nb =", ix)});
         wmode = mode_after_error(wmode);
     }
     Blkhst8& t = blkhst8;
     if (defaults_mode(wmode)) {
         submenuhead(kShstxind);
-        label_int("INITIALISING X AXIS INDEX OF HISTOGRAM NB:", nb);
+        say(li("INITIALISING X AXIS INDEX OF HISTOGRAM NB:", nb));
         ix = std::min(nb, kMaxHstX);
     } else if (stored_mode(wmode)) {
         ix = t.ixhst0.at(nb);
     }
     if (even(wmode)) {
         for (;;) {
-            const int ans = menu_pass(
-                kShstxind, {kDash43, "X axis index setting", kDash43, li("histogram nb            :", nb),
-                            li("Current nb of histograms:", t.ncurhst0), li("Maximum nb of histograms:", kMaxHst),
-                            kDash43, li("Maximum number of X axis:", kMaxHstX),
-                            li("Current X axis index    :", t.ixhst0.at(nb)), li("New     X axis index    :", ix),
-                            kDash43, "Choose new X axis index ...100", kDash43, "EXIT .......................99"});
+            const int ans = xind_menu(ix, nb).ask();
             if (ans == 99) break;
             if (ans == 100) ix = ask_int("X axis index", ix, 1, kMaxHstX);
         }
@@ -112,7 +114,7 @@ void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, std::s
     const std::size_t len = xlabel.size();
     if (defaults_mode(wmode)) {
         submenuhead(kShstxbin);
-        label_int("INITIALISING X AXIS OF HISTOGRAM NB:", nb);
+        say(li("INITIALISING X AXIS OF HISTOGRAM NB:", nb));
         xmin = 0.0f;
         xmax = 10.0f;
         nbin = 10;
@@ -131,90 +133,63 @@ void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, std::s
     float width = 0.0f;
     auto validate = [&] {
         if (nbin < 1 || nbin > kMaxHstBin) {
-            errorhead(kShstxbin);
-            label_int("nb of intervals =", nbin);
-            range_line(1, kMaxHstBin, "is outside [");
+            const int bad = nbin;
             nbin = kMaxHstBin;
-            label_int("==> RESET nb of intervals to max =", nbin);
-            errortail00();
+            error_box(kShstxbin, {li("nb of intervals =", bad), range_text(1, kMaxHstBin, "is outside ["),
+                                  li("==> RESET nb of intervals to max =", nbin)});
             wmode = mode_after_error(wmode);
         }
         if (bad_range(xmin, xmax)) {
-            errorhead(kShstxbin);
-            label_real("xmin =", xmin);
-            label_real("xmax =", xmax);
-            text("xmin > xmax");
-            text("==> RESET to:");
+            const std::string lo = lr("xmin =", xmin), hi = lr("xmax =", xmax);
             xmin = 0.0f;
             xmax = 10.0f;
-            label_real("xmin =", xmin);
-            label_real("xmax =", xmax);
-            errortail00();
+            error_box(kShstxbin, {lo, hi, "xmin > xmax", "==> RESET to:", lr("xmin =", xmin), lr("xmax =", xmax)});
             wmode = mode_after_error(wmode);
         }
         if (ntic < 1 || ntic > nbin) {
-            warninghead(kShstxbin);
-            label_int("nb of intervals             =", nbin);
-            label_int("nb of intervals within tics =", ntic);
+            const int bad = ntic;
             ntic = nbin;
-            label_int("==> RESET nb of intervals within tics =", ntic);
-            warningtail00();
+            warning_box(kShstxbin, {li("nb of intervals             =", nbin), li("nb of intervals within tics =", bad),
+                                    li("==> RESET nb of intervals within tics =", ntic)});
         }
         width = (xmax - xmin) / static_cast<float>(nbin);
     };
     validate();
     if (even(wmode)) {
         for (;;) {
-            const int ans = menu_pass(kShstxbin, {kDash43,
-                                                  "X axis bin setting",
-                                                  kDash43,
-                                                  li("Histogram nb            :", nb),
-                                                  li("Current nb of histograms:", t.ncurhst0),
-                                                  li("Maximum nb of histograms:", kMaxHst),
-                                                  kDash32,
-                                                  li("X axis nb               :", ix),
-                                                  li("Max nb of x - axes      :", kMaxHstX),
-                                                  li("Max nb of x - intervals :", kMaxHstBin),
-                                                  kDash32,
-                                                  "x-label ........................120 " + xlabel,
-                                                  lr("value mini .....................200", xmin),
-                                                  lr("value maxi .....................300", xmax),
-                                                  li("nb of bins .....................400", nbin),
-                                                  li("bins within major tics .........450", ntic),
-                                                  li("major intervals between labels .460", nlab),
-                                                  lr("interval size ..................500", width),
-                                                  kDash43,
-                                                  "EXIT ............................99"});
+            Menu m{kShstxbin};
+            m.body_at_level2 = m.tail_at_level2 = true;
+            m.unknown = Unknown::silent;
+            m.text(kRule43).text("X axis bin setting").text(kRule43);
+            m.text(li("Histogram nb            :", nb));
+            m.text(li("Current nb of histograms:", t.ncurhst0));
+            m.text(li("Maximum nb of histograms:", kMaxHst));
+            m.text(kDash32);
+            m.text(li("X axis nb               :", ix));
+            m.text(li("Max nb of x - axes      :", kMaxHstX));
+            m.text(li("Max nb of x - intervals :", kMaxHstBin));
+            m.text(kDash32);
+            m.value(120, "x-label ", xlabel, "histogram x-label").width(35);
+            m.value(200, "value mini ", xmin, 12, 3, "minimum value").width(35);
+            m.value(300, "value maxi ", xmax, 12, 3, "maximum value").width(35);
+            m.value(400, "nb of bins ", nbin, 3, "nb of intervals", 1, kMaxHstBin).width(35);
+            m.value(450, "bins within major tics ", ntic, 3, "nb of intervals within major tics", 1, nbin).width(35);
+            m.value(460, "major intervals between labels ", nlab, 3, "major intervals between labels", 1,
+                    std::max(1, nbin / ntic))
+                .width(35);
+            m.item(500, "interval size ", fmt_f(width, 12, 3), 35);
+            m.text(kRule43).item(99, "EXIT ", "", 35);
+            const int ans = m.ask();
             if (ans == 99) break;
-            switch (ans) {
-                case 120:
-                    xlabel = pad(ask_text("histogram x-label", xlabel), len);
-                    continue;
-                case 200:
-                    xmin = ask_real("minimum value", xmin);
-                    break;
-                case 300:
-                    xmax = ask_real("maximum value", xmax);
-                    break;
-                case 400:
-                    nbin = ask_int("nb of intervals", nbin, 1, kMaxHstBin);
-                    break;
-                case 450:
-                    ntic = ask_int("nb of intervals within major tics", ntic, 1, nbin);
-                    break;
-                case 460:
-                    nlab = ask_int("major intervals between labels", nlab, 1, std::max(1, nbin / ntic));
-                    break;
-                case 500:
-                    ask_width(xmin, xmax, nbin, width);
-                    break;
-                default:
-                    break;
-            }
-            validate();
+            if (ans == 500) ask_width(xmin, xmax, nbin, width);
+            if (ans != 120) validate();  // the label alone changes nothing else
         }
     }
-    // The bounds accumulate the width in 32-bit reals; the last is xmax itself.
+    // Bound i is xmin + (i - 1) x width rounded once to 32 bits, the last xmax
+    // itself.  Accumulating the width instead drifts: on 0..1 in 100 bins the
+    // bound of 0.2 would be 0.200000018, above the 0.2 a value is read as, and
+    // 0.2 would count in the bin 0.19..0.2.  Rounded once, a value at a
+    // multiple of the width equals its bound and opens its bin.
     const int old_n = t.nbinhst0.at(ix);
     bool changed = old_n != nbin;
     const float old_first = t.xbndhst0.at(1, ix), old_last = t.xbndhst0.at(old_n + 1, ix);
@@ -222,7 +197,8 @@ void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, std::s
     t.labelhst0(5, nb) = xlabel;
     t.xbndhst0(1, ix) = xmin;
     t.xbndhst0(nbin + 1, ix) = xmax;
-    for (int i = 2; i <= nbin; ++i) t.xbndhst0(i, ix) = t.xbndhst0(i - 1, ix) + width;
+    const double lo = xmin, range = static_cast<double>(xmax) - lo;
+    for (int i = 2; i <= nbin; ++i) t.xbndhst0(i, ix) = static_cast<float>(lo + range * (i - 1) / nbin);
     t.nxtichst0(ix) = ntic;
     t.nxlabhst0(ix) = nlab;
     changed = changed || old_first != xmin || old_last != xmax;

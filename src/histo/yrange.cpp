@@ -2,6 +2,9 @@
 // left to the y-extrema method applied at completion.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "console/fmt.hpp"
 #include "histo/common.hpp"
@@ -17,22 +20,33 @@ constexpr RoutineId kShstyext{"shstyext   ", " 7.6", "03-09-2009"};
 constexpr RoutineId kShstyextest{"shstyextest", " 5.5", "03-09-2009"};
 constexpr RoutineId kShstyextype{"shstyextype", " 2.4", "03-09-2009"};
 
-// The histogram and x axis lines shared by the two y range menus.
-std::vector<std::string> histogram_lines(int nb) {
+// A y range menu: its head lines and the histogram and x axis lines shared
+// by the two y range menus.
+Menu yrange_menu(const RoutineId& who, std::initializer_list<std::string_view> head, int nb) {
     const Blkhst8& t = blkhst8;
     const int ix = t.ixhst0.at(nb);
-    return {li("histogram nb            :", nb),
-            li("Current nb of histograms:", t.ncurhst0),
-            li("Maximum nb of histograms:", kMaxHst),
-            kDash32,
-            li("X axis    nb              :", ix),
-            li("Max nb of x axes          :", kMaxHstX),
-            li("Current nb of x intervals :", t.nbinhst0.at(ix)),
-            li("Max nb of x intervals     :", kMaxHstBin),
-            kDash32,
-            lr("current ymax              :", t.ymaxhst0(nb)),
-            lr("current ymin              :", t.yminhst0(nb)),
-            li("current mode              :", t.modehst0(nb), 8)};
+    Menu m{who};
+    m.body_at_level2 = m.tail_at_level2 = true;
+    m.unknown = Unknown::silent;
+    for (std::string_view l : head) m.text(l);
+    m.text(li("histogram nb            :", nb));
+    m.text(li("Current nb of histograms:", t.ncurhst0));
+    m.text(li("Maximum nb of histograms:", kMaxHst));
+    m.text(kDash32);
+    m.text(li("X axis    nb              :", ix));
+    m.text(li("Max nb of x axes          :", kMaxHstX));
+    m.text(li("Current nb of x intervals :", t.nbinhst0.at(ix)));
+    m.text(li("Max nb of x intervals     :", kMaxHstBin));
+    m.text(kDash32);
+    m.text(lr("current ymax              :", t.ymaxhst0(nb)));
+    m.text(lr("current ymin              :", t.yminhst0(nb)));
+    m.text(li("current mode              :", t.modehst0(nb), 8));
+    return m;
+}
+
+// The warning about a y-extrema method outside 0..3, closed by `last`.
+void method_outside(int v, const std::string& last) {
+    warning_box(kShstyextype, {li("y extrema type =", v), range_text(0, 3, "outside ["), last});
 }
 
 // ymax of the estimate: coef sqrt(N) + N / nbin, truncated after adding 0.001
@@ -59,19 +73,14 @@ void shstyext(float& ymin, float& ymax, int& nb, int mode) {
     }
     if (even(wmode)) {
         for (;;) {
-            std::vector<std::string> body{kDash43, "Y axis min-max setting", kDash43};
-            for (std::string& l : histogram_lines(nb)) body.push_back(std::move(l));
-            body.push_back(li("current min               :", t.minihst0(nb), 8));
-            body.push_back(li("current number of data    :", t.ntothst0(nb), 8));
-            body.push_back(kDash43);
-            body.push_back(lr("estimated ymax ..............100", ymax));
-            body.push_back(lr("estimated ymin ..............200", ymin));
-            body.push_back(kDash43);
-            body.push_back("EXIT .........................99");
-            const int ans = menu_pass(kShstyext, body);
-            if (ans == 99) break;
-            if (ans == 100) ymax = ask_real("y axis max value", ymax);
-            if (ans == 200) ymin = ask_real("y axis min value", ymin);
+            Menu m = yrange_menu(kShstyext, {kRule43, "Y axis min-max setting", kRule43}, nb);
+            m.text(li("current min               :", t.minihst0(nb), 8));
+            m.text(li("current number of data    :", t.ntothst0(nb), 8));
+            m.text(kRule43);
+            m.value(100, "estimated ymax ", ymax, 12, 3, "y axis max value").width(32);
+            m.value(200, "estimated ymin ", ymin, 12, 3, "y axis min value").width(32);
+            m.text(kRule43).item(99, "EXIT ", "", 32);
+            if (m.ask() == 99) break;
         }
     }
     t.yminhst0(nb) = ymin;
@@ -87,25 +96,20 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& nb, int 
     ymax = estimate(ndata, coef, nb);
     if (even(wmode)) {
         for (;;) {
-            std::vector<std::string> body{kDash43, "Y axis min-max estimation", "ymin = 0",
-                                          "ymax = Ndata/Ninterval + coef * sqrt(Ndata)", kDash43};
-            for (std::string& l : histogram_lines(nb)) body.push_back(std::move(l));
-            body.push_back(li("current number of data    :", t.ntothst0(nb), 8));
-            body.push_back(li("estimated total nb of data:", ndata, 8));
-            body.push_back(kDash43);
-            body.push_back(lr("estimated ymax ..............100", ymax));
-            body.push_back(lr("estimated ymin ..............200", ymin));
-            body.push_back(lr("coef.........................300", coef));
-            body.push_back(kDash43);
-            body.push_back("EXIT .........................99");
-            const int ans = menu_pass(kShstyextest, body);
+            Menu m = yrange_menu(kShstyextest,
+                                 {kRule43, "Y axis min-max estimation", "ymin = 0",
+                                  "ymax = Ndata/Ninterval + coef * sqrt(Ndata)", kRule43},
+                                 nb);
+            m.text(li("current number of data    :", t.ntothst0(nb), 8));
+            m.text(li("estimated total nb of data:", ndata, 8));
+            m.text(kRule43);
+            m.value(100, "estimated ymax ", ymax, 12, 3, "y axis max value").width(32);
+            m.value(200, "estimated ymin ", ymin, 12, 3, "y axis min value").width(32);
+            m.value(300, "coef", coef, 12, 3, "coef of sqrt(N)").width(32);
+            m.text(kRule43).item(99, "EXIT ", "", 32);
+            const int ans = m.ask();
             if (ans == 99) break;
-            if (ans == 100) ymax = ask_real("y axis max value", ymax);
-            if (ans == 200) ymin = ask_real("y axis min value", ymin);
-            if (ans == 300) {
-                coef = ask_real("coef of sqrt(N)", coef);
-                ymax = estimate(ndata, coef, nb);
-            }
+            if (ans == 300) ymax = estimate(ndata, coef, nb);  // the new coefficient's estimate
         }
     }
     t.yminhst0(nb) = ymin;
@@ -115,39 +119,37 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& nb, int 
 void shstyextype(int& itype, int nb, int mode) {
     if (!check_exit(kShstyextype, nb, Order::B, "==> NO ACTION")) return;
     Blkhst8& t = blkhst8;
-    // Head and first lines of the warning about a method outside 0..3.
-    auto outside = [](int v) {
-        warninghead(kShstyextype);
-        label_int("y extrema type =", v);
-        range_line(0, 3, "outside [");
-    };
     if (defaults_mode(mode)) {
         itype = 0;
     } else if (stored_mode(mode)) {
         itype = t.nyextyphst0(nb);
     } else if (itype < 0 || itype > 3) {
-        outside(itype);
+        const int bad = itype;
         itype = 0;
-        label_int("==> RESET ihymaxtypea =", itype);
-        warningtail00();
+        method_outside(bad, li("==> RESET ihymaxtypea =", itype));
     }
     if (even(mode)) {
         for (;;) {
-            const int ans = menu_pass(
-                kShstyextype, {kDash43, "Y axis extrema method setting", kDash43, li("Histogram nb            :", nb),
-                               li("Current nb of histograms:", t.ncurhst0), li("Maximum nb of histograms:", kMaxHst),
-                               kDash43, li("Current y extrema type  :", t.nyextyphst0(nb)),
-                               li("New     y extrema type  :", itype), kDash43, "ymin & ymax = last set ........0",
-                               "ymax = data mode ..............1", "ymin = data minimum ...........2",
-                               "ymin & ymax = mode & mini......3", kDash43, "SET & EXIT ...................99"});
+            Menu m{kShstyextype};
+            m.body_at_level2 = m.tail_at_level2 = true;
+            m.unknown = Unknown::pass;
+            m.text(kRule43).text("Y axis extrema method setting").text(kRule43);
+            m.text(li("Histogram nb            :", nb));
+            m.text(li("Current nb of histograms:", t.ncurhst0));
+            m.text(li("Maximum nb of histograms:", kMaxHst));
+            m.text(kRule43);
+            m.text(li("Current y extrema type  :", t.nyextyphst0(nb)));
+            m.text(li("New     y extrema type  :", itype));
+            m.text(kRule43);
+            m.item(0, "ymin & ymax = last set ", "", 32).item(1, "ymax = data mode ", "", 32);
+            m.item(2, "ymin = data minimum ", "", 32).item(3, "ymin & ymax = mode & mini", "", 32);
+            m.text(kRule43).item(99, "SET & EXIT ", "", 32);
+            const int ans = m.ask();
             if (ans == 99) break;
-            if (ans >= 0 && ans <= 3) {
+            if (m.has(ans))
                 itype = ans;
-            } else {
-                outside(ans);
-                text("==> NO ACTION");
-                warningtail00();
-            }
+            else
+                method_outside(ans, "==> NO ACTION");
         }
     }
     t.nyextyphst0(nb) = itype;

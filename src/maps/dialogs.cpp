@@ -8,6 +8,7 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "maps/projection.hpp"
 #include "maps/setup.hpp"
 #include "math/angles.hpp"
@@ -16,31 +17,9 @@
 namespace vok {
 namespace {
 
-const std::string kDashes43(43, '-');
-constexpr int kMaxAsk = 100;  // questions about one value before the old value stays
-
 // "label value" with the value in 8 columns and 3 decimals.
 std::string value_line(std::string_view label, float v) {
     return std::string(label) + " " + fmt_f(v, 8, 3);
-}
-
-// A menu item "label.....n value": the item text as printed, split into its
-// label and width for Menu::item.
-void item(Menu& m, int code, std::string_view full, float v) {
-    const std::size_t dots = full.find("..");
-    m.item(code, full.substr(0, dots), fmt_f(v, 8, 3), static_cast<int>(full.size()));
-}
-
-// A real answer within [lo, hi]; with open_low, lo itself is refused too.
-float ask_bounded(std::string_view prompt, float def, float lo, float hi, bool open_low, const RoutineId& who) {
-    float v = def;
-    for (int k = 0; k < kMaxAsk; ++k) {
-        v = ask_real(prompt, v, lo, hi);
-        if (!open_low || v > lo) return v;
-        error_box(who, {value_line(prompt, v), "==> MUST BE ABOVE " + fmt_f(lo, 8, 3)});
-        v = def;
-    }
-    return def;
 }
 
 // One of the five one-value dialogs.
@@ -51,32 +30,46 @@ struct OneValue {
     std::string_view init;   // initialisation line
     std::string_view label;  // label of the value line
     std::string_view title;  // menu title
-    std::string_view item;   // menu item
+    std::string_view item;   // label of the menu item (code 1)
+    int item_width;          // its label, dots and code
     std::string_view prompt;
-    float lo, hi;  // bounds of the answer
-    bool open_low;
+    float lo, hi;   // bounds of the answer
+    bool open_low;  // lo itself is refused too
 };
 
+// The menu row of a value in degrees, shown in 8 columns with 3 decimals.
+Menu& degrees_row(Menu& m, int code, std::string_view label, float& v, int width, std::string_view prompt, float lo,
+                  float hi) {
+    return m.value(code, label, v, 8, 3, prompt, lo, hi).width(width);
+}
+
 void one_value(const OneValue& d, float& value, int mode) {
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         value = deg(llpparam.*d.member);
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         value = d.dflt;
         submenuhead(d.who);
         say(d.init);
         say(value_line(d.label, value));
     }
-    if (mode % 2 == 0) {
-        for (;;) {  // each pass asks; the end of the input ends the run
-            Menu m{d.who, "your choice", 99};
-            m.unknown = Unknown::silent;
-            m.text(kDashes43).text(d.title).text(kDashes43);
-            item(m, 1, d.item, value);
-            m.text(kDashes43);
-            m.item(99, "UPDATE & EXIT ", "", 24);
-            const int ans = m.ask();
-            if (ans == 99) break;
-            if (ans == 1) value = ask_bounded(d.prompt, value, d.lo, d.hi, d.open_low, d.who);
+    if (even(mode)) {
+        Menu m{d.who, "your choice", 99};
+        m.unknown = Unknown::silent;
+        m.text(kRule43).text(d.title).text(kRule43);
+        degrees_row(m, 1, d.item, value, d.item_width, d.prompt, d.lo, d.hi);
+        if (d.open_low) {
+            // An open interval: lo itself is refused in the dialog's own box.
+            m.on_pick([&value, &d] {
+                value = ask_real_where(
+                    d.prompt, value, d.lo, d.hi, [&d](float v) { return v > d.lo; },
+                    [&d](float v) {
+                        error_box(d.who, {value_line(d.prompt, v), "==> MUST BE ABOVE " + fmt_f(d.lo, 8, 3)});
+                    });
+            });
+        }
+        m.text(kRule43);
+        m.item(99, "UPDATE & EXIT ", "", 24);
+        while (m.ask() != 99) {  // each pass asks; the end of the input ends the run
         }
     }
     llpparam.*d.member = rad(value);
@@ -90,7 +83,8 @@ const OneValue kLong1{{"slong1     ", " 2.0", "27-08-2002"},
                       "INITIALIZING CENTRAL LONGITUDE ",
                       "central longitude =",
                       "CENTRAL LONGITUDE SET UP",
-                      "central longitude .....1",
+                      "central longitude ",
+                      24,
                       "central longitude in degrees",
                       -kLonBound,
                       kLonBound,
@@ -109,7 +103,8 @@ const OneValue kLat1{{"slat1      ", " 1.0", "28-08-2002"},
                      "INITIALIZING FIRST LATITUDE ",
                      "first latitude =",
                      "FIRST LATITUDE SET UP",
-                     "first latitude ........1",
+                     "first latitude ",
+                     24,
                      "first latitude in degrees",
                      -90.0f,
                      90.0f,
@@ -120,7 +115,8 @@ const OneValue kLat2{{"slat2      ", " 1.0", "29-08-2002"},
                      "INITIALIZING SECOND LATITUDE ",
                      "second latitude =",
                      "SECOND LATITUDE SET UP",
-                     "second latitude ........1",
+                     "second latitude ",
+                     25,
                      "second latitude in degrees",
                      -90.0f,
                      90.0f,
@@ -131,7 +127,8 @@ const OneValue kAngle{{"sangle1    ", " 1.0", "29-08-2002"},
                       "INITIALIZING CENTRAL ANGLE ",
                       "central angle =",
                       "CENTRAL ANGLE SET UP",
-                      "central angle .........1",
+                      "central angle ",
+                      24,
                       "central angle in degrees",
                       0.0f,
                       180.0f,
@@ -175,12 +172,12 @@ void sangle1(float& value, int mode) {
 void sllorig(float& lon, float& lat, int mode) {
     // The origin in radians; `kept` is the last one with an image.
     float olon = 0.0f, olat = 0.0f;
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         olon = llorig.longorig;
         olat = llorig.latorig;
         lon = deg(olon);
         lat = deg(olat);
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         lon = 0.0f;
         lat = 45.0f;
         olon = rad(lon);
@@ -223,22 +220,22 @@ void sllorig(float& lon, float& lat, int mode) {
         }
         x0 = y0 = 0.0f;
     }
-    if (mode % 2 == 0) {
-        for (;;) {  // each pass asks; the end of the input ends the run
-            Menu m{kSllorig, "your choice", 99};
-            m.unknown = Unknown::pass;
-            m.body_at_level2 = true;
-            m.text(kDashes43).text("MAP PROJECTION ORIGIN SET UP").text(kDashes43);
-            item(m, 1, "central longitude .....1", lon);
-            item(m, 2, "central latitude  .....2", lat);
-            m.text(value_line("X offset ...............", x0));
-            m.text(value_line("Y offset ...............", y0));
-            m.text(kDashes43);
-            m.item(99, "UPDATE & EXIT ", "", 24);
-            const int ans = m.ask();
-            if (ans == 99) break;
-            if (ans == 1) lon = ask_real("origin longitude in degrees", lon);
-            if (ans == 2) lat = ask_bounded("origin latitude in degrees", lat, -90.0f, 90.0f, false, kSllorig);
+    if (even(mode)) {
+        Menu m{kSllorig, "your choice", 99};
+        m.unknown = Unknown::pass;
+        m.body_at_level2 = true;
+        m.text(kRule43).text("MAP PROJECTION ORIGIN SET UP").text(kRule43);
+        m.value(1, "central longitude ", lon, 8, 3, "origin longitude in degrees").width(24);
+        degrees_row(m, 2, "central latitude  ", lat, 24, "origin latitude in degrees", -90.0f, 90.0f);
+        m.block([&x0, &y0] {
+            say(value_line("X offset ...............", x0));
+            say(value_line("Y offset ...............", y0));
+        });
+        m.text(kRule43);
+        m.item(99, "UPDATE & EXIT ", "", 24);
+        // Each pass asks; the end of the input ends the run.  Any answer but
+        // 99 projects the origin anew.
+        while (m.ask() != 99) {
             olon = rad(lon);
             olat = rad(lat);
             take();
@@ -250,13 +247,11 @@ void sllorig(float& lon, float& lat, int mode) {
     llorig.yorig = has_image(x0, y0) ? y0 : 0.0f;
 }
 
-Oblcentre oblcentre;
-
 void soblique(float& lon, float& lat, int mode) {
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         lon = deg(oblcentre.lon);
         lat = deg(oblcentre.lat);
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         lon = 0.0f;
         lat = 45.0f;
         submenuhead(kSoblique);
@@ -265,19 +260,15 @@ void soblique(float& lon, float& lat, int mode) {
         say(value_line("central longitude =", lon));
         say(value_line("central latitude  =", lat));
     }
-    if (mode % 2 == 0) {
-        for (;;) {  // each pass asks; the end of the input ends the run
-            Menu m{kSoblique, "your choice", 99};
-            m.unknown = Unknown::silent;
-            m.text(kDashes43).text("OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP").text(kDashes43);
-            item(m, 1, "central longitude .....1", lon);
-            item(m, 2, "central latitude ......2", lat);
-            m.text(kDashes43);
-            m.item(99, "UPDATE & EXIT ", "", 24);
-            const int ans = m.ask();
-            if (ans == 99) break;
-            if (ans == 1) lon = ask_real("central longitude in degrees", lon);
-            if (ans == 2) lat = ask_bounded("central latitude in degrees", lat, -90.0f, 90.0f, false, kSoblique);
+    if (even(mode)) {
+        Menu m{kSoblique, "your choice", 99};
+        m.unknown = Unknown::silent;
+        m.text(kRule43).text("OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP").text(kRule43);
+        m.value(1, "central longitude ", lon, 8, 3, "central longitude in degrees").width(24);
+        degrees_row(m, 2, "central latitude ", lat, 24, "central latitude in degrees", -90.0f, 90.0f);
+        m.text(kRule43);
+        m.item(99, "UPDATE & EXIT ", "", 24);
+        while (m.ask() != 99) {  // each pass asks; the end of the input ends the run
         }
     }
     oblcentre.lon = rad(lon);

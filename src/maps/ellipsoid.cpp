@@ -8,36 +8,34 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/units.hpp"
 
 namespace vok {
 
-Ellipsoid ellipsoid;
-int iellips = 0;
-
 namespace {
 
 constexpr RoutineId kSellipsoid{"sellipsoid ", " 3.4", "30-09-2009"};
-const std::string kDashes43(43, '-');
 
-// One known ellipsoid: its menu line, its name in the summary, its radii.
+// One known ellipsoid: its menu label (its number is its place in the
+// table), its name in the summary, its radii.
 struct EllipsoidRow {
-    std::string_view menu;
+    std::string_view label;
     std::string_view name;
     float a;  // equatorial radius, metres
     float b;  // polar radius, metres
 };
 
 constexpr EllipsoidRow kEllipsoids[kNumEllipsoids] = {
-    {"GRS80    1980 .......................1", "GRS80 1980 ELLIPSOID", 6378137.0f, 6356752.5f},
-    {"IUGG     1967 .......................2", "IUGG 1967 ELLIPSOID", 6378160.0f, 6356775.0f},
-    {"Hayford  1909 .......................3", "HAYFORD 1909 ELLIPSOID", 6378388.0f, 6356912.0f},
-    {"Clarke   1880 .......................4", "CLARKE 1880 ELLIPSOID", 6378249.0f, 6356515.0f},
-    {"Clarke   1866 .......................5", "CLARKE 1866 ELLIPSOID", 6378206.5f, 6356584.0f},
-    {"Bessel   1841 .......................6", "BESSEL 1841 ELLIPSOID", 6377397.0f, 6356079.0f},
-    {"Everest  1830 .......................7", "EVEREST 1830 ELLIPSOID", 6377276.5f, 6356075.5f},
-    {"Plessis  1810 .......................8", "PLESSIS 1810 ELLIPSOID", 6376523.0f, 6355863.0f},
-    {"Delambre 1810 .......................9", "DELAMBRE 1810 ELLIPSOID", 6376985.0f, 6356323.5f},
+    {"GRS80    1980 ", "GRS80 1980 ELLIPSOID", 6378137.0f, 6356752.5f},
+    {"IUGG     1967 ", "IUGG 1967 ELLIPSOID", 6378160.0f, 6356775.0f},
+    {"Hayford  1909 ", "HAYFORD 1909 ELLIPSOID", 6378388.0f, 6356912.0f},
+    {"Clarke   1880 ", "CLARKE 1880 ELLIPSOID", 6378249.0f, 6356515.0f},
+    {"Clarke   1866 ", "CLARKE 1866 ELLIPSOID", 6378206.5f, 6356584.0f},
+    {"Bessel   1841 ", "BESSEL 1841 ELLIPSOID", 6377397.0f, 6356079.0f},
+    {"Everest  1830 ", "EVEREST 1830 ELLIPSOID", 6377276.5f, 6356075.5f},
+    {"Plessis  1810 ", "PLESSIS 1810 ELLIPSOID", 6376523.0f, 6355863.0f},
+    {"Delambre 1810 ", "DELAMBRE 1810 ELLIPSOID", 6376985.0f, 6356323.5f},
 };
 
 bool known(int iell) {
@@ -51,66 +49,56 @@ void number_line(std::string_view label, int v) {
 // The menu; returns the chosen number once 99 is answered (or, with
 // one_answer, at the first valid number).
 int ellipsoid_menu(int iell, bool one_answer) {
+    constexpr int kWidth = 38;
     Menu m{kSellipsoid, "Ellipsoid number or 99", 99};
     m.unknown = Unknown::pass;
-    m.text("           ELLIPSOIDS SET UP").text(kDashes43);
+    m.text("           ELLIPSOIDS SET UP").text(kRule43);
     m.text(" current ellipsoid number: " + std::to_string(iellips));
-    const std::size_t setting = m.lines.size();
-    m.text("").text(kDashes43);
-    for (const EllipsoidRow& r : kEllipsoids) m.text(r.menu);
-    m.text(kDashes43).text("SET AND EXIT .......................99");
+    m.block([&iell] { say(" setting ellipsoid number: " + std::to_string(iell)); });
+    m.text(kRule43);
+    for (int k = 1; k <= kNumEllipsoids; ++k) m.item(k, kEllipsoids[k - 1].label, "", kWidth);
+    m.text(kRule43).item(99, "SET AND EXIT ", "", kWidth);
     // Each pass asks once; the end of the input ends the run (RunStop).
     for (;;) {
-        m.lines[setting].label = " setting ellipsoid number: " + std::to_string(iell);
         const int ans = m.ask();
-        if (ans == 99 && known(iell)) return iell;
-        if (ans == 99) continue;  // no ellipsoid chosen yet
-        if (known(ans)) {
+        if (ans == 99) {
+            if (known(iell)) return iell;
+        } else if (known(ans)) {
             iell = ans;
             if (one_answer) return iell;
-            continue;
+        } else {
+            warning_box(kSellipsoid,
+                        {"ANSWER = " + fmt_i(ans, 3), "NEITHER IN [1,9] NOR = 99", "==> BACK TO MENU WITHOUT ACTION"});
         }
-        warninghead(kSellipsoid);
-        say("ANSWER = " + fmt_i(ans, 3));
-        say("NEITHER IN [1,9] NOR = 99");
-        say("==> BACK TO MENU WITHOUT ACTION");
-        warningtail00();
     }
 }
 
 }  // namespace
 
 void sellipsoid(int& iell, int mode) {
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         iell = 1;
         submenuhead(kSellipsoid);
         say("INITIALIZING ELLIPSOID");
         say("Default ellipsoid = GRS80");
         number_line("ellipsoid number  =", iell);
-    } else if (mode == 2 || mode == 3) {
+    } else if (stored_mode(mode)) {
         iell = iellips;
     } else if (!known(iell)) {
-        errorhead(kSellipsoid);
-        say("ellipsoid nb = " + fmt_i(iell, 3));
-        say("==> NO SUCH ELLIPSOID NB");
-        say("==> RESETTING TO:");
-        say("ellipsoid nb = " + fmt_i(1, 3));
-        errortail00();
+        error_box(kSellipsoid, {"ellipsoid nb = " + fmt_i(iell, 3), "==> NO SUCH ELLIPSOID NB",
+                                "==> RESETTING TO:", "ellipsoid nb = " + fmt_i(1, 3)});
         iell = 1;
     }
-    if (mode % 2 == 0) iell = ellipsoid_menu(iell, false);
+    if (even(mode)) iell = ellipsoid_menu(iell, false);
     if (!known(iell)) {  // modes 2, 3 before any set-up
-        errorhead(kSellipsoid);
-        say("ellipsoid number = " + fmt_i(iell, 3));
-        say("NO SUCH ELLIPSOID AVALAIBLE");
-        errortail00();
-        iell = ellipsoid_menu(iell, mode % 2 != 0);
+        error_box(kSellipsoid, {"ellipsoid number = " + fmt_i(iell, 3), "NO SUCH ELLIPSOID AVALAIBLE"});
+        iell = ellipsoid_menu(iell, !even(mode));
     }
     const EllipsoidRow& r = kEllipsoids[iell - 1];
     iellips = iell;
     submenuhead(kSellipsoid);
     say(r.name);
-    say(kDashes43);
+    say(kRule43);
     number_line("Ellipsoid number  =", iellips);
     say("Equatorial radius = " + fmt_f(r.a, 10, 1) + "m");
     say("Polar      radius = " + fmt_f(r.b, 10, 1) + "m");

@@ -7,27 +7,9 @@
 // map units times eqrad).
 #pragma once
 
-namespace vok {
+#include "maps/blocks.hpp"
 
-// The current ellipsoid.  Zero until the first call of sellipsoid.
-struct Ellipsoid {
-    float eqrad = 0.0f;   // equatorial radius a, metres
-    float polrad = 0.0f;  // polar radius b, metres
-    float ecc = 0.0f;     // eccentricity e
-    float ecc2 = 0.0f;    // e^2 = 1 - b^2/a^2
-    float ecc4 = 0.0f;    // e^4
-    float ecc6 = 0.0f;    // e^6
-    float eccp2 = 0.0f;   // second eccentricity squared e^2/(1 - e^2)
-    // Meridian arc d(lat) = cm0 lat + cm2 sin 2lat + cm4 sin 4lat + cm6 sin 6lat
-    // in equatorial radii (Snyder 1987, eq. 3-21, without the factor a).
-    float cm0 = 0.0f;  // 1 - e2/4 - 3e4/64 - 5e6/256
-    float cm2 = 0.0f;  // -(3e2/8 + 3e4/32 + 45e6/1024)
-    float cm4 = 0.0f;  // 15e4/256 + 45e6/1024
-    float cm6 = 0.0f;  // -35e6/3072
-};
-extern Ellipsoid ellipsoid;
-// Number of the current ellipsoid, 1..9; 0 before the first sellipsoid.
-extern int iellips;
+namespace vok {
 
 constexpr int kNumEllipsoids = 9;
 

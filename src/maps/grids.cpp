@@ -10,10 +10,10 @@
 #include "console/answer.hpp"
 #include "console/boxes.hpp"
 #include "console/convert.hpp"
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/units.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
@@ -24,9 +24,6 @@
 
 namespace vok {
 
-Llgrid llgrid;
-Xygrid xygrid;
-
 namespace {
 
 constexpr RoutineId kSllgrid2{"sllgrid2   ", " 2.4", "17-12-2006"};
@@ -34,8 +31,7 @@ constexpr RoutineId kDrawllgrid{"drawllgrid ", " 2.3", "11-08-2002"};
 constexpr RoutineId kExtrllgrid{"extrllgrid ", " 2.3", "11-08-2002"};
 constexpr RoutineId kSxygrid{"sxygrid2   ", " 1.0", "29-01-2009"};
 constexpr RoutineId kDrawxygrid{"drawxygrid ", " 1.1", "31-01-2009"};
-const std::string kDash43(43, '-');
-constexpr int kMaxPasses = 100000;  // menu passes of one call
+constexpr int kMaxPasses = 100000;  // unreadable answers to one three-number question
 constexpr int kMaxLines = 1000;     // grid lines of one family, at most
 constexpr int kMaxSteps = 1000;     // steps of one grid line or tick, at most
 
@@ -268,94 +264,70 @@ void ask_three(const char* family, bool degrees, float& vmin, float& vmax, float
     }
 }
 
+// An increment, asked until it is > 0 (the end of the input ends the run).
 float ask_increment(const std::string& prompt, float v) {
-    int ier = 0;
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        float w = v;
-        inrealdef(w, prompt, v, ier);
+    for (;;) {
+        const float w = ask_real(prompt, v);
         if (w > 0.0f) return w;
         warning_box(kSllgrid2, {"increment = " + fmt_f(w, 9, 3), "must be > 0", "==> WILL ASK AGAIN"});
     }
-    return v;
 }
 
-void grid_type_dialog(int& type) {
-    say("no grid ..........0");
-    say("regular grid .....1");
-    say("ticks out grid ...2");
-    say("ticks in  grid....3");
-    int ier = 0;
-    inintegvindef(type, "your choice", type, 0, 3, ier);
+// The grid types, listed without a frame of their own.
+int grid_type(const RoutineId& who, int type) {
+    Menu m{who, "your choice", type};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 0;
+    m.hi = 3;
+    m.item(0, "no grid ", "", 19).item(1, "regular grid ", "", 19);
+    m.item(2, "ticks out grid ", "", 19).item(3, "ticks in  grid", "", 19);
+    return m.ask();
+}
+
+// A real of the grid shown in 8 columns with 3 decimals.
+void real_row(Menu& m, int code, const std::string& label, float& v, const std::string& prompt) {
+    m.value(code, label, v, 8, 3, prompt).width(33);
 }
 
 // The menu of either grid on the values of g (a = first family of the menu).
 void grid_menu(const GridTexts& t, Grid& g) {
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        Menu m{t.who, "your choice", 99};
-        m.unknown = Unknown::pass;
-        m.body_at_level2 = true;
-        std::string title = t.title;
-        title.resize(43, ' ');
-        m.text(kDash43).text(title).text(kDash43);
-        const std::string a = t.a, b = t.b;
-        auto r = [](float v) { return fmt_f(v, 8, 3); };
-        m.item(10, a + " min, max and inc ", "", 33);
-        m.item(11, a + " minimum ", r(g.amin), 33).item(12, a + " maximum ", r(g.amax), 33);
-        m.item(13, a + " increment ", r(g.ainc), 33);
-        m.item(20, b + " min, max and inc ", "", 33);
-        m.item(21, b + " minimum ", r(g.bmin), 33).item(22, b + " maximum ", r(g.bmax), 33);
-        m.item(23, b + " increment ", r(g.binc), 33);
-        m.item(6, "nb of points to draw grid", fmt_i(g.nptgrid, 6), 33);
-        m.item(7, "nb of points to draw tick", fmt_i(g.nptick, 6), 33);
-        m.item(8, "grid type ", fmt_i(g.type, 6), 33);
-        m.item(9, std::string("tic size") + t.unit + " ", r(g.tic), 33);
+    Menu m{t.who, "your choice", 99};
+    m.unknown = Unknown::pass;
+    m.body_at_level2 = true;
+    std::string title = t.title;
+    title.resize(43, ' ');
+    m.text(kRule43).text(title).text(kRule43);
+    const std::string a = t.a, b = t.b;
+    auto r = [](const float& v) { return [&v] { return fmt_f(v, 8, 3); }; };
+    m.item(10, a + " min, max and inc ", "", 33).on_pick([&t, &g] {
+        ask_three(t.a, t.degrees, g.amin, g.amax, g.ainc);
+    });
+    real_row(m, 11, a + " minimum ", g.amin, a + " minimum");
+    real_row(m, 12, a + " maximum ", g.amax, a + " maximum");
+    m.item(13, a + " increment ", "", 33).shows(r(g.ainc)).on_pick([&g, a] {
+        g.ainc = ask_increment(a + " increment", g.ainc);
+    });
+    m.item(20, b + " min, max and inc ", "", 33).on_pick([&t, &g] {
+        ask_three(t.b, t.degrees, g.bmin, g.bmax, g.binc);
+    });
+    real_row(m, 21, b + " minimum ", g.bmin, b + " minimum");
+    real_row(m, 22, b + " maximum ", g.bmax, b + " maximum");
+    m.item(23, b + " increment ", "", 33).shows(r(g.binc)).on_pick([&g, b] {
+        g.binc = ask_increment(b + " increment", g.binc);
+    });
+    m.value(6, "nb of points to draw grid", g.nptgrid, 6, "nb of pts per grid line", 1, kMaxSteps).width(33);
+    m.value(7, "nb of points to draw tick", g.nptick, 6, "nb of pts per tick", 1, kMaxSteps).width(33);
+    m.item(8, "grid type ", "", 33).shows([&g] { return fmt_i(g.type, 6); }).on_pick([&t, &g] {
+        g.type = grid_type(t.who, g.type);
+    });
+    real_row(m, 9, std::string("tic size") + t.unit + " ", g.tic, t.degrees ? "tic size in degrees" : "tic size");
+    m.block([&g] {
         if ((g.type == 2 || g.type == 3) && g.nptick > std::max(2, g.nptgrid / 3))
-            m.text(kDash43).text("WARNING:").text("too many points for tick marks ?").text(kDash43);
-        m.text(kDash43).item(99, "EXIT ", "", 33);
-        const int ans = m.ask();
-        int ier = 0;
-        switch (ans) {
-            case 99:
-                return;
-            case 10:
-                ask_three(t.a, t.degrees, g.amin, g.amax, g.ainc);
-                break;
-            case 20:
-                ask_three(t.b, t.degrees, g.bmin, g.bmax, g.binc);
-                break;
-            case 11:
-                inrealdef(g.amin, a + " minimum", g.amin, ier);
-                break;
-            case 12:
-                inrealdef(g.amax, a + " maximum", g.amax, ier);
-                break;
-            case 13:
-                g.ainc = ask_increment(a + " increment", g.ainc);
-                break;
-            case 21:
-                inrealdef(g.bmin, b + " minimum", g.bmin, ier);
-                break;
-            case 22:
-                inrealdef(g.bmax, b + " maximum", g.bmax, ier);
-                break;
-            case 23:
-                g.binc = ask_increment(b + " increment", g.binc);
-                break;
-            case 9:
-                inrealdef(g.tic, t.degrees ? "tic size in degrees" : "tic size", g.tic, ier);
-                break;
-            case 6:
-                inintegvindef(g.nptgrid, "nb of pts per grid line", g.nptgrid, 1, kMaxSteps, ier);
-                break;
-            case 7:
-                inintegvindef(g.nptick, "nb of pts per tick", g.nptick, 1, kMaxSteps, ier);
-                break;
-            case 8:
-                grid_type_dialog(g.type);
-                break;
-            default:
-                break;
-        }
+            say({kRule43, "WARNING:", "too many points for tick marks ?", kRule43});
+    });
+    m.text(kRule43).item(99, "EXIT ", "", 33);
+    while (m.ask() != 99) {  // each pass asks; the end of the input ends the run
     }
 }
 
@@ -364,9 +336,9 @@ void grid_menu(const GridTexts& t, Grid& g) {
 // even modes run the menu.  True when the caller stores the result (every
 // mode but 3).
 bool grid_settings(const GridTexts& t, int mode, Grid& g, const Grid& stored, const Grid& startup) {
-    if (mode == 2 || mode == 3) g = stored;
-    if (mode == 4 || mode == 5) g = startup;
-    if (mode % 2 == 0) grid_menu(t, g);
+    if (stored_mode(mode)) g = stored;
+    if (defaults_mode(mode)) g = startup;
+    if (even(mode)) grid_menu(t, g);
     return mode != 3;
 }
 
@@ -511,13 +483,6 @@ void drawxygrid() {
         y = c;
     };
     grid_command(kDrawxygrid, "X-Y", g, same, lab, lab, "nb of X = cte lines:", "nb of Y = cte lines:");
-}
-
-void overlays_clear() {
-    llgrid = Llgrid{};
-    xygrid = Xygrid{};
-    contset = Contset{};
-    mapptset = Mapptset{};
 }
 
 }  // namespace vok

@@ -9,12 +9,13 @@
 #include "axes/blocks.hpp"
 #include "axes/runpoint.hpp"
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
 #include "console/fileopen.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/units.hpp"
 #include "maps/linerecords.hpp"
+#include "maps/mapframe.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "math/angles.hpp"
@@ -24,14 +25,11 @@
 
 namespace vok {
 
-Contset contset;
-
 namespace {
 
 constexpr RoutineId kContours1{"contours1  ", " 7.4", "13-05-2010"};
 constexpr int kUnit = 2;
 constexpr int kBuf = kMp;  // points of a curve, chunk or polygon
-const std::string kDash43(43, '-');
 const std::string kDash30(30, '-');
 const std::string kDash65(65, '-');
 
@@ -44,32 +42,17 @@ struct Window {
 };
 
 float reduce(float lon, float origin) {
-    float r = lon;
-    modulro(&r, &lon, 360.0f, origin, 1);
-    return r;
+    return reduce_lon(lon, origin);
 }
 
 void compute_window(Window& w) {
-    w.origin = w.longmin;
-    w.rmin = w.longmin;
-    w.rmax = reduce(w.longmax, w.longmin);
-    float range = w.rmax - w.longmin;
-    if (range == 0.0f) {
-        if (w.longmax - w.longmin <= 0.0f) {
-            warning_box(kContours1, {"INCONSISTENT BOUNDS", "longitude min = " + fmt_f(w.longmin, 9, 3),
-                                     "longitude max = " + fmt_f(w.longmax, 9, 3)});
-        } else {
-            w.rmax = w.longmin + 360.0f;
-            range = 360.0f;
-        }
-    }
-    const float gap = 360.0f - range;
-    if (gap > 0.0f) {
-        const float shift = std::min(0.5f * gap, 3.0f);
-        w.origin = w.longmin - shift;
-        w.rmin = reduce(w.longmin, w.origin);
-        w.rmax = reduce(w.longmax, w.origin);
-    }
+    const LonWindow l = lon_window(w.longmin, w.longmax);
+    if (!l.consistent)
+        warning_box(kContours1, {"INCONSISTENT BOUNDS", "longitude min = " + fmt_f(w.longmin, 9, 3),
+                                 "longitude max = " + fmt_f(w.longmax, 9, 3)});
+    w.origin = l.origin;
+    w.rmin = l.rmin;
+    w.rmax = l.rmax;
     w.set = true;
 }
 
@@ -181,14 +164,30 @@ LineRead next_point(const Reading& rd, float* v) {
     return r;
 }
 
+// A curve whose continuation records the file lacks: reported with the
+// line of its head, and not drawn.
+void utig_cut_box(const Reading& rd, long head, int npts) {
+    const int wanted = (std::min(npts, kBuf) - kUtigHeadPoints + kUtigContPoints - 1) / kUtigContPoints;
+    const long found = unit_lines_read(kUnit) - head;
+    warning_box(kContours1, {"CURVE CUT SHORT BY THE END OF THE FILE", "Contour  #       = " + fmt_i(rd.count + 1, 6),
+                             "head on line nb  = " + fmt_i(head, 6), "# of points      = " + fmt_i(npts, 6),
+                             "continuation lines expected = " + fmt_i(wanted, 6),
+                             "continuation lines found    = " + fmt_i(found, 6), "==> CURVE NOT DRAWN"});
+}
+
 // Kind 1, UTIG.  True at the normal end of the file.
 bool draw_utig(Reading& rd, bool clip) {
     auto& xp = cc2dbuff.xp;
     auto& yp = cc2dbuff.yp;
     for (;;) {
         int npts = 0;
+        const long head = unit_lines_read(kUnit) + 1;  // the file line of the curve's head
         const LineRead r = read_utig_curve(kUnit, &yp(1), &xp(1), kBuf, npts);
         if (r == LineRead::eof) return true;
+        if (r == LineRead::cut) {  // the reading ends normally after the box
+            utig_cut_box(rd, head, npts);
+            return true;
+        }
         if (r == LineRead::error) {
             read_error(rd);
             return false;
@@ -227,14 +226,19 @@ bool draw_ign(Reading& rd, bool clip) {
     c.w = rd.w;
     Pen pen;
     int k1 = 0, k2 = 0;  // codes of the line's start record
-    for (bool first = true;; first = false) {
+    for (bool first = true;;) {
+        bool blank = false;
         int c1 = 0, c2 = 0;
         float lon = 0, lat = 0;
-        const LineRead r = read_ign_point(kUnit, c1, c2, lon, lat);
+        const LineRead r = read_ign_point(kUnit, blank, c1, c2, lon, lat);
         if (r == LineRead::eof) return true;
         if (r == LineRead::error) {
             read_error(rd);
             return false;
+        }
+        if (blank) {  // no point: the line goes on across it
+            say(Ln().a("Blank line nb").a(fmt_i(unit_lines_read(kUnit), 5)).a("skipped"));
+            continue;
         }
         const bool starts = first || c1 != k1 || c2 != k2 || c1 == 3 || c1 == 4;
         if (starts) {
@@ -244,6 +248,7 @@ bool draw_ign(Reading& rd, bool clip) {
             if (level2()) say("|" + cell_i(rd.count, 6));
             c.start();
         }
+        first = false;
         if (clip)
             c.point(lon, lat);
         else
@@ -376,22 +381,28 @@ bool draw_gshhs(Reading& rd, bool clip) {
             continue;
         }
         // Chunks of up to 1000 points, each sharing its first point with the
-        // end of the one before.
+        // end of the one before.  A polygon that the file cuts short draws
+        // the points read, as the clipped drawing does.
         int filled = 0;  // points of the current chunk in xp, yp
+        auto draw_chunk = [&] {
+            if (filled < 2) return;
+            projlln(&xe(1), &ye(1), &xp(1), &yp(1), filled);
+            draw_projected(&xe(1), &ye(1), filled);
+            xp(1) = xp(filled);
+            yp(1) = yp(filled);
+            filled = 1;
+        };
         for (int i = 1; i <= h.npts; ++i) {
             float v[2];
             r = next_point(rd, v);
-            if (r != LineRead::ok) return r == LineRead::eof;
+            if (r != LineRead::ok) {
+                draw_chunk();
+                return r == LineRead::eof;
+            }
             ++filled;
             xp(filled) = rad(v[0]);
             yp(filled) = rad(v[1]);
-            if (filled == kBuf || (i == h.npts && filled > 1)) {
-                projlln(&xe(1), &ye(1), &xp(1), &yp(1), filled);
-                draw_projected(&xe(1), &ye(1), filled);
-                xp(1) = xp(filled);
-                yp(1) = yp(filled);
-                filled = 1;
-            }
+            if (filled == kBuf || i == h.npts) draw_chunk();
         }
     }
 }
@@ -594,18 +605,24 @@ void read_file(int kind, Window& w) {
     endpath();
     if (!normal) return;
     unit_close(kUnit);
-    say(kDash43);
+    say(kRule43);
     say("total nb of plotted curves =  " + fmt_i(rd.count, 6));
     say("input file " + rd.file + " closed");
     menutail();
 }
 
-void print_menu(const Window& w) {
-    say(kDash43);
-    say(" MAPPING CONTOURS");
-    say(kDash43);
-    say("Clipping on ................10 " + fmt_l(contset.lclip, 1));
-    if (contset.lclip && w.set) {
+// The menu of the command; its body only at output level 2.
+Menu contours_menu(Window& w) {
+    Menu m{kContours1, "type of line file", 99};
+    m.unknown = Unknown::pass;
+    m.body_at_level2 = true;
+    m.tail_at_level2 = true;
+    m.lo = 1;
+    m.hi = 99;
+    m.text(kRule43).text(" MAPPING CONTOURS").text(kRule43);
+    m.value(10, "Clipping on ", contset.lclip, "clip to grid bounds").width(30);
+    m.block([&w] {
+        if (!contset.lclip || !w.set) return;
         say("  _|_________________|_ latmax = " + fmt_f(w.latmax, 9, 3));
         say("   |                 |");
         say("   |                 |");
@@ -615,27 +632,24 @@ void print_menu(const Window& w) {
         say(fmt_f(w.longmin, 9, 3) + "       " + fmt_f(w.longmax, 9, 3));
         say(fmt_f(w.rmin, 9, 3) + "       " + fmt_f(w.rmax, 9, 3));
         say("Longitude origin = " + fmt_f(w.origin, 9, 3));
-    }
-    say("Nb of points for 1 deg .....11 " + fmt_f(contset.xnptdeg, 9, 3));
-    say(kDash30);
-    say("TYPE OF LINE FILE:");
-    say(" UTIG coast file.............1");
-    say(" IGN  coast file.............2");
-    say(" GEBCO file..................3");
-    say(" USGS ascii dump file .......4");
-    say(" GSHHS ascii polygon file ...5");
-    say(" Selection polygon file .....6");
-    say(kDash43);
-    say("EXIT .......................99");
-    menutail();
+    });
+    // A number of points that is not > 0 is ignored.
+    m.item(11, "Nb of points for 1 deg ", "", 30).shows([] { return fmt_f(contset.xnptdeg, 9, 3); }).on_pick([] {
+        const float v = ask_real("Nb of points for 1 deg (polygons)", contset.xnptdeg);
+        if (v > 0.0f) contset.xnptdeg = v;
+    });
+    m.text(kDash30).text("TYPE OF LINE FILE:");
+    m.item(1, " UTIG coast file", "", 30).item(2, " IGN  coast file", "", 30).item(3, " GEBCO file", "", 30);
+    m.item(4, " USGS ascii dump file ", "", 30).item(5, " GSHHS ascii polygon file ", "", 30);
+    m.item(6, " Selection polygon file ", "", 30);
+    m.text(kRule43).item(99, "EXIT ", "", 30);
+    return m;
 }
-
-constexpr int kMaxPasses = 100000;  // menu passes of one call
 
 }  // namespace
 
 void contours1(float longmin, float longmax, float latmin, float latmax, int mode) {
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kContours1);
         say("INITIALIZING MAP CONTOURS");
         contset.xnptdeg = 10.0f;
@@ -648,25 +662,13 @@ void contours1(float longmin, float longmax, float latmin, float latmax, int mod
     w.latmin = latmin;
     w.latmax = latmax;
     if (contset.lclip) compute_window(w);
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        submenuhead(kContours1);
-        if (level2()) print_menu(w);
-        int ans = 99, ier = 0;
-        inintegvindef(ans, "type of line file", 99, 1, 99, ier);
-        if (ans >= 1 && ans <= 6) {
-            read_file(ans, w);
-        } else if (ans == 10) {
-            bool b = contset.lclip;
-            inlogicdef(b, "clip to grid bounds", contset.lclip, ier);
-            contset.lclip = b;
-            if (b) compute_window(w);
-        } else if (ans == 11) {
-            float v = contset.xnptdeg;
-            inrealdef(v, "Nb of points for 1 deg (polygons)", contset.xnptdeg, ier);
-            if (v > 0.0f) contset.xnptdeg = v;
-        } else if (ans == 99) {
-            return;
-        }
+    const Menu m = contours_menu(w);
+    // Each pass reads one answer: the end of the input ends the run.
+    for (;;) {
+        const int ans = m.ask();
+        if (ans >= 1 && ans <= 6) read_file(ans, w);
+        if (ans == 10 && contset.lclip) compute_window(w);
+        if (ans == 99) return;
     }
 }
 

@@ -16,9 +16,6 @@ std::string squeezed(const std::string& rec, int a, int b) {
     return f;
 }
 
-constexpr int kUtigHeadPoints = 17;  // points held by a head record
-constexpr int kUtigContPoints = 20;  // points held by a continuation record
-
 LineRead next_record(int unit, std::string& rec) {
     switch (unit_read(unit, rec)) {
         case Rd::ok:
@@ -94,6 +91,7 @@ LineRead read_utig_curve(int unit, float* lat, float* lon, int maxpts, int& npts
     int i = kUtigHeadPoints;  // index of the next point
     while (i < nread) {
         r = next_record(unit, rec);
+        if (r == LineRead::eof) return LineRead::cut;
         if (r != LineRead::ok) return r;
         for (int k = 0; k < kUtigContPoints; ++k, ++i)
             if (!code_pair(rec, 1 + 4 * k, i)) return LineRead::error;
@@ -101,10 +99,12 @@ LineRead read_utig_curve(int unit, float* lat, float* lon, int maxpts, int& npts
     return LineRead::ok;
 }
 
-LineRead read_ign_point(int unit, int& code1, int& code2, float& lon, float& lat) {
+LineRead read_ign_point(int unit, bool& blank, int& code1, int& code2, float& lon, float& lat) {
     std::string rec;
     const LineRead r = next_record(unit, rec);
     if (r != LineRead::ok) return r;
+    blank = blank_line(rec);
+    if (blank) return LineRead::ok;
     if (!fixed_int(rec, 1, 1, code1) || !fixed_int(rec, 2, 2, code2) || !fixed_real(rec, 4, 12, 4, lon) ||
         !fixed_real(rec, 14, 22, 4, lat))
         return LineRead::error;

@@ -2,8 +2,10 @@
 // of the six kinds, read from a file open on a unit.  Every coordinate is
 // handed on in decimal degrees, as read.
 //
-// A read ends in one of three states: data read, end of the file, or a read
-// error (a field that is not a number, a failing input operation).
+// A read ends in one of four states: data read, end of the file, the end of
+// the file inside a group of records that belong together (a UTIG curve
+// short of continuation records), or a read error (a field that is not a
+// number, a failing input operation).
 #pragma once
 
 #include <string>
@@ -11,7 +13,7 @@
 
 namespace vok {
 
-enum class LineRead { ok, eof, error };
+enum class LineRead { ok, eof, cut, error };
 
 // A real of a fixed-column field (columns a..b, 1-based) with d implied
 // decimals: blanks anywhere in the field are ignored, an all-blank field is
@@ -27,14 +29,20 @@ LineRead free_values(int unit, int n, std::vector<std::string>& out);
 // The same for n reals.
 LineRead free_reals(int unit, int n, float* v);
 
+// Kind 1 (UTIG): points held by a head record and by a continuation record.
+constexpr int kUtigHeadPoints = 17;
+constexpr int kUtigContPoints = 20;
 // Kind 1 (UTIG): one curve.  npts receives the curve's number of points
 // (the count of its head halved); lat, lon the first min(npts, maxpts) points
 // decoded (lat(i) = lat(i-1) + 5 - code).  Continuation records beyond point
-// maxpts are not read.  End of file inside a curve is eof.
+// maxpts are not read.  End of file before a head is eof; within the
+// continuation records of a curve it is cut (npts is the head's).
 LineRead read_utig_curve(int unit, float* lat, float* lon, int maxpts, int& npts);
 
-// Kind 2 (IGN): one point record with its two code digits.
-LineRead read_ign_point(int unit, int& code1, int& code2, float& lon, float& lat);
+// Kind 2 (IGN): one point record with its two code digits; blank is true for
+// a record of blanks, which holds no point (codes and coordinates not
+// decoded).
+LineRead read_ign_point(int unit, bool& blank, int& code1, int& code2, float& lon, float& lat);
 
 // Kind 4 (USGS ASCII dump): one record; blank is true for an all-blank
 // record (lat, lon not decoded).

@@ -1,16 +1,16 @@
-// The location map command (main menu 310): settings, entry checks, menu,
-// the plot window, and the map run that draws grid, line files, map points,
-// fault and tensor locations and their symbols.
+// The location map command (main menu 310): entry checks, the menu table,
+// its settings switch, the plot step, and the map run that draws grid, line
+// files, map points, fault and tensor locations and their symbols.
 #include "maps/locmap.hpp"
 
 #include <algorithm>
 #include <string>
 
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/runinfo.hpp"
 #include "faultlib/slipline.hpp"
 #include "faults/blocks.hpp"
@@ -31,14 +31,10 @@
 
 namespace vok {
 
-Mapset mapset;
-
 namespace {
 
 constexpr RoutineId kFsxsttmap{"fsxsttmap  ", " 3.4", "29-04-2010"};
-constexpr int kMaxPasses = 100000;  // menu passes of one visit
-constexpr int kMaxMap = 800;        // data mapped at most
-const std::string kDash43(43, '-');
+constexpr int kMaxMap = 800;  // data mapped at most
 const std::string kDash29(29, '-');
 const std::string kDash30(30, '-');
 const std::string kEq36(36, '=');
@@ -54,14 +50,6 @@ struct Visit {
 
 std::string yn(bool b) {
     return fmt_l(b, 1);
-}
-
-// The real column of fault variable iv, or 0 when it is not laid out.
-int fs_col(int iv) {
-    const Fsblk1& f = fsblk1;
-    if (iv < 1 || iv > f.nvarfs || iv > kMaxVarFs) return 0;
-    const int c = f.jfsacol(iv);
-    return (c >= 1 && c <= kMaxRColFs) ? c : 0;
 }
 
 std::string il(std::string_view label, int v) {
@@ -110,73 +98,88 @@ void entry(Visit& v) {
     v.nsttmap = v.isttmap2 - v.isttmap1 + 1;
 }
 
-void print_body(const Visit& v) {
-    const Mapset& m = mapset;
-    say(kDash43);
-    say("PLOT PARAMS");
-    say(kDash43);
-    say("plot file name: " + m.plfilmap.substr(0, 20));
-    say("scaling ....................10");
-    say("use projection .............13 " + yn(m.lprojmap));
-    say("set map projection .........14");
-    say("plot params ................15");
-    say("close file = end plot ......20");
-    say("open plot file  ............30");
-    say("Plot contours ..............51 " + yn(m.lcontmap));
-    say("Plot location symbols ......52 " + yn(m.lptmap));
-    say(m.lprojmap ? "lat long grid ..............53" : "X Y grid ...................53");
-    say("scale to fit grid ..........54 " + yn(m.lscalemap));
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    say(kDash29);
-    say("map faults                    : " + yn(v.lmapfs));
-    if (v.lmapfs) {
-        say(il("nb of faults to map           :", v.nfsmap));
-        say(il("initial fault to map .......101", v.ifsmap1));
-        say(il("final   fault to map .......102", v.ifsmap2));
-        say("Fault symbols ..............103");
-        say("Fault map symbols ..........104");
-        say(il("Nodal planes to plot .......105", m.inpmap));
-        say("map fault locations ........151 " + yn(m.lfsloc));
-        say("map fault directions .......152 " + yn(m.lfsdir));
-        say("map slip  directions .......153 " + yn(m.lfsslip));
-    }
-    ilist = 0;
-    stt_status(ilist, iocom.lunout, 1);
-    say(kDash29);
-    say("map stress tensors            : " + yn(v.lmapstt));
-    if (v.lmapstt) {
-        say(il("nb of tensors to map          :", v.nsttmap));
-        say(il("initial tensor to map ......201", v.isttmap1));
-        say(il("final   tensor to map ......202", v.isttmap2));
-        say("Stress symbols .............203");
-        say("Stress map symbols .........204");
-        say("Write stress variables .....210 " + yn(m.lsttlist));
-        say("map stress location ........251 " + yn(m.lsttloc));
-        if (sttblk1.lsttflag(3)) say("map sh directions ..........252 " + yn(m.lshdir));
-    }
-    say(kDash43);
-    say("RUN => CREATE MAP .........1000");
-    say("RETURN TO MAIN ..............99");
+// ---- the menu -------------------------------------------------------------------
+// A yes-no row: the flag after the code, asked with the prompt when chosen
+// (shown or not).
+void flag_row(Menu& m, int code, std::string_view label, bool& b, std::string_view prompt, int width,
+              bool shown = true) {
+    m.item(code, label, "", width, shown).shows([&b] { return yn(b); }).on_pick([&b, q = std::string(prompt)] {
+        b = ask_yes(q, b);
+    });
 }
 
+// The menu of one pass; its body only at output level 2.  The items of a set
+// that is not mapped are hidden, not removed: typed anyway they run.
+Menu map_menu(const Visit& v) {
+    Mapset& s = mapset;
+    Menu m{kFsxsttmap, "your choice", kMenuUnknown};
+    m.unknown = Unknown::pass;
+    m.body_at_level2 = true;
+    m.tail_at_level2 = true;
+    m.text(kRule43).text("PLOT PARAMS").text(kRule43);
+    m.text("plot file name: " + s.plfilmap.substr(0, 20));
+    m.item(10, "scaling ", "", 30);
+    flag_row(m, 13, "use projection ", s.lprojmap, "project coordinates", 30);
+    m.item(14, "set map projection ", "", 30).item(15, "plot params ", "", 30);
+    m.item(20, "close file = end plot ", "", 30).item(30, "open plot file  ", "", 30);
+    flag_row(m, 51, "Plot contours ", s.lcontmap, "Plot contours", 30);
+    flag_row(m, 52, "Plot location symbols ", s.lptmap, "symbol lat-long", 30);
+    m.item(53, s.lprojmap ? "lat long grid " : "X Y grid ", "", 30);
+    flag_row(m, 54, "scale to fit grid ", s.lscalemap, "scale plot to grid", 30);
+
+    const bool f = v.lmapfs;
+    m.block([f, n = v.nfsmap] {
+        int ilist = 0;
+        fs_status(ilist, iocom.lunout, 1);
+        say(kDash29);
+        say("map faults                    : " + yn(f));
+        if (f) say(il("nb of faults to map           :", n));
+    });
+    m.item(101, "initial fault to map ", fmt_i(v.ifsmap1, 6), 31, f);
+    m.item(102, "final   fault to map ", fmt_i(v.ifsmap2, 6), 31, f);
+    m.item(103, "Fault symbols ", "", 31, f).item(104, "Fault map symbols ", "", 31, f);
+    m.item(105, "Nodal planes to plot ", fmt_i(s.inpmap, 6), 31, f);
+    flag_row(m, 151, "map fault locations ", s.lfsloc, "map fault locations", 31, f);
+    flag_row(m, 152, "map fault directions ", s.lfsdir, "map fault directions", 31, f);
+    flag_row(m, 153, "map slip  directions ", s.lfsslip, "map slip directions", 31, f);
+
+    const bool t = v.lmapstt;
+    m.block([t, n = v.nsttmap] {
+        int ilist = 0;
+        stt_status(ilist, iocom.lunout, 1);
+        say(kDash29);
+        say("map stress tensors            : " + yn(t));
+        if (t) say(il("nb of tensors to map          :", n));
+    });
+    m.item(201, "initial tensor to map ", fmt_i(v.isttmap1, 6), 31, t);
+    m.item(202, "final   tensor to map ", fmt_i(v.isttmap2, 6), 31, t);
+    m.item(203, "Stress symbols ", "", 31, t).item(204, "Stress map symbols ", "", 31, t);
+    flag_row(m, 210, "Write stress variables ", s.lsttlist, "list stress params on screen", 31, t);
+    flag_row(m, 251, "map stress location ", s.lsttloc, "map stress location", 31, t);
+    flag_row(m, 252, "map sh directions ", s.lshdir, "map sh directions", 31, t && sttblk1.lsttflag(3));
+    m.text(kRule43).item(1000, "RUN => CREATE MAP ", "", 31).item(99, "RETURN TO MAIN ", "", 31);
+    return m;
+}
+
+// The nodal planes drawn: all, the first or the second.
 void nodal_planes() {
     const int nm = fsblk1.nmultfs;
-    say(kDash30);
-    say("NODAL PLANES TO PLOT:");
-    say(il("Available nodal planes      :", nm));
-    say(il("Current set up              :", mapset.inpmap));
-    say("All available...............0");
-    say("First  only ................1");
-    if (nm >= 2) say("Second only ................2");
-    say(kDash30);
-    int ier = 0;
-    inintegvindef(mapset.inpmap, "your choice", mapset.inpmap, 0, std::max(nm, 0), ier);
+    Menu m{kFsxsttmap, "your choice", mapset.inpmap};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.unknown = Unknown::pass;
+    m.lo = 0;
+    m.hi = std::max(nm, 0);
+    m.text(kDash30).text("NODAL PLANES TO PLOT:");
+    m.text(il("Available nodal planes      :", nm)).text(il("Current set up              :", mapset.inpmap));
+    m.item(0, "All available").item(1, "First  only ").item(2, "Second only ", "", 29, nm >= 2);
+    m.text(kDash30);
+    mapset.inpmap = m.ask();
 }
 
-// Range prompts; refused with a warning when the set is empty.
+// The first or last datum of a set to map; refused with a warning when the
+// set is empty.
 void range_item(int ans, Visit& v) {
-    int ier = 0;
     const bool faults = ans < 200;
     const int n = faults ? fsblk1.nfs : sttblk1.nstt;
     if (n < 1) {
@@ -186,22 +189,94 @@ void range_item(int ans, Visit& v) {
     }
     int& first = faults ? v.ifsmap1 : v.isttmap1;
     int& last = faults ? v.ifsmap2 : v.isttmap2;
-    const char* what = faults ? "fault" : "tensor";
+    const std::string what = faults ? "fault" : "tensor";
     if (ans % 100 == 1)
-        inintegvindef(first, std::string("initial ") + what + " to map", first, 1, std::min(last, kMaxMap), ier);
+        first = ask_int("initial " + what + " to map", first, 1, std::min(last, kMaxMap));
     else
-        inintegvindef(last, std::string("final ") + what + " to map", last, first, std::min(n, kMaxMap), ier);
+        last = ask_int("final " + what + " to map", last, first, std::min(n, kMaxMap));
     (faults ? v.nfsmap : v.nsttmap) = last - first + 1;
 }
 
-void yes_no(bool& b, const char* prompt) {
-    int ier = 0;
-    inlogicdef(b, prompt, b, ier);
+// The settings items that are not yes-no rows.
+void apply_setting(int ans, Visit& v) {
+    Mapset& m = mapset;
+    switch (ans) {
+        case 10: {
+            int isub = m.isubmap;
+            ssubplot(isub, 1);
+            float x0 = 0, y0 = 0, xx = 0, xy = 0, yx = 0, yy = 0;
+            sus2cm1(x0, y0, xx, xy, yx, yy, 2);
+            break;
+        }
+        case 14: {
+            int ip = 0;
+            sprojll2(ip, 2);
+            break;
+        }
+        case 15:
+            splotparam2(0);
+            break;
+        case 53: {
+            float a[7] = {};
+            int b[3] = {};
+            if (m.lprojmap)
+                sllgrid2(a[0], a[1], a[2], a[3], a[4], a[5], b[0], a[6], b[1], b[2], 2);
+            else
+                sxygrid(a[0], a[1], a[2], a[3], a[4], a[5], b[0], a[6], b[1], b[2], 2);
+            break;
+        }
+        case 101:
+        case 102:
+        case 201:
+        case 202:
+            range_item(ans, v);
+            break;
+        case 103:
+            sfs(2);
+            break;
+        case 104: {
+            float z = 0;
+            int loc = 0, st = 0, dr = 0, sl = 0;
+            smapfs(z, loc, st, dr, sl, 2);
+            break;
+        }
+        case 105:
+            nodal_planes();
+            break;
+        case 203:
+            sstt(2);
+            break;
+        case 204: {
+            float z1 = 0, z2 = 0;
+            int e = 0, sh = 0;
+            smapsh2(z1, z2, e, sh, 2);
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 void open_plot(Visit& v) {
     plinit(mapset.plfilmap, 2);
     if (iocom.lplotop) save_text_height(v);
+}
+
+// The plot closed (20), opened (30) or given a new page (1000, opened first
+// when it is closed); true when the map is drawn next.
+bool plot_step(int ans, Visit& v) {
+    if (ans == 20) {
+        plend();
+        return false;
+    }
+    if (ans != 30 && ans != 1000) return false;
+    if (!iocom.lplotop)
+        open_plot(v);
+    else if (ans == 1000)
+        newpage();
+    else
+        plinit(mapset.plfilmap, 2);
+    return ans == 1000 && iocom.lplotop;
 }
 
 void framed(std::initializer_list<std::string_view> lines) {
@@ -287,9 +362,10 @@ void tensor_table(const Visit& v) {
     say(kEq36);
 }
 
-void map_run(Visit& v) {
-    Mapset& m = mapset;
-    int isub = m.isubmap;
+// The subplot of the map and the caption blocks at the top of the page: the
+// run in the middle, the fault set on the left, the tensor set on the right.
+void caption_stage() {
+    int isub = mapset.isubmap;
     ssubplot(isub, 1);
     int keep_align = 0;
     stextalign(keep_align, 3);
@@ -304,14 +380,24 @@ void map_run(Visit& v) {
     stextalign(a, 1);
     cmplotdatainfo0(caption_summary(stt_summary()), 19.0f, 28.0f);
     stextalign(keep_align, 1);
-    if (m.lscalemap) scale_to_grid();
-    if (m.lprojmap) {
+}
+
+// The subplot scaled to the grid when asked, then the grid.
+void grid_stage() {
+    if (mapset.lscalemap) scale_to_grid();
+    if (mapset.lprojmap) {
         framed({"PLOTTING LAT LONG GRID"});
         drawllgrid();
     } else {
         framed({"PLOTTING X - Y GRID"});
         drawxygrid();
     }
+}
+
+// The line files within the grid window and the map points (whose menu may
+// turn the projection of the map on or off).
+void overlay_stage() {
+    Mapset& m = mapset;
     if (m.lcontmap) {
         if (m.lprojmap) {
             framed({"PLOTTING LAT LONG CONTOURS"});
@@ -327,31 +413,53 @@ void map_run(Visit& v) {
         framed({"PLOTTING LOCATIONS"});
         mappoint(m.lprojmap, 0);
     }
+}
+
+// Where the symbols of one run go: the mapped range of each set and the
+// positions of its data (null when the set is not drawn).
+struct MapPass {
+    int i1 = 1, nf = 0;  // first fault and number of faults
+    int k1 = 1, ns = 0;  // first tensor and number of tensors
+    const float* xf = nullptr;
+    const float* yf = nullptr;
+    const float* xs = nullptr;
+    const float* ys = nullptr;
+};
+
+// The positions of the mapped data: projected into the work columns (faults
+// 10, 11; tensors 16, 17) on a projected map, the coordinate columns
+// themselves on a plain one.
+MapPass location_stage(const Visit& v) {
+    const Mapset& m = mapset;
     Fsblk1& f = fsblk1;
     Sttblk1& s = sttblk1;
     if (!v.lmapfs && (m.lfsloc || m.lfsdir || m.lfsslip)) no_mapping_box(true);
     if (!v.lmapstt && (m.lsttloc || m.lshdir || m.lsttlist)) no_mapping_box(false);
     const bool faults = v.lmapfs && (m.lfsloc || m.lfsdir || m.lfsslip);
     const bool tensors = v.lmapstt && (m.lsttloc || m.lshdir);
+    MapPass p;
+    p.i1 = v.ifsmap1;
+    p.nf = v.nfsmap;
+    p.k1 = v.isttmap1;
+    p.ns = v.nsttmap;
     int jcfs[2] = {0, 0}, jcst[2] = {0, 0};
-    const int fx = fs_col(f.ivccfs(1)), fy = fs_col(f.ivccfs(2));
+    const int fx = fs_col(f.ivccfs(1), 1), fy = fs_col(f.ivccfs(2), 1);
     const int sx = stt_col(s.ivccstt(1), 1), sy = stt_col(s.ivccstt(2), 1);
-    const int i1 = v.ifsmap1, nf = v.nfsmap, k1 = v.isttmap1, ns = v.nsttmap;
     if (m.lprojmap) {
         framed({"PROJECTING LOCATIONS", "Input = (Long, Lat) --> (X, Y)"});
         if (faults && fx > 0 && fy > 0) {
             say("PROJECTING FAULT LOCATIONS");
-            deg2rad(&f.rfs(i1, 10), &f.rfs(i1, fx), nf);
-            deg2rad(&f.rfs(i1, 11), &f.rfs(i1, fy), nf);
-            projlln(&f.rfs(i1, 10), &f.rfs(i1, 11), &f.rfs(i1, 10), &f.rfs(i1, 11), nf);
+            deg2rad(&f.rfs(p.i1, 10), &f.rfs(p.i1, fx), p.nf);
+            deg2rad(&f.rfs(p.i1, 11), &f.rfs(p.i1, fy), p.nf);
+            projlln(&f.rfs(p.i1, 10), &f.rfs(p.i1, 11), &f.rfs(p.i1, 10), &f.rfs(p.i1, 11), p.nf);
             jcfs[0] = 10;
             jcfs[1] = 11;
         }
         if (tensors && sx > 0 && sy > 0) {
             say("PROJECTING STRESS LOCATIONS");
-            deg2rad(&s.rstt(k1, 16), &s.rstt(k1, sx), ns);
-            deg2rad(&s.rstt(k1, 17), &s.rstt(k1, sy), ns);
-            projlln(&s.rstt(k1, 16), &s.rstt(k1, 17), &s.rstt(k1, 16), &s.rstt(k1, 17), ns);
+            deg2rad(&s.rstt(p.k1, 16), &s.rstt(p.k1, sx), p.ns);
+            deg2rad(&s.rstt(p.k1, 17), &s.rstt(p.k1, sy), p.ns);
+            projlln(&s.rstt(p.k1, 16), &s.rstt(p.k1, 17), &s.rstt(p.k1, 16), &s.rstt(p.k1, 17), p.ns);
             jcst[0] = 16;
             jcst[1] = 17;
         }
@@ -368,72 +476,107 @@ void map_run(Visit& v) {
             jcst[1] = sy;
         }
     }
-    const bool fpos = faults && jcfs[0] > 0 && jcfs[1] > 0;
-    const bool spos = tensors && jcst[0] > 0 && jcst[1] > 0;
-    const float* xf = fpos ? &f.rfs(i1, jcfs[0]) : nullptr;
-    const float* yf = fpos ? &f.rfs(i1, jcfs[1]) : nullptr;
-    if (fpos && m.lfsloc) {
-        framed({"PLOTTING FAULT LOCATIONS"});
-        int keep = 0;
-        ssymboltype(keep, 3);
+    if (faults && jcfs[0] > 0 && jcfs[1] > 0) {
+        p.xf = &f.rfs(p.i1, jcfs[0]);
+        p.yf = &f.rfs(p.i1, jcfs[1]);
+    }
+    if (tensors && jcst[0] > 0 && jcst[1] > 0) {
+        p.xs = &s.rstt(p.k1, jcst[0]);
+        p.ys = &s.rstt(p.k1, jcst[1]);
+    }
+    return p;
+}
+
+// The location symbols of those of n points inside the frame, with the
+// symbol type of the map symbols; the plot's symbol type is given back after.
+void location_symbols(const MapFrame& frame, const char* title, int type, const float* x, const float* y, int n) {
+    framed({title});
+    int keep = 0;
+    ssymboltype(keep, 3);
+    ssymboltype(type, 1);
+    frame.markers(x, y, n);
+    ssymboltype(keep, 1);
+}
+
+// The fault locations, then the strike and dip-rake marks and the slip
+// arrows of the nodal planes drawn, cut at the frame.
+void fault_stage(const MapPass& p, const MapFrame& frame) {
+    const Mapset& m = mapset;
+    Fsblk1& f = fsblk1;
+    if (!p.xf) return;
+    if (m.lfsloc) {
         float z = 0;
         int loc = 0, st = 0, dr = 0, sl = 0;
         smapfs(z, loc, st, dr, sl, 3);
-        ssymboltype(loc, 1);
-        symbols_projected(xf, yf, nf);
-        ssymboltype(keep, 1);
+        location_symbols(frame, "PLOTTING FAULT LOCATIONS", loc, p.xf, p.yf, p.nf);
     }
-    if (fpos && f.lfsflag(1) && (m.lfsdir || m.lfsslip)) {
-        const int p1 = m.inpmap != 0 ? m.inpmap : 1;
-        const int p2 = m.inpmap != 0 ? m.inpmap : f.nmultfs;
-        auto cols = [&](int p, int& ca, int& cd, int& cr) {
-            ca = p >= 1 && p <= kMaxPlanFs ? fs_col(f.ivazi(p)) : 0;
-            cd = p >= 1 && p <= kMaxPlanFs ? fs_col(f.ivdip(p)) : 0;
-            cr = p >= 1 && p <= kMaxPlanFs ? fs_col(f.ivrak(p)) : 0;
-            return ca > 0 && cd > 0 && cr > 0;
-        };
-        if (m.lfsdir) {
-            framed({"PLOTTING FAULT DIRECTIONS"});
-            for (int p = p1; p <= p2; ++p) {
-                int ca = 0, cd = 0, cr = 0;
-                if (cols(p, ca, cd, cr)) dmapfs(xf, yf, &f.rfs(i1, ca), &f.rfs(i1, cd), &f.rfs(i1, cr), nf);
-            }
-        }
-        if (m.lfsslip) {
-            say(kEq36);
-            say("PLOTTING SLIP DIRECTIONS");
-            for (int p = p1; p <= p2; ++p) {
-                int ca = 0, cd = 0, cr = 0;
-                if (!cols(p, ca, cd, cr)) continue;
-                say("Getting Azimuth nodal plane # " + fmt_i(p, 3));
-                sdr2ap(&f.rfs(i1, 12), &f.rfs(i1, 13), &f.rfs(i1, ca), &f.rfs(i1, cd), &f.rfs(i1, cr), nf);
-                say("Mapping nodal plane # " + fmt_i(p, 3));
-                dmapslip(xf, yf, &f.rfs(i1, 12), &f.rfs(i1, 13), nf);
-            }
-            say(kEq36);
+    if (!f.lfsflag(1) || !(m.lfsdir || m.lfsslip)) return;
+    const int p1 = m.inpmap != 0 ? m.inpmap : 1;
+    const int p2 = m.inpmap != 0 ? m.inpmap : f.nmultfs;
+    const int i1 = p.i1;
+    auto cols = [&f](int k, int& ca, int& cd, int& cr) {
+        ca = k >= 1 && k <= kMaxPlanFs ? fs_col(f.ivazi(k), 1) : 0;
+        cd = k >= 1 && k <= kMaxPlanFs ? fs_col(f.ivdip(k), 1) : 0;
+        cr = k >= 1 && k <= kMaxPlanFs ? fs_col(f.ivrak(k), 1) : 0;
+        return ca > 0 && cd > 0 && cr > 0;
+    };
+    if (m.lfsdir) {
+        framed({"PLOTTING FAULT DIRECTIONS"});
+        for (int k = p1; k <= p2; ++k) {
+            int ca = 0, cd = 0, cr = 0;
+            if (cols(k, ca, cd, cr)) dmapfs(p.xf, p.yf, &f.rfs(i1, ca), &f.rfs(i1, cd), &f.rfs(i1, cr), p.nf, frame);
         }
     }
-    const float* xs = spos ? &s.rstt(k1, jcst[0]) : nullptr;
-    const float* ys = spos ? &s.rstt(k1, jcst[1]) : nullptr;
-    if (spos && m.lsttloc) {
-        framed({"PLOTTING STRESS LOCATIONS"});
-        int keep = 0;
-        ssymboltype(keep, 3);
+    if (m.lfsslip) {
+        say(kEq36);
+        say("PLOTTING SLIP DIRECTIONS");
+        for (int k = p1; k <= p2; ++k) {
+            int ca = 0, cd = 0, cr = 0;
+            if (!cols(k, ca, cd, cr)) continue;
+            say("Getting Azimuth nodal plane # " + fmt_i(k, 3));
+            sdr2ap(&f.rfs(i1, 12), &f.rfs(i1, 13), &f.rfs(i1, ca), &f.rfs(i1, cd), &f.rfs(i1, cr), p.nf);
+            say("Mapping nodal plane # " + fmt_i(k, 3));
+            dmapslip(p.xf, p.yf, &f.rfs(i1, 12), &f.rfs(i1, 13), p.nf, frame);
+        }
+        say(kEq36);
+    }
+}
+
+// The tensor locations, then the horizontal-stress symbols, cut at the frame.
+void stress_stage(const MapPass& p, const MapFrame& frame) {
+    const Mapset& m = mapset;
+    Sttblk1& s = sttblk1;
+    if (!p.xs) return;
+    if (m.lsttloc) {
         float z1 = 0, z2 = 0;
         int epi = 0, sh = 0;
         smapsh2(z1, z2, epi, sh, 3);
-        ssymboltype(epi, 1);
-        symbols_projected(xs, ys, ns);
-        ssymboltype(keep, 1);
+        location_symbols(frame, "PLOTTING STRESS LOCATIONS", epi, p.xs, p.ys, p.ns);
     }
-    if (spos && m.lshdir && s.lsttflag(3)) {
+    if (m.lshdir && s.lsttflag(3)) {
         const int caz = stt_col(s.ivazsh, 1), cisv = stt_col(s.ivisv, 2);
         if (caz > 0 && cisv > 0) {
             framed({"PLOTTING STRESS DIRECTIONS"});
-            dmapsh2(xs, ys, &s.rstt(k1, caz), &s.istt(k1, cisv), ns);
+            dmapsh2(p.xs, p.ys, &s.rstt(p.k1, caz), &s.istt(p.k1, cisv), p.ns, frame);
         }
     }
-    if (m.lsttlist && v.lmapstt) tensor_table(v);
+}
+
+// One map on the open plot.  The symbols of the data are cut at the frame
+// of the grid, as the map then stands (the map-point menu may have turned
+// the projection on or off).  Points beyond the reach of the projection are
+// reported once for the whole map, when it is drawn.
+void map_run(const Visit& v) {
+    FarPoints far;
+    caption_stage();
+    grid_stage();
+    overlay_stage();
+    const MapPass p = location_stage(v);
+    const MapFrame frame = MapFrame::of_grid(mapset.lprojmap);
+    fault_stage(p, frame);
+    stress_stage(p, frame);
+    far.report();
+    if (mapset.lsttlist && v.lmapstt) tensor_table(v);
 }
 
 void defaults(int mode) {
@@ -462,120 +605,18 @@ void defaults(int mode) {
 }  // namespace
 
 void fsxsttmap(int mode) {
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         defaults(5);
         return;
     }
     Visit v;
     entry(v);
-    Mapset& m = mapset;
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        submenuhead(kFsxsttmap);
-        if (iocom.lwito(2)) {
-            print_body(v);
-            menutail();
-        }
-        int ans = 0, ier = 0;
-        ininteg1(ans, "your choice", ier);
-        switch (ans) {
-            case 10: {
-                int isub = m.isubmap;
-                ssubplot(isub, 1);
-                float x0 = 0, y0 = 0, xx = 0, xy = 0, yx = 0, yy = 0;
-                sus2cm1(x0, y0, xx, xy, yx, yy, 2);
-                break;
-            }
-            case 13:
-                yes_no(m.lprojmap, "project coordinates");
-                break;
-            case 14: {
-                int ip = 0;
-                sprojll2(ip, 2);
-                break;
-            }
-            case 15:
-                splotparam2(0);
-                break;
-            case 20:
-                plend();
-                break;
-            case 51:
-                yes_no(m.lcontmap, "Plot contours");
-                break;
-            case 52:
-                yes_no(m.lptmap, "symbol lat-long");
-                break;
-            case 53: {
-                float a[7] = {};
-                int b[3] = {};
-                if (m.lprojmap)
-                    sllgrid2(a[0], a[1], a[2], a[3], a[4], a[5], b[0], a[6], b[1], b[2], 2);
-                else
-                    sxygrid(a[0], a[1], a[2], a[3], a[4], a[5], b[0], a[6], b[1], b[2], 2);
-                break;
-            }
-            case 54:
-                yes_no(m.lscalemap, "scale plot to grid");
-                break;
-            case 101:
-            case 102:
-            case 201:
-            case 202:
-                range_item(ans, v);
-                break;
-            case 103:
-                sfs(2);
-                break;
-            case 104: {
-                float z = 0;
-                int loc = 0, st = 0, dr = 0, sl = 0;
-                smapfs(z, loc, st, dr, sl, 2);
-                break;
-            }
-            case 105:
-                nodal_planes();
-                break;
-            case 151:
-                yes_no(m.lfsloc, "map fault locations");
-                break;
-            case 152:
-                yes_no(m.lfsdir, "map fault directions");
-                break;
-            case 153:
-                yes_no(m.lfsslip, "map slip directions");
-                break;
-            case 203:
-                sstt(2);
-                break;
-            case 204: {
-                float z1 = 0, z2 = 0;
-                int e = 0, sh = 0;
-                smapsh2(z1, z2, e, sh, 2);
-                break;
-            }
-            case 210:
-                yes_no(m.lsttlist, "list stress params on screen");
-                break;
-            case 251:
-                yes_no(m.lsttloc, "map stress location");
-                break;
-            case 252:
-                yes_no(m.lshdir, "map sh directions");
-                break;
-            default:
-                break;
-        }
-        if (ans == 20) continue;
-        if (iocom.lplotop && ans == 1000) {
-            newpage();
-        } else if (iocom.lplotop && ans == 30) {
-            plinit(m.plfilmap, 2);
-        } else if (!iocom.lplotop && (ans == 30 || ans == 1000)) {
-            open_plot(v);
-        } else if (ans == 99) {
-            break;
-        }
-        if (ans == 1000 && iocom.lplotop) map_run(v);
+    // Each pass reads one answer: the end of the input ends the run.
+    for (;;) {
+        const int ans = map_menu(v).ask();
+        apply_setting(ans, v);
+        if (ans == 99) break;
+        if (plot_step(ans, v)) map_run(v);
     }
     if (iocom.lplotop) stextsize(v.text_height, 1);
 }

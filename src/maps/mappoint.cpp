@@ -2,13 +2,15 @@
 // projected or taken as x-y, marked with their own symbol and listed.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "axes/blocks.hpp"
 #include "colfile/colfile.hpp"
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
+#include "console/units.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "math/angles.hpp"
@@ -17,14 +19,10 @@
 
 namespace vok {
 
-Mapptset mapptset;
-
 namespace {
 
 constexpr RoutineId kMappoint{"mappoint   ", " 2.3", "16-04-2010"};
 constexpr int kUnit = 12;
-constexpr int kMaxPasses = 100000;  // menu passes of one call
-const std::string kDash43(43, '-');
 const std::string kSep(22, '=');
 
 // One visit of the menu.
@@ -57,6 +55,72 @@ void listing(const Visit& v) {
     say(kSep);
 }
 
+// The range a map accepts for a point in degrees: any latitude of the
+// sphere, and a longitude given at most once around either way (east or
+// west of Greenwich, 0 to 360, or across the date line).
+constexpr float kMaxLat = 90.0f, kMaxLon = 360.0f;
+
+bool on_the_map(float lon, float lat) {
+    return lat >= -kMaxLat && lat <= kMaxLat && lon >= -kMaxLon && lon <= kMaxLon;
+}
+
+const char* const kRangeLine = "accepted: latitude in [-90, 90], longitude in [-360, 360]";
+
+// The file line of each data record of a column file with iskip header
+// lines (the column reader skips blank data lines); 0 where the file cannot
+// tell.
+std::vector<long> record_lines(const std::string& file, int iskip, int n) {
+    std::vector<long> at(static_cast<std::size_t>(n), 0);
+    if (!unit_open(kUnit, file, OpenMode::read)) return at;
+    std::string line;
+    long fileline = 0;
+    int k = 0;
+    while (k < n && unit_read(kUnit, line) == Rd::ok) {
+        ++fileline;
+        if (fileline <= iskip || blank_line(line)) continue;
+        at[static_cast<std::size_t>(k++)] = fileline;
+    }
+    unit_close(kUnit);
+    return at;
+}
+
+// The points 1..n of a projected file (degrees) that a map cannot take are
+// refused in one box, with their file lines, and left out; the others keep
+// their order.  Returns the number kept.
+int keep_on_the_map(const Visit& v, int iskip, int n) {
+    auto& xp = cc2dbuff.xp;
+    auto& yp = cc2dbuff.yp;
+    struct Refused {
+        int record;
+        float lon, lat;
+    };
+    std::vector<Refused> refused;
+    int kept = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (!on_the_map(xp(i), yp(i))) {
+            refused.push_back({i, xp(i), yp(i)});
+            continue;
+        }
+        ++kept;
+        xp(kept) = xp(i);
+        yp(kept) = yp(i);
+    }
+    if (refused.empty()) return n;
+    constexpr std::size_t kShown = 10;  // lines listed in the box
+    const std::vector<long> at = record_lines(v.file, iskip, n);
+    std::vector<std::string> lines{"POINTS OUTSIDE THE RANGE OF A MAP", kRangeLine};
+    for (std::size_t k = 0; k < refused.size() && k < kShown; ++k) {
+        const Refused& r = refused[k];
+        lines.push_back("line nb in file = " + fmt_i(at[static_cast<std::size_t>(r.record - 1)], 6) +
+                        "  long = " + fmt_f(r.lon, 10, 3) + "  lat = " + fmt_f(r.lat, 10, 3));
+    }
+    if (refused.size() > kShown) lines.push_back("and " + std::to_string(refused.size() - kShown) + " more");
+    lines.push_back("IN FILE: " + v.file);
+    lines.push_back("====> POINTS REFUSED: " + fmt_i(static_cast<int>(refused.size()), 6));
+    error_box(kMappoint, lines);
+    return kept;
+}
+
 void place(bool lproj, int n) {
     auto& xp = cc2dbuff.xp;
     auto& yp = cc2dbuff.yp;
@@ -80,6 +144,12 @@ void place(bool lproj, int n) {
 }
 
 void single_point(bool lproj, Visit& v) {
+    const Mapptset& s = mapptset;
+    if (lproj && !on_the_map(s.xlong1, s.ylat1)) {
+        error_box(kMappoint, {"POINT OUTSIDE THE RANGE OF A MAP", kRangeLine, "longitude = " + fmt_f(s.xlong1, 10, 3),
+                              "latitude  = " + fmt_f(s.ylat1, 10, 3), "====> SKIPPING PLOT"});
+        return;
+    }
     v.n = 1;
     cc2dbuff.xp(1) = mapptset.xlong1;
     cc2dbuff.yp(1) = mapptset.ylat1;
@@ -106,6 +176,8 @@ void point_file(bool lproj, Visit& v) {
     }
     say("INPUT FILE HAS BEEN READ");
     say("NB OF DATA = " + fmt_i(v.n, 6));
+    if (lproj) v.n = keep_on_the_map(v, iskip, v.n);
+    if (v.n < 1) return;
     say("====> GOING TO PLOT");
     place(lproj, v.n);
     if (mapptset.lscreen) listing(v);
@@ -113,9 +185,28 @@ void point_file(bool lproj, Visit& v) {
 
 }  // namespace
 
+namespace {
+
+// A plot attribute of the points: shown after the code, set by its own
+// settings routine (mode 0) when chosen.
+template <class T>
+void attribute_row(Menu& m, int code, std::string_view label, T& v, std::string (*show)(const T&),
+                   void (*set)(T&, int)) {
+    m.item(code, label, "", 30).shows([&v, show] { return show(v); }).on_pick([&v, set] { set(v, 0); });
+}
+
+std::string int6(const int& v) {
+    return fmt_i(v, 6);
+}
+std::string real83(const float& v) {
+    return fmt_f(v, 8, 3);
+}
+
+}  // namespace
+
 void mappoint(bool& lproj, int mode) {
     Mapptset& s = mapptset;
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kMappoint);
         std::string t = "INITIALIZING PARAMETERS";
         t.resize(43, ' ');
@@ -123,6 +214,7 @@ void mappoint(bool& lproj, int mode) {
         s = Mapptset{true, 0.0f, 0.0f, -5, 0.3f, 1, 1};
         return;
     }
+    // The plot's attributes are kept and the points' own put in force.
     int lcol = 0, fcol = 0, type = 0;
     float size = 0.0f;
     slinecolor(lcol, 3);
@@ -133,45 +225,23 @@ void mappoint(bool& lproj, int mode) {
     sfillcolor(s.icolfilpt, 1);
     ssymboltype(s.isymbpt, 1);
     ssymbolsize(s.sizpt, 1);
+    Menu m{kMappoint, "your choice", kMenuUnknown};
+    m.unknown = Unknown::pass;
+    m.text(kRule43).text("MAPPING POINTS").text(kRule43);
+    m.value(13, "use projection ", lproj, "project coordinates").width(30);
+    m.value(14, "screen listing ", s.lscreen, "coord on sreen").width(30);
+    attribute_row(m, 51, "line color ", s.icollinpt, int6, slinecolor);
+    attribute_row(m, 52, "fill color ", s.icolfilpt, int6, sfillcolor);
+    attribute_row(m, 53, "symbol type ", s.isymbpt, int6, ssymboltype);
+    attribute_row(m, 54, "symbol size ", s.sizpt, real83, ssymbolsize);
+    m.value(10, "X or longitude ", s.xlong1, 8, 3, "X or long-deg").width(30);
+    m.value(20, "Y or latitude ", s.ylat1, 8, 3, "Y or lat-deg").width(30);
+    m.text(kRule43).item(100, "Plot single point (x,y ) ", "", 30).item(200, "Plot set of point (file) ", "", 30);
+    m.text(kRule43).item(99, "RETURN TO MAIN ", "", 30);
     Visit v;
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        Menu m{kMappoint, "your choice", kMenuUnknown};
-        m.unknown = Unknown::pass;
-        m.text(kDash43).text("MAPPING POINTS").text(kDash43);
-        m.item(13, "use projection ", fmt_l(lproj, 1), 30).item(14, "screen listing ", fmt_l(s.lscreen, 1), 30);
-        m.item(51, "line color ", fmt_i(s.icollinpt, 6), 30).item(52, "fill color ", fmt_i(s.icolfilpt, 6), 30);
-        m.item(53, "symbol type ", fmt_i(s.isymbpt, 6), 30).item(54, "symbol size ", fmt_f(s.sizpt, 8, 3), 30);
-        m.item(10, "X or longitude ", fmt_f(s.xlong1, 8, 3), 30);
-        m.item(20, "Y or latitude ", fmt_f(s.ylat1, 8, 3), 30);
-        m.text(kDash43).item(100, "Plot single point (x,y ) ", "", 30).item(200, "Plot set of point (file) ", "", 30);
-        m.text(kDash43).item(99, "RETURN TO MAIN ", "", 30);
-        const int ans = m.ask();
-        int ier = 0;
-        switch (ans) {
-            case 10:
-                inrealdef(s.xlong1, "X or long-deg", s.xlong1, ier);
-                break;
-            case 20:
-                inrealdef(s.ylat1, "Y or lat-deg", s.ylat1, ier);
-                break;
-            case 13:
-                inlogicdef(lproj, "project coordinates", lproj, ier);
-                break;
-            case 14:
-                inlogicdef(s.lscreen, "coord on sreen", s.lscreen, ier);
-                break;
-            case 51:
-                slinecolor(s.icollinpt, 0);
-                break;
-            case 52:
-                sfillcolor(s.icolfilpt, 0);
-                break;
-            case 53:
-                ssymboltype(s.isymbpt, 0);
-                break;
-            case 54:
-                ssymbolsize(s.sizpt, 0);
-                break;
+    // Each pass reads one answer: the end of the input ends the run.
+    for (;;) {
+        switch (m.ask()) {
             case 100:
                 single_point(lproj, v);
                 break;

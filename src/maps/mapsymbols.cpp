@@ -2,12 +2,13 @@
 // marks and slip arrows; horizontal-stress bars and arrows.
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "axes/figures.hpp"
 #include "console/boxes.hpp"
 #include "console/check.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "maps/locmap.hpp"
 #include "maps/projection.hpp"
 #include "math/vector.hpp"
@@ -17,16 +18,11 @@
 
 namespace vok {
 
-Mapfspar mapfspar;
-Mapshpar mapshpar;
-
 namespace {
 
 constexpr RoutineId kSmapfs{"smapfs     ", " 1.0", "19-11-2009"};
 constexpr RoutineId kSmapsh2{"smapsh2    ", " 1.0", "19-11-2009"};
 constexpr RoutineId kDmapsh2{"dmapsh2    ", " 1.0", "19-11-2009"};
-constexpr int kMaxPasses = 100000;  // menu passes of one call
-const std::string kDash43(43, '-');
 const std::string kDash30(30, '-');
 constexpr int kShapeBuf = 7;  // points of the largest stress symbol
 
@@ -38,15 +34,37 @@ float cm_unit() {
     return std::hypot(xu[1] - xu[0], yu[1] - yu[0]);
 }
 
+// A type chosen from its list (codes lo..hi), without a frame of its own.
+int choose_type(const RoutineId& who, std::string_view title, std::initializer_list<const char*> labels,
+                std::string_view prompt, int v) {
+    Menu m{who, std::string(prompt), v};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 0;
+    m.hi = static_cast<int>(labels.size()) - 1;
+    m.text(kDash30).text(title);
+    int code = 0;
+    for (const char* l : labels) m.item(code++, l);
+    m.text(kDash30);
+    return m.ask();
+}
+
+// A symbol number (0: none), asked after its legend.
+int ask_symbol(std::string_view title, std::string_view prompt, int v) {
+    say({kDash30, title, "0 => no plot", "else = symbol #", kDash30});
+    return ask_int(prompt, v);
+}
+
 void reset_box(const RoutineId& who, const std::string& label, const std::string& old, const std::string& now) {
     warning_box(who, {label + " " + old, "==> RESET TO:", label + " " + now});
 }
 
-// Draws a map's location symbols (type 0: none) at (x, y; n points) with
-// the given size (cm) and type, then the map's further marks; the plot's
-// symbol size and type are given back after.
+// Draws a map's location symbols (type 0: none) at those of (x, y; n
+// points) inside the frame with the given size (cm) and type, then the map's
+// further marks; the plot's symbol size and type are given back after.
 template <class Marks>
-void with_location_symbols(float size, int type, const float* x, const float* y, int n, Marks marks) {
+void with_location_symbols(const MapFrame& frame, float size, int type, const float* x, const float* y, int n,
+                           Marks marks) {
     float keep_size = 0.0f;
     int keep_type = 0;
     ssymbolsize(keep_size, 3);
@@ -54,7 +72,7 @@ void with_location_symbols(float size, int type, const float* x, const float* y,
     const int drawn = type;
     ssymbolsize(size, 1);
     ssymboltype(type, 1);
-    if (drawn != 0) symbols_projected(x, y, n);
+    if (drawn != 0) frame.markers(x, y, n);
     marks();
     ssymbolsize(keep_size, 1);
     ssymboltype(keep_type, 1);
@@ -64,13 +82,13 @@ void with_location_symbols(float size, int type, const float* x, const float* y,
 
 // ---- fault map symbols --------------------------------------------------------
 void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islipa, int mode) {
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         sizmaxa = mapfspar.sizmaxa;
         iloctypa = mapfspar.iloctypa;
         istrika = mapfspar.istrika;
         idprka = mapfspar.idprka;
         islipa = mapfspar.islipa;
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         submenuhead(kSmapfs);
         say("INITIALIZING FAULT MAP PARAMETERS");
         sizmaxa = 0.4f;
@@ -93,45 +111,26 @@ void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islip
         check(idprka, 2, "idprka =");
         check(islipa, 1, "islipa =");
     }
-    if (mode % 2 == 0) {
-        for (int pass = 0; pass < kMaxPasses; ++pass) {
-            Menu m{kSmapfs, "your choice", 99};
-            m.unknown = Unknown::pass;
-            m.text(kDash43).text("FAULT MAP SYMBOL PARAMETERS").text(kDash43).text(kDash30);
-            m.item(10, "Location symbol size ", fmt_f(sizmaxa, 10, 3), 28);
-            m.item(20, "Location type ", fmt_i(iloctypa, 6), 28);
-            m.item(30, "Strike type ", fmt_i(istrika, 6), 28);
-            m.item(40, "Dip-Rake type ", fmt_i(idprka, 6), 28);
-            m.item(50, "Slip type ", fmt_i(islipa, 6), 28);
-            m.text(kDash30).item(99, "EXIT ", "", 33);
-            const int ans = m.ask();
-            if (ans == 99) break;
-            switch (ans) {
-                case 10:
-                    sizmaxa = ask_real("location symbol size", sizmaxa, 0.0f, 100.0f);
-                    break;
-                case 20:
-                    say({kDash30, "Location type:", "0 => no plot", "else = symbol #", kDash30});
-                    iloctypa = ask_int("location type", iloctypa);
-                    break;
-                case 30:
-                    say({kDash30, "Strike type:", "No plot ....................0", "Line along strike ..........1",
-                         kDash30});
-                    istrika = ask_int("strike type", istrika, 0, 1);
-                    break;
-                case 40:
-                    say({kDash30, "Dip-Rake type:", "No plot ....................0", "Fixed  tail ................1",
-                         "Fixed  tail normal/reverse .2", kDash30});
-                    idprka = ask_int("dip-rake type", idprka, 0, 2);
-                    break;
-                case 50:
-                    say({kDash30, "Slip type:", "No plot ....................0", "Slip vector ................1",
-                         kDash30});
-                    islipa = ask_int("slip type", islipa, 0, 1);
-                    break;
-                default:
-                    break;
-            }
+    if (even(mode)) {
+        Menu m{kSmapfs, "your choice", 99};
+        m.unknown = Unknown::pass;
+        m.text(kRule43).text("FAULT MAP SYMBOL PARAMETERS").text(kRule43).text(kDash30);
+        m.value(10, "Location symbol size ", sizmaxa, 10, 3, "location symbol size", 0.0f, 100.0f).width(28);
+        m.item(20, "Location type ", "", 28).shows([&iloctypa] { return fmt_i(iloctypa, 6); }).on_pick([&iloctypa] {
+            iloctypa = ask_symbol("Location type:", "location type", iloctypa);
+        });
+        m.item(30, "Strike type ", "", 28).shows([&istrika] { return fmt_i(istrika, 6); }).on_pick([&istrika] {
+            istrika = choose_type(kSmapfs, "Strike type:", {"No plot ", "Line along strike "}, "strike type", istrika);
+        });
+        m.item(40, "Dip-Rake type ", "", 28).shows([&idprka] { return fmt_i(idprka, 6); }).on_pick([&idprka] {
+            idprka = choose_type(kSmapfs, "Dip-Rake type:", {"No plot ", "Fixed  tail ", "Fixed  tail normal/reverse "},
+                                 "dip-rake type", idprka);
+        });
+        m.item(50, "Slip type ", "", 28).shows([&islipa] { return fmt_i(islipa, 6); }).on_pick([&islipa] {
+            islipa = choose_type(kSmapfs, "Slip type:", {"No plot ", "Slip vector "}, "slip type", islipa);
+        });
+        m.text(kDash30).item(99, "EXIT ", "", 33);
+        while (m.ask() != 99) {  // each pass asks; the end of the input ends the run
         }
     }
     mapfspar = Mapfspar{sizmaxa, iloctypa, istrika, idprka, islipa};
@@ -140,8 +139,10 @@ void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islip
 namespace {
 
 // Draws shape (px, py; np points) turned clockwise by s (radians) and moved
-// to (x0, y0): (p, q) -> (x0 + p cos s + q sin s, y0 - p sin s + q cos s).
-void place_shape(const float* px, const float* py, int np, float s, float x0, float y0, bool closed) {
+// to (x0, y0): (p, q) -> (x0 + p cos s + q sin s, y0 - p sin s + q cos s),
+// cut at the frame.
+void place_shape(const MapFrame& frame, const float* px, const float* py, int np, float s, float x0, float y0,
+                 bool closed) {
     float x[4], y[4];
     const float c = std::cos(s), sn = std::sin(s);
     for (int k = 0; k < np; ++k) {
@@ -149,58 +150,77 @@ void place_shape(const float* px, const float* py, int np, float s, float x0, fl
         y[k] = y0 - px[k] * sn + py[k] * c;
     }
     if (closed)
-        uspolygon(x, y, np);
+        frame.polygon(x, y, np);
     else
-        usline(x, y, np);
+        frame.line(x, y, np);
+}
+
+// The slip arrow from (x1, y1) to (x2, y2), the arrow of usarrow1 (a shaft
+// over 60 % of the length, an open head of base half-width 0.15 of it), cut
+// at the frame.
+void slip_arrow(const MapFrame& frame, float x1, float y1, float x2, float y2) {
+    const float dx = 0.6f * (x2 - x1);
+    const float dy = 0.6f * (y2 - y1);
+    const float bx = x1 + dx, by = y1 + dy;
+    const float ex = -0.25f * dy, ey = 0.25f * dx;
+    const float sx[2] = {x1, bx}, sy[2] = {y1, by};
+    frame.line(sx, sy, 2);
+    const float hx[4] = {bx + ex, bx - ex, x2, bx + ex};
+    const float hy[4] = {by + ey, by - ey, y2, by + ey};
+    frame.line(hx, hy, 4);
 }
 
 }  // namespace
 
-void dmapfs(const float* x, const float* y, const float* strike, const float* /*dip*/, const float* rake, int n) {
+void dmapfs(const float* x, const float* y, const float* strike, const float* /*dip*/, const float* rake, int n,
+            const MapFrame& frame) {
     if (n < 1) return;
     const Mapfspar& p = mapfspar;
-    with_location_symbols(p.sizmaxa, p.iloctypa, x, y, n, [&] {
+    with_location_symbols(frame, p.sizmaxa, p.iloctypa, x, y, n, [&] {
         const float len = 6.0f * p.sizmaxa * cm_unit();
         const float sx[2] = {0.0f, 0.0f}, sy[2] = {-len, len};
         const float tx[2] = {0.0f, len / 2}, ty[2] = {0.0f, 0.0f};
         const float h = 0.3f * len / 2;
         const float rx[4] = {0.0f, 0.0f, len / 2, 0.0f}, ry[4] = {h, -h, 0.0f, h};
+        std::vector<char> in(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) in[static_cast<std::size_t>(i)] = frame.inside(x[i], y[i]);
+        auto shown = [&in](int i) { return in[static_cast<std::size_t>(i)] != 0; };
         if (p.istrika == 1)
             for (int i = 0; i < n; ++i)
-                if (has_image(x[i], y[i])) place_shape(sx, sy, 2, strike[i], x[i], y[i], false);
+                if (shown(i)) place_shape(frame, sx, sy, 2, strike[i], x[i], y[i], false);
         if (p.idprka == 1)
             for (int i = 0; i < n; ++i)
-                if (has_image(x[i], y[i])) place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
+                if (shown(i)) place_shape(frame, tx, ty, 2, strike[i], x[i], y[i], false);
         if (p.idprka == 2) {
             for (int i = 0; i < n; ++i) {
-                if (!has_image(x[i], y[i])) continue;
+                if (!shown(i)) continue;
                 if (rake[i] >= 0.0f)
-                    place_shape(rx, ry, 4, strike[i], x[i], y[i], true);
+                    place_shape(frame, rx, ry, 4, strike[i], x[i], y[i], true);
                 else
-                    place_shape(tx, ty, 2, strike[i], x[i], y[i], false);
+                    place_shape(frame, tx, ty, 2, strike[i], x[i], y[i], false);
             }
         }
     });
 }
 
-void dmapslip(const float* x, const float* y, const float* az, const float* /*plunge*/, int n) {
+void dmapslip(const float* x, const float* y, const float* az, const float* /*plunge*/, int n, const MapFrame& frame) {
     if (mapfspar.islipa != 1 || n < 1) return;
     const float len = 6.0f * mapfspar.sizmaxa * cm_unit();
     for (int i = 0; i < n; ++i) {
-        if (!has_image(x[i], y[i])) continue;
+        if (!frame.inside(x[i], y[i])) continue;
         const float x2 = x[i] + len * std::sin(az[i]), y2 = y[i] + len * std::cos(az[i]);
-        usarrow1(&x[i], &y[i], &x2, &y2, 1);
+        slip_arrow(frame, x[i], y[i], x2, y2);
     }
 }
 
 // ---- horizontal-stress symbols -----------------------------------------------
 void smapsh2(float& sizmaxa, float& sizmina, int& iepisymb, int& isha, int mode) {
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         sizmaxa = mapshpar.sizmaxa;
         sizmina = mapshpar.sizmina;
         iepisymb = mapshpar.iepisymb;
         isha = mapshpar.isha;
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         submenuhead(kSmapsh2);
         say("INITIALIZING Sh MAP PARAMETERS");
         sizmaxa = 0.4f;
@@ -221,35 +241,22 @@ void smapsh2(float& sizmaxa, float& sizmina, int& iepisymb, int& isha, int mode)
             isha = 0;
         }
     }
-    if (mode % 2 == 0) {
-        for (int pass = 0; pass < kMaxPasses; ++pass) {
-            Menu m{kSmapsh2, "your choice", 99};
-            m.unknown = Unknown::pass;
-            m.text(kDash43).text("Sh MAP PARAMETERS :").text(kDash43).text(kDash30);
-            m.item(10, "Major size ", fmt_f(sizmaxa, 10, 3), 28).item(20, "Minor size ", fmt_f(sizmina, 10, 3), 28);
-            m.item(30, "Epicenter type ", fmt_i(iepisymb, 6), 28).item(40, "Sh type ", fmt_i(isha, 6), 28);
-            m.text(kDash30).item(99, "EXIT ", "", 33);
-            const int ans = m.ask();
-            if (ans == 99) break;
-            switch (ans) {
-                case 10:
-                    sizmaxa = ask_real("Major size", sizmaxa, 0.0f, 100.0f);
-                    break;
-                case 20:
-                    sizmina = ask_real("Minor size", sizmina, 0.0f, 100.0f);
-                    break;
-                case 30:
-                    say({kDash30, "epicenter type:", "0 => no plot", "else = symbol #", kDash30});
-                    iepisymb = ask_int("Epicenter type", iepisymb);
-                    break;
-                case 40:
-                    say({kDash30, "Sh type:", "-2 => Shmin only", "-1 => Shmin + Shmax small", "0  => Shmin + Shmax",
-                         "+1 => Shmax + Shmin small", "+2 => Shmax only", kDash30});
-                    isha = ask_int("Sh type", isha, -2, 2);
-                    break;
-                default:
-                    break;
-            }
+    if (even(mode)) {
+        Menu m{kSmapsh2, "your choice", 99};
+        m.unknown = Unknown::pass;
+        m.text(kRule43).text("Sh MAP PARAMETERS :").text(kRule43).text(kDash30);
+        m.value(10, "Major size ", sizmaxa, 10, 3, "Major size", 0.0f, 100.0f).width(28);
+        m.value(20, "Minor size ", sizmina, 10, 3, "Minor size", 0.0f, 100.0f).width(28);
+        m.item(30, "Epicenter type ", "", 28).shows([&iepisymb] { return fmt_i(iepisymb, 6); }).on_pick([&iepisymb] {
+            iepisymb = ask_symbol("epicenter type:", "Epicenter type", iepisymb);
+        });
+        m.item(40, "Sh type ", "", 28).shows([&isha] { return fmt_i(isha, 6); }).on_pick([&isha] {
+            say({kDash30, "Sh type:", "-2 => Shmin only", "-1 => Shmin + Shmax small", "0  => Shmin + Shmax",
+                 "+1 => Shmax + Shmin small", "+2 => Shmax only", kDash30});
+            isha = ask_int("Sh type", isha, -2, 2);
+        });
+        m.text(kDash30).item(99, "EXIT ", "", 33);
+        while (m.ask() != 99) {  // each pass asks; the end of the input ends the run
         }
     }
     mapshpar = Mapshpar{sizmaxa, sizmina, iepisymb, isha};
@@ -276,14 +283,14 @@ Shape scaled(bool arrow, float len) {
 }
 
 // Draws s moved by (dx, 0) from the position, turned counter-clockwise by
-// ang about it, and again turned by a further pi.
-void pair_at(const Shape& s, float x0, float y0, float dx, float ang) {
+// ang about it, and again turned by a further pi, cut at the frame.
+void pair_at(const MapFrame& frame, const Shape& s, float x0, float y0, float dx, float ang) {
     float x[kShapeBuf], y[kShapeBuf];
     transl2d1(x, y, s.x, s.y, s.np, x0 + dx, y0);
     rot2daff(x, y, x, y, s.np, x0, y0, ang);
-    uspolygon(x, y, s.np);
+    frame.polygon(x, y, s.np);
     rot2daff(x, y, x, y, s.np, x0, y0, 3.14159265f);
-    uspolygon(x, y, s.np);
+    frame.polygon(x, y, s.np);
 }
 
 void isv_box(int i, int isv, const char* which) {
@@ -293,9 +300,9 @@ void isv_box(int i, int isv, const char* which) {
 
 }  // namespace
 
-void dmapsh2(const float* x, const float* y, const float* azsh, const int* isv, int n) {
+void dmapsh2(const float* x, const float* y, const float* azsh, const int* isv, int n, const MapFrame& frame) {
     const Mapshpar& p = mapshpar;
-    with_location_symbols(p.sizmaxa, p.iepisymb, x, y, n, [&] {
+    with_location_symbols(frame, p.sizmaxa, p.iepisymb, x, y, n, [&] {
         const float unit = 5.0f * cm_unit();
         const float lmaj = p.sizmaxa * unit, lmin = p.sizmina * unit;
         const Shape bar_min = scaled(false, lmin), arr_min = scaled(true, lmin);
@@ -305,27 +312,27 @@ void dmapsh2(const float* x, const float* y, const float* azsh, const int* isv, 
         if (p.isha != -2) {
             const bool minor = p.isha == -1;
             for (int i = 0; i < n; ++i) {
-                if (!has_image(x[i], y[i])) continue;
+                if (!frame.inside(x[i], y[i])) continue;
                 bool arrow = isv[i] == 2 || isv[i] == 3;
                 if (isv[i] < 1 || isv[i] > 3) {
                     isv_box(i + 1, isv[i], "Shmax");
                     arrow = false;
                 }
                 const Shape& s = arrow ? (minor ? arr_min : arr_maj) : (minor ? bar_min : bar_maj);
-                pair_at(s, x[i], y[i], gap, kHalfPi - azsh[i]);
+                pair_at(frame, s, x[i], y[i], gap, kHalfPi - azsh[i]);
             }
         }
         if (p.isha != 2) {
             const bool minor = p.isha == 1;
             for (int i = 0; i < n; ++i) {
-                if (!has_image(x[i], y[i])) continue;
+                if (!frame.inside(x[i], y[i])) continue;
                 const bool arrow = isv[i] == 1 || isv[i] == 2;
                 if (isv[i] < 1 || isv[i] > 3) isv_box(i + 1, isv[i], "Shmin");
                 const float len = minor ? lmin : lmaj;
                 if (arrow)
-                    pair_at(minor ? arr_min : arr_maj, x[i], y[i], -gap - len, -azsh[i]);
+                    pair_at(frame, minor ? arr_min : arr_maj, x[i], y[i], -gap - len, -azsh[i]);
                 else
-                    pair_at(minor ? bar_min : bar_maj, x[i], y[i], gap, -azsh[i]);
+                    pair_at(frame, minor ? bar_min : bar_maj, x[i], y[i], gap, -azsh[i]);
             }
         }
     });

@@ -20,11 +20,6 @@
 
 namespace vok {
 
-Projtype projtype;
-Llpparam llpparam;
-Llorig llorig;
-Forimwpoly forimwpoly;
-
 namespace {
 
 using namespace proj;
@@ -37,55 +32,55 @@ constexpr unsigned kLong1 = kAskLong1, kLong2 = kAskLong2, kLat1 = kAskLat1, kLa
 // The projections in the order of their menu.
 constexpr ProjRow kProjections[] = {
     // clang-format off
-    {1, "Transverse mercator ...................1", 1, false, kLong1, nullptr, tm_fwd, tm_inv,
+    {1, "Transverse mercator ", 1, false, kLong1, nullptr, tm_fwd, tm_inv,
         {"TRANSVERSE MERCATOR SPHERICAL EARTH", "1 parameter:", "  1 central meridien"}},
-    {3, "Lambert conformal conical  ............3", 1, false, kLong1 | kLat1 | kLat2, slcc2, lcc_fwd, lcc_inv,
+    {3, "Lambert conformal conical  ", 1, false, kLong1 | kLat1 | kLat2, slcc2, lcc_fwd, lcc_inv,
         {"LAMBERT CONFORMAL CONICAL SPHERICAL EARTH", "3 parameters:", "  1 central meridien", "  2 standard parallels"}},
-    {7, "Stereographic (inversion) polar........7", 1, false, kAngle, nullptr, stereo_fwd, stereo_inv,
+    {7, "Stereographic (inversion) polar", 1, false, kAngle, nullptr, stereo_fwd, stereo_inv,
         {"STEREOGRAPHIC CONFORMAL SPHERICAL EARTH", "OR INVERSION SPHERICAL EARTH", "POLAR ", "1 parameter:", "  1 maximum angle from center"}},
-    {8, "Stereographic (inversion) oblique .....8", 1, false, kAngle | kObl, nullptr, oblique_fwd<stereo_fwd>, oblique_inv<stereo_inv>,
+    {8, "Stereographic (inversion) oblique ", 1, false, kAngle | kObl, nullptr, oblique_fwd<stereo_fwd>, oblique_inv<stereo_inv>,
         {"STEREOGRAPHIC CONFORMAL SPHERICAL EARTH", "OR INVERSION SPHERICAL EARTH", "OBLIQUE", "3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
-    {15, "Mercator .............................15", 1, false, 0, nullptr, merc_fwd, merc_inv,
+    {15, "Mercator ", 1, false, 0, nullptr, merc_fwd, merc_inv,
         {"MERCATOR SPHERICAL EARTH"}},
-    {5, "Lambert azimutal equal area polar......5", 2, false, kAngle, nullptr, lazea_fwd, lazea_inv,
+    {5, "Lambert azimutal equal area polar", 2, false, kAngle, nullptr, lazea_fwd, lazea_inv,
         {"AZIMUTHAL EQUAL AREA SPHERICAL EARTH", "LAMBERT (1772)", "POLAR", "1 parameter:", "  1 maximum angle from center"}},
-    {6, "Lambert azimutal equal area oblique ...6", 2, false, kAngle | kObl, nullptr, oblique_fwd<lazea_fwd>, oblique_inv<lazea_inv>,
+    {6, "Lambert azimutal equal area oblique ", 2, false, kAngle | kObl, nullptr, oblique_fwd<lazea_fwd>, oblique_inv<lazea_inv>,
         {"AZIMUTHAL EQUAL AREA SPHERICAL EARTH", "LAMBERT (1772)", "OBLIQUE", "3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
-    {19, "Albers ...............................19", 2, false, kLat1, salbesph2, albers_fwd, albers_inv,
+    {19, "Albers ", 2, false, kLat1, salbesph2, albers_fwd, albers_inv,
         {"ALBERS SPHERICAL EARTH", "1 parameter:", "  1 parallel", "  NB: latp1 = 0 is problematic"}},
-    {20, "Bonne ................................20", 2, false, kLat1, sbonnesph2, bonne_fwd, bonne_inv,
+    {20, "Bonne ", 2, false, kLat1, sbonnesph2, bonne_fwd, bonne_inv,
         {"BONNE SPHERICAL EARTH", "1 parameter:", "  1 parallel", "  NB: latp1 = 0 is problematic"}},
-    {21, "Werner ...............................21", 2, false, 0, nullptr, werner_fwd, werner_inv,
+    {21, "Werner ", 2, false, 0, nullptr, werner_fwd, werner_inv,
         {"WERNER SPHERICAL EARTH"}},
-    {22, "Sanson-Flamsteed .....................22", 2, false, 0, nullptr, sinus_fwd, sinus_inv,
+    {22, "Sanson-Flamsteed ", 2, false, 0, nullptr, sinus_fwd, sinus_inv,
         {"SANSON-FLAMSTEED SPHERICAL EARTH"}},
-    {23, "Lambert cylindrical normal equivalent 23", 2, false, 0, nullptr, lcea_fwd, lcea_inv,
+    {23, "Lambert cylindrical normal equivalent ", 2, false, 0, nullptr, lcea_fwd, lcea_inv,
         {"LAMBERT CYLINDRICAL NORMAL EQUIVALENT", "SPHERICAL EARTH    -   LAMBERT (1772)"}},
-    {24, "Mollweide ............................24", 2, false, kLong1, nullptr, mollw_fwd, mollw_inv,
+    {24, "Mollweide ", 2, false, kLong1, nullptr, mollw_fwd, mollw_inv,
         {"MOLLWEIDE SPHERICAL EARTH", "1 parameter:", "  1 central meridien"}},
-    {9, "Orthographic polar.....................9", 3, false, kAngle, nullptr, ortho_fwd, ortho_inv,
+    {9, "Orthographic polar", 3, false, kAngle, nullptr, ortho_fwd, ortho_inv,
         {"ORTHOGRAPHIC SPHERICAL EARTH", "POLAR ", "1 parameter:", "  1 maximum angle from center"}},
-    {10, "Orthographic oblique .................10", 3, false, kObl, nullptr, ortho_obl_fwd, ortho_obl_inv,
+    {10, "Orthographic oblique ", 3, false, kObl, nullptr, ortho_obl_fwd, ortho_obl_inv,
         {"ORTHOGRAPHIC SPHERICAL EARTH", "OBLIQUE", "2 parameters:", "  1 central meridien", "  1 central parallel"}},
-    {11, "Perspective polar.....................11", 3, false, kAngle, spers2, persp_fwd, persp_inv,
+    {11, "Perspective polar", 3, false, kAngle, spers2, persp_fwd, persp_inv,
         {"PERSPECTIVE SPHERICAL EARTH", "POLAR ", "1 parameter:", "  1 angle of view"}},
-    {12, "Perspective oblique ..................12", 3, false, kAngle | kObl, spers2, persp_obl_fwd, persp_obl_inv,
+    {12, "Perspective oblique ", 3, false, kAngle | kObl, spers2, persp_obl_fwd, persp_obl_inv,
         {"PERSPECTIVE SPHERICAL EARTH", "OBLIQUE", "3 parameters:", "  1 angle of view", "  1 central meridien", "  1 central parallel"}},
-    {13, "Polyconical ..........................13", 3, false, kLong1, nullptr, polyco_fwd, polyco_inv,
+    {13, "Polyconical ", 3, false, kLong1, nullptr, polyco_fwd, polyco_inv,
         {"POLYCONIC SPHERICAL EARTH", "1 parameter:", "  1 central meridien"}},
-    {17, "Gnonomic polar........................17", 3, false, 0, nullptr, gnom_fwd, gnom_inv,
+    {17, "Gnonomic polar", 3, false, 0, nullptr, gnom_fwd, gnom_inv,
         {"GNOMOMIC SPHERICAL EARTH", "POLAR "}},
-    {18, "Gnonomic oblique .....................18", 3, false, kObl, nullptr, oblique_fwd<gnom_fwd>, oblique_inv<gnom_inv>,
+    {18, "Gnonomic oblique ", 3, false, kObl, nullptr, oblique_fwd<gnom_fwd>, oblique_inv<gnom_inv>,
         {"GNOMOMIC SPHERICAL EARTH", "OBLIQUE", "2 parameters:", "  1 central meridien", "  1 central parallel"}},
-    {25, "Van Der Grinten ......................25", 3, false, kLong1, nullptr, grinten_fwd, grinten_inv,
+    {25, "Van Der Grinten ", 3, false, kLong1, nullptr, grinten_fwd, grinten_inv,
         {"VAN DER GRINTEN SPHERICAL EARTH", "1 parameter:", "  1 central meridien"}},
-    {2, "Transverse mercator ...................2", 4, true, kLong1, nullptr, tme_fwd, tme_inv,
+    {2, "Transverse mercator ", 4, true, kLong1, nullptr, tme_fwd, tme_inv,
         {"TRANSVERSE MERCATOR ELLIPSOIDAL EARTH", "1 parameter:", "  1 central meridien"}},
-    {4, "Lambert conformal conical .............4", 4, true, kLong1 | kLat1 | kLat2, slcce2, lcce_fwd, lcce_inv,
+    {4, "Lambert conformal conical ", 4, true, kLong1 | kLat1 | kLat2, slcce2, lcce_fwd, lcce_inv,
         {"LAMBERT CONFORMAL CONICAL ELLIPSOIDAL EARTH", "3 parameters:", "  1 central meridien", "  2 standard parallels"}},
-    {16, "Mercator .............................16", 4, true, 0, nullptr, merel_fwd, merel_inv,
+    {16, "Mercator ", 4, true, 0, nullptr, merel_fwd, merel_inv,
         {"MERCATOR ELLIPSOIDAL EARTH"}},
-    {14, "Lallemand modified polyconical .......14", 6, true, kLong1 | kLong2 | kLat1 | kLat2, simwpoly2, imwpoly_fwd, imwpoly_inv,
+    {14, "Lallemand modified polyconical ", 6, true, kLong1 | kLong2 | kLat1 | kLat2, simwpoly2, imwpoly_fwd, imwpoly_inv,
         {"LALLEMAND POLYCONIC ELLIPSOIDAL EARTH", "Used by the International Map of the World", "4 parameters:", "  1 central meridien", "  1 true scale meridien (+2°E of central)", "  1 northernmost parallel", "  1 southernmost parallel"}},
 };
 // clang-format on
@@ -94,19 +89,22 @@ constexpr std::string_view kGroups[6] = {"I    - SPHERICAL - CONFORMAL",   "II  
                                          "III  - SPHERICAL - OTHERS",      "IV  - ELLIPSOIDAL - CONFORMAL",
                                          "V   - ELLIPSOIDAL - EQUIVALENT", "VI  - ELLIPSOIDAL - OTHERS"};
 
-const std::string kDashes43(43, '-');
-
 // The stored number, or the default projection after its box.
 const ProjRow& current_row() {
     const ProjRow* r = proj_row(projtype.iproj);
     if (r) return *r;
-    errorhead(kProjlln);
-    say("iproj = " + fmt_i(projtype.iproj, 4));
-    say("NO SUCH PROJECTION AVALAIBLE");
-    say("==> RESET PROJECTION");
-    errortail00();
+    error_box(kProjlln,
+              {"iproj = " + fmt_i(projtype.iproj, 4), "NO SUCH PROJECTION AVALAIBLE", "==> RESET PROJECTION"});
     reset_projection();
     return *proj_row(projtype.iproj);
+}
+
+// The box of the points of a call or a drawing beyond the reach of the
+// series (none for none).
+void far_points_box(int far) {
+    if (far < 1) return;
+    warning_box(kProjlln, {"TRANSVERSE MERCATOR ELLIPSOIDAL EARTH", "points farther than 20 degrees",
+                           "from the central meridian: " + std::to_string(far), "==> POSITIONS INACCURATE THERE"});
 }
 
 }  // namespace
@@ -176,13 +174,16 @@ void projection_menu_lines(Menu& m) {
     int group = 0;
     for (const ProjRow& r : kProjections) {
         while (group < r.group) {  // group V has no entry and still shows
-            if (group > 0) m.text(kDashes43);
+            if (group > 0) m.text(kRule43);
             m.text(kGroups[group]);
             ++group;
         }
-        m.text(" " + std::string(r.menu));
+        const std::string label = " " + std::string(r.name);
+        m.item(r.number, label, "", kProjectionRowWidth);
+        // A label that fills its row leaves no room for dots.
+        if (label.size() + std::to_string(r.number).size() >= std::size_t{kProjectionRowWidth}) m.no_dots();
     }
-    m.text(kDashes43);
+    m.text(kRule43);
 }
 
 void projlln(float* x, float* y, const float* lon, const float* lat, int n) {
@@ -198,10 +199,24 @@ void projlln(float* x, float* y, const float* lon, const float* lat, int n) {
         x[i] = static_cast<float>(xx - x0);
         y[i] = static_cast<float>(yy - y0);
     }
-    if (far > 0) {
-        warning_box(kProjlln, {"TRANSVERSE MERCATOR ELLIPSOIDAL EARTH", "points farther than 20 degrees",
-                               "from the central meridian: " + std::to_string(far), "==> POSITIONS INACCURATE THERE"});
-    }
+    if (projfar.depth > 0)
+        projfar.count += far;
+    else
+        far_points_box(far);
+}
+
+FarPoints::FarPoints() {
+    if (projfar.depth++ == 0) projfar.count = 0;
+}
+
+FarPoints::~FarPoints() {
+    if (--projfar.depth == 0) projfar.count = 0;
+}
+
+void FarPoints::report() {
+    if (projfar.depth != 1) return;
+    far_points_box(projfar.count);
+    projfar.count = 0;
 }
 
 int invprojlln(float* lon, float* lat, const float* x, const float* y, int n) {

@@ -15,7 +15,7 @@
 
 #include <string_view>
 
-#include "console/arr.hpp"
+#include "maps/blocks.hpp"
 
 namespace vok {
 
@@ -39,45 +39,6 @@ void draw_projected(const float* x, const float* y, int n);
 // The current plot symbol at those of points 1..n that have an image, in
 // their order, with one symbol call (n < 1 draws nothing).
 void symbols_projected(const float* x, const float* y, int n);
-
-// Block projtype: the current projection number, 1..25 (0 before start-up).
-struct Projtype {
-    int iproj = 0;
-};
-extern Projtype projtype;
-
-// Block llpparam: the parameters of the projections, radians.
-struct Llpparam {
-    float longp1 = 0.0f;      // central meridian
-    float longp2 = 0.0f;      // true-scale meridian of the modified polyconic
-    float latp1 = 0.0f;       // first (standard or boundary) parallel
-    float latp2 = 0.0f;       // second parallel
-    Arr1<float, 3> pconst{};  // constants of the projection set up last
-    float anglep = 0.0f;      // maximum angle from the centre, or angle of view
-};
-extern Llpparam llpparam;
-
-// Block llorig: the origin and its projected position, subtracted from
-// every projected point.
-struct Llorig {
-    float xorig = 0.0f;  // map units
-    float yorig = 0.0f;
-    float longorig = 0.0f;  // radians
-    float latorig = 0.0f;
-};
-extern Llorig llorig;
-
-// Block forimwpoly: the sheet of the modified polyconic (number 14).
-struct Forimwpoly {
-    Arr1<float, 2> lat00{};  // southern and northern boundary parallels, radians
-    float xtm0 = 0.0f;       // true-scale meridian: x = xtm0 + xtm1 d, y = ytm0 + ytm1 d
-    float xtm1 = 0.0f;       //   at meridian arc d
-    float ytm0 = 0.0f;
-    float ytm1 = 0.0f;
-    Arr1<float, 2> r00{};  // radius N cot(lat) of each boundary parallel
-    float ycen2 = 0.0f;    // y of the northern boundary on the central meridian
-};
-extern Forimwpoly forimwpoly;
 
 // What a projection formula reads, gathered from the blocks (double
 // precision: the formulas compute in double and round once at the end).
@@ -118,7 +79,7 @@ enum ProjDialog : unsigned {
 // One projection of the registry.
 struct ProjRow {
     int number;
-    std::string_view menu;  // its menu line (without the leading blank)
+    std::string_view name;  // its label in the projection menu (the code is the number)
     int group;              // menu group 1..6
     bool ellipsoidal;       // the ellipsoid dialog runs first
     unsigned dialogs;       // ProjDialog bits
@@ -129,7 +90,9 @@ struct ProjRow {
 };
 // The row of a number 1..25, or nullptr.
 const ProjRow* proj_row(int number);
-// Adds the registry's menu lines, group by group, to a menu.
+// Adds the registry's rows, group by group, to a menu: each an item whose
+// code is the projection number, kProjectionRowWidth characters wide.
+constexpr int kProjectionRowWidth = 41;
 void projection_menu_lines(Menu& m);
 
 // x(i), y(i) = the current projection of (lon(i), lat(i)) minus the origin.
@@ -137,8 +100,23 @@ void projection_menu_lines(Menu& m);
 // the pole.  Points without an image get kNoImage.  A stored projection
 // number outside 1..25 is reported and replaced by the default projection.
 // Points beyond the reach of the ellipsoidal transverse Mercator are
-// reported in one warning box per call.
+// reported in one warning box per call, or gathered while a FarPoints lives.
 void projlln(float* x, float* y, const float* lon, const float* lat, int n);
+
+// One warning per drawing: while one of these lives, projlln counts the
+// points beyond the reach of the series instead of reporting them call by
+// call (a grid or a coastline projects point by point).  report() prints the
+// box once, with the number of points gathered since the outermost one
+// began; nothing when there was none.  Nested ones gather into the
+// outermost, whose report alone prints.
+class FarPoints {
+  public:
+    FarPoints();
+    ~FarPoints();
+    FarPoints(const FarPoints&) = delete;
+    FarPoints& operator=(const FarPoints&) = delete;
+    void report();
+};
 // The inverse: lon(i), lat(i) (radians) of map point (x(i), y(i)); points
 // outside the map get NaN.  Returns the number of such points.
 int invprojlln(float* lon, float* lat, const float* x, const float* y, int n);

@@ -7,6 +7,8 @@
 // result.  Angles are degrees in the arguments and radians in the blocks.
 #pragma once
 
+#include "maps/blocks.hpp"
+
 namespace vok {
 
 // The projection set-up: iproj (in and out) the projection number 1..25.
@@ -40,19 +42,9 @@ void sllorig(float& lon, float& lat, int mode);
 // change ab that makes it the pole: rows S (towards the south along the
 // centre's meridian), E (east at the centre) and C (the centre).
 void soblique(float& lon, float& lat, int mode);
-// The stored oblique centre, radians; only soblique reads it.
-struct Oblcentre {
-    float lon = 0.0f;
-    float lat = 0.0f;
-};
-extern Oblcentre oblcentre;
 
 // A projection number found bad while drawing: the default projection and
 // its origin offsets, without a dialog.
 void reset_projection();
-
-// Every block of the maps library to its start-up state, then the start-up
-// call of the set-up (mode 5).
-void maps_reset();
 
 }  // namespace vok

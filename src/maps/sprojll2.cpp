@@ -5,19 +5,17 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/units.hpp"
 #include "maps/ellipsoid.hpp"
-#include "maps/locmap.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "maps/setup.hpp"
-#include "math/coord.hpp"
 
 namespace vok {
 namespace {
 
 constexpr RoutineId kSprojll2{"sprojll2   ", " 3.5", "16-04-2010"};
-const std::string kDashes43(43, '-');
 constexpr int kMaxRetries = 10;  // passes through the dialogs of refused parameters
 
 bool valid(int n) {
@@ -54,22 +52,17 @@ void defaults(int mode) {
 int projection_menu(int number) {
     if (iocom.lwito(2)) screenproj();
     Menu m{kSprojll2, "your choice", 99};
-    m.unknown = Unknown::pass;
     m.body_at_level2 = true;
-    m.text("           EARTH MAP PROJECTIONS").text("    (longitude,latitude) -------> (x,y)").text(kDashes43);
+    m.text("           EARTH MAP PROJECTIONS").text("    (longitude,latitude) -------> (x,y)").text(kRule43);
     m.text(" current projection number: " + fmt_i(projtype.iproj, 4));
-    const std::size_t setting = m.lines.size();
-    m.text("").text(kDashes43);
+    m.block([&number] { say(" setting projection number: " + fmt_i(number, 4)); });
+    m.text(kRule43);
     projection_menu_lines(m);
-    m.text("SET AND EXIT ..........................99");
+    m.item(99, "SET AND EXIT ", "", kProjectionRowWidth);
     for (;;) {  // each pass asks; the end of the input ends the run
-        m.lines[setting].label = " setting projection number: " + fmt_i(number, 4);
         const int ans = m.ask();
         if (ans == 99) return number;
-        if (valid(ans))
-            number = ans;
-        else
-            unknown_answer_box(kSprojll2);
+        if (valid(ans)) number = ans;
     }
 }
 
@@ -106,7 +99,7 @@ void apply(int number, int mode) {
     }
     const Saved saved;
     projtype.iproj = number;
-    const int dmode = mode % 2 == 0 ? 2 : 3;
+    const int dmode = even(mode) ? 2 : 3;
     if (r->ellipsoidal) {
         int iell = 0;
         sellipsoid(iell, dmode);
@@ -115,7 +108,7 @@ void apply(int number, int mode) {
     for (std::string_view h : r->heads)
         if (!h.empty()) say(h);
     bool ok = parameters(*r, dmode);
-    for (int k = 1; !ok && dmode == 2 && k < kMaxRetries; ++k) ok = parameters(*r, dmode);
+    for (int k = 1; !ok && even(dmode) && k < kMaxRetries; ++k) ok = parameters(*r, dmode);
     if (!ok) {
         projtype = saved.p;
         llpparam = saved.l;
@@ -134,9 +127,9 @@ void apply(int number, int mode) {
 
 void sprojll2(int& iproj, int mode) {
     int number = iproj;
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         number = projtype.iproj;
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         number = kDefaultProjection;
         defaults(mode);
     } else if (!valid(number)) {
@@ -144,7 +137,7 @@ void sprojll2(int& iproj, int mode) {
                               "==> RESETTING TO:", "projection nb = " + fmt_i(kDefaultProjection, 4)});
         number = kDefaultProjection;
     }
-    if (mode % 2 == 0) number = projection_menu(number);
+    if (even(mode)) number = projection_menu(number);
     apply(number, mode);
     iproj = projtype.iproj;
 }
@@ -154,24 +147,6 @@ void reset_projection() {
     number_line("projection number =", kDefaultProjection);
     float lon = 0.0f, lat = 0.0f;
     sllorig(lon, lat, 3);
-}
-
-void maps_reset() {
-    projtype = Projtype{};
-    llpparam = Llpparam{};
-    llorig = Llorig{};
-    forimwpoly = Forimwpoly{};
-    ellipsoid = Ellipsoid{};
-    iellips = 0;
-    oblcentre = Oblcentre{};
-    a2b = A2b{};
-    overlays_clear();
-    mapfspar = Mapfspar{};
-    mapshpar = Mapshpar{};
-    mapset = Mapset{};
-    int n = 0;
-    sprojll2(n, 5);
-    fsxsttmap(5);
 }
 
 }  // namespace vok

@@ -160,21 +160,23 @@ void m33corth2(const float* v, int i1, int i2, float tol1, float tol2, int& ier)
             serious = serious || std::fabs(dp) > tol2;
         }
         if (!listed) continue;
-        if (serious)
-            warninghead(kM33corth);
-        else
-            put(u, Ln().a("---------------------------"));
-        put(u, Ln().a("matrix number =").i(k, 4));
+        std::vector<std::string> lines{Ln().j("matrix number =").i(k, 4).s};
         for (int p = 0; p < 3; ++p) {
             if (!(std::fabs(d[p]) > tol1)) continue;
-            put(u, Ln().a(kPair[p]).f(deg(acos_c(d[p])), 8, 3));
+            lines.push_back(Ln().j(kPair[p]).f(deg(acos_c(d[p])), 8, 3).s);
             if (std::fabs(d[p]) > tol2) {
                 if (ier < 2) ier = 2;
             } else if (ier < 1) {
                 ier = 1;
             }
         }
-        if (serious) warningtail00();
+        // A serious departure is a warning; a small one is listed.
+        if (serious) {
+            warning_box(kM33corth, lines);
+        } else {
+            put(u, Ln().a("---------------------------"));
+            for (const std::string& l : lines) put(u, Ln().a(l));
+        }
     }
     put(u, Ln().a("Done"));
     menutail();

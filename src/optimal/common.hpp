@@ -1,20 +1,26 @@
 // Pieces shared by the optimal-stress and optimal-plane commands: their
-// start-up and entry checks, the parts and loop of their menus, the setup
-// of their result page, ids as label text.
+// start-up and entry checks, the pieces their menus are built of and the
+// settings items both menus hold, the entry of a visit, the setup of their
+// result page, ids as label text.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "console/boxes.hpp"
+#include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/summary.hpp"
 #include "optimal/blocks.hpp"
 #include "optimal/optplot.hpp"
 
 namespace vok {
 
-inline constexpr std::string_view kOptDashes = "-------------------------------------------";
+// Bound of the menu loops: far more answers than a session gives (the end
+// of the input ends the run before).
+inline constexpr int kOptMaxPasses = 1000000;
+// The two computations of each menu.
+inline constexpr int kOptCompute1 = 100, kOptCompute2 = 110;
 
 // The start-up modes 4 and 5 of a command: its settings back to their
 // start-up values and "INITIALIZING PARAMETERS" under its head.  True when
@@ -22,7 +28,7 @@ inline constexpr std::string_view kOptDashes = "--------------------------------
 void opt_initialising(const RoutineId& who);
 template <class Settings>
 bool opt_start_up(int mode, const RoutineId& who, Settings& s) {
-    if (mode != 4 && mode != 5) return false;
+    if (!defaults_mode(mode)) return false;
     s = Settings{};
     opt_initialising(who);
     return true;
@@ -36,48 +42,40 @@ bool opt_start_up(int mode, const RoutineId& who, Settings& s) {
 bool opt_source_ready(const RoutineId& who, bool typed, const DataSummary& set, std::string_view need,
                       std::string_view empty);
 
-// The pieces both menus are built of, in their order.  The head: the
-// command's head and the plot section; false when the menu is not shown.
-bool opt_menu_head(const RoutineId& who, const OptimalSettings& s);
+// ---- the menus: a Menu built of these pieces, in their order ------------
+// The menu of a command: its head; the body and the tail only at output
+// level 2; the answer read without a default and handed back as typed.
+Menu opt_menu(const RoutineId& who);
+// The plot section that opens both menus: items 10 to 30, with the item-14
+// flag (the computations draw) as a value row.
+void opt_plot_section(Menu& m, OptimalSettings& s);
 // The head of the data section of the fault set (tensors false) or the
 // tensor set: the set's status and the section title.
-void opt_data_section(bool tensors);
-// Items 54 and 55 (tensors false) or 64 and 65: the id flag and the symbols.
-void opt_mark_items(const OptimalSettings& s, bool tensors);
+void opt_data_section(Menu& m, bool tensors);
+// Items 54 and 55 (tensors false) or 64 and 65: the id flag as a value row
+// and the symbols.
+void opt_mark_items(Menu& m, OptimalSettings& s, bool tensors);
 // The computation section with the friction items 5 and 6.
-void opt_friction_items(const OptimalSettings& s);
+void opt_friction_items(Menu& m, const OptimalSettings& s);
 // The foot: the two computations (items 100 and 110) and EXIT.
-void opt_menu_foot(std::string_view compute1, std::string_view compute2);
+void opt_menu_foot(Menu& m, std::string_view compute1, std::string_view compute2);
+
+// The settings items both menus hold past their value rows: 5 the friction
+// angle and 6 the friction coefficient (the new friction goes to
+// set_friction), 10, 11, 15, 55 and 65 the settings menus of the plot side.
+// False, doing nothing, for any other answer.
+bool opt_settings_item(const RoutineId& who, int ans, const OptimalSettings& s, void (*set_friction)(const Friction&));
 
 // The range items of both menus: the first (first true) or the last of the
 // sources lo..hi asked within 1..total (lo up to hi, hi from lo), then
 // count = hi - lo + 1.
 void opt_ask_range(bool first, std::string_view question, int& lo, int& hi, int total, int& count);
 
-// One menu line: the label filled with dots up to its code (30 characters),
-// and the value after one blank when given.
-void opt_item(std::string_view label, int code, std::string_view value = "");
-
-// One command's menu as the shared loop runs it.
-struct OptimalMenu {
-    RoutineId who;
-    OptimalSettings& s;
-    std::function<void(const Friction&)> set_friction;  // items 5 and 6 end here
-    std::function<void()> show;                         // the working-space rule, then the menu
-    std::function<void(int)> item;                      // the command's own items
-    std::function<bool(int)> compute;                   // items 100 and 110; false: nothing to draw
-    std::function<void()> page;                         // the result page of the last computation
-};
-
-// The visit of a command past its entry checks: the command becomes the
-// current routine of the run information, the stereonet frame settings go
-// back to their defaults, and the menu runs until 99.  Each pass shows the
-// menu, reads the answer and runs its item: the items both commands share
-// (5 and 6 friction, 10, 11, 15, 55 and 65 settings menus, 14, 54 and 64
-// flags) here, the others through m.item; then the plot window
-// (OptimalWindow::after_item), then for 100 and 110 the computation and,
-// when the command draws, its page.  Other answers show the menu again.
-void opt_run_menu(const OptimalMenu& m);
+// The entry of a visit past its checks: the plot window noted (win.enter),
+// the command the current routine of the run information, the stereonet
+// frame settings back to their defaults.  After each answer the command
+// hands it to win.after_item, and win.leave() when it leaves with 99.
+void opt_enter(const RoutineId& who, OptimalWindow& win);
 
 // The result page with the parts the settings give filled in: the id
 // labels (items 54 and 64), the subplots and the labels of the axis nets.
@@ -86,9 +84,5 @@ OptimalPage opt_page(const OptimalSettings& s);
 // v written without blanks in at most nmax characters (intg2char: a longer
 // number is reported and written as nmax nines).
 std::string opt_int_text(int v, int nmax);
-
-// Array column of fault variable iv of the given kind (1 real, 2 integer,
-// 3 character) under the current type; 0 when iv is not such a variable.
-int opt_fs_col(int iv, int kind);
 
 }  // namespace vok

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
 #include "console/runinfo.hpp"
@@ -43,8 +42,8 @@ struct Range {
 };
 
 // Columns of the new tensor set, 0 when missing.
-struct TensorCols {
-    int theta = 0, phi = 0, psi = 0, r0 = 0, ftm = 0, id = 0, label = 0;
+struct TensorCols : SttTensorCols {
+    int id = 0, label = 0;
     Arr1<int, 3> cc{};
     bool ok(int ncc) const {
         bool all = theta && phi && psi && r0 && ftm && id && label;
@@ -56,11 +55,7 @@ struct TensorCols {
 TensorCols tensor_cols() {
     const Sttblk1& b = sttblk1;
     TensorCols c;
-    c.theta = stt_col(b.ivtheta, 1);
-    c.phi = stt_col(b.ivphi, 1);
-    c.psi = stt_col(b.ivpsi, 1);
-    c.r0 = stt_col(b.ivr0, 1);
-    c.ftm = stt_col(b.ivftm, 1);
+    static_cast<SttTensorCols&>(c) = stt_tensor_cols();
     c.id = stt_col(b.ividstt, 2);
     c.label = stt_col(b.ivlabstt, 3);
     for (int k = 1; k <= b.nccstt && k <= 3; ++k) c.cc(k) = stt_col(b.ivccstt(k), 1);
@@ -86,22 +81,27 @@ void keep_within_table(Range& r) {
     r.neff = kMaxStt;
 }
 
-void show_menu(const Range& r) {
-    const Steffset& s = steffset;
-    if (!opt_menu_head(kFs2steff, s)) return;
-    opt_data_section(false);
-    opt_item("initial fault data to use ", 51, fmt_i(r.if1eff, 6));
-    opt_item("final   fault data to use", 52, fmt_i(r.if2eff, 6));
-    opt_mark_items(s, false);
-    int iplan = fsblk1.iplanfs;
-    simultfs(iplan, 10);
-    opt_item("change active fault plane", 60);
-    opt_data_section(true);
-    say(Ln().j("nb that will be saved:").i(r.neff, 6).s);
-    opt_mark_items(s, true);
-    opt_friction_items(s);
-    opt_item("arbitrary r0 ", 7, fmt_f(s.r0arb, 6, 3));
-    opt_menu_foot("COMPUTE OPTIMAL STRESS ", "COMPUTE P, B, T ");
+// The menu of one pass; its body only at output level 2.
+Menu steff_menu(const Range& r) {
+    Steffset& s = steffset;
+    Menu m = opt_menu(kFs2steff);
+    opt_plot_section(m, s);
+    opt_data_section(m, false);
+    m.item(51, "initial fault data to use ", fmt_i(r.if1eff, 6), 30);
+    m.item(52, "final   fault data to use", fmt_i(r.if2eff, 6), 30);
+    opt_mark_items(m, s, false);
+    m.block([] {
+        int iplan = fsblk1.iplanfs;
+        simultfs(iplan, 10);
+    });
+    m.item(60, "change active fault plane", "", 30);
+    opt_data_section(m, true);
+    m.text(Ln().j("nb that will be saved:").i(r.neff, 6).s);
+    opt_mark_items(m, s, true);
+    opt_friction_items(m, s);
+    m.value(7, "arbitrary r0 ", s.r0arb, 6, 3, "arbitrary r0 value", 0.0f, 1.0f).width(30);
+    opt_menu_foot(m, "COMPUTE OPTIMAL STRESS ", "COMPUTE P, B, T ");
+    return m;
 }
 
 // Title and file name of the new set, made from the fault file's name and
@@ -120,9 +120,9 @@ void name_new_set(int p) {
 
 void summary() {
     const Sttblk2& t = sttblk2;
-    say(kOptDashes);
+    say(kRule43);
     say("OPTIMAL STRESS COMPUTED");
-    say(kOptDashes);
+    say(kRule43);
     say(Ln().j("NB OF TENSORS SAVED  :").i(sttblk1.nstt, 6).s);
     say(Ln().j("new tensor file name :").a(textlen_view(t.filestt)).s);
     say(Ln().j("new tensor file title:").a(textlen_view(t.titlestt.view())).s);
@@ -157,7 +157,7 @@ bool steff_compute(int command, int f1, int f2) {
     int id = xyz ? kTypeXyz : kTypePlain;
     stttype(id, 1);
     const TensorCols c = tensor_cols();
-    const int jfid = opt_fs_col(fb.ividfs, 2);
+    const int jfid = fs_col(fb.ividfs, 2);
     if (!c.ok(xyz ? 3 : 0) || jfid == 0) {
         error_box(kFs2steff, {"DATA COLUMNS NOT SET UP", "===> EXITING WITHOUT ACTION"});
         return false;
@@ -207,7 +207,7 @@ bool steff_compute(int command, int f1, int f2) {
     sg2ap2(1, n);
     if (xyz)
         for (int k = 1; k <= 3; ++k) {
-            const int jf = opt_fs_col(fb.ivccfs(k), 1);
+            const int jf = fs_col(fb.ivccfs(k), 1);
             for (int i = 1; i <= n; ++i) b.rstt(i, c.cc(k)) = jf ? fb.rfs(a + i - 1, jf) : 0.0f;
         }
 
@@ -225,16 +225,12 @@ void fs2steff(int mode) {
     Range r;
     r.if2eff = fb.nfs;
     r.neff = fb.nfs;
-    OptimalMenu m{kFs2steff, s, steff_friction, {}, {}, {}, {}};
-    m.show = [&r] {
+    OptimalWindow win;
+    opt_enter(kFs2steff, win);
+    for (int pass = 0; pass < kOptMaxPasses; ++pass) {
         keep_within_table(r);
-        show_menu(r);
-    };
-    m.item = [&r, &s, &fb](int ans) {
+        const int ans = steff_menu(r).ask();
         switch (ans) {
-            case 7:
-                s.r0arb = ask_real("arbitrary r0 value", s.r0arb, 0.0f, 1.0f);
-                break;
             case 51:
             case 52:
                 opt_ask_range(ans == 51, ans == 51 ? "initial fault data to use" : "final fault data to use", r.if1eff,
@@ -246,12 +242,15 @@ void fs2steff(int mode) {
                 break;
             }
             default:
+                opt_settings_item(kFs2steff, ans, s, steff_friction);
                 break;
         }
-    };
-    m.compute = [&r](int ans) { return steff_compute(ans, r.if1eff, r.if2eff); };
-    m.page = [&r] { draw_page(r); };
-    opt_run_menu(m);
+        win.after_item(ans, s.iplotdraw == 1, s.plotfile.view());
+        if (ans == 99) break;
+        if ((ans == kOptCompute1 || ans == kOptCompute2) && steff_compute(ans, r.if1eff, r.if2eff) && s.iplotdraw == 1)
+            draw_page(r);
+    }
+    win.leave();
 }
 
 }  // namespace vok

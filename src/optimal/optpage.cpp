@@ -59,9 +59,9 @@ void frame_label(int index, std::string_view text) {
 void fault_net(int kind, const OptimalPage& p) {
     const Fsblk1& b = fsblk1;
     const int plane = std::clamp(p.plane, 1, kMaxPlanFs);
-    const int jazi = opt_fs_col(b.ivazi(plane), 1), jdip = opt_fs_col(b.ivdip(plane), 1);
-    const int jrak = b.lfsflag(1) ? opt_fs_col(b.ivrak(plane), 1) : 0;
-    const int jid = opt_fs_col(b.ividfs, 2);
+    const int jazi = fs_col(b.ivazi(plane), 1), jdip = fs_col(b.ivdip(plane), 1);
+    const int jrak = b.lfsflag(1) ? fs_col(b.ivrak(plane), 1) : 0;
+    const int jid = fs_col(b.ividfs, 2);
     const int first = std::max(p.fault_first, 1);
     const int n = jazi && jdip && jrak && jid ? std::max(0, std::min(p.nfault, kMaxFs - first + 1)) : 0;
     const int row = std::min(first, kMaxFs);

@@ -2,11 +2,8 @@
 
 #include "console/boxes.hpp"
 #include "plot/attributes.hpp"
-#include "plot/layout.hpp"
 #include "plot/lifecycle.hpp"
-#include "plot/plotparam.hpp"
 #include "stereo/frame.hpp"
-#include "stereo/projection.hpp"
 #include "stereo/symbols.hpp"
 
 namespace vok {
@@ -19,29 +16,7 @@ constexpr int kComputeLast = 110;
 // The plot core and the stereonets.
 class DefaultPlot : public OptimalPlot {
   public:
-    void settings(int item) override {
-        switch (item) {
-            case 10:
-                svokplot(0);
-                break;
-            case 11: {
-                int iproj = 0;
-                sspro(iproj, 2);
-                break;
-            }
-            case 55:
-                sfs(2);
-                break;
-            case 65:
-                sstt(2);
-                break;
-            case 15:
-                splotparam2(0);
-                break;
-            default:
-                break;
-        }
-    }
+    void settings(int item) override { stereo_settings_item(item); }
     void open(std::string_view name) override { plinit(name, 2); }
     void close() override { plend(); }
     void new_page() override { newpage(); }

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
 #include "console/runinfo.hpp"
@@ -56,14 +55,14 @@ struct FaultCols {
 FaultCols fault_cols() {
     const Fsblk1& b = fsblk1;
     FaultCols c;
-    c.id = opt_fs_col(b.ividfs, 2);
-    c.label = opt_fs_col(b.ivlabfs, 3);
+    c.id = fs_col(b.ividfs, 2);
+    c.label = fs_col(b.ivlabfs, 3);
     for (int p = 1; p <= std::min(b.nmultfs, 2); ++p) {
-        c.azi(p) = opt_fs_col(b.ivazi(p), 1);
-        c.dip(p) = opt_fs_col(b.ivdip(p), 1);
-        c.rak(p) = opt_fs_col(b.ivrak(p), 1);
+        c.azi(p) = fs_col(b.ivazi(p), 1);
+        c.dip(p) = fs_col(b.ivdip(p), 1);
+        c.rak(p) = fs_col(b.ivrak(p), 1);
     }
-    for (int k = 1; k <= b.nccfs && k <= 3; ++k) c.cc(k) = opt_fs_col(b.ivccfs(k), 1);
+    for (int k = 1; k <= b.nccfs && k <= 3; ++k) c.cc(k) = fs_col(b.ivccfs(k), 1);
     return c;
 }
 
@@ -81,18 +80,21 @@ void keep_within_table(Range& r) {
     r.ncps = kMaxFs;
 }
 
-void show_menu(const Range& r) {
-    const Cpsset& s = cpsset;
-    if (!opt_menu_head(kStt2cps, s)) return;
-    opt_data_section(false);
-    say(Ln().j("nb that will be saved:").i(r.ncps, 6).s);
-    opt_mark_items(s, false);
-    opt_data_section(true);
-    opt_item("Initial stress tensor ", 61, fmt_i(r.it1cps, 6));
-    opt_item("Final   stress tensor ", 62, fmt_i(r.it2cps, 6));
-    opt_mark_items(s, true);
-    opt_friction_items(s);
-    opt_menu_foot("COMPUTE CONJUGATE PLANES ", "COMPUTE NODAL PLANES ");
+// The menu of one pass; its body only at output level 2.
+Menu cps_menu(const Range& r) {
+    Cpsset& s = cpsset;
+    Menu m = opt_menu(kStt2cps);
+    opt_plot_section(m, s);
+    opt_data_section(m, false);
+    m.text(Ln().j("nb that will be saved:").i(r.ncps, 6).s);
+    opt_mark_items(m, s, false);
+    opt_data_section(m, true);
+    m.item(61, "Initial stress tensor ", fmt_i(r.it1cps, 6), 30);
+    m.item(62, "Final   stress tensor ", fmt_i(r.it2cps, 6), 30);
+    opt_mark_items(m, s, true);
+    opt_friction_items(m, s);
+    opt_menu_foot(m, "COMPUTE CONJUGATE PLANES ", "COMPUTE NODAL PLANES ");
+    return m;
 }
 
 void name_columns(const FaultCols& c) {
@@ -109,9 +111,9 @@ void name_columns(const FaultCols& c) {
 
 void summary() {
     const Fsblk2& t = fsblk2;
-    say(kOptDashes);
+    say(kRule43);
     say("CONJUGATE PLANES COMPUTED");
-    say(kOptDashes);
+    say(kRule43);
     say(Ln().j("NB OF FAULT & SLIP DATA SAVED :").i(fsblk1.nfs, 6).s);
     say(Ln().j("new fault+slip data file name :").a(textlen_view(t.filefs)).s);
     say(Ln().j("new fault+slip data title:").a(textlen_view(t.titlefs.view())).s);
@@ -210,19 +212,27 @@ void stt2cps(int mode) {
     Range r;
     r.it2cps = tb.nstt;
     r.ncps = tb.nstt;
-    OptimalMenu m{kStt2cps, s, cps_friction, {}, {}, {}, {}};
-    m.show = [&r] {
+    OptimalWindow win;
+    opt_enter(kStt2cps, win);
+    for (int pass = 0; pass < kOptMaxPasses; ++pass) {
         keep_within_table(r);
-        show_menu(r);
-    };
-    m.item = [&r, &tb](int ans) {
-        if (ans == 61 || ans == 62)
-            opt_ask_range(ans == 61, ans == 61 ? "initial stress tensor to use" : "final stress tensor to use",
-                          r.it1cps, r.it2cps, tb.nstt, r.ncps);
-    };
-    m.compute = [&r](int ans) { return cps_compute(ans, r.it1cps, r.it2cps); };
-    m.page = [&r] { draw_page(r); };
-    opt_run_menu(m);
+        const int ans = cps_menu(r).ask();
+        switch (ans) {
+            case 61:
+            case 62:
+                opt_ask_range(ans == 61, ans == 61 ? "initial stress tensor to use" : "final stress tensor to use",
+                              r.it1cps, r.it2cps, tb.nstt, r.ncps);
+                break;
+            default:
+                opt_settings_item(kStt2cps, ans, s, cps_friction);
+                break;
+        }
+        win.after_item(ans, s.iplotdraw == 1, s.plotfile.view());
+        if (ans == 99) break;
+        if ((ans == kOptCompute1 || ans == kOptCompute2) && cps_compute(ans, r.it1cps, r.it2cps) && s.iplotdraw == 1)
+            draw_page(r);
+    }
+    win.leave();
 }
 
 }  // namespace vok

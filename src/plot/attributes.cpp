@@ -60,9 +60,7 @@ void real_setting(const RealSetting& s, float& v, int mode, void (*device)(float
     }
     if (dialog_mode(mode)) {
         submenuhead(s.who);
-        say(kDash43);
-        say(s.title);
-        say(kDash43);
+        say({kRule43, s.title, kRule43});
         say(Ln().j(s.present).a(s.num(v)).s);
         menutail();
         v = ask_real(s.prompt, v, s.lo, s.hi);
@@ -107,16 +105,14 @@ void colour_setting(const ColourSetting& s, int& v, int mode) {
     }
     if (v < 0 || v > plt2blk.ncolor) v = colour_refused(s, v);
     if (dialog_mode(mode)) {
-        submenuhead(s.who);
-        say(kDash43);
-        say(s.title);
-        say(kDash43);
-        say(Ln().j("current value:").i(s.member, 6).s);
-        say(Ln().j("new     value:").i(v, 6).s);
-        for (int i = 0; i <= plt2blk.ncolor; ++i)
-            say(pltcharblk.colornam(i).str() + std::string(17, '.') + fmt_i(i, 3));
-        menutail();
-        v = ask_int("your choice", v, 0, plt2blk.ncolor);
+        Menu m{s.who, "your choice", v};
+        m.lo = 0;
+        m.hi = plt2blk.ncolor;
+        m.text(kRule43).text(s.title).text(kRule43);
+        m.text(Ln().j("current value:").i(s.member, 6).s);
+        m.text(Ln().j("new     value:").i(v, 6).s);
+        for (int i = 0; i <= plt2blk.ncolor; ++i) m.item(i, pltcharblk.colornam(i).view(), "", 28).code_field(3);
+        v = m.ask();
     }
     if (mode_refused(s.who, mode)) return;
     s.member = v;
@@ -184,16 +180,14 @@ void sfillstyle(int& is, int mode) {
         }
     }
     if (dialog_mode(mode)) {
-        submenuhead(kSfillstyle);
-        say(kDash43);
-        say("     POLYGON FILL STYLES");
-        say(kDash43);
-        say(Ln().j("currently stored   :").i(plt2blk.ifillstyle, 6).s);
-        say(Ln().j("suggested new value:").i(is, 6).s);
-        say("hollow ....................0");
-        say("filled ....................1");
-        menutail();
-        is = ask_int("your choice", is, 0, 1);
+        Menu m{kSfillstyle, "your choice", is};
+        m.lo = 0;
+        m.hi = 1;
+        m.text(kRule43).text("     POLYGON FILL STYLES").text(kRule43);
+        m.text(Ln().j("currently stored   :").i(plt2blk.ifillstyle, 6).s);
+        m.text(Ln().j("suggested new value:").i(is, 6).s);
+        m.item(0, "hollow ", "", 28).item(1, "filled ", "", 28);
+        is = m.ask();
     }
     if (mode_refused(kSfillstyle, mode)) return;
     plt2blk.ifillstyle = is;
@@ -231,9 +225,7 @@ void stextangle(float& a, int mode) {
     }
     if (dialog_mode(mode)) {
         submenuhead(kStextangle);
-        say(kDash43);
-        say("         TEXT ANGLE (degrees)");
-        say(kDash43);
+        say({kRule43, "         TEXT ANGLE (degrees)", kRule43});
         say(Ln().j("currently stored   :").a(f83(plt2blk.txtangle)).s);
         say(Ln().j("suggested new value:").a(f83(a)).s);
         menutail();
@@ -259,19 +251,12 @@ void stextalign(int& j, int mode) {
     if (dialog_mode(mode)) {
         submenuhead(kStextalign);
         const std::string blank43(43, ' ');
-        for (const char* l :
-             {kDash43, "          SETTING TEXT ALIGNMENT           ", kDash43,
-              " |just| indicates where the x,y point      ", "      is relative to the textstring        ",
-              " if just < 0 leading and trailing blanks   ", "      will be ignored                      "})
-            say(l);
-        say(blank43);
-        for (const char* l :
-             {"   9              10              11       ", "   |---------------|---------------|       ",
-              "   5<==textstring==6==============>7       ", "   |---------------|---------------|       ",
-              "   1               2               3       "})
-            say(l);
-        say(blank43);
-        say(kDash43);
+        say({kRule43, "          SETTING TEXT ALIGNMENT           ", kRule43,
+             " |just| indicates where the x,y point      ", "      is relative to the textstring        ",
+             " if just < 0 leading and trailing blanks   ", "      will be ignored                      ", blank43,
+             "   9              10              11       ", "   |---------------|---------------|       ",
+             "   5<==textstring==6==============>7       ", "   |---------------|---------------|       ",
+             "   1               2               3       ", blank43, kRule43});
         say(Ln().j("currently stored   :").i(plt2blk.justif, 6).s);
         say(Ln().j("suggested new value:").i(j, 6).s);
         menutail();
@@ -300,14 +285,15 @@ void stextfont(int& ifont, int mode) {
     }
     endpath();
     if (dialog_mode(mode)) {
-        submenuhead(kStextfont);
-        say(kDash43);
-        say("SETTING TEXT FONT                          ");
-        say(kDash43);
-        say(Ln().j("present value.............. ").i(ifont, 6).s);
-        say("Geneva.....................1");
-        menutail();
-        ifont = ask_int("your choice", ifont, 1, 15);
+        // Fonts 2 to 15 are accepted too; they all draw in Geneva.
+        Menu m{kStextfont, "your choice", ifont};
+        m.lo = 1;
+        m.hi = 15;
+        m.unknown = Unknown::pass;
+        m.text(kRule43).text("SETTING TEXT FONT                          ").text(kRule43);
+        m.text(Ln().j("present value.............. ").i(ifont, 6).s);
+        m.item(1, "Geneva", "", 28);
+        ifont = m.ask();
     }
     if (mode < 0 || mode > 5 || ifont < 1 || ifont > 15) {
         warning_box(kStextfont,

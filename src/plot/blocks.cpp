@@ -10,6 +10,7 @@ Pltcharblk pltcharblk;
 Pltbuff1 pltbuff1;
 Windevsize windevsize;
 View view;
+Pltpage pltpage;
 Plotnames plotnames;
 
 void plot_set_device(Device* d) {
@@ -28,6 +29,7 @@ void plot_reset() {
     pltbuff1 = Pltbuff1{};
     windevsize = Windevsize{};
     view = View{};
+    pltpage = Pltpage{};  // a CairoDevice closes its files here
     plotnames = Plotnames{};
     colour_table_defaults();
 }

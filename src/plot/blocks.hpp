@@ -1,20 +1,23 @@
 // Shared blocks of the plot core: the subplot table and its transforms, the
 // plot attributes and colour table, the plot texts, the device buffer, the
-// plot window and its page size, and the plot file names.
+// plot window and its page size, the open plot's page device, and the plot
+// file names.
 //
 // Other libraries reach these blocks only through the routines of src/plot
 // (transform.hpp, draw.hpp, attributes.hpp, colours.hpp, symbols.hpp ...);
 // the main program writes the plot file names.
 #pragma once
 
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "console/arr.hpp"
 #include "console/ftext.hpp"
+#include "plot/device.hpp"
 
 namespace vok {
-
-class Device;
 
 inline constexpr int kMaxSubplot = 35;  // subplots 1..35
 inline constexpr int kMaxColor = 12;    // colours 0..12 (0 background, 1 foreground)
@@ -105,6 +108,19 @@ struct View {
 };
 extern View view;
 
+// The open plot's page device and its files (page.hpp).  The device is
+// owned here from the plot opening to its closing; view.device points to it
+// while the plot is open.
+struct Pltpage {
+    std::unique_ptr<Device> device;               // the open plot's device, nullptr while none is open
+    std::string title;                            // window name: the title of the PDF, never a file name
+    std::set<std::string> stems;                  // every stem this run opened: none is used twice
+    std::vector<std::string>* collect = nullptr;  // set while a device opens: its failures, for the opening's box
+    int failures = 0;                             // failures the devices have reported
+    DeviceMaker maker;                            // the next opening's device maker; empty: the default
+};
+extern Pltpage pltpage;
+
 // Plot file names, set by the main program after a fault file was read.
 struct Plotnames {
     FText<4> plotpref{"vok"};        // plot file prefix
@@ -117,8 +133,9 @@ extern Plotnames plotnames;
 void plot_set_device(Device* d);
 Device* plot_device();
 
-// Assigns every block of the plot core (the device is detached), then loads
-// the default colour table silently, as start-up leaves it.
+// Assigns every block of the plot core (the device is detached, an open
+// page device closed and the default device maker restored), then loads the
+// default colour table silently, as start-up leaves it.
 void plot_reset();
 
 }  // namespace vok

@@ -331,7 +331,7 @@ std::string to_utf8(std::string_view s) {
 }
 
 struct CairoDevice::State {
-    Report report;
+    const CairoDevice* owner = nullptr;  // whose report tells of files and failures
     std::string stem;
     double w = 0.0, h = 0.0;
     cairo_surface_t* pdf = nullptr;
@@ -361,9 +361,7 @@ struct CairoDevice::State {
     double font_size = 12.0;
     bool antialias = true;
 
-    void say(bool error, const std::string& line) const {
-        if (report) report(error, line);
-    }
+    void say(bool error, const std::string& line) const { owner->report(error, line); }
     void apply_antialias() const {
         if (!cr) return;
         if (layerfill) cairo_set_antialias(layerfill, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
@@ -623,8 +621,9 @@ struct CairoDevice::State {
     }
 };
 
-CairoDevice::CairoDevice(Report report) : st_(std::make_unique<State>()) {
-    st_->report = std::move(report);
+CairoDevice::CairoDevice(Report sink) : st_(std::make_unique<State>()) {
+    st_->owner = this;
+    set_report(std::move(sink));
 }
 
 CairoDevice::~CairoDevice() {

@@ -17,7 +17,6 @@
 // before a colour, width or font change, a text, and the end of a page.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,10 +27,8 @@ namespace vok {
 
 class CairoDevice final : public Device {
   public:
-    // Receives one line per file written and per failure (error true).
-    using Report = std::function<void(bool error, const std::string& line)>;
-
-    explicit CairoDevice(Report report);
+    // Every file written and every failure goes to sink (set_report).
+    explicit CairoDevice(Report sink = {});
     ~CairoDevice() override;  // closes an open output, pages kept
     CairoDevice(const CairoDevice&) = delete;
     CairoDevice& operator=(const CairoDevice&) = delete;
@@ -60,7 +57,7 @@ class CairoDevice final : public Device {
     // Pages written to the current (or last) output.
     int pages_written() const;
     // Title of the open PDF (its document information): the plot window's name.
-    void set_title(std::string_view title);
+    void set_title(std::string_view title) override;
 
   private:
     struct State;

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "console/check.hpp"
-#include "console/dialog.hpp"
 #include "console/fileopen.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/units.hpp"
 #include "plot/attributes.hpp"
 #include "plot/blocks.hpp"
@@ -68,8 +68,16 @@ Rd read_record(std::size_t need, std::vector<Field>& f) {
     return Rd::ok;
 }
 
-void input_file_line(const std::string& name) {
-    say(Ln().j("Input file").a(trim(name)).a("is closed").s);
+std::string input_file_line(const std::string& name) {
+    return Ln().j("Input file").a(trim(name)).a("is closed").s;
+}
+
+// A percentage outside 0..100 is brought to the nearer bound, with the
+// warning box of the range check.
+float percent(std::string_view name, float v) {
+    int outside = 0;  // the box has said so
+    crevin2(name, v, 0.0f, 100.0f, kScolorgb.name, 0, outside);
+    return v;
 }
 
 void read_colour_file() {
@@ -98,15 +106,15 @@ void read_colour_file() {
     }
     unit_close(kColourUnit);
     if (r != Rd::ok) {
-        errorhead(kScolortable);
-        if (r == Rd::eof) say("END OF FILE REACHED UNEXPECTEDLY");
-        say("WHILE READING LINE NUMBER " + fmt_i(line, 4));
-        input_file_line(name);
-        errortail00();
+        std::vector<std::string> lines;
+        if (r == Rd::eof) lines.emplace_back("END OF FILE REACHED UNEXPECTEDLY");
+        lines.push_back("WHILE READING LINE NUMBER " + fmt_i(line, 4));
+        lines.push_back(input_file_line(name));
+        error_box(kScolortable, lines);
         return;
     }
     submenuhead(kScolortable);
-    input_file_line(name);
+    say(input_file_line(name));
     say(Ln().j("Could read up to:").i(kMaxColor, 4).a("DATA").s);
     say(Ln().j("Actually read   :").i(plt2blk.ncolor, 4).a("DATA").s);
     menutail();
@@ -123,9 +131,9 @@ void colour_table_defaults() {
 // ---- number of colours ------------------------------------------------------
 
 void scolornb(int& n, int mode) {
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         n = plt2blk.ncolor;
-    } else if (mode == 4 || mode == 5) {
+    } else if (defaults_mode(mode)) {
         n = 4;
         plt2blk.ncolor = 4;
         plt2blk.icolorplot = 1;
@@ -139,24 +147,30 @@ void scolornb(int& n, int mode) {
                                                 : std::string("min nb of color  = 1"),
                                 Ln().j("===> RESET nb of color =").i(n, 3).s});
     }
-    if (mode % 2 == 0) {
-        for (int pass = 0; pass < kMenuPasses; ++pass) {
-            Menu m{kScolornb, "your choice", 99};
-            m.unknown = Unknown::silent;
-            m.text("SETTING THE NUMBER OF COLORS:").text(kDash43);
-            m.text(Ln().j("max nb of colors ................").i(kMaxColor, 3).s);
-            m.text(Ln().j("current nb of colors ............").i(plt2blk.ncolor, 3).s);
-            m.item(10, "new nb of colors to apply ", fmt_i(n, 3), 33);
-            m.text(kDash43);
-            m.item(98, "CANCEL AND EXIT ", "", 33).item(99, "UPDATE AND EXIT ", "", 33);
-            const int ans = m.ask();
-            if (ans == 98) return;
-            if (ans == 99) break;
-            if (ans == 10) n = ask_int("new nb of colors", n, 1, kMaxColor);
+    if (even(mode)) {
+        Menu m{kScolornb, "your choice", 99};
+        m.unknown = Unknown::silent;
+        m.text("SETTING THE NUMBER OF COLORS:").text(kRule43);
+        m.text(Ln().j("max nb of colors ................").i(kMaxColor, 3).s);
+        m.text(Ln().j("current nb of colors ............").i(plt2blk.ncolor, 3).s);
+        m.value(10, "new nb of colors to apply ", n, 3, "new nb of colors", 1, kMaxColor).width(33);
+        m.text(kRule43);
+        m.item(98, "CANCEL AND EXIT ", "", 33).item(99, "UPDATE AND EXIT ", "", 33);
+        bool update = false;
+        for (int pass = 0; pass < kMenuPasses && !update; ++pass) {
+            switch (m.ask()) {
+                case 98:
+                    return;
+                case 99:
+                    update = true;
+                    break;
+                default:
+                    break;  // 10 has asked; an unknown answer is passed over
+            }
         }
     }
     plt2blk.icolorplot = n == 1 ? 0 : 1;
-    if (mode % 2 == 0 || mode == 5)
+    if (even(mode) || mode == 5)
         say(Ln().j("NB of colors =")
                 .i(n, 3)
                 .a(plt2blk.icolorplot == 1 ? "==> Color plot" : "==> Black & White plot")
@@ -177,7 +191,7 @@ void scolornb(int& n, int mode) {
 // ---- one colour ---------------------------------------------------------------
 
 void scolorrgb(int& icolor, std::string& colname, float& red, float& green, float& blue, int mode) {
-    const bool defaults = mode == 4 || mode == 5;
+    const bool defaults = defaults_mode(mode);
     if (defaults) {
         submenuhead(kScolorgb);
         say("INITIALIZING RGB: 4 COLORS + BKG");
@@ -202,22 +216,24 @@ void scolorrgb(int& icolor, std::string& colname, float& red, float& green, floa
     if (mode >= 2 && mode <= 5) {
         fetch(icolor);
     } else {
-        int ier = 0;
-        crevin2("red (%)", red, 0.0f, 100.0f, "scolorgb   ", 0, ier);
-        crevin2("green (%)", green, 0.0f, 100.0f, "scolorgb   ", 0, ier);
-        crevin2("blue (%)", blue, 0.0f, 100.0f, "scolorgb   ", 0, ier);
+        red = percent("red (%)", red);
+        green = percent("green (%)", green);
+        blue = percent("blue (%)", blue);
     }
-    if (mode % 2 == 0) {
-        for (int pass = 0; pass < kMenuPasses; ++pass) {
+    if (even(mode)) {
+        bool update = false;
+        for (int pass = 0; pass < kMenuPasses && !update; ++pass) {
             Menu m{kScolorgb, "your choice", 99};
             m.unknown = Unknown::silent;
-            m.text("SETTING RGB COLORS:").text(kDash43);
+            m.text("SETTING RGB COLORS:").text(kRule43);
             m.text(Ln().j("max nb of colors ................").i(kMaxColor, 3).s);
             m.text(Ln().j("current nb of colors ............").i(plt2blk.ncolor, 3).s);
-            m.item(10, "color index ", fmt_i(icolor, 3), 33);
+            m.value(10, "color index ", icolor, 3, "new color index", 1, plt2blk.ncolor).width(33);
             m.text(Ln().j("current color name ..............").a(pltcharblk.colornam(icolor).view()).s);
-            m.item(20, "new    color  name ", pad(colname, 8), 33);
-            m.text(kDash43);
+            m.item(20, "new    color  name ", pad(colname, 8), 33).on_pick([&colname] {
+                colname = ask_text("new color name", colname);
+            });
+            m.text(kRule43);
             std::string head(7, ' ');
             head += "|";
             for (const char* t : {"red%", "green%", "blue%"}) head += " " + rjust(t, 6) + " |";
@@ -225,21 +241,25 @@ void scolorrgb(int& icolor, std::string& colname, float& red, float& green, floa
             m.text(rjust("current", 7) + "|" + " " + pc(plt2blk.red(icolor)) + " |" + " " + pc(plt2blk.green(icolor)) +
                    " |" + " " + pc(plt2blk.blue(icolor)) + " |");
             m.text(rjust("new", 7) + "|" + " " + pc(red) + " |" + " " + pc(green) + " |" + " " + pc(blue) + " |");
-            m.text(kDash43);
+            m.text(kRule43);
             m.item(30, "modify rgb setting ", "", 33);
             m.item(98, "CANCEL AND EXIT ", "", 33).item(99, "UPDATE AND EXIT ", "", 33);
-            const int ans = m.ask();
-            if (ans == 98) return;
-            if (ans == 99) break;
-            if (ans == 10) {
-                icolor = ask_int("new color index", icolor, 1, plt2blk.ncolor);
-                fetch(icolor);
-            }
-            if (ans == 20) colname = ask_text("new color name", colname);
-            if (ans == 30) {
-                red = ask_real("red component (%)", red, 0.0f, 100.0f);
-                green = ask_real("green component (%)", green, 0.0f, 100.0f);
-                blue = ask_real("blue component (%)", blue, 0.0f, 100.0f);
+            switch (m.ask()) {
+                case 10:
+                    fetch(icolor);  // the colour of the new index
+                    break;
+                case 30:
+                    red = ask_real("red component (%)", red, 0.0f, 100.0f);
+                    green = ask_real("green component (%)", green, 0.0f, 100.0f);
+                    blue = ask_real("blue component (%)", blue, 0.0f, 100.0f);
+                    break;
+                case 98:
+                    return;
+                case 99:
+                    update = true;
+                    break;
+                default:
+                    break;  // 20 has asked; an unknown answer is passed over
             }
         }
     }
@@ -249,7 +269,7 @@ void scolorrgb(int& icolor, std::string& colname, float& red, float& green, floa
 // ---- the table ----------------------------------------------------------------
 
 void scolortable(int mode) {
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kScolortable);
         for (const char* l : {"INITIALIZING COLOR TABLE:", "0   -> BKG = WHITE", "1   -> FRG = BLACK",
                               "2-4 -> RGB COLORS", "5-7 -> CMY COLORS", "8   -> GREY 50%"})
@@ -263,38 +283,45 @@ void scolortable(int mode) {
             scolorrgb(ic, name, r, g, b, 1);
         }
     }
-    if (mode % 2 != 0) return;
+    if (!even(mode)) return;
     for (int pass = 0; pass < kMenuPasses; ++pass) {
         Menu m{kScolortable, "your choice", 99};
         m.unknown = Unknown::silent;
-        m.text("SETTING COLOR TABLE").text(kDash43);
+        m.text("SETTING COLOR TABLE").text(kRule43);
         m.text(Ln().j("Current nb of colors:").i(plt2blk.ncolor, 4).s);
-        m.text(kDash43);
+        m.text(kRule43);
         std::string head = "|index|" + rjust("name", 10) + "|";
         for (const char* t : {"red%", "green%", "blue%"}) head += " " + rjust(t, 6) + " |";
         m.text(head);
         for (int i = 0; i <= plt2blk.ncolor; ++i)
             m.text("| " + fmt_i(i, 3) + " |" + rjust(pltcharblk.colornam(i).view(), 10) + "| " + pc(plt2blk.red(i)) +
                    " | " + pc(plt2blk.green(i)) + " | " + pc(plt2blk.blue(i)) + " |");
-        m.text(kDash43);
+        m.text(kRule43);
         m.item(100, "modify nb of colors ", "", 33);
         m.item(200, "modify rgb color content ", "", 33);
         m.item(300, "read color table from file ", "", 33);
-        m.text(kDash43);
+        m.text(kRule43);
         m.item(99, "EXIT ", "", 33);
-        const int ans = m.ask();
-        if (ans == 99) return;
-        if (ans == 100) {
-            int n = 0;
-            scolornb(n, 2);
-        } else if (ans == 200) {
-            int ic = 0, ier = 0;
-            inintegvin1(ic, "index of color to modify", 0, plt2blk.ncolor, ier);
-            std::string name(35, ' ');
-            float r = 0, g = 0, b = 0;
-            scolorrgb(ic, name, r, g, b, 2);
-        } else if (ans == 300) {
-            read_colour_file();
+        switch (m.ask()) {
+            case 99:
+                return;
+            case 100: {
+                int n = 0;
+                scolornb(n, 2);
+                break;
+            }
+            case 200: {
+                int ic = ask_int_nodef("index of color to modify", 0, plt2blk.ncolor);
+                std::string name(35, ' ');
+                float r = 0, g = 0, b = 0;
+                scolorrgb(ic, name, r, g, b, 2);
+                break;
+            }
+            case 300:
+                read_colour_file();
+                break;
+            default:
+                break;  // an unknown answer is passed over
         }
     }
 }

@@ -5,14 +5,24 @@
 // calls a device; drawing routines go through the core's transforms.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vok {
 
 class Device {
   public:
+    // Receives one line per file written (error false) and per failure
+    // (error true), as they happen.
+    using Report = std::function<void(bool error, const std::string& line)>;
+
     virtual ~Device() = default;
+    // Where the device tells of its files and failures; a device without a
+    // report tells nothing.
+    void set_report(Report sink) { report_ = std::move(sink); }
     // Opens the output named by stem (no extension) for pages of w x h device
     // units; false: no file was created.
     virtual bool open(const std::string& stem, float w, float h) = 0;
@@ -41,6 +51,20 @@ class Device {
     // marks costs one image instead of a shape each.  Devices without a
     // raster layer draw as before.
     virtual void set_raster_layer(bool on) { (void)on; }
+    // Title of the document the device writes (the plot window's name);
+    // a device whose output has no title ignores it.
+    virtual void set_title(std::string_view title) { (void)title; }
+
+  protected:
+    void report(bool error, const std::string& line) const {
+        if (report_) report_(error, line);
+    }
+
+  private:
+    Report report_;
 };
+
+// Makes the device of a plot opening.
+using DeviceMaker = std::function<std::unique_ptr<Device>()>;
 
 }  // namespace vok

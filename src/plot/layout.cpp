@@ -5,6 +5,7 @@
 #include "console/boxes.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "math/angles.hpp"
 #include "plot/colours.hpp"
 #include "plot/plotparam.hpp"
@@ -15,7 +16,6 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kSvokplot{"svokplot   ", "1.0 ", "12-12-2026"};
-const std::string kD(43, '-');
 
 // Layout constants of the page, cm: margin, and the gap between boxes.
 constexpr float kMargin = 3.5f;
@@ -52,15 +52,17 @@ void default_layout(int mode) {
 void subplot_dialog() {
     int n = 1;
     for (;;) {
-        say(kD);
-        say("SUBPLOTS LAYOUT");
-        say(kD);
-        say(Ln().j("subplot nb mini =").a(fmt_i(1, 3)).s);
-        say(Ln().j("subplot nb maxi =").a(fmt_i(kLastSubplot, 3)).s);
-        say("Enter a value larger than max to set all");
-        say(kD);
-        say("EXIT ......................99");
-        say(kD);
+        Menu m{kSvokplot};
+        m.head = MenuHead::none;
+        m.tail = false;
+        m.text(kRule43).text("SUBPLOTS LAYOUT").text(kRule43);
+        m.text(Ln().j("subplot nb mini =").a(fmt_i(1, 3)).s);
+        m.text(Ln().j("subplot nb maxi =").a(fmt_i(kLastSubplot, 3)).s);
+        m.text("Enter a value larger than max to set all").text(kRule43);
+        m.item(99, "EXIT ").text(kRule43);
+        // The answer is a subplot number (any integer), asked with the
+        // last one as its default.
+        m.print();
         n = ask_int("subplot nb to modify", n);
         if (n == 99) return;
         if (n < 1) {
@@ -87,10 +89,7 @@ void subplot_dialog() {
     }
 }
 
-void say_all(std::initializer_list<const char*> lines) {
-    for (const char* l : lines) say(l);
-}
-void say_n(const char* line, int n) {
+void say_n(std::string_view line, int n) {
     for (int i = 0; i < n; ++i) say(line);
 }
 
@@ -102,48 +101,48 @@ void page_diagrams() {
     const char* we = "|  ----------------  |";  // wide edge
     const char* wb = "|  |              |  |";  // wide body
     const char* em = "|                    |";  // empty
-    const char* d = "-------------------------------------------";
+    const std::string_view d = kRule43;
     submenuhead(kSvokplot);
-    say_all({d, "  n : fixed box size, origin at lower left", " (n): fixed scale,    origin at center", d});
+    say({d, "  n : fixed box size, origin at lower left", " (n): fixed scale,    origin at center", d});
     // subplots 1 to 12
     say(fr);
     const char* rows[3][2] = {{"|  | (3) |  | (6) |  |", "|  |  9  |  | 12  |  |"},
                               {"|  | (2) |  | (5) |  |", "|  |  8  |  | 11  |  |"},
                               {"|  | (1) |  | (4) |  |", "|  |  7  |  | 10  |  |"}};
-    for (const auto& r : rows) say_all({sp, r[0], sb, r[1], sp});
-    say_all({fr, d});
+    for (const auto& r : rows) say({sp, r[0], sb, r[1], sp});
+    say({fr, d});
     // subplots 23 to 30
     say(fr);
     for (const char* num :
          {"|  | 26  |  | 30  |  |", "|  | 25  |  | 29  |  |", "|  | 24  |  | 28  |  |", "|  | 23  |  | 27  |  |"})
-        say_all({sp, num, sp});
-    say_all({fr, d});
+        say({sp, num, sp});
+    say({fr, d});
     // subplots 13 to 15
     say(fr);
     for (const char* num : {"|  |      15      |  |", "|  |      14      |  |", "|  |      13      |  |"})
-        say_all({we, wb, num, wb, we});
-    say_all({fr, d});
+        say({we, wb, num, wb, we});
+    say({fr, d});
     // the full page: 16, 21, 22
-    say_all({"   full page for comments  ", d, fr});
+    say({"   full page for comments  ", d, fr});
     say_n(em, 7);
-    say_all({"|        (16)        |", "|         22         |", "|   21 = (az,rake)   |"});
+    say({"|        (16)        |", "|         22         |", "|   21 = (az,rake)   |"});
     say_n(em, 5);
-    say_all({fr, d});
+    say({fr, d});
     // 17 and 19 (lower), then 18 and 20 (upper)
-    say_all({"   Centered for stereos  ", d, fr, we});
+    say({"   Centered for stereos  ", d, fr, we});
     say_n(wb, 3);
-    say_all({we, we});
+    say({we, we});
     say_n(wb, 3);
-    say_all({"|  |     (17)     |  |", "|  |      19      |  |"});
+    say({"|  |     (17)     |  |", "|  |      19      |  |"});
     say_n(wb, 3);
-    say_all({we, fr, d});
-    say_all({"   Centered for stereos  ", d, fr, we});
+    say({we, fr, d});
+    say({"   Centered for stereos  ", d, fr, we});
     say_n(wb, 3);
-    say_all({"|  |     (18)     |  |", "|  |      20      |  |"});
+    say({"|  |     (18)     |  |", "|  |      20      |  |"});
     say_n(wb, 3);
-    say_all({we, we});
+    say({we, we});
     say_n(wb, 3);
-    say_all({we, fr, d});
+    say({we, fr, d});
     menutail();
 }
 
@@ -201,17 +200,17 @@ SubplotDefault subplot_default(int n) {
 }
 
 void svokplot(int mode) {
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         default_layout(mode);
         if (mode == 5) return;
-    } else if (mode % 2 != 0) {
+    } else if (!even(mode)) {
         return;
     }
     Menu menu{kSvokplot, "your choice", 99};
     menu.unknown = Unknown::silent;
-    menu.text(kD).text("MULTIPLE PLOTS LAYOUT").text(kD);
+    menu.text(kRule43).text("MULTIPLE PLOTS LAYOUT").text(kRule43);
     menu.item(10, "modify unit conversions ").item(15, "modify plot params ").item(50, "subplot layout ");
-    menu.text(kD).item(99, "EXIT ");
+    menu.text(kRule43).item(99, "EXIT ");
     // Bounded by the input: every pass reads one answer, and the end of the
     // input ends the run.
     for (;;) {

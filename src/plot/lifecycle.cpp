@@ -4,6 +4,7 @@
 
 #include "console/boxes.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/stop.hpp"
 #include "plot/blocks.hpp"
 #include "plot/page.hpp"
@@ -30,7 +31,7 @@ void plinit(std::string_view name, int mode) {
     }
     if (!intplinit(name, mode)) return;
     at_orderly_exit(plot_close_at_exit);
-    splotparam2(mode == 2 || mode == 3 ? 7 : 5);
+    splotparam2(stored_mode(mode) ? 7 : 5);
     iocom.lplotop = true;
 }
 
@@ -49,12 +50,13 @@ void newpage() {
         return;
     }
     Menu m{kNewpage, "your choice", 0};
+    m.lo = 0;
+    m.hi = 2;
     m.text("IT IS SUGGESTED TO CLEAR THE PLOT").text("You can:");
-    m.text("clear the window / add a page to the file ..0");
-    m.text("close the window / file and open a new one .1");
-    m.text("append to the current window / file ........2");
-    m.print();
-    switch (ask_int("your choice", 0, 0, 2)) {
+    m.item(0, "clear the window / add a page to the file ", "", 45);
+    m.item(1, "close the window / file and open a new one ", "", 45);
+    m.item(2, "append to the current window / file ", "", 45);
+    switch (m.ask()) {
         case 0:
             intnewpage();
             break;

@@ -9,13 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <set>
 #include <vector>
 
 #include "console/boxes.hpp"
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "plot/blocks.hpp"
 #include "plot/cairo_device.hpp"
 #include "plot/draw.hpp"
@@ -30,55 +29,50 @@ constexpr RoutineId kIntnewpage{"intnewpage ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kIntplend{"intplend   ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kPlotDevice{"plotdevice ", "1.0 ", "12-12-2026"};
 
-const std::string kDash43(43, '-');
-
 // The assumed screen (top, left, bottom, right), large enough for every page
 // set-up at 90 pixels per inch, and the margins taken off at top and bottom.
 constexpr int kScreenTop = 0, kScreenLeft = 0, kScreenBottom = 1200, kScreenRight = 1920;
 constexpr int kScreenMargin = 44;
 
+// The page set-ups; the code of each is its index.
 struct PageSetup {
-    const char* menu;   // menu line of the update dialog
+    const char* label;  // item label of the update dialog
     const char* name;   // name shown
     const char* title;  // default window title
 };
 const PageSetup kSetups[] = {
-    {"Fit  Portrait  A4 + Full screen...0", "Fit Portrait A4 + Full screen", "QZ Fit A4P + Full width"},
-    {"Fit  Portrait  A4 ................1", "Fit Portrait A4", "QZ Fit A4P"},
-    {"Fit  Landscape A4.................2", "Fit Landscape A4", "QZ Fit A4L"},
-    {"100% Portrait  A4.................3", "100% Portrait A4", "QZ 100% A4P"},
-    {"100% Landscape A4.................4", "100% Landscape A4", "QZ 100% A4L"},
+    {"Fit  Portrait  A4 + Full screen", "Fit Portrait A4 + Full screen", "QZ Fit A4P + Full width"},
+    {"Fit  Portrait  A4 ", "Fit Portrait A4", "QZ Fit A4P"},
+    {"Fit  Landscape A4", "Fit Landscape A4", "QZ Fit A4L"},
+    {"100% Portrait  A4", "100% Portrait A4", "QZ 100% A4P"},
+    {"100% Landscape A4", "100% Landscape A4", "QZ 100% A4L"},
 };
+constexpr int kSetupWidth = 35;  // label, dots and code of an update dialog item
 constexpr const char* kBadSetup = "ERROR: Unexpected set up";
 
 bool valid_setup(int code) {
     return code >= 0 && code <= 4;
 }
 
-std::unique_ptr<Device> g_device;
-std::string g_stem;  // stem of the open plot's files
-DeviceMaker g_maker;
-std::set<std::string> g_stems;  // stems opened by this run
-std::string g_title;            // the window name: the title of the PDF, never a file name
-// While set, device failures are kept for the caller's box instead of shown.
-std::vector<std::string>* g_collect = nullptr;
-
+// The report of the plot's devices: files written on the console, failures
+// in a box (or kept for the opening's box).
 void device_report(bool error, const std::string& line) {
+    if (error) ++pltpage.failures;
     if (!error) {
         say("File written: " + line);
-    } else if (g_collect) {
-        g_collect->push_back(line);
+    } else if (pltpage.collect) {
+        pltpage.collect->push_back(line);
     } else {
         error_box(kPlotDevice, {line});
     }
 }
 
 std::unique_ptr<Device> make_device() {
-    if (g_maker) return g_maker();
+    if (pltpage.maker) return pltpage.maker();
     const char* env = std::getenv("VOK_PLOT_DEVICE");
     if (env && (std::strcmp(env, "record") == 0 || std::strcmp(env, "recording") == 0))
         return std::make_unique<RecordingDevice>(true);
-    return std::make_unique<CairoDevice>(device_report);
+    return std::make_unique<CairoDevice>();
 }
 
 std::string padded(std::string_view s, std::size_t n) {
@@ -157,6 +151,31 @@ void print_bounds() {
     }
 }
 
+// The update dialogs of the settings: the page set-up, then anti-aliasing.
+// Each asks for a code of its list, with the current one as default.
+Menu setup_menu(int code) {
+    Menu m{kIntplinit, "page setup command", code};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 0;
+    m.hi = static_cast<int>(std::size(kSetups)) - 1;
+    m.text(kRule43).text("       Updating Default Settings:").text("         N.B. 100% scale is for");
+    m.text("          90 dpi or 0.28 pitch").text(kRule43).text("Page set up .................Command");
+    for (int k = 0; k <= m.hi; ++k) m.item(k, kSetups[k].label, "", kSetupWidth);
+    m.text(kRule43);
+    return m;
+}
+Menu alias_menu(int on) {
+    Menu m{kIntplinit, "aliasing set up", on};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 0;
+    m.hi = 1;
+    m.text(kRule43).text("Aliasing set up .............Command");
+    m.item(0, "Off ", "", kSetupWidth).item(1, "On ", "", kSetupWidth).text(kRule43);
+    return m;
+}
+
 bool is_digit_or_blank(char c) {
     return c == ' ' || c == '\r' || (c >= '0' && c <= '9');
 }
@@ -220,55 +239,42 @@ std::string plot_stem(std::string_view name) {
 std::string unique_plot_stem(std::string_view name) {
     const std::string base = plot_stem(name);
     std::string stem = base;
-    for (int k = 2; g_stems.count(stem) != 0; ++k) stem = base + "-" + std::to_string(k);
-    g_stems.insert(stem);
+    for (int k = 2; pltpage.stems.count(stem) != 0; ++k) stem = base + "-" + std::to_string(k);
+    pltpage.stems.insert(stem);
     return stem;
 }
 
 void plot_device_maker(DeviceMaker make) {
-    g_maker = std::move(make);
+    pltpage.maker = std::move(make);
 }
 
 void page_reset() {
-    g_stems.clear();
-    g_device.reset();  // a CairoDevice closes its files here
+    DeviceMaker maker = std::move(pltpage.maker);
+    pltpage.device.reset();  // a CairoDevice closes its files here
     plot_set_device(nullptr);
-    g_title.clear();
-    g_stem.clear();
+    pltpage = Pltpage{};
+    pltpage.maker = std::move(maker);
 }
 
 bool intplinit(std::string_view name, int mode) {
     PlotSettings s = read_plot_settings(kPlotSettingsFile);
     submenuhead(kIntplinit);
     say("             Default Settings:");
-    say(kDash43);
+    say(kRule43);
     say("Page setup = " + padded(page_setup_name(s.pagesetup), 25));
     say(s.antialias == 1 ? "Aliasing on" : "Aliasing off");
-    say(kDash43);
+    say(kRule43);
     if (!ask_yes("Use default settings", true)) {
-        say(kDash43);
-        say("       Updating Default Settings:");
-        say("         N.B. 100% scale is for");
-        say("          90 dpi or 0.28 pitch");
-        say(kDash43);
-        say("Page set up .................Command");
-        for (const auto& p : kSetups) say(p.menu);
-        say(kDash43);
-        s.pagesetup = ask_int("page setup command", s.pagesetup, 0, 4);
-        say(kDash43);
-        say("Aliasing set up .............Command");
-        say("Off ..............................0");
-        say("On ...............................1");
-        say(kDash43);
-        s.antialias = ask_int("aliasing set up", s.antialias, 0, 1);
+        s.pagesetup = setup_menu(s.pagesetup).ask();
+        s.antialias = alias_menu(s.antialias).ask();
         s.rewrite = true;
     }
     if (s.rewrite) {
         std::string why;
         if (write_plot_settings(kPlotSettingsFile, s, &why)) {
-            say(kDash43);
+            say(kRule43);
             say(std::string(kPlotSettingsFile) + " updated or created");
-            say(kDash43);
+            say(kRule43);
         } else {
             warning_box(kIntplinit, {"Could not write the settings file", kPlotSettingsFile, why,
                                      "===> GOING ON WITH THESE SETTINGS"});
@@ -276,22 +282,23 @@ bool intplinit(std::string_view name, int mode) {
     }
     set_window(s.pagesetup);
     const std::string title = valid_setup(s.pagesetup) ? kSetups[s.pagesetup].title : kBadSetup;
-    say(kDash43);
+    say(kRule43);
     say("OPENING QUARTZ WINDOW");
-    g_title = title;
-    if (mode % 2 == 0) {
-        g_title = ask_text("plot window name", title);
-        if (g_title.size() > 25) g_title.resize(25);
+    pltpage.title = title;
+    if (even(mode)) {
+        pltpage.title = ask_text("plot window name", title);
+        if (pltpage.title.size() > 25) pltpage.title.resize(25);
     }
 
     const std::string stem = unique_plot_stem(name);
     std::unique_ptr<Device> dev = make_device();
+    dev->set_report(device_report);
     const float w = static_cast<float>(windevsize.winright - windevsize.winleft);
     const float h = static_cast<float>(windevsize.winbottom - windevsize.wintop);
     std::vector<std::string> errors;
-    g_collect = &errors;
+    pltpage.collect = &errors;
     const bool ok = dev->open(stem, w, h);
-    g_collect = nullptr;
+    pltpage.collect = nullptr;
     if (!ok) {
         std::vector<std::string> lines = errors;
         if (lines.empty()) lines.push_back("Could not create the plot files of " + stem);
@@ -299,48 +306,43 @@ bool intplinit(std::string_view name, int mode) {
         error_box(kIntplinit, lines);
         return false;
     }
-    if (auto* cairo = dynamic_cast<CairoDevice*>(dev.get())) cairo->set_title(textlen_view(g_title));
+    dev->set_title(textlen_view(pltpage.title));
     print_bounds();
     say("Starting QZ context");
     menutail();
     dev->set_antialias(s.antialias == 1);
     dev->begin_page();
-    g_device = std::move(dev);
-    g_stem = stem;
-    plot_set_device(g_device.get());
+    pltpage.device = std::move(dev);
+    plot_set_device(pltpage.device.get());
     return true;
 }
 
 void intnewpage() {
-    if (!g_device) return;
+    if (!pltpage.device) return;
     endpath();
-    const bool ok = g_device->end_page();
-    if (!ok && dynamic_cast<CairoDevice*>(g_device.get()) == nullptr)
-        error_box(kIntnewpage, {"The page could not be written"});
-    g_device->begin_page();
+    const int told = pltpage.failures;
+    const bool ok = pltpage.device->end_page();
+    // A device that has not said why the page failed gets the plot's box.
+    if (!ok && pltpage.failures == told) error_box(kIntnewpage, {"The page could not be written"});
+    pltpage.device->begin_page();
     const int pw = windevsize.winright - windevsize.winleft, ph = windevsize.winbottom - windevsize.wintop;
     submenuhead(kIntnewpage);
-    say(kDash43);
+    say(kRule43);
     say(bounds_head(17));
     say(bounds_row("Window Port", 17, 0, ph, 0, pw));
     say(bounds_row("Quartz rectangle", 17, ph, 0, 0, pw));
-    say(kDash43);
+    say(kRule43);
     menutail();
 }
 
 void plot_close_now() {
-    if (!g_device) return;
+    if (!pltpage.device) return;
     endpath();
-    bool ok = g_device->end_page();
-    ok = g_device->close() && ok;
-    if (dynamic_cast<RecordingDevice*>(g_device.get()) != nullptr) {
-        if (ok)
-            say("File written: " + g_stem + ".trace");
-        else
-            error_box(kPlotDevice, {"Could not write " + g_stem + ".trace"});
-    }
+    // The device tells of its files and failures itself.
+    pltpage.device->end_page();
+    pltpage.device->close();
     plot_set_device(nullptr);
-    g_device.reset();
+    pltpage.device.reset();
 }
 
 void intplend() {
@@ -348,9 +350,7 @@ void intplend() {
     say("Ready to close the Quartz plot window");
     // At the end of the input the run stops here; its orderly exit closes
     // the plot as the default answer would, keeping every page.
-    std::string answer(1, ' ');
-    int ier = 0;
-    inchar1(answer, "CR = Return to dispose of the plot", ier);
+    (void)ask_line("CR = Return to dispose of the plot", 1);
     say("Ending QZ context");
     plot_close_now();
     say("The plot window is closed");

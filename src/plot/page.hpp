@@ -63,9 +63,10 @@ std::string unique_plot_stem(std::string_view name);
 // environment variable VOK_PLOT_DEVICE is "record" or "recording", a device
 // that writes its trace to "<stem>.trace".  Tests may give their own maker
 // (nullptr restores the default).
-using DeviceMaker = std::function<std::unique_ptr<Device>()>;
 void plot_device_maker(DeviceMaker make);
-// Forgets the stems used and closes an open device without output (tests).
+// Forgets the stems used and closes an open device without output (tests);
+// the device maker stays.  plot_reset does the same and restores the
+// default maker.
 void page_reset();
 
 }  // namespace vok

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "math/angles.hpp"
 #include "plot/attributes.hpp"
 #include "plot/blocks.hpp"
@@ -60,20 +60,20 @@ void reinitialise(int mode) {
     } else {
         say("   2:   US <-> CM");
         say("        US <-> DE");
-        const int m = mode % 2 == 0 ? 6 : 7;
+        const int m = even(mode) ? 6 : 7;
         ssubplot(isub, m);
         float x0 = 0, y0 = 0, xx = 0, xy = 0, yx = 0, yy = 0;
         sus2cm1(x0, y0, xx, xy, yx, yy, m);
-        scolortable(mode % 2 == 0 ? 4 : 5);
+        scolortable(even(mode) ? 4 : 5);
     }
-    if (mode <= 7) attributes_reset(mode % 2 == 0 ? 4 : 5);
+    if (mode <= 7) attributes_reset(even(mode) ? 4 : 5);
 }
 
 // Item 51: the colours in use, then one colour's dialog.
 void colour_values(int m) {
     int n = 0;
     scolornb(n, 3);
-    say(kDash43);
+    say(kRule43);
     std::string head = "|index|" + pad("name", 10) + "|";
     for (const char* t : {"red%", "green%", "blue%"}) head += " " + pad(t, 6) + " |";
     say(head);
@@ -85,66 +85,47 @@ void colour_values(int m) {
         say("| " + fmt_i(i, 3) + " |" + pad(name, 10) + "| " + fmt_f(r, 6, 1) + " | " + fmt_f(g, 6, 1) + " | " +
             fmt_f(b, 6, 1) + " |");
     }
-    say(kDash43);
-    int ic = 0, ier = 0;
-    inintegvin1(ic, "index of color to modify", 1, n, ier);
+    say(kRule43);
+    int ic = ask_int_nodef("index of color to modify", 1, n);
     std::string name(35, ' ');
     float r = 0, g = 0, b = 0;
     scolorrgb(ic, name, r, g, b, m);
 }
 
-void print_menu(bool stored) {
-    submenuhead(kSplotparam2);
-    if (!iocom.lwito(2)) return;
-    say(kDash43);
-    say("         SETTING PLOT ATTRIBUTES");
+// The menu; stored tells where the settings are taken from (item 1).
+Menu plot_menu(bool& stored) {
+    Menu m{kSplotparam2};
+    m.unknown = Unknown::silent;
+    m.body_at_level2 = true;
+    m.tail_at_level2 = true;
+    m.text(kRule43).text("         SETTING PLOT ATTRIBUTES");
     if (!iocom.lplotop) {
-        say("       WARNING: THE PLOT IS CLOSED:");
-        say("        => MOST SETTINGS ARE RESET");
-        say("           UPON PLOT OPENING");
+        m.text("       WARNING: THE PLOT IS CLOSED:").text("        => MOST SETTINGS ARE RESET");
+        m.text("           UPON PLOT OPENING");
     }
-    say(kDash43);
-    say("GET SETTINGS");
-    say(std::string(" from currently stored..... 1 ") + (stored ? "T" : "F"));
-    say(std::string(" from initialisation....... 1 ") + (stored ? "F" : "T"));
-    say(kDash43);
-    for (const char* l : {"COLOR TABLE:",
-                          " nb of color ..............50",
-                          " rgb values ...............51",
-                          " color table ..............52",
-                          "LINE ATTRIBUTES:",
-                          " thickness ................10",
-                          " style ....................11",
-                          " color ....................12",
-                          "POLYGON FILL ATTRIBUTES:",
-                          " interior style ...........20",
-                          " interior color ...........21",
-                          "TEXT ATTRIBUTES:",
-                          " font .....................30",
-                          " size .....................31",
-                          " justification ............32",
-                          " angle ....................33",
-                          " color ....................34",
-                          "SYMBOL ATTRIBUTES:",
-                          " type .....................40",
-                          " size .....................41"})
-        say(l);
-    say(kDash43);
-    say("EXIT THIS SET UP  .........99");
-    menutail();
+    m.text(kRule43).text("GET SETTINGS");
+    m.value(1, " from currently stored", stored, "whether to use current(1)").code_field(2);
+    m.item(1, " from initialisation").code_field(2).shows([&stored] { return std::string(stored ? "F" : "T"); });
+    m.text(kRule43);
+    m.text("COLOR TABLE:").item(50, " nb of color ").item(51, " rgb values ").item(52, " color table ");
+    m.text("LINE ATTRIBUTES:").item(10, " thickness ").item(11, " style ").item(12, " color ");
+    m.text("POLYGON FILL ATTRIBUTES:").item(20, " interior style ").item(21, " interior color ");
+    m.text("TEXT ATTRIBUTES:").item(30, " font ").item(31, " size ").item(32, " justification ");
+    m.item(33, " angle ").item(34, " color ");
+    m.text("SYMBOL ATTRIBUTES:").item(40, " type ").item(41, " size ");
+    m.text(kRule43).item(99, "EXIT THIS SET UP  ");
+    return m;
 }
 
 void menu(int mode) {
     bool stored = mode >= 0 && mode <= 3;
     for (int pass = 0; pass < kMenuPasses; ++pass) {
-        print_menu(stored);
+        const Menu pm = plot_menu(stored);
+        const int ans = pm.ask();
         const int m = stored ? 2 : 4;
         float r = 0.0f;
         int i = 0;
-        switch (ask_int("your choice", 99)) {
-            case 1:
-                stored = ask_yes("whether to use current(1)", stored);
-                break;
+        switch (ans) {
             case 10:
                 slinewidth(r, m);
                 break;
@@ -193,7 +174,7 @@ void menu(int mode) {
             case 99:
                 return;
             default:
-                break;
+                break;  // 1 has asked; an unknown answer is passed over
         }
     }
 }
@@ -202,7 +183,7 @@ void menu(int mode) {
 
 void splotparam2(int mode) {
     if (mode >= 4 && mode <= 9) reinitialise(mode);
-    if (mode % 2 == 0) menu(mode);
+    if (even(mode)) menu(mode);
 }
 
 }  // namespace vok

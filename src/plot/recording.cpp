@@ -39,11 +39,18 @@ bool RecordingDevice::end_page() {
 
 bool RecordingDevice::close() {
     rec("close");
-    if (!to_file_) return true;
-    std::ofstream f(stem_ + ".trace");
-    f << trace();
-    f.close();
-    return static_cast<bool>(f);
+    bool ok = true;
+    if (to_file_) {
+        std::ofstream f(stem_ + ".trace");
+        f << trace();
+        f.close();
+        ok = static_cast<bool>(f);
+    }
+    if (ok)
+        report(false, stem_ + ".trace");
+    else
+        report(true, "Could not write " + stem_ + ".trace");
+    return ok;
 }
 
 void RecordingDevice::move(float x, float y) {

@@ -7,7 +7,9 @@
 //
 // Coordinates and sizes have two decimals, colours three, angles one.  The
 // trace is kept in memory; a device made with to_file also writes it to
-// <stem>.trace when it is closed.
+// <stem>.trace when it is closed.  The close reports <stem>.trace, the file
+// of the trace, as written (or the failure to write it); a title is not
+// recorded.
 #pragma once
 
 #include <string>

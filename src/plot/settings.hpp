@@ -4,17 +4,16 @@
 #include <string>
 
 #include "console/boxes.hpp"
+#include "console/modes.hpp"
 
 namespace vok {
-
-inline const char* const kDash43 = "-------------------------------------------";
 
 // Step 1 of a setting: modes 2 and 3 take the stored value, 4 and 5 the
 // default, every other mode keeps the caller's value.
 template <class T>
 void start_value(T& v, int mode, const T& stored, const T& dflt) {
-    if (mode == 2 || mode == 3) v = stored;
-    if (mode == 4 || mode == 5) v = dflt;
+    if (stored_mode(mode)) v = stored;
+    if (defaults_mode(mode)) v = dflt;
 }
 
 // Modes 0, 2 and 4 show the setting's dialog.

@@ -1,7 +1,9 @@
 #include "plot/symbols.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "console/convert.hpp"
@@ -22,20 +24,29 @@ constexpr RoutineId kUssymbol{"ussymbol   ", " 1.0", "12-12-2026"};
 constexpr RoutineId kSsymbolsize{"ssymbolsize", " 1.0", "12-12-2026"};
 constexpr RoutineId kSsymboltype{"ssymboltype", " 1.0", "12-12-2026"};
 
-// The lines of the symbol table, in code order.
-constexpr const char* kTable[] = {
-    "circle   .................. 0", "circle   .................. 1", "circle   .................. 2",
-    "triangle .................. 3", "square   .................. 4", "pentagon .................. 5",
-    "hexagon  .................. 6", "heptagon .................. 7", "octogon  .................. 8",
-    "enneagon .................. 9", "   .     ................. 10", "   -     ................. 11",
-    "   |     ................. 12", "   +     ................. 13", "   x     ................. 14",
-    "   *     ................. 15", "   *     ................. 16", "   *     ................. 17",
-    "circle . ................. 20", "circle - ................. 21", "circle | ................. 22",
-    "circle + ................. 23", "square   ..................40", "nothing  ....... other values",
+// The symbol table, in code order: each name with its code, which is shown
+// after a blank in a field of two or three characters (none before 40).
+struct SymbolRow {
+    const char* name;
+    int code;
+    int field;
+};
+constexpr SymbolRow kTable[] = {
+    {"circle   ", 0, 2},  {"circle   ", 1, 2},  {"circle   ", 2, 2},  {"triangle ", 3, 2},  {"square   ", 4, 2},
+    {"pentagon ", 5, 2},  {"hexagon  ", 6, 2},  {"heptagon ", 7, 2},  {"octogon  ", 8, 2},  {"enneagon ", 9, 2},
+    {"   .     ", 10, 3}, {"   -     ", 11, 3}, {"   |     ", 12, 3}, {"   +     ", 13, 3}, {"   x     ", 14, 3},
+    {"   *     ", 15, 3}, {"   *     ", 16, 3}, {"   *     ", 17, 3}, {"circle . ", 20, 3}, {"circle - ", 21, 3},
+    {"circle | ", 22, 3}, {"circle + ", 23, 3}, {"square   ", 40, 2},
 };
 
+// The table as menu rows; any other code draws nothing.
+void symbol_rows(Menu& m) {
+    for (const SymbolRow& r : kTable) m.item(r.code, r.name).code_field(r.field);
+    m.text("nothing  ....... other values");
+}
+
 bool known(int k) {
-    return (k >= 0 && k <= 17) || (k >= 20 && k <= 23) || k == 40;
+    return std::any_of(std::begin(kTable), std::end(kTable), [k](const SymbolRow& r) { return r.code == k; });
 }
 
 // One symbol's shape, offsets from its centre in device units.
@@ -194,9 +205,7 @@ void ssymbolsize(float& size, int mode) {
     if (dialog_mode(mode)) {
         submenuhead(kSsymbolsize);
         if (iocom.lwito(2)) {
-            say(kDash43);
-            say("SYMBOL SIZE (cm):");
-            say(kDash43);
+            say({kRule43, "SYMBOL SIZE (cm):", kRule43});
             say(Ln().j("currently stored size =").f(plt2blk.symbsize, 8, 3).s);
             say(Ln().j("ready to  store  size =").f(size, 8, 3).s);
             menutail();
@@ -209,8 +218,12 @@ void ssymbolsize(float& size, int mode) {
 
 void ssymboltype(int& itype, int mode) {
     if (mode == 102) {
-        if (iocom.lwito(2))
-            for (const char* l : kTable) say(l);
+        Menu m{kSsymboltype};
+        m.head = MenuHead::none;
+        m.tail = false;
+        m.body_at_level2 = true;
+        symbol_rows(m);
+        m.print();
         return;
     }
     start_value(itype, mode, plt2blk.isymbtype, 1);
@@ -219,18 +232,18 @@ void ssymboltype(int& itype, int mode) {
         say(Ln().j("INITIALISING SYMBOL TYPE =").i(itype, 4).s);
     }
     if (dialog_mode(mode) || mode == 200) {
-        submenuhead(kSsymboltype);
-        if (iocom.lwito(2)) {
-            for (const char* l : {kDash43, "SYMBOL TYPE:", " Negative number => filled symbol",
-                                  " N.B. Symbols also depend on", "      polygon & line attributes", kDash43})
-                say(l);
-            if (mode != 200) say(Ln().j("currently stored type =").i(plt2blk.isymbtype, 4).s);
-            say(Ln().j(mode == 200 ? "ready to set type =" : "ready to  store  type =").i(itype, 4).s);
-            say(kDash43);
-            say("Symbol type ... symbol number");
-            for (const char* l : kTable) say(l);
-            menutail();
-        }
+        Menu m{kSsymboltype};
+        m.body_at_level2 = true;
+        m.tail_at_level2 = true;
+        m.text(kRule43).text("SYMBOL TYPE:").text(" Negative number => filled symbol");
+        m.text(" N.B. Symbols also depend on").text("      polygon & line attributes").text(kRule43);
+        if (mode != 200) m.text(Ln().j("currently stored type =").i(plt2blk.isymbtype, 4).s);
+        m.text(Ln().j(mode == 200 ? "ready to set type =" : "ready to  store  type =").i(itype, 4).s);
+        m.text(kRule43).text("Symbol type ... symbol number");
+        symbol_rows(m);
+        // Any integer is a type (other values draw nothing), so the answer
+        // is a value asked with the type as its default.
+        m.print();
         itype = ask_int("symbol number", itype);
     }
     if (mode == 200) return;

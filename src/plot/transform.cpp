@@ -5,6 +5,7 @@
 #include "console/check.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "plot/draw.hpp"
 
 namespace vok {
@@ -103,7 +104,7 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
     const bool all = mode == 6 || mode == 7;
     const int k1 = all ? 1 : plt1blk.isubcur, k2 = all ? kMaxSubplot : plt1blk.isubcur;
     for (int k = k1; k <= k2; ++k) {
-        if (mode == 2 || mode == 3) {
+        if (stored_mode(mode)) {
             xcm0 = plt1blk.us0tocm(1, k);
             ycm0 = plt1blk.us0tocm(2, k);
             xx = plt1blk.ustocm(1, 1, k);
@@ -113,7 +114,7 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
         } else if (mode >= 4 && mode <= 7) {
             xcm0 = 10.0f, ycm0 = 10.0f, xx = 1.0f, xy = 0.0f, yx = 0.0f, yy = 1.0f;
         }
-        if (mode % 2 == 0) mus2cm1(xcm0, ycm0, xx, xy, yx, yy);
+        if (even(mode)) mus2cm1(xcm0, ycm0, xx, xy, yx, yy);
         const float det = xx * yy - xy * yx;
         if (det == 0.0f || !finite_all({xcm0, ycm0, xx, xy, yx, yy, det})) {
             // A stored map of a subplot never set up is zero: nothing to refuse.
@@ -137,7 +138,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
     const bool all = mode == 6 || mode == 7;
     const int k1 = all ? 1 : plt1blk.isubcur, k2 = all ? kMaxSubplot : plt1blk.isubcur;
     for (int k = k1; k <= k2; ++k) {
-        const bool stored = (mode == 2 || mode == 3) && plt1blk.cmaxlength(1, k) != 0.0f;
+        const bool stored = stored_mode(mode) && plt1blk.cmaxlength(1, k) != 0.0f;
         if (stored) {
             xumin = plt1blk.usextr(1, k);
             xumax = plt1blk.usextr(2, k);
@@ -153,7 +154,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
             xumin = -10.0f, xumax = 10.0f, yumin = -10.0f, yumax = 10.0f, isoxy = 1;
         }
         if (mode == 3) return;
-        if (mode % 2 == 0) mus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, isoxy);
+        if (even(mode)) mus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, isoxy);
         float sx = xlcm / (xumax - xumin), sy = ylcm / (yumax - yumin);
         if (isoxy == 1) {
             if (std::fabs(sx) > std::fabs(sy))
@@ -229,14 +230,14 @@ void scm2de() {
 void ssubplot(int& isub, int mode) {
     int m = mode;
     for (int pass = 0; pass < 2; ++pass) {
-        if (m == 2 || m == 3) {
+        if (stored_mode(m)) {
             isub = plt1blk.isubcur;
         } else if (m >= 4 && m <= 7) {
             submenuhead(kSsubplot);
             isub = 1;
             say(Ln().j("INITIALISING SUBPLOT =").i(isub, 2).s);
         }
-        if (m % 2 == 0) {
+        if (even(m)) {
             submenuhead(kSsubplot);
             say("|             SUBPLOTS              |");
             say("|-----------------------------------|");
@@ -263,7 +264,7 @@ void ssubplot(int& isub, int mode) {
 
 void splotunits(Arr1<float, 2>& v0tow, Arr2<float, 2, 2>& vtow, int imat, int mode) {
     const int k = plt1blk.isubcur;
-    if ((mode != 2 && mode != 3) || (imat != 1 && imat != 3)) {
+    if (!stored_mode(mode) || (imat != 1 && imat != 3)) {
         warning_box(kSplotunits, {Ln().j("inter =").i(mode, 6).s, Ln().j("imat  =").i(imat, 6).s, "===> NO ACTION"});
         return;
     }

@@ -12,14 +12,15 @@
 
 #include "console/boxes.hpp"
 #include "console/convert.hpp"
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/runinfo.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
+#include "plot/plotmenu.hpp"
 #include "search/blocks.hpp"
 #include "search/evaluate.hpp"
 #include "search/searchplot.hpp"
@@ -32,7 +33,6 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kSttoptim{"sttoptim   ", " 9.4", "14-05-2009"};
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr int kSlots = kMaxStt;
 constexpr int kGridDefault = 361;  // grid points: 1 degree steps of theta
 constexpr int kCompMin = 10;       // smallest computing space when the request is cut down
@@ -49,25 +49,20 @@ struct Visit {
     int iglob = 0, ifp = 0, iftm = 0;
 };
 
-// Data columns of one tensor: theta, phi, psi, r0, ftm, then the azimuth
-// and plunge of S1, S2, S3; the id and label; 0 when missing.
-struct Cols {
-    int real[11] = {};
+// Data columns of one tensor, and its id and label; 0 when missing.
+struct Cols : SttTensorCols {
     int id = 0, label = 0;
-    bool ok() const {
-        return id > 0 && label > 0 && std::all_of(std::begin(real), std::end(real), [](int c) { return c > 0; });
-    }
+    bool ok() const { return id > 0 && label > 0 && complete(); }
 };
 
 Cols tensor_cols() {
     const Sttblk1& b = sttblk1;
     Cols c;
-    if (!stt_tensor_cols(c.real)) return c;
+    static_cast<SttTensorCols&>(c) = stt_tensor_cols();
     c.id = stt_col(b.ividstt, 2);
     c.label = stt_col(b.ivlabstt, 3);
     return c;
 }
-enum { kTheta = 0, kPhi = 1, kPsi = 2, kR0 = 3, kFtm = 4 };
 
 // Fault planes the plots draw: the chosen plane alone under plane choice 1
 // or 2, unless both nodal planes are asked; else every plane of a datum.
@@ -153,52 +148,61 @@ bool working_space(Visit& v) {
     return ok;
 }
 
-void valued(std::string_view text, const std::string& value) {
-    say(std::string(text) + " " + value);
+// The menu of one pass; its body only at output level 2.  The value rows
+// ask and store their settings; the range rows count the tensors again.
+Menu optim_menu(Visit& v) {
+    Optimset& o = optimset;
+    const int nstt = sttblk1.nstt;
+    Menu m{kSttoptim, "your choice", kMenuUnknown};
+    m.body_at_level2 = true;
+    m.tail_at_level2 = true;
+    m.unknown = Unknown::pass;
+    m.text(kRule43).text("PLOT PARAMS").text("plot file name     : " + std::string(o.plotfile.trimmed()));
+    plot_items(m, {10, 11}, 30);
+    m.value(14, "plot during drawing", o.iplotdraw, 4, "whether to plot computation results (0/1)", 0, 1).width(30);
+    plot_items(m, {15}, 30);
+    m.value(16, "superpose plots ", o.lsuperpose, "superpose plots").width(30);
+    plot_items(m, {20, 30}, 30);
+    m.block([] {
+        int ilist = 0;
+        fs_status(ilist, iocom.lunout, 1);
+    });
+    m.text(kRule43).text("FAULT DATA PARAMETERS");
+    m.value(51, "display both nodal planes ", o.lbothnp, "display both nodal planes").width(30);
+    m.value(54, "plot fault id ", o.iplotfsid, 4, "whether to plot fault id number (0/1)", 0, 1).width(30);
+    m.item(55, "fault & slip symbols ", "", 30);
+    m.block([] {
+        int ilist = 0;
+        stt_status(ilist, iocom.lunout, 1);
+    });
+    m.text(kRule43).text("STRESS TENSORS PARAMETERS").text("nb that will be saved: " + fmt_i(v.nsave, 4));
+    m.value(61, "initial nb to optimize ", v.it1, 4, "initial tensor to optimize", 1, std::min(v.it2, nstt)).width(30);
+    m.value(62, "final   nb to optimize ", v.it2, 4, "final tensor to optimize", v.it1, nstt).width(30);
+    m.item(63, "nb of tensors to try ", fmt_i(v.ntry, 4), 30);
+    m.value(64, "plot stress id ", o.iplotsttid, 4, "whether to plot stress id number (0/1)", 0, 1).width(30);
+    m.block([] {
+        float pc = 0.0f;
+        int iglob = 0, ifp = 0, iftm = 0;
+        sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 10);
+    });
+    m.item(68, "modify inversion parameters", "", 30);
+    m.text(kRule43);
+    m.item(100, "Optimise r0 ", "", 30).item(200, "Optimise theta ", "", 30);
+    m.item(300, "Optimise phi ", "", 30).item(400, "Optimise psi ", "", 30);
+    m.text(kRule43).item(99, "EXIT ", "", 30);
+    return m;
 }
 
-void show_menu(const Visit& v) {
-    const Optimset& o = optimset;
-    submenuhead(kSttoptim);
-    if (!iocom.lwito(2)) return;
-    say(kDashes43);
-    say("PLOT PARAMS");
-    valued("plot file name     :", std::string(o.plotfile.trimmed()));
-    say("modify unit conversions ....10");
-    say("modify projection ..........11");
-    valued("plot during drawing.........14", fmt_i(o.iplotdraw, 4));
-    say("modify plot params .........15");
-    valued("superpose plots ............16", fmt_l(o.lsuperpose, 1));
-    say("close file = end plot ......20");
-    say("open plot file  ............30");
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    say(kDashes43);
-    say("FAULT DATA PARAMETERS");
-    valued("display both nodal planes ..51", fmt_l(o.lbothnp, 1));
-    valued("plot fault id ..............54", fmt_i(o.iplotfsid, 4));
-    say("fault & slip symbols .......55");
-    ilist = 0;
-    stt_status(ilist, iocom.lunout, 1);
-    say(kDashes43);
-    say("STRESS TENSORS PARAMETERS");
-    valued("nb that will be saved:", fmt_i(v.nsave, 4));
-    valued("initial nb to optimize .....61", fmt_i(v.it1, 4));
-    valued("final   nb to optimize .....62", fmt_i(v.it2, 4));
-    valued("nb of tensors to try .......63", fmt_i(v.ntry, 4));
-    valued("plot stress id .............64", fmt_i(o.iplotsttid, 4));
-    float pc = 0.0f;
-    int iglob = 0, ifp = 0, iftm = 0;
-    sfsinv4(pc, iglob, ifp, iftm, iocom.lunout, 10);
-    say("modify inversion parameters.68");
-    say(kDashes43);
-    say("Optimise r0 ...............100");
-    say("Optimise theta ............200");
-    say("Optimise phi ..............300");
-    say("Optimise psi ..............400");
-    say(kDashes43);
-    say("EXIT .......................99");
-    menutail();
+// Item 63: the grid size, within the computing space left; a space too
+// small for a grid is said in a box and nothing changes.
+void ask_grid(Visit& v) {
+    if (kSlots - v.nsave >= kGridMin) {
+        v.ntry = ask_int("nb of tensors to try", v.ntry, kGridMin, kSlots - v.nsave);
+        return;
+    }
+    warning_box(kSttoptim, {Ln().j("Number of tensors to store   =").i(v.nsave, 4).s,
+                            Ln().j("Available computing space    =").i(kSlots - v.nsave, 4).s,
+                            "==> A GRID NEEDS AT LEAST 2 TENSORS", "==> MODIFICATION NOT DONE"});
 }
 
 // ---- the run ---------------------------------------------------------------
@@ -217,21 +221,21 @@ std::string run_name(int command) {
 // Copies the eleven real columns and the frame of tensor from into slot to.
 void copy_tensor(const Cols& c, int from, int to) {
     Sttblk1& b = sttblk1;
-    for (int j : c.real) b.rstt(to, j) = b.rstt(from, j);
+    for (int j : c.all()) b.rstt(to, j) = b.rstt(from, j);
     std::copy_n(b.sgstt.ptr(1, 1, from), 9, b.sgstt.ptr(1, 1, to));
 }
 
 // The grid of the scanned parameter in slots i1..i2 around stored tensor it.
 void fill_grid(const Cols& c, int command, int it, int i1, int i2, float step) {
     Sttblk1& b = sttblk1;
-    const int scanned = command == 100 ? kR0 : command == 200 ? kTheta : command == 300 ? kPhi : kPsi;
+    const int scanned = optim_scanned_col(c, command);
     const float offset = command == 400 ? -anglerad.pi2r : 0.0f;
     for (int k = i1; k <= i2; ++k) {
         if (command == 100)
             copy_tensor(c, it, k);  // frame and axes stay those of tensor it
         else
-            for (int p : {kTheta, kPhi, kPsi, kR0}) b.rstt(k, c.real[p]) = b.rstt(it, c.real[p]);
-        b.rstt(k, c.real[scanned]) = step * static_cast<float>(k - i1) + offset;
+            for (int j : {c.theta, c.phi, c.psi, c.r0}) b.rstt(k, j) = b.rstt(it, j);
+        b.rstt(k, scanned) = step * static_cast<float>(k - i1) + offset;
     }
 }
 
@@ -241,9 +245,9 @@ void fill_grid(const Cols& c, int command, int it, int i1, int i2, float step) {
 int best_slot(const Cols& c, int it, int i1, int i2) {
     const Sttblk1& b = sttblk1;
     int best = it;
-    float fbest = b.rstt(it, c.real[kFtm]);
+    float fbest = b.rstt(it, c.ftm);
     for (int k = i1; k <= i2; ++k) {
-        const float f = b.rstt(k, c.real[kFtm]);
+        const float f = b.rstt(k, c.ftm);
         if (f < fbest) {
             best = k;
             fbest = f;
@@ -267,11 +271,11 @@ void table(const Cols& c, int it, int itnew, int best) {
     say("|" + std::string(24, '=') + "|");
     say(row("nb", fmt_i(it, 8), fmt_i(itnew, 8)));
     say(row("id", fmt_i(b.istt(it, c.id), 8), fmt_i(b.istt(itnew, c.id), 8)));
-    say(row("r0", fmt_f(b.rstt(it, c.real[kR0]), 8, 5), fmt_f(b.rstt(itnew, c.real[kR0]), 8, 5)));
-    const std::pair<const char*, int> angles[] = {{"theta", kTheta}, {"phi", kPhi}, {"psi", kPsi}};
-    for (const auto& [name, p] : angles)
-        say(row(name, fmt_f(b.rstt(it, c.real[p]) * todeg, 8, 3), fmt_f(b.rstt(itnew, c.real[p]) * todeg, 8, 3)));
-    say(row("ftm", fmt_f(b.rstt(it, c.real[kFtm]), 8, 3), fmt_f(b.rstt(itnew, c.real[kFtm]), 8, 3)));
+    say(row("r0", fmt_f(b.rstt(it, c.r0), 8, 5), fmt_f(b.rstt(itnew, c.r0), 8, 5)));
+    const std::pair<const char*, int> angles[] = {{"theta", c.theta}, {"phi", c.phi}, {"psi", c.psi}};
+    for (const auto& [name, j] : angles)
+        say(row(name, fmt_f(b.rstt(it, j) * todeg, 8, 3), fmt_f(b.rstt(itnew, j) * todeg, 8, 3)));
+    say(row("ftm", fmt_f(b.rstt(it, c.ftm), 8, 3), fmt_f(b.rstt(itnew, c.ftm), 8, 3)));
     if (best == it) {
         say("|========================|");
         say("|###  NO IMPROVEMENT  ###|");
@@ -280,6 +284,10 @@ void table(const Cols& c, int it, int itnew, int best) {
 }
 
 }  // namespace
+
+int optim_scanned_col(const SttTensorCols& c, int command) {
+    return command == 100 ? c.r0 : command == 200 ? c.theta : command == 300 ? c.phi : c.psi;
+}
 
 bool optim_run(int command, int it1, int it2, int ntry) {
     if (!misfit_inputs_ok(kSttoptim)) return false;
@@ -348,7 +356,7 @@ bool optim_run(int command, int it1, int it2, int ntry) {
 
 void sttoptim(int mode) {
     Optimset& o = optimset;
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         o = Optimset{};
         submenuhead(kSttoptim);
         say("INITIALIZING PARAMETERS");
@@ -386,9 +394,7 @@ void sttoptim(int mode) {
             plot.optim_leave();
             return;
         }
-        show_menu(v);
-        int ans = 0, ier = 0;
-        ininteg1(ans, "your choice", ier);
+        const int ans = optim_menu(v).ask();
         switch (ans) {
             case 10:
             case 11:
@@ -396,36 +402,12 @@ void sttoptim(int mode) {
             case 55:
                 plot.settings(ans);
                 break;
-            case 14:
-                o.iplotdraw = ask_int("whether to plot computation results (0/1)", o.iplotdraw, 0, 1);
-                break;
-            case 16:
-                o.lsuperpose = ask_yes("superpose plots", o.lsuperpose);
-                break;
-            case 51:
-                o.lbothnp = ask_yes("display both nodal planes", o.lbothnp);
-                break;
-            case 54:
-                o.iplotfsid = ask_int("whether to plot fault id number (0/1)", o.iplotfsid, 0, 1);
-                break;
             case 61:
-                v.it1 = ask_int("initial tensor to optimize", v.it1, 1, std::min(v.it2, sttblk1.nstt));
-                recount(v);
-                break;
             case 62:
-                v.it2 = ask_int("final tensor to optimize", v.it2, v.it1, sttblk1.nstt);
                 recount(v);
                 break;
             case 63:
-                if (kSlots - v.nsave >= kGridMin)
-                    v.ntry = ask_int("nb of tensors to try", v.ntry, kGridMin, kSlots - v.nsave);
-                else
-                    warning_box(kSttoptim, {Ln().j("Number of tensors to store   =").i(v.nsave, 4).s,
-                                            Ln().j("Available computing space    =").i(kSlots - v.nsave, 4).s,
-                                            "==> A GRID NEEDS AT LEAST 2 TENSORS", "==> MODIFICATION NOT DONE"});
-                break;
-            case 64:
-                o.iplotsttid = ask_int("whether to plot stress id number (0/1)", o.iplotsttid, 0, 1);
+                ask_grid(v);
                 break;
             case 68:
                 sfsinv4(v.pc, v.iglob, v.ifp, v.iftm, iocom.lunout, 2);

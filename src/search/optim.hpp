@@ -4,6 +4,8 @@
 // variant is appended to the tensor set.
 #pragma once
 
+#include "tensors/sttframes.hpp"
+
 namespace vok {
 
 // Handler of main menu 260.  Modes 4 and 5: the settings back to their
@@ -26,5 +28,9 @@ void sttoptim(int mode);
 // random search is, when there is no datum to explain or the plane choice
 // has no misfit rule; then returns false.
 bool optim_run(int command, int it1, int it2, int ntry);
+
+// The column of c a command scans: 100 r0, 200 theta, 300 phi, any other
+// psi (0 when the tensor type lays it out nowhere).
+int optim_scanned_col(const SttTensorCols& c, int command);
 
 }  // namespace vok

@@ -9,15 +9,16 @@
 
 #include "console/boxes.hpp"
 #include "console/convert.hpp"
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "console/stop.hpp"
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
 #include "math/random.hpp"
 #include "misfit/fsinv.hpp"
+#include "plot/plotmenu.hpp"
 #include "search/batches.hpp"
 #include "search/blocks.hpp"
 #include "search/evaluate.hpp"
@@ -32,7 +33,6 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kSttransearch{"sttransearc", "26.5", "14-05-2009"};
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kDashes30 = "------------------------------";
 constexpr int kSlots = kMaxStt;      // tensor slots a batch may use
 constexpr int kMaxTry = 1000000000;  // largest number of tensors to draw
@@ -55,20 +55,17 @@ std::string short_int(int v) {
     return t.substr(0, static_cast<std::size_t>(std::max(n, 0)));
 }
 
-// Data columns of the new tensor set (type 200), 0 when missing.
-struct TensorCols {
-    int theta = 0, phi = 0, psi = 0, r0 = 0, ftm = 0, id = 0, label = 0;
-    bool ok() const { return theta && phi && psi && r0 && ftm && id && label; }
+// Data columns of the new tensor set (type 200), its ids and labels; 0
+// when missing.
+struct TensorCols : SttTensorCols {
+    int id = 0, label = 0;
+    bool ok() const { return id && label && complete(); }
 };
 
 TensorCols tensor_cols() {
     const Sttblk1& b = sttblk1;
     TensorCols c;
-    c.theta = stt_col(b.ivtheta, 1);
-    c.phi = stt_col(b.ivphi, 1);
-    c.psi = stt_col(b.ivpsi, 1);
-    c.r0 = stt_col(b.ivr0, 1);
-    c.ftm = stt_col(b.ivftm, 1);
+    static_cast<SttTensorCols&>(c) = stt_tensor_cols();
     c.id = stt_col(b.ividstt, 2);
     c.label = stt_col(b.ivlabstt, 3);
     return c;
@@ -123,9 +120,9 @@ void name_new_set(const TensorCols& c) {
 
 void summary(int nt1) {
     const Sttblk2& t = sttblk2;
-    say(kDashes43);
+    say(kRule43);
     say("RANDOM TENSOR SEARCH DONE");
-    say(kDashes43);
+    say(kRule43);
     say(Ln().j("NB OF TENSORS TRIED  :").i(nt1, 6).s);
     say(Ln().j("NB OF TENSORS SAVED  :").i(ransearch.nsave, 6).s);
     say(Ln().j("new tensor file name :").a(textlen_view(t.filestt)).s);
@@ -139,51 +136,57 @@ struct Inversion {
     int iglob = 0, ifp = 0, iftm = 0;
 };
 
-void item(std::string_view text, int value, int width) {
-    say(std::string(text) + " " + fmt_i(value, width));
+// The menu of one pass; its body only at output level 2.  The value rows
+// ask and store their settings.
+Menu search_menu() {
+    Ransearch& s = ransearch;
+    Menu m{kSttransearch, "your choice", kMenuUnknown};
+    m.body_at_level2 = true;
+    m.tail_at_level2 = true;
+    m.unknown = Unknown::pass;
+    m.text(kRule43).text("RANDOM SEARCH AND SELECTION OF STRESS").text("TENSORS THAT BEST FIT THE FAULT SLIP DATA");
+    m.text(kRule43).text("PLOT PARAMETERS").text(kRule43);
+    m.text("plot file name : " + std::string(s.plotfile.trimmed()));
+    plot_items(m, {10, 11, 12, 15, 20, 30});
+    m.value(13, "histogram at what steps", s.nhstep, 6, "How many steps ?", 0, kMaxTry);
+    m.item(14, "plot during drawing", fmt_i(s.iplotdraw, 6));
+    m.block([] {
+        int ilist = 0;
+        fs_status(ilist, iocom.lunout, 1);
+    });
+    m.text(kDashes30).text("FAULT PARAMETERS:");
+    m.item(55, "Fault & slip symbols ");
+    m.value(56, "Plot fault id ", s.iplotfsid, 8, "whether to plot fault id number (0/1)", 0, 1);
+    m.block([] {
+        int ilist = 0;
+        stt_status(ilist, iocom.lunout, 1);
+    });
+    m.text(kRule43).text("RANDOM TENSOR SEARCH PARAMETERS").text(kRule43);
+    m.value(1, "nb of tensors to save", s.nsave, 6, "nb of tensors to save", 1, nsave_max(s.ntry))
+        .width(32)
+        .code_field(2);
+    m.value(2, "nb of tensors to try ", s.ntry, 6, "nb of tensors to try", s.nsave, kMaxTry).width(32).code_field(2);
+    m.item(3, "initialise rand ", "", 32).code_field(2);
+    m.block([] {
+        Inversion inv;
+        sfsinv4(inv.pc, inv.iglob, inv.ifp, inv.iftm, iocom.lunout, 10);
+    });
+    m.item(8, "modify inversion parameters ", "", 32).code_field(2);
+    m.text(kRule43).item(100, "RUN ", "", 32).code_field(4);
+    m.text(kRule43).item(99, "EXIT ", "", 32);
+    return m;
 }
 
-void show_menu() {
-    const Ransearch& s = ransearch;
-    submenuhead(kSttransearch);
-    if (!iocom.lwito(2)) return;
-    say(kDashes43);
-    say("RANDOM SEARCH AND SELECTION OF STRESS");
-    say("TENSORS THAT BEST FIT THE FAULT SLIP DATA");
-    say(kDashes43);
-    say("PLOT PARAMETERS");
-    say(kDashes43);
-    say("plot file name : " + std::string(s.plotfile.trimmed()));
-    say("modify unit conversions ...10");
-    say("modify projection .........11");
-    say("modify histogram  .........12");
-    say("modify plot params ........15");
-    say("close file = end plot .....20");
-    say("open plot file  ...........30");
-    item("histogram at what steps....13", s.nhstep, 6);
-    item("plot during drawing........14", s.iplotdraw, 6);
-    int ilist = 0;
-    fs_status(ilist, iocom.lunout, 1);
-    say(kDashes30);
-    say("FAULT PARAMETERS:");
-    say("Fault & slip symbols ......55");
-    item("Plot fault id .............56", s.iplotfsid, 8);
-    ilist = 0;
-    stt_status(ilist, iocom.lunout, 1);
-    say(kDashes43);
-    say("RANDOM TENSOR SEARCH PARAMETERS");
-    say(kDashes43);
-    item("nb of tensors to save......... 1", s.nsave, 6);
-    item("nb of tensors to try ......... 2", s.ntry, 6);
-    say("initialise rand .............. 3");
-    Inversion inv;
-    sfsinv4(inv.pc, inv.iglob, inv.ifp, inv.iftm, iocom.lunout, 10);
-    say("modify inversion parameters .. 8");
-    say(kDashes43);
-    say("RUN ........................ 100");
-    say(kDashes43);
-    say("EXIT .........................99");
-    menutail();
+// Item 14: whether the run draws its live page.
+void ask_plot_during_drawing() {
+    Ransearch& s = ransearch;
+    Menu m{kSttransearch, "your choice", s.iplotdraw};
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 0;
+    m.hi = 1;
+    m.item(0, "No plot ", "", 16).item(1, "Plot ", "", 16);
+    s.iplotdraw = m.ask();
 }
 
 }  // namespace
@@ -206,8 +209,7 @@ SearchOutcome search_run() {
     int id = kTensorType;
     stttype(id, 1);
     const TensorCols c = tensor_cols();
-    SttAxisCols ax;
-    if (!c.ok() || !stt_axis_cols(ax)) {
+    if (!c.ok()) {
         error_box(kSttransearch, {"TENSOR DATA COLUMNS NOT SET UP", "===> EXITING WITHOUT ACTION"});
         return out;
     }
@@ -262,7 +264,7 @@ SearchOutcome search_run() {
 
 void sttransearch(int mode) {
     Ransearch& s = ransearch;
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         s = Ransearch{};
         submenuhead(kSttransearch);
         say("INITIALIZING RANDOM TENSOR PARAMETERS");
@@ -277,15 +279,9 @@ void sttransearch(int mode) {
     SearchPlot& plot = search_plot();
     plot.search_enter();
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        show_menu();
-        int ans = 0, ier = 0;
-        ininteg1(ans, "your choice", ier);
+        const int ans = search_menu().ask();
         switch (ans) {
-            case 1:
-                s.nsave = ask_int("nb of tensors to save", s.nsave, 1, nsave_max(s.ntry));
-                break;
             case 2:
-                s.ntry = ask_int("nb of tensors to try", s.ntry, s.nsave, kMaxTry);
                 nsave_in_bounds();
                 break;
             case 3:
@@ -301,16 +297,8 @@ void sttransearch(int mode) {
             case 55:
                 plot.settings(ans);
                 break;
-            case 13:
-                s.nhstep = ask_int("How many steps ?", s.nhstep, 0, kMaxTry);
-                break;
             case 14:
-                say("No plot .......0");
-                say("Plot ..........1");
-                s.iplotdraw = ask_int("your choice", s.iplotdraw, 0, 1);
-                break;
-            case 56:
-                s.iplotfsid = ask_int("whether to plot fault id number (0/1)", s.iplotfsid, 0, 1);
+                ask_plot_during_drawing();
                 break;
             case 99:
                 plot.search_leave();

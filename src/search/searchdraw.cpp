@@ -42,17 +42,15 @@
 #include "plot/captions.hpp"
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
-#include "plot/layout.hpp"
 #include "plot/lifecycle.hpp"
-#include "plot/plotparam.hpp"
 #include "plot/symbols.hpp"
 #include "plot/transform.hpp"
 #include "search/blocks.hpp"
+#include "search/optim.hpp"
 #include "stereo/blocks.hpp"
 #include "stereo/faultnets.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/marks.hpp"
-#include "stereo/projection.hpp"
 #include "stereo/symbols.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttframes.hpp"
@@ -62,14 +60,10 @@ namespace vok {
 
 namespace {
 
-// Fault set column of variable iv of kind 1 (real) or 2 (integer), 0 when
-// the variable is not laid out.
-int fs_column(int iv, int kind) {
-    const Fsblk1& b = fsblk1;
-    if (!b.jfsacol.valid(iv) || !b.ivafstype.valid(iv) || b.ivafstype(iv) != kind) return 0;
-    const int j = b.jfsacol(iv);
-    const int ncol = kind == 1 ? kMaxRColFs : kMaxIColFs;
-    return j >= 1 && j <= ncol ? j : 0;
+// The histogram settings of the random search (item 12).
+void histogram_menu() {
+    int level = 1;
+    shstall(level, 2);
 }
 
 void select(int isub) {
@@ -90,8 +84,8 @@ void set_label(int index, std::string_view text) {
 void fault_net(int isub, int p, bool ids) {
     const Fsblk1& b = fsblk1;
     if (!b.ivazi.valid(p)) return;
-    const int jazi = fs_column(b.ivazi(p), 1), jdip = fs_column(b.ivdip(p), 1), jrak = fs_column(b.ivrak(p), 1),
-              jid = fs_column(b.ividfs, 2);
+    const int jazi = fs_col(b.ivazi(p), 1), jdip = fs_col(b.ivdip(p), 1), jrak = fs_col(b.ivrak(p), 1),
+              jid = fs_col(b.ividfs, 2);
     if (jazi == 0 || jdip == 0 || jrak == 0 || jid == 0) return;
     int kind = 1;
     const int isymb[2] = {b.isymbfs(1), b.isymbfs(2)};
@@ -487,29 +481,7 @@ class DrawingSearchPlot final : public SearchPlot {
 // ---- settings and the random search -------------------------------------------
 
 void DrawingSearchPlot::settings(int item) {
-    switch (item) {
-        case 10:
-            svokplot(0);
-            break;
-        case 11: {
-            int iproj = 0;
-            sspro(iproj, 2);
-            break;
-        }
-        case 12: {
-            int level = 1;
-            shstall(level, 2);
-            break;
-        }
-        case 15:
-            splotparam2(0);
-            break;
-        case 55:
-            sfs(2);
-            break;
-        default:
-            break;
-    }
+    stereo_settings_item(item, histogram_menu);
 }
 
 void DrawingSearchPlot::search_enter() {
@@ -871,8 +843,8 @@ void DrawingSearchPlot::optim_tensor(const OptimRun& r, int it, int itnew) {
         ssymbolsize(size0, 1);
     }
     // The misfit curve: the scanned parameter in its stored unit.
-    const int iv = r.command == 100 ? b.ivr0 : r.command == 200 ? b.ivtheta : r.command == 300 ? b.ivphi : b.ivpsi;
-    const int jx = stt_col(iv, 1), jf = stt_col(b.ivftm, 1);
+    const SttTensorCols cols = stt_tensor_cols();
+    const int jx = optim_scanned_col(cols, r.command), jf = cols.ftm;
     if (jx == 0 || jf == 0) return;
     select(13);
     int t = 3;

@@ -1,10 +1,9 @@
 // Settings blocks of the stereonets, the triangle and the Mohr diagram.
 #include "stereo/blocks.hpp"
 
-#include <cmath>
-
 #include "math/angles.hpp"
 #include "stereo/mohr.hpp"
+#include "stereo/sphere.hpp"
 #include "stereo/symbols.hpp"
 #include "stereo/triangle.hpp"
 #include "stereo/triframe.hpp"
@@ -43,8 +42,10 @@ void stereo_reset() {
     froh_set_centre(45.0f, 35.264389f);
     b.angcenfroh = rad(90.0f);
     b.angviewfroh = rad(40.0f);
-    b.sinviewfroh = std::sin(0.5f * b.angviewfroh);
-    b.cosviewfroh = std::cos(0.5f * b.angviewfroh);
+    SphereConst c;
+    sphere_view(c, b.angviewfroh);
+    b.sinviewfroh = c.sv;
+    b.cosviewfroh = c.cv;
     b.lonorigfroh = b.loncenfroh;
     b.latorigfroh = b.latcenfroh;
     float xo = 0, yo = 0;

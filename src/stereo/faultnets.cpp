@@ -23,10 +23,7 @@ void set_label(std::string_view text, int index) {
     srepstereolabel1(t, on, k, 1);
 }
 
-// Selects the subplot and draws the frame with its four corner labels.
-void frame(int isubplt, const char* kind, int n, std::string_view title1, std::string_view title2) {
-    int s = isubplt;
-    ssubplot(s, 1);
+void labels(const char* kind, int n, std::string_view title1, std::string_view title2) {
     srepstereo0(7);
     set_label(std::string_view(kind).substr(0, 11), 4);
     set_label(title1, 5);
@@ -35,6 +32,13 @@ void frame(int isubplt, const char* kind, int n, std::string_view title1, std::s
     int nchar = 0;
     intg2char(count, nchar, 5, n);
     set_label("N = " + count.substr(0, static_cast<std::size_t>(nchar)), 3);
+}
+
+// Selects the subplot and draws the frame with its four corner labels.
+void frame(int isubplt, const char* kind, int n, std::string_view title1, std::string_view title2) {
+    int s = isubplt;
+    ssubplot(s, 1);
+    labels(kind, n, title1, title2);
     repstereo();
 }
 
@@ -129,6 +133,17 @@ void spfsadris(int& kind, const int* iasubplt, int nsubplt, const int* isymb, in
     if (kind < 1 || kind > 4) kind = 1;
     for (int k = 0; k < nsubplt; ++k) frame(iasubplt[k], kKinds[kind - 1], n, title1, title2);
     draw_data(kind, isymb, {azi, dip, rak, ilabel == 1 ? idx : nullptr, nullptr, isub, n});
+}
+
+void spfslabels(int kind, bool slip, int n, std::string_view title1, std::string_view title2) {
+    int k = kind;
+    if (slip) {
+        if (k < 1 || k > 4) k = 1;
+    } else {
+        if (k < 1 || k > 2) k = 1;
+        k = k == 1 ? 4 : 2;
+    }
+    labels(kKinds[k - 1], n, title1, title2);
 }
 
 }  // namespace vok

@@ -32,4 +32,9 @@ void spfsadris(int& kind, const int* iasubplt, int nsubplt, const int* isymb, in
                const float* dip, const float* rak, const int* idx, const int* isub, int n, std::string_view title1,
                std::string_view title2);
 
+// The frame labels of the net that spfsadri (slip true) or spfadi (slip
+// false) draws for kind, n and the titles, set without drawing: a page
+// measures its nets with them (repstereo_extent) before it draws them.
+void spfslabels(int kind, bool slip, int n, std::string_view title1, std::string_view title2);
+
 }  // namespace vok

@@ -1,10 +1,11 @@
 // Stereonet frame settings.
 #include "stereo/frame.hpp"
 
-#include "console/dialog.hpp"
+#include <algorithm>
+
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
-#include "stereo/ask.hpp"
+#include "console/modes.hpp"
 #include "stereo/blocks.hpp"
 #include "stereo/labels.hpp"
 
@@ -17,7 +18,6 @@ constexpr RoutineId kSrepstereol{"srepstereol", "1.00", "14-04-99"};
 constexpr RoutineId kSrepstereon{"srepstereon", "1.00", "14-04-99"};
 
 constexpr int kCirclePoints = 200;
-const std::string kDash43(43, '-');
 
 constexpr const char* kPositions[6] = {"X axis     ", "Y axis     ", "Upper Right",
                                        "Lower Right", "Lower Left ", "Upper Left "};
@@ -34,15 +34,11 @@ LabelSet label_set() {
                     "INITIALIZING STEREO FRAME LABEL"};
 }
 
-std::string tf(bool b) {
-    return b ? "T" : "F";
-}
-
 }  // namespace
 
 void srepstereo0(int mode) {
     Stefram2& f = stefram2;
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kSrepstereo0);
         say("INITIALIZING STEREO FRAME");
         f.npstefram = kCirclePoints;
@@ -59,27 +55,21 @@ void srepstereo0(int mode) {
             f.label(k) = kDefaults[k - 1];
         }
     }
-    if (mode % 2 != 0) return;
+    if (!even(mode)) return;
     for (;;) {
-        Menu m = frame_menu(kSrepstereo0, kPositions, f.label.ptr(), f.llabel.ptr(), 6);
-        m.text("nb of points to draw ..........10 " + fmt_i(f.npstefram, 7));
-        m.text("draw axis......................20 " + tf(f.ldrawaxis));
-        m.text("draw tics......................30 " + tf(f.ldrawtics));
-        m.text(kDash43).text("EXIT ..........................99");
-        const int ans = m.ask();
-        if (ans == 99) return;
-        if (ans >= 1 && ans <= 6) {
+        Menu m = frame_menu(kSrepstereo0, kPositions, f.label.ptr(), f.llabel.ptr(), 6, [](int k) {
             std::string text(35, ' ');
-            int ion = 0, index = ans;
+            int ion = 0, index = k;
             srepstereolabel1(text, ion, index, 2);
-        } else if (ans == 10) {
+        });
+        m.item(10, "nb of points to draw ", fmt_i(f.npstefram, 7), 33).on_pick([] {
             int np = 0;
             srepstereonp(np, 2);
-        } else if (ans == 20) {
-            f.ldrawaxis = ask_yes("whether to draw axis", f.ldrawaxis);
-        } else if (ans == 30) {
-            f.ldrawtics = ask_yes("whether to draw ticks", f.ldrawtics);
-        }
+        });
+        m.value(20, "draw axis", f.ldrawaxis, "whether to draw axis").width(33);
+        m.value(30, "draw tics", f.ldrawtics, "whether to draw ticks").width(33);
+        m.text(kRule43).item(99, "EXIT ", "", 33);
+        if (m.ask() == 99) return;
     }
 }
 
@@ -88,22 +78,23 @@ void srepstereolabel1(std::string& text, int& ion, int& index, int mode) {
 }
 
 void srepstereonp(int& npoints, int mode) {
-    if (mode == 2 || mode == 3) npoints = stefram2.npstefram;
-    if (mode == 4 || mode == 5) {
+    if (stored_mode(mode)) npoints = stefram2.npstefram;
+    if (defaults_mode(mode)) {
         submenuhead(kSrepstereon);
         say("INITIALIZING STEREO FRAME: number of points");
         npoints = kCirclePoints;
     }
-    if (mode % 2 == 0) {
+    if (even(mode)) {
         for (;;) {
             Menu m{kSrepstereon};
-            m.unknown = Unknown::pass;
-            m.text(kDash43).text("STEREO FRAME NUMBER OF POINT:").text(kDash43);
-            m.text("nb of points to draw ..........10 " + fmt_i(npoints, 5));
-            m.text(kDash43).text("EXIT ..........................99");
-            const int ans = m.ask();
-            if (ans == 99) break;
-            if (ans == 10) npoints = ask_in("nb of pts per curve", npoints, 1, 1000);
+            m.unknown = Unknown::silent;
+            m.text(kRule43).text("STEREO FRAME NUMBER OF POINT:").text(kRule43);
+            m.item(10, "nb of points to draw ", "", 33)
+                .shows([&npoints] { return fmt_i(npoints, 5); })
+                .on_pick(
+                    [&npoints] { npoints = ask_int("nb of pts per curve", std::clamp(npoints, 1, 1000), 1, 1000); });
+            m.text(kRule43).item(99, "EXIT ", "", 33);
+            if (m.ask() == 99) break;
         }
     }
     stefram2.npstefram = npoints;

@@ -25,5 +25,11 @@ void srepstereonp(int& npoints, int mode);
 // and the corner labels 3..6 (first 10 characters), each when its switch is
 // on.  The text angle and alignment in force are restored.
 void repstereo();
+// The horizontal extent, in page cm, of what repstereo would draw in the
+// current subplot with the current settings and text height: the circle
+// with its ticks and every label switched on, measured with the device's
+// text widths.  A page that sets panels beside a net keeps their texts out
+// of [xleft, xright].
+void repstereo_extent(float& xleft, float& xright);
 
 }  // namespace vok

@@ -1,11 +1,16 @@
 // Drawing of the stereonet frame.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "axes/figures.hpp"
 #include "math/angles.hpp"
 #include "plot/attributes.hpp"
 #include "plot/draw.hpp"
+#include "plot/transform.hpp"
 #include "stereo/blocks.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/projection.hpp"
@@ -18,9 +23,17 @@ constexpr float kTickIn = 1.02f;   // ticks run from this radius ...
 constexpr float kTickOut = 1.08f;  // ... to this one
 constexpr float kLabelGap = 0.1f;  // axis labels start this far beyond the circle
 
+// One label of the frame as repstereo writes it: anchor in user units,
+// alignment code and the characters written.
+struct PlacedLabel {
+    float x, y;
+    int align;
+    std::string_view text;
+};
+
 // Label 1 or 2 at the end of the direction of azimuth az: beside the circle
 // when that end lies on page x, above it when on page y.
-void axis_label(float az, const FText<15>& text) {
+PlacedLabel axis_label(float az, const FText<15>& text) {
     const float pl = 0.0f;
     float x = 0, y = 0;
     spron(&x, &y, &az, &pl, 1);
@@ -31,8 +44,36 @@ void axis_label(float az, const FText<15>& text) {
     } else if (y > 0.9f) {
         y += kLabelGap;
     }
-    stextalign(align, 1);
-    ustext2(x, y, text.view());
+    return {x, y, align, text.view()};
+}
+
+// The labels that are switched on, in the order they are drawn.
+std::vector<PlacedLabel> placed_labels() {
+    const Stefram2& f = stefram2;
+    std::vector<PlacedLabel> out;
+    if (f.llabel(1)) out.push_back(axis_label(0.0f, f.label(1)));
+    if (f.llabel(2)) out.push_back(axis_label(anglerad.pi2r, f.label(2)));
+    struct Corner {
+        float x, y;
+        int align;
+    };
+    // Above the line y = 1 or below y = -1: beyond |x| = 0.5 the ticks never
+    // reach so far (1.08 sin 60 degrees), so no tick crosses these texts.
+    constexpr Corner kCorners[4] = {{0.5f, 1.0f, -1}, {0.5f, -1.0f, -9}, {-0.5f, -1.0f, -11}, {-0.5f, 1.0f, -3}};
+    for (int k = 3; k <= 6; ++k) {
+        if (!f.llabel(k)) continue;
+        const Corner& c = kCorners[k - 3];
+        out.push_back({c.x, c.y, c.align, f.label(k).view().substr(0, 10)});
+    }
+    return out;
+}
+
+// The label's text without its leading and trailing blanks, as a negative
+// alignment code writes it.
+std::string_view trimmed(std::string_view t) {
+    const std::size_t b = t.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return t.substr(b, t.find_last_not_of(' ') - b + 1);
 }
 
 }  // namespace
@@ -63,24 +104,34 @@ void repstereo() {
             }
         }
     }
-    if (f.llabel(1)) axis_label(0.0f, f.label(1));
-    if (f.llabel(2)) axis_label(anglerad.pi2r, f.label(2));
-    struct Corner {
-        float x, y;
-        int align;
-    };
-    // Above the line y = 1 or below y = -1: beyond |x| = 0.5 the ticks never
-    // reach so far (1.08 sin 60 degrees), so no tick crosses these texts.
-    constexpr Corner kCorners[4] = {{0.5f, 1.0f, -1}, {0.5f, -1.0f, -9}, {-0.5f, -1.0f, -11}, {-0.5f, 1.0f, -3}};
-    for (int k = 3; k <= 6; ++k) {
-        if (!f.llabel(k)) continue;
-        const Corner& c = kCorners[k - 3];
-        int a = c.align;
+    for (const PlacedLabel& l : placed_labels()) {
+        int a = l.align;
         stextalign(a, 1);
-        ustext2(c.x, c.y, f.label(k).view().substr(0, 10));
+        ustext2(l.x, l.y, l.text);
     }
     stextangle(angle, 1);
     stextalign(align, 1);
+}
+
+void repstereo_extent(float& xleft, float& xright) {
+    const Stefram2& f = stefram2;
+    const float r = f.ldrawtics ? kTickOut : 1.0f;
+    float p0x[2] = {0.0f, 1.0f}, p0y[2] = {0.0f, 0.0f}, cx[2] = {}, cy[2] = {};
+    us2cm(cx, cy, p0x, p0y, 2);
+    const float scale = std::hypot(cx[1] - cx[0], cy[1] - cy[0]);  // cm per user unit
+    xleft = cx[0] - r * scale;
+    xright = cx[0] + r * scale;
+    for (const PlacedLabel& l : placed_labels()) {
+        const std::string_view t = trimmed(l.text);
+        if (t.empty()) continue;
+        float x = 0, y = 0;
+        us2cm(&x, &y, &l.x, &l.y, 1);
+        const float w = cmtextwidth(t);
+        const int k = std::abs(l.align);
+        const float x0 = k == 2 || k == 6 || k == 10 ? x - 0.5f * w : k == 3 || k == 7 || k == 11 ? x - w : x;
+        xleft = std::min(xleft, x0);
+        xright = std::max(xright, x0 + w);
+    }
 }
 
 }  // namespace vok

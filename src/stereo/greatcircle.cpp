@@ -1,16 +1,16 @@
 // Great circles of planes: point count setting and geometry.
 #include "stereo/greatcircle.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "math/angles.hpp"
 #include "math/coord.hpp"
 #include "math/matrix.hpp"
-#include "stereo/ask.hpp"
 #include "stereo/blocks.hpp"
 #include "stereo/projection.hpp"
 
@@ -20,30 +20,30 @@ namespace {
 constexpr RoutineId kSdspgc{"sdspgc     ", " 1.1", "12-04-2000"};
 constexpr int kDefaultPoints = 40;
 constexpr float kUpTolerance = 0.00001f;  // a normal this far above the horizontal counts as upward
-const std::string kDash43(43, '-');
+constexpr int kMaxPoints = 1000;
 }  // namespace
 
 void sdspgc(int& ngc, int mode) {
-    if (mode == 2 || mode == 3) ngc = dspgcbk.npgc;
-    if (mode == 4 || mode == 5) {
+    if (stored_mode(mode)) ngc = dspgcbk.npgc;
+    if (defaults_mode(mode)) {
         submenuhead(kSdspgc);
         say("INITIALIZING GREAT CIRCLE PARAMETERS");
         ngc = kDefaultPoints;
     }
-    if (mode % 2 == 0) {
+    if (even(mode)) {
         for (;;) {
-            submenuhead(kSdspgc);
-            say(kDash43);
-            say("      GREAT CIRCLES PARAMETERS:");
-            say(kDash43);
-            say("nb of points to draw ..........10 " + fmt_i(ngc, 5));
-            say(kDash43);
-            say("EXIT ..........................99");
-            say(kDash43);
-            int ans = 99, ier = 0;
-            inintegdefnp(ans, "your choice", 99, ier);
-            if (ans == 99) break;
-            if (ans == 10) ngc = ask_in("nb of pts per great circle", ngc, 1, 1000);
+            // Closed by a rule instead of the menu tail; the prompt at every
+            // output level.
+            Menu m{kSdspgc};
+            m.unknown = Unknown::silent;
+            m.tail = false;
+            m.every_level = true;
+            m.text(kRule43).text("      GREAT CIRCLES PARAMETERS:").text(kRule43);
+            m.item(10, "nb of points to draw ", "", 33).shows([&ngc] { return fmt_i(ngc, 5); }).on_pick([&ngc] {
+                ngc = ask_int("nb of pts per great circle", std::clamp(ngc, 1, kMaxPoints), 1, kMaxPoints);
+            });
+            m.text(kRule43).item(99, "EXIT ", "", 33).text(kRule43);
+            if (m.ask() == 99) break;
         }
     }
     dspgcbk.npgc = ngc;

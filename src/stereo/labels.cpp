@@ -3,16 +3,13 @@
 
 #include <algorithm>
 
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
-#include "stereo/ask.hpp"
+#include "console/modes.hpp"
 
 namespace vok {
 
 namespace {
-const std::string kDash43(43, '-');
-
 void fetch(const LabelSet& s, int index, std::string& text, int& ion) {
     const std::size_t len = std::max<std::size_t>(15, text.size());
     text = pad(s.text[index - 1].view(), len);
@@ -20,18 +17,21 @@ void fetch(const LabelSet& s, int index, std::string& text, int& ion) {
 }
 }  // namespace
 
-Menu frame_menu(const RoutineId& who, const char* const* position, const FText<15>* text, const bool* on, int count) {
+Menu frame_menu(const RoutineId& who, const char* const* position, const FText<15>* text, const bool* on, int count,
+                const std::function<void(int)>& edit) {
     Menu m{who};
-    m.unknown = Unknown::pass;
-    m.text(kDash43).text("STEREO FRAME PARAMETERS").text(kDash43);
+    m.unknown = Unknown::silent;
+    m.text(kRule43).text("STEREO FRAME PARAMETERS").text(kRule43);
     m.text("position   :     label     :?:command");
-    for (int k = 0; k < count; ++k)
-        m.text(pad(position[k], 11) + ":" + text[k].str() + ":" + (on[k] ? "T" : "F") + ":.." + std::to_string(k + 1));
+    for (int k = 1; k <= count; ++k) {
+        const std::string row = pad(position[k - 1], 11) + ":" + text[k - 1].str() + ":" + (on[k - 1] ? "T" : "F");
+        m.item(k, row + ":..").no_dots().on_pick([edit, k] { edit(k); });
+    }
     return m;
 }
 
 void label_dialog(const LabelSet& s, std::string& text, int& ion, int& index, int mode) {
-    const bool silent = mode % 2 != 0;
+    const bool silent = !even(mode);
     int work = mode;
     if (index < 1 || index > s.count) {
         const std::string bad = "label number = " + fmt_i(index, 4);
@@ -46,9 +46,9 @@ void label_dialog(const LabelSet& s, std::string& text, int& ion, int& index, in
             work = 2;
         }
     }
-    if (work == 2 || work == 3) {
+    if (stored_mode(work)) {
         fetch(s, index, text, ion);
-    } else if (work == 4 || work == 5) {
+    } else if (defaults_mode(work)) {
         submenuhead(s.who);
         say(s.init_line);
         ion = index <= s.ndefault_on ? 1 : 0;
@@ -64,21 +64,21 @@ void label_dialog(const LabelSet& s, std::string& text, int& ion, int& index, in
             work = 2;
         }
     }
-    if (work % 2 == 0) {
+    if (even(work)) {
         for (;;) {
             Menu m{s.who};
-            m.unknown = Unknown::pass;
-            m.text(kDash43).text("STEREO FRAME LABELS").text(kDash43);
+            m.unknown = Unknown::silent;
+            m.text(kRule43).text("STEREO FRAME LABELS").text(kRule43);
             m.text(std::string("label position        : ") + s.position[index - 1]);
-            m.text("label index...........1 " + fmt_i(index, 4));
-            m.text("label text............2 " + text);
-            m.text("draw label (0/1)......3 " + fmt_i(ion, 4));
-            m.text(kDash43).text("EXIT ................99");
-            const int ans = m.ask();
-            if (ans == 99) break;
-            if (ans == 1) index = ask_in("label index", index, 1, s.count);
-            if (ans == 2) text = ask_text("text to draw", text);
-            if (ans == 3) ion = ask_in("whether to draw label (0=no/1=yes)", ion, 0, 1);
+            m.item(1, "label index", "", 23).shows([&index] { return fmt_i(index, 4); }).on_pick([&index, &s] {
+                index = ask_int("label index", std::clamp(index, 1, s.count), 1, s.count);
+            });
+            m.value(2, "label text", text, "text to draw").width(23);
+            m.item(3, "draw label (0/1)", "", 23).shows([&ion] { return fmt_i(ion, 4); }).on_pick([&ion] {
+                ion = ask_int("whether to draw label (0=no/1=yes)", std::clamp(ion, 0, 1), 0, 1);
+            });
+            m.text(kRule43).item(99, "EXIT ", "", 23);
+            if (m.ask() == 99) break;
         }
     }
     s.on[index - 1] = ion == 1;

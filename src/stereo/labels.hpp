@@ -2,6 +2,7 @@
 // stereonet frame and the triangle frame.  Internal to the library.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -30,9 +31,11 @@ struct LabelSet {
 // first 15 characters of text and the switch ion = 1.
 void label_dialog(const LabelSet& set, std::string& text, int& ion, int& index, int mode);
 
-// The first part of a frame menu: its title and one line per label
-// (position in 11 columns, text in 15, switch T or F, the label's item
-// number), as a menu that passes every answer to its caller.
-Menu frame_menu(const RoutineId& who, const char* const* position, const FText<15>* text, const bool* on, int count);
+// The first part of a frame menu: its title and one item per label, a row
+// of the table of labels (position in 11 columns, text in 15, switch T or F,
+// the label's number as its code); choosing label k runs edit(k).  An answer
+// that no item takes is ignored.
+Menu frame_menu(const RoutineId& who, const char* const* position, const FText<15>* text, const bool* on, int count,
+                const std::function<void(int)>& edit);
 
 }  // namespace vok

@@ -1,18 +1,18 @@
 // Axes, poles and slip directions: symbol pair setting and geometry.
 #include "stereo/marks.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "math/angles.hpp"
 #include "math/coord.hpp"
 #include "math/euler.hpp"
 #include "math/matrix.hpp"
 #include "plot/symbols.hpp"
-#include "stereo/ask.hpp"
 #include "stereo/blocks.hpp"
 
 namespace vok {
@@ -22,7 +22,8 @@ namespace {
 constexpr RoutineId kSdspaxsymb{"sdspaxsymb ", " 4.1", "08-10-2009"};
 constexpr int kLowest = -99;
 constexpr int kHighest = 101;
-const std::string kDash43(43, '-');
+constexpr int kRadialLine = 100;   // a standard symbol that draws a radial line
+constexpr int kRadialArrow = 101;  // ... and one that draws a radial arrow
 
 bool symbol_ok(int s) {
     return s >= kLowest && s <= kHighest;
@@ -43,7 +44,7 @@ void sdspaxsymb(int& isymstd, int& isymalt, int mode) {
         check_symbol(isymstd, "Standard  symbol =", 1);
         check_symbol(isymalt, "Alternate symbol =", -1);
     }
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         isymstd = dspaxbk.isymbstd;
         isymalt = dspaxbk.isymbalt;
     }
@@ -53,13 +54,13 @@ void sdspaxsymb(int& isymstd, int& isymalt, int mode) {
         isymstd = 1;
         isymalt = -1;
     }
-    if (mode % 2 == 0) {
+    if (even(mode)) {
         for (;;) {
             Menu m{kSdspaxsymb};
-            m.unknown = Unknown::pass;
+            m.unknown = Unknown::silent;
             m.body_at_level2 = true;
-            m.text(kDash43).text("STEREOPLOT AXIS SYMBOLS").text("Standard  symbol <-> standard hemisphere");
-            m.text("Alternate symbol <-> opposite hemisphere").text(kDash43);
+            m.text(kRule43).text("STEREOPLOT AXIS SYMBOLS").text("Standard  symbol <-> standard hemisphere");
+            m.text("Alternate symbol <-> opposite hemisphere").text(kRule43);
             if (mode == 200) {
                 m.text("set up:");
             } else {
@@ -69,19 +70,21 @@ void sdspaxsymb(int& isymstd, int& isymalt, int mode) {
                 m.text(std::string(21, '-')).text("ready to store:");
             }
             m.text("standard  type = " + fmt_i(isymstd, 4)).text("alternate type = " + fmt_i(isymalt, 4));
-            m.text(kDash43).text("Axis symbol ... symbol number");
-            m.text("arrow    ................ 101").text("line     ................ 100");
+            m.text(kRule43).text("Axis symbol ... symbol number");
+            m.text(dotted("arrow    ", kRadialArrow, 29, 4)).text(dotted("line     ", kRadialLine, 29, 4));
             m.block([] {
                 int table = 0;
                 ssymboltype(table, 102);  // the plot core's symbol types
             });
-            m.text(kDash43).text("MODIFY:").text(" standard type ............... 10");
-            m.text(" alternate type .............. 20");
-            m.text(mode == 200 ? "SET UP IS OK ==> EXIT ........ 99" : "STORE AND EXIT ............... 99");
-            const int ans = m.ask();
-            if (ans == 99) break;
-            if (ans == 10) isymstd = ask_in("standard symbol type", isymstd, kLowest, kHighest);
-            if (ans == 20) isymalt = ask_in("alternate symbol type", isymalt, kLowest, kHighest);
+            m.text(kRule43).text("MODIFY:");
+            m.item(10, " standard type ", "", 33).code_field(3).on_pick([&isymstd] {
+                isymstd = ask_int("standard symbol type", std::clamp(isymstd, kLowest, kHighest), kLowest, kHighest);
+            });
+            m.item(20, " alternate type ", "", 33).code_field(3).on_pick([&isymalt] {
+                isymalt = ask_int("alternate symbol type", std::clamp(isymalt, kLowest, kHighest), kLowest, kHighest);
+            });
+            m.item(99, mode == 200 ? "SET UP IS OK ==> EXIT " : "STORE AND EXIT ", "", 33).code_field(3);
+            if (m.ask() == 99) break;
         }
     }
     if (mode != 200) {

@@ -1,10 +1,11 @@
 // Reduced Mohr diagram.
 #include "stereo/mohr.hpp"
 
-#include "console/dialog.hpp"
+#include <algorithm>
+
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
-#include "stereo/ask.hpp"
+#include "console/modes.hpp"
 #include "stereo/blocks.hpp"
 
 namespace vok {
@@ -12,12 +13,33 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kSrepmohr{"srepmohr   ", " 2.0", "05-10-2009"};
-const std::string kDash43(43, '-');
+constexpr int kMaxPoints = 1000;
 
 // s blank-filled or cut to the length of the caller's text (at least the
 // stored text's length when the caller's text is empty).
 std::string fit(std::string_view s, const std::string& to) {
     return pad(s, to.empty() ? s.size() : to.size());
+}
+
+// A line of the menu that shows a setting without offering it: the label
+// filled with dots to the width of the items, then the value.
+std::string shown_only(std::string_view label, const std::string& value) {
+    std::string s(label);
+    s.append(33 - s.size(), '.');
+    return s + " " + value;
+}
+
+// The frame kind: none, full or half, asked within its three choices from
+// the current kind brought among them.
+int frame_kind(int current) {
+    Menu m{kSrepmohr};
+    m.dflt = std::clamp(current, 0, 2);
+    m.head = MenuHead::none;
+    m.tail = false;
+    m.lo = 0;
+    m.hi = 2;
+    m.item(0, " do not draw mohr frame ", "", 30).item(1, " full mohr ", "", 30).item(2, " half mohr ", "", 30);
+    return m.ask();
 }
 
 }  // namespace
@@ -32,7 +54,7 @@ void mohr_defaults() {
 
 void srepmohr(std::string& xlabel, std::string& ylabel, std::string& glabel, int& np, int& ifull, int mode) {
     Mohfram& f = mohfram;
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kSrepmohr);
         say("INITIALIZING MOHR FRAME PARAMETERS");
         mohr_defaults();
@@ -44,26 +66,21 @@ void srepmohr(std::string& xlabel, std::string& ylabel, std::string& glabel, int
         np = f.npmohr;
         ifull = f.ifullmohr;
     }
-    if (mode % 2 == 0) {
+    if (even(mode)) {
         for (;;) {
             Menu m{kSrepmohr};
-            m.unknown = Unknown::pass;
-            m.text(kDash43).text("MOHR FRAME PARAMETERS :").text(kDash43);
-            m.text("nb of points for full circle ..10 " + fmt_i(np, 4));
-            m.text("full or half Mohr .............20 " + fmt_i(ifull, 4));
-            m.text("xlabel .......................... " + xlabel);
-            m.text("ylabel .......................... " + ylabel);
-            m.text("general label ................... " + glabel);
-            m.text(kDash43).text("EXIT ..........................99");
-            const int ans = m.ask();
-            if (ans == 99) break;
-            if (ans == 10) np = ask_in("nb of pts per curve", np, 1, 1000);
-            if (ans == 20) {
-                say(" do not draw mohr frame .....0");
-                say(" full mohr ..................1");
-                say(" half mohr ..................2");
-                ifull = ask_in("your choice", ifull, 0, 2);
-            }
+            m.unknown = Unknown::silent;
+            m.text(kRule43).text("MOHR FRAME PARAMETERS :").text(kRule43);
+            m.item(10, "nb of points for full circle ", "", 33).shows([&np] { return fmt_i(np, 4); }).on_pick([&np] {
+                np = ask_int("nb of pts per curve", std::clamp(np, 1, kMaxPoints), 1, kMaxPoints);
+            });
+            m.item(20, "full or half Mohr ", "", 33).shows([&ifull] { return fmt_i(ifull, 4); }).on_pick([&ifull] {
+                ifull = frame_kind(ifull);
+            });
+            m.text(shown_only("xlabel ", xlabel)).text(shown_only("ylabel ", ylabel));
+            m.text(shown_only("general label ", glabel));
+            m.text(kRule43).item(99, "EXIT ", "", 33);
+            if (m.ask() == 99) break;
         }
     }
     f.npmohr = np;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "math/angles.hpp"
 #include "stereo/blocks.hpp"
 
@@ -28,11 +28,6 @@ constexpr float kSqrt2 = 1.4142135f;  // scale of the Schmidt radius: r = 1 on t
 bool valid_type(int t) {
     return t >= 1 && t <= 4;
 }
-bool even(int mode) {
-    return mode % 2 == 0;
-}
-
-const std::string kDash43(43, '-');
 
 // The menu's picture: a ray through the sphere onto the plane of projection.
 constexpr const char* kPicture[] = {
@@ -47,18 +42,17 @@ constexpr const char* kPicture[] = {
 // The projection menu and its bounded answer.  def is always a valid type,
 // so an empty answer is never refused.
 int projection_menu(int iproj, int def) {
-    Menu m{kSspro};
-    m.text("STEREOGRAPHIC PROJECTION SET UP").text("(azimuth,plunge) ---> (x,y) in plane").text(kDash43);
+    Menu m{kSspro, "projection number", def};
+    m.lo = 1;
+    m.hi = 4;
+    m.text("STEREOGRAPHIC PROJECTION SET UP").text("(azimuth,plunge) ---> (x,y) in plane").text(kRule43);
     for (const char* line : kPicture) m.text(line);
-    m.text(kDash43).text("current projection number = " + fmt_i(iproj, 4)).text(kDash43);
+    m.text(kRule43).text("current projection number = " + fmt_i(iproj, 4)).text(kRule43);
     m.text("Projection                   command").text("Wulff = conformal = Inversion");
     m.item(1, "   direct     X,Y axis ", "", 36).item(2, "   retrograde X,Y axis ", "", 36);
     m.text("Schmidt = Lambert Azimuthal equal area");
     m.item(3, "   direct     X,Y axis ", "", 36).item(4, "   retrograde X,Y axis ", "", 36);
-    m.print();
-    int v = def, ier = 0;
-    inintegvindef(v, "projection number", def, 1, 4, ier);
-    return v;
+    return m.ask();
 }
 
 void no_such_projection(const RoutineId& who, int type, int width) {
@@ -119,7 +113,7 @@ void spron(float* x, float* y, const float* az, const float* pl, int n) {
 }
 
 void sspro(int& iproj, int mode) {
-    if (mode == 2 || mode == 3) iproj = sprojtype.iprojstereo;
+    if (stored_mode(mode)) iproj = sprojtype.iprojstereo;
     if (mode >= 4 && mode <= 7) {
         iproj = kDefaultType;
         submenuhead(kSspro);

@@ -3,12 +3,14 @@
 
 #include <string>
 
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "faults/blocks.hpp"
+#include "plot/plotmenu.hpp"
 #include "plot/symbols.hpp"
 #include "stereo/marks.hpp"
+#include "stereo/projection.hpp"
 #include "tensors/blocks.hpp"
 
 namespace vok {
@@ -73,12 +75,12 @@ void sstt_defaults() {
 
 void sfs(int mode) {
     auto& s = fsblk1.isymbfs;
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kSfs);
         say("INITIALIZING FAULT AND SLIP PARAMETERS");
         sfs_defaults();
     }
-    if (mode % 2 != 0) return;
+    if (!even(mode)) return;
     for (;;) {
         Menu m = symbol_menu(kSfs, "FAULT & SLIP PARAMETERS:", kFsLines, s);
         m.body_at_level2 = true;
@@ -108,12 +110,12 @@ void sfs(int mode) {
 
 void sstt(int mode) {
     auto& s = sttblk1.isymbstt;
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         submenuhead(kSstt);
         say("INITIALIZING STRESS TENSOR PARAMETERS");
         sstt_defaults();
     }
-    if (mode % 2 != 0) return;
+    if (!even(mode)) return;
     for (;;) {
         Menu m = symbol_menu(kSstt, "STRESS TENSOR PARAMETERS:", kSttLines, s);
         switch (m.ask()) {
@@ -131,6 +133,26 @@ void sstt(int mode) {
             default:
                 break;
         }
+    }
+}
+
+namespace {
+void projection_menu() {
+    int iproj = 0;
+    sspro(iproj, 2);
+}
+}  // namespace
+
+bool stereo_settings_item(int ans, void (*histograms)()) {
+    switch (ans) {
+        case 55:
+            sfs(2);
+            return true;
+        case 65:
+            sstt(2);
+            return true;
+        default:
+            return plot_settings_item(ans, projection_menu, histograms);
     }
 }
 

@@ -19,4 +19,11 @@ void sstt(int mode);
 void sfs_defaults();
 void sstt_defaults();
 
+// The settings items of the commands that draw stereonets: those of the plot
+// section (plot_settings_item: 10 page layout, 11 the stereonet projection
+// menu sspro, 12 the caller's histogram menu, 15 plot attributes), 55 the
+// fault and slip symbols (sfs) and 65 the stress-axis symbols (sstt).  False,
+// doing nothing, for any other answer and for 12 without a histogram menu.
+bool stereo_settings_item(int ans, void (*histograms)() = nullptr);
+
 }  // namespace vok

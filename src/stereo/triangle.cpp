@@ -5,12 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "console/dialog.hpp"
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
+#include "console/modes.hpp"
 #include "math/angles.hpp"
 #include "math/coord.hpp"
-#include "stereo/ask.hpp"
 #include "stereo/blocks.hpp"
 #include "stereo/sphere.hpp"
 
@@ -30,19 +29,69 @@ constexpr float kCentreLon = 45.0f;
 constexpr float kCentreLat = 35.264389f;  // asin(1/sqrt(3)): the centre is (1, 1, 1)/sqrt(3)
 constexpr float kCentralAngle = 90.0f;
 constexpr float kViewAngle = 40.0f;
-constexpr int kChunk = 256;
-constexpr float kFarOrigin = 1e6f;  // radii of the sphere  // points rotated per pass of frohprojxyz (stack copies)
+constexpr int kChunk = 256;         // points rotated per pass of frohprojxyz (stack copies)
+constexpr float kFarOrigin = 1e6f;  // radii of the sphere
 
-const std::string kDash43(43, '-');
+// The angle dialog a projection asks besides the centre and the origin.
+enum class ExtraAngle { none, central, view };
+// One projection of the diagram: the sphere formulas (sphere.hpp) applied in
+// the oblique frame, its menu line and its dialogs.
+struct TriProjection {
+    int number;
+    std::string_view group;  // the menu's head line before it, "" for none
+    std::string_view menu;   // its menu item
+    SphereForward forward;
+    SphereForwardXyz forward_xyz;
+    SphereInverse inverse;
+    ExtraAngle angle;
+    std::string_view heads[5];  // head lines printed when it is set
+};
+// The projections in the order of their numbers and menu.
+// clang-format off
+constexpr TriProjection kProjections[] = {
+    {1, "GENERAL:", " Gnonomic oblique ", gnomonic_fwd, gnomonic_fwd_xyz, gnomonic_inv, ExtraAngle::none,
+        {"GNOMOMIC OBLIQUE", "2 parameters:", "  1 central meridien", "  1 central parallel"}},
+    {2, "", " Orthographic oblique ", orthographic_fwd, orthographic_fwd_xyz, orthographic_inv, ExtraAngle::central,
+        {"ORTHOGRAPHIC OBLIQUE", "3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
+    {3, "", " Perspective oblique ", perspective_fwd, perspective_fwd_xyz, perspective_inv, ExtraAngle::view,
+        {"PERSPECTIVE OBLIQUE", "3 parameters:", "  1 angle of view", "  1 central meridien", "  1 central parallel"}},
+    {4, "EQUIVALENT:", " Lambert azimutal equal area oblique ", lambert_fwd, lambert_fwd_xyz, lambert_inv, ExtraAngle::central,
+        {"LAMBERT (1772) AZIMUTHAL EQUAL AREA OBLIQUE", "3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
+    {5, "CONFORMAL:", " Stereographic (inversion) oblique ", stereographic_fwd, stereographic_fwd_xyz, stereographic_inv, ExtraAngle::central,
+        {"STEREOGRAPHIC INVERSION CONFORMAL OBLIQUE", "3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
+};
+// clang-format on
 
-bool even(int mode) {
-    return mode % 2 == 0;
+// The row of a projection number, nullptr for a number outside 1..5.
+const TriProjection* projection_row(int p) {
+    for (const TriProjection& r : kProjections)
+        if (r.number == p) return &r;
+    return nullptr;
 }
 bool valid_projection(int p) {
-    return p >= 1 && p <= 5;
+    return projection_row(p) != nullptr;
+}
+// The constants of the settings in force.
+SphereConst constants() {
+    const Frohprojblk& b = frohprojblk;
+    SphereConst c;
+    c.angmax = b.angcenfroh;
+    c.cv = b.cosviewfroh;
+    c.sv = b.sinviewfroh;
+    return c;
 }
 std::string real_item(std::string_view label, float v) {
     return std::string(label) + " " + fmt_f(v, 8, 3);
+}
+
+// The width of the items of the four dialogs (label, dots and code).
+constexpr int kDialogWidth = 24;
+// A line of a dialog that shows a value without offering it: the label
+// filled with dots to the width of the items, then the value.
+std::string shown_only(std::string_view label, float v) {
+    std::string s(label);
+    s.append(kDialogWidth - s.size(), '.');
+    return real_item(s, v);
 }
 
 // A valid projection number, through the projection dialog with its defaults
@@ -56,37 +105,16 @@ void check_projection(const RoutineId& who) {
 }
 
 // The projection of points already rotated into the oblique frame, given by
-// longitude and latitude (in place).
+// longitude and latitude (in place), and of rotated vectors.  The stored
+// number is valid (check_projection).
 int project_ll(float* x, float* y, int n) {
     const Frohprojblk& b = frohprojblk;
-    switch (b.iprojfroh) {
-        case 1:
-            return gnomopsll(x, y, x, y, n, b.xofffroh, b.yofffroh);
-        case 2:
-            return orthogpsll(x, y, x, y, n, b.angcenfroh, b.xofffroh, b.yofffroh);
-        case 3:
-            return perspvpsll2(x, y, x, y, n, b.cosviewfroh, b.sinviewfroh, b.xofffroh, b.yofffroh);
-        case 4:
-            return lazeapsll(x, y, x, y, n, b.angcenfroh, b.xofffroh, b.yofffroh);
-        default:
-            return inverspsll(x, y, x, y, n, b.angcenfroh, b.xofffroh, b.yofffroh);
-    }
+    return sphere_lln(projection_row(b.iprojfroh)->forward, constants(), x, y, x, y, n, b.xofffroh, b.yofffroh);
 }
 
 int project_xyz(float* x, float* y, const float* u, const float* v, const float* w, int n) {
     const Frohprojblk& b = frohprojblk;
-    switch (b.iprojfroh) {
-        case 1:
-            return gnomopsxyz(x, y, u, v, w, n, b.xofffroh, b.yofffroh);
-        case 2:
-            return orthogpsxyz(x, y, u, v, w, n, b.xofffroh, b.yofffroh);
-        case 3:
-            return perspvpsxyz2(x, y, u, v, w, n, b.cosviewfroh, b.sinviewfroh, b.xofffroh, b.yofffroh);
-        case 4:
-            return lazeapsxyz(x, y, u, v, w, n, b.xofffroh, b.yofffroh);
-        default:
-            return inverspsxyz(x, y, u, v, w, n, b.xofffroh, b.yofffroh);
-    }
+    return sphere_xyzn(projection_row(b.iprojfroh)->forward_xyz, constants(), x, y, u, v, w, n, b.xofffroh, b.yofffroh);
 }
 
 }  // namespace
@@ -131,36 +159,20 @@ constexpr const char* kPicture[] = {
     "/*****************************/     ",
 };
 
-struct Description {
-    const char* title;
-    const char* lines[4];
-};
-constexpr Description kDescriptions[] = {
-    {"GNOMOMIC OBLIQUE", {"2 parameters:", "  1 central meridien", "  1 central parallel", nullptr}},
-    {"ORTHOGRAPHIC OBLIQUE",
-     {"3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
-    {"PERSPECTIVE OBLIQUE", {"3 parameters:", "  1 angle of view", "  1 central meridien", "  1 central parallel"}},
-    {"LAMBERT (1772) AZIMUTHAL EQUAL AREA OBLIQUE",
-     {"3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
-    {"STEREOGRAPHIC INVERSION CONFORMAL OBLIQUE",
-     {"3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"}},
-};
-
 int projection_menu(int iproj) {
     Menu m{kSfrohproj, "projection number", 99};
     m.body_at_level2 = true;
-    m.unknown = Unknown::pass;
-    m.text("       TRIANGULAR PROJECTION        ").text(" (longitude,latitude) -------> (x,y)").text(kDash43);
+    m.text("       TRIANGULAR PROJECTION        ").text(" (longitude,latitude) -------> (x,y)").text(kRule43);
     for (const char* line : kPicture) m.text(line);
-    m.text(kDash43).text(kDash43);
+    m.text(kRule43).text(kRule43);
     m.text("current projection number: " + fmt_i(frohprojblk.iprojfroh, 4));
     m.text("setting projection number: " + fmt_i(iproj, 4));
-    m.text(kDash43).text("GENERAL:");
-    m.text(" Gnonomic oblique ......................1").text(" Orthographic oblique ..................2");
-    m.text(" Perspective oblique ...................3").text("EQUIVALENT:");
-    m.text(" Lambert azimutal equal area oblique ...4").text("CONFORMAL:");
-    m.text(" Stereographic (inversion) oblique .....5").text(kDash43);
-    m.text("SET AND EXIT ..........................99");
+    m.text(kRule43);
+    for (const TriProjection& p : kProjections) {
+        if (!p.group.empty()) m.text(p.group);
+        m.item(p.number, p.menu, "", 41);
+    }
+    m.text(kRule43).item(99, "SET AND EXIT ", "", 41);
     return m.ask();
 }
 
@@ -168,8 +180,8 @@ int projection_menu(int iproj) {
 
 void sfrohproj(int& iproj, int mode) {
     Frohprojblk& b = frohprojblk;
-    if (mode == 2 || mode == 3) iproj = b.iprojfroh;
-    if (mode == 4 || mode == 5) {
+    if (stored_mode(mode)) iproj = b.iprojfroh;
+    if (defaults_mode(mode)) {
         iproj = 1;
         submenuhead(kSfrohproj);
         say("INITIALIZING TRIANGULAR PROJECTION");
@@ -180,23 +192,16 @@ void sfrohproj(int& iproj, int mode) {
         sfrohangle1(angle, mode);
         sfrohangle2(angle, mode);
         sfrohllorig(lon, lat, mode);
-    } else if (mode != 2 && mode != 3 && !valid_projection(iproj)) {
-        errorhead(kSfrohproj);
-        say(" projection nb = " + fmt_i(iproj, 4));
-        say("==> NO SUCH PROJECTION NB");
+    } else if (!stored_mode(mode) && !valid_projection(iproj)) {
+        error_box(kSfrohproj, {" projection nb = " + fmt_i(iproj, 4), "==> NO SUCH PROJECTION NB",
+                               "==> RESETTING TO:", " projection nb = " + fmt_i(1, 4)});
         iproj = 1;
-        say("==> RESETTING TO:");
-        say(" projection nb = " + fmt_i(iproj, 4));
-        errortail00();
     }
     if (even(mode)) {
         for (;;) {
             const int ans = projection_menu(iproj);
             if (ans == 99) break;
-            if (valid_projection(ans))
-                iproj = ans;
-            else
-                unknown_answer_box(kSfrohproj);
+            if (valid_projection(ans)) iproj = ans;
         }
     }
     if (!valid_projection(iproj)) {
@@ -205,14 +210,13 @@ void sfrohproj(int& iproj, int mode) {
     }
     b.iprojfroh = iproj;
     const int m = even(mode) ? 2 : 3;
-    const Description& d = kDescriptions[iproj - 1];
+    const TriProjection& p = *projection_row(iproj);
     submenuhead(kSfrohproj);
-    say(d.title);
-    for (const char* line : d.lines)
-        if (line) say(line);
+    for (std::string_view line : p.heads)
+        if (!line.empty()) say(line);
     float lon = 0, lat = 0, angle = 0;
-    if (iproj == 2 || iproj == 4 || iproj == 5) sfrohangle1(angle, m);
-    if (iproj == 3) sfrohangle2(angle, m);
+    if (p.angle == ExtraAngle::central) sfrohangle1(angle, m);
+    if (p.angle == ExtraAngle::view) sfrohangle2(angle, m);
     sfrohoblique(lon, lat, m);
     sfrohllorig(lon, lat, m);
 }
@@ -227,22 +231,24 @@ namespace {
 // never refused.
 float bounded_angle(std::string_view prompt, float current, float fallback, bool open_hi, const RoutineId& who) {
     auto inside = [open_hi](float v) { return v > 0.0f && (open_hi ? v < 180.0f : v <= 180.0f); };
-    const float def = inside(current) ? current : fallback;
-    for (;;) {
-        float v = def;
-        int ier = 0;
-        inrealvindef(v, prompt, def, 0.0f, 180.0f, ier);
-        if (inside(v)) return v;
+    return ask_real_where(prompt, inside(current) ? current : fallback, 0.0f, 180.0f, inside, [&](float v) {
         error_box(who,
                   {real_item("angle =", v), open_hi ? "must be in ]0,180[" : "must be in ]0,180]", "==> RETRYING"});
-    }
+    });
 }
 
 void dialog_body(Menu& m, const char* title) {
-    m.text(kDash43).text(title).text(kDash43);
+    m.text(kRule43).text(title).text(kRule43);
 }
 void dialog_tail(Menu& m) {
-    m.text(kDash43).text("UPDATE & EXIT ........99");
+    m.text(kRule43).item(99, "UPDATE & EXIT ", "", kDialogWidth);
+}
+// A real setting in degrees shown after its code, asked within [-90, 90]
+// from the current value brought into the interval.
+void latitude_item(Menu& m, int code, const char* label, float& v, const char* question) {
+    m.item(code, label, "", kDialogWidth).shows([&v] { return fmt_f(v, 8, 3); }).on_pick([&v, question] {
+        v = ask_real(question, std::clamp(v, -90.0f, 90.0f), -90.0f, 90.0f);
+    });
 }
 
 }  // namespace
@@ -266,11 +272,11 @@ void froh_set_centre(float lon, float lat) {
 
 void sfrohoblique(float& lon, float& lat, int mode) {
     Frohprojblk& b = frohprojblk;
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         lon = deg(b.loncenfroh);
         lat = deg(b.latcenfroh);
     }
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         lon = kCentreLon;
         lat = kCentreLat;
         submenuhead(kSfrohoblique);
@@ -282,14 +288,12 @@ void sfrohoblique(float& lon, float& lat, int mode) {
     if (even(mode)) {
         for (;;) {
             Menu m{kSfrohoblique};
-            m.unknown = Unknown::pass;
+            m.unknown = Unknown::silent;
             dialog_body(m, "OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP");
-            m.text(real_item("central longitude .....1", lon)).text(real_item("central latitude ......2", lat));
+            m.value(1, "central longitude ", lon, 8, 3, "central longitude in degrees").width(kDialogWidth);
+            latitude_item(m, 2, "central latitude ", lat, "central latitude in degrees");
             dialog_tail(m);
-            const int ans = m.ask();
-            if (ans == 99) break;
-            if (ans == 1) lon = ask_real("central longitude in degrees", lon);
-            if (ans == 2) lat = ask_in("central latitude in degrees", lat, -90.0f, 90.0f);
+            if (m.ask() == 99) break;
         }
     }
     froh_set_centre(lon, lat);
@@ -310,8 +314,8 @@ struct AngleDialog {
 };
 
 void angle_dialog(const AngleDialog& d, float& angle, float stored, int mode) {
-    if (mode == 2 || mode == 3) angle = deg(stored);
-    if (mode == 4 || mode == 5) {
+    if (stored_mode(mode)) angle = deg(stored);
+    if (defaults_mode(mode)) {
         angle = d.dflt;
         submenuhead(d.who);
         say(d.init);
@@ -320,20 +324,20 @@ void angle_dialog(const AngleDialog& d, float& angle, float stored, int mode) {
     if (!even(mode)) return;
     for (;;) {
         Menu m{d.who};
-        m.unknown = Unknown::pass;
+        m.unknown = Unknown::silent;
         dialog_body(m, d.title);
-        m.text(real_item(d.item, angle));
+        m.item(1, d.item, "", kDialogWidth).shows([&angle] { return fmt_f(angle, 8, 3); }).on_pick([&] {
+            angle = bounded_angle(d.prompt, angle, d.dflt, d.open_hi, d.who);
+        });
         dialog_tail(m);
-        const int ans = m.ask();
-        if (ans == 99) return;
-        if (ans == 1) angle = bounded_angle(d.prompt, angle, d.dflt, d.open_hi, d.who);
+        if (m.ask() == 99) return;
     }
 }
 }  // namespace
 
 void sfrohangle1(float& angle, int mode) {
     angle_dialog({kSfrohangle1, kCentralAngle, "INITIALIZING CENTRAL ANGLE ", "central angle =", "CENTRAL ANGLE SET UP",
-                  "central angle .........1", "central angle in degrees", false},
+                  "central angle ", "central angle in degrees", false},
                  angle, frohprojblk.angcenfroh, mode);
     frohprojblk.angcenfroh = rad(angle);
 }
@@ -341,11 +345,13 @@ void sfrohangle1(float& angle, int mode) {
 void sfrohangle2(float& angle, int mode) {
     Frohprojblk& b = frohprojblk;
     angle_dialog({kSfrohangle2, kViewAngle, "INITIALIZING ANGLE OF VIEW", "Angle of view =", "ANGLE OF VIEW SET UP",
-                  "Angle of view .........1", "angle of view in degrees", true},
+                  "Angle of view ", "angle of view in degrees", true},
                  angle, b.angviewfroh, mode);
     b.angviewfroh = rad(angle);
-    b.sinviewfroh = std::sin(0.5f * b.angviewfroh);
-    b.cosviewfroh = std::cos(0.5f * b.angviewfroh);
+    SphereConst c;
+    sphere_view(c, b.angviewfroh);
+    b.sinviewfroh = c.sv;
+    b.cosviewfroh = c.cv;
 }
 
 bool froh_project_origin(float lon, float lat, float& xo, float& yo) {
@@ -362,11 +368,11 @@ bool froh_project_origin(float lon, float lat, float& xo, float& yo) {
 
 void sfrohllorig(float& lon, float& lat, int mode) {
     Frohprojblk& b = frohprojblk;
-    if (mode == 2 || mode == 3) {
+    if (stored_mode(mode)) {
         lon = deg(b.lonorigfroh);
         lat = deg(b.latorigfroh);
     }
-    if (mode == 4 || mode == 5) {
+    if (defaults_mode(mode)) {
         lon = kCentreLon;
         lat = kCentreLat;
         submenuhead(kSfrohllorig);
@@ -386,18 +392,17 @@ void sfrohllorig(float& lon, float& lat, int mode) {
     if (even(mode)) {
         for (;;) {
             Menu m{kSfrohllorig};
-            m.unknown = Unknown::pass;
+            m.unknown = Unknown::silent;
             m.body_at_level2 = true;
             dialog_body(m, "TRIANGULAR PROJECTION ORIGIN SET UP");
-            m.text(real_item("Origin longitude ......1", lon)).text(real_item("Origin latitude .......2", lat));
-            m.text(real_item("X offset ...............", xo)).text(real_item("Y offset ...............", yo));
+            float nlon = lon, nlat = lat;
+            m.value(1, "Origin longitude ", nlon, 8, 3, "origin longitude in degrees").width(kDialogWidth);
+            latitude_item(m, 2, "Origin latitude ", nlat, "origin latitude in degrees");
+            m.text(shown_only("X offset ", xo)).text(shown_only("Y offset ", yo));
             dialog_tail(m);
             const int ans = m.ask();
             if (ans == 99) break;
             if (ans != 1 && ans != 2) continue;
-            float nlon = lon, nlat = lat;
-            if (ans == 1) nlon = ask_real("origin longitude in degrees", lon);
-            if (ans == 2) nlat = ask_in("origin latitude in degrees", lat, -90.0f, 90.0f);
             float nx = 0, ny = 0;
             if (froh_project_origin(nlon, nlat, nx, ny)) {
                 lon = nlon;

@@ -1,5 +1,6 @@
 // Drawing of the triangle diagram frame.
 #include <algorithm>
+#include <string_view>
 
 #include "axes/blocks.hpp"
 #include "axes/runpoint.hpp"
@@ -7,6 +8,7 @@
 #include "math/coord.hpp"
 #include "plot/attributes.hpp"
 #include "plot/draw.hpp"
+#include "plot/transform.hpp"
 #include "stereo/blocks.hpp"
 #include "stereo/triangle.hpp"
 #include "stereo/triframe.hpp"
@@ -154,6 +156,27 @@ void frohrep() {
         }
     }
     stextalign(align, 1);
+}
+
+void frohrep_extent(float& xleft, float& xright) {
+    const Frohprojblk& b = frohprojblk;
+    const float q = rad(90.0f);
+    float lon[3] = {0.0f, q, rad(45.0f)}, lat[3] = {0.0f, 0.0f, q};
+    frohprojll(lon, lat, lon, lat, 3);
+    float cx[3] = {}, cy[3] = {};
+    us2cm(cx, cy, lon, lat, 3);
+    xleft = std::min({cx[0], cx[1], cx[2]});
+    xright = std::max({cx[0], cx[1], cx[2]});
+    if (b.iframefroh < 1 || b.iframefroh > 3) return;
+    // The labels are centred on their vertices, whichever way they stand.
+    for (int k = 0; k < 3; ++k) {
+        const std::string_view t = b.flabel(k + 1).view();
+        const std::size_t i = t.find_first_not_of(' ');
+        if (i == std::string_view::npos) continue;
+        const float w = cmtextwidth(t.substr(i, t.find_last_not_of(' ') - i + 1));
+        xleft = std::min(xleft, cx[k] - 0.5f * w);
+        xright = std::max(xright, cx[k] + 0.5f * w);
+    }
 }
 
 }  // namespace vok

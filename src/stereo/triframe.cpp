@@ -1,10 +1,11 @@
 // Triangle diagram frame settings.
 #include "stereo/triframe.hpp"
 
-#include "console/dialog.hpp"
+#include <algorithm>
+
 #include "console/fmt.hpp"
 #include "console/menu.hpp"
-#include "stereo/ask.hpp"
+#include "console/modes.hpp"
 #include "stereo/blocks.hpp"
 #include "stereo/labels.hpp"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr RoutineId kSfrohrep{"sfrohrep   ", " 2.0", "08-10-2009"};
 constexpr RoutineId kSfrohreplab{"sfrohreplab", " 2.0", "08-10-2009"};
 
-const std::string kDash43(43, '-');
+constexpr int kMaxPoints = 1000;
 
 constexpr const char* kMenuPositions[7] = {"X - T axis ", "Y - P axis ", "Z - B axis ", "Upper Right",
                                            "Lower Right", "Lower Left ", "Upper Left "};
@@ -23,10 +24,6 @@ constexpr const char* kLabelPositions[7] = {"X (T) axis ", "Y (P) axis ", "Z (B)
                                             "Lower Right", "Lower Left ", "Upper Left "};
 constexpr const char* kAxisLabels[7] = {"T", "P", "B", "None", "None", "None", "None"};
 constexpr const char* kRegimeLabels[3] = {"S3 Compression", "S1 Extension", "S2 Wrench"};
-
-std::string tf(bool b) {
-    return b ? "T" : "F";
-}
 
 }  // namespace
 
@@ -46,7 +43,7 @@ void froh_frame_defaults(bool regime_labels) {
 
 void sfrohrep(int mode) {
     Frohprojblk& b = frohprojblk;
-    const bool axis_labels = mode == 4 || mode == 5;
+    const bool axis_labels = defaults_mode(mode);
     const bool regime_labels = mode == 8 || mode == 9;
     if (axis_labels || regime_labels) {
         submenuhead(kSfrohrep);
@@ -58,59 +55,36 @@ void sfrohrep(int mode) {
             b.flabel(k) = "None";
         }
     }
-    if (mode % 2 != 0) return;
+    if (!even(mode)) return;
+    // An integer setting shown in 7 columns, asked within [lo, hi] from the
+    // stored value brought into the interval.
+    auto bounded = [](Menu& m, int code, const char* label, int& v, const char* question, int lo, int hi) {
+        m.item(code, label, "", 33).shows([&v] { return fmt_i(v, 7); }).on_pick([&v, question, lo, hi] {
+            v = ask_int(question, std::clamp(v, lo, hi), lo, hi);
+        });
+    };
     for (;;) {
-        Menu m = frame_menu(kSfrohrep, kMenuPositions, b.flabel.ptr(), b.lflabel.ptr(), 7);
-        m.text("nb of points for 360 dg curve .10 " + fmt_i(b.npfroh, 7));
-        m.text("frame option ..................11 " + fmt_i(b.iframefroh, 7));
+        Menu m = frame_menu(kSfrohrep, kMenuPositions, b.flabel.ptr(), b.lflabel.ptr(), 7, [](int k) {
+            std::string text(35, ' ');
+            int idraw = 0, index = k;
+            sfrohreplabel(text, idraw, index, 2);
+        });
+        bounded(m, 10, "nb of points for 360 dg curve ", b.npfroh, "nb of pts per curve", 1, kMaxPoints);
+        m.item(11, "frame option ", "", 33).shows([&b] { return fmt_i(b.iframefroh, 7); }).on_pick([&b] {
+            say({kRule43, "Frame                           index", "No frame                            0",
+                 "Triangle + small/great circles      1", "Triangle+parallels+meridians        2",
+                 "Triangle+parallels+meridians+center 3", kRule43});
+            b.iframefroh = ask_int("type index", std::clamp(b.iframefroh, 0, 3), 0, 3);
+        });
         m.text("Small circles around vertices:");
-        m.text("  draw small circles ..........20 " + tf(b.lsmcfroh));
-        m.text("  increment (deg) .............21 " + fmt_i(b.incsmcfroh, 7));
+        m.value(20, "  draw small circles ", b.lsmcfroh, "whether to draw small circles").width(33);
+        bounded(m, 21, "  increment (deg) ", b.incsmcfroh, "small circles increment deg integer", 1, 90);
         m.text("Great circles through vertices:");
-        m.text("draw great circles ............30 " + tf(b.lgtcfroh));
-        m.text("  increment (deg) .............31 " + fmt_i(b.incgtcfroh, 7));
-        m.text("draw tics......................40 " + tf(b.ltickfroh));
-        m.text(kDash43).text("EXIT ..........................99");
-        const int ans = m.ask();
-        switch (ans) {
-            case 99:
-                return;
-            case 10:
-                b.npfroh = ask_in("nb of pts per curve", b.npfroh, 1, 1000);
-                break;
-            case 11:
-                say(kDash43);
-                say("Frame                           index");
-                say("No frame                            0");
-                say("Triangle + small/great circles      1");
-                say("Triangle+parallels+meridians        2");
-                say("Triangle+parallels+meridians+center 3");
-                say(kDash43);
-                b.iframefroh = ask_in("type index", b.iframefroh, 0, 3);
-                break;
-            case 20:
-                b.lsmcfroh = ask_yes("whether to draw small circles", b.lsmcfroh);
-                break;
-            case 21:
-                b.incsmcfroh = ask_in("small circles increment deg integer", b.incsmcfroh, 1, 90);
-                break;
-            case 30:
-                b.lgtcfroh = ask_yes("whether to draw great circles", b.lgtcfroh);
-                break;
-            case 31:
-                b.incgtcfroh = ask_in("great circles increment deg integer", b.incgtcfroh, 1, 90);
-                break;
-            case 40:
-                b.ltickfroh = ask_yes("whether to draw ticks", b.ltickfroh);
-                break;
-            default:
-                if (ans >= 1 && ans <= 7) {
-                    std::string text(35, ' ');
-                    int idraw = 0, index = ans;
-                    sfrohreplabel(text, idraw, index, 2);
-                }
-                break;
-        }
+        m.value(30, "draw great circles ", b.lgtcfroh, "whether to draw great circles").width(33);
+        bounded(m, 31, "  increment (deg) ", b.incgtcfroh, "great circles increment deg integer", 1, 90);
+        m.value(40, "draw tics", b.ltickfroh, "whether to draw ticks").width(33);
+        m.text(kRule43).item(99, "EXIT ", "", 33);
+        if (m.ask() == 99) return;
     }
 }
 

@@ -25,5 +25,9 @@ void froh_frame_defaults(bool regime_labels);
 // them and ticks as the settings ask, and the three vertex labels.  The text
 // alignment is restored.
 void frohrep();
+// The horizontal extent, in page cm, of the triangle that frohrep draws in
+// the current subplot and of its vertex labels at the current text height,
+// measured with the device's text widths.
+void frohrep_extent(float& xleft, float& xright);
 
 }  // namespace vok

@@ -1,10 +1,12 @@
 // Panels of the stress tensor display pages.
 #include "tensordisplay/panels.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "axes/annotate.hpp"
 #include "axes/box.hpp"
 #include "axes/catalogue.hpp"
 #include "axes/intaxis.hpp"
@@ -19,6 +21,7 @@
 #include "histo/settings.hpp"
 #include "histo/table.hpp"
 #include "math/angles.hpp"
+#include "plot/attributes.hpp"
 #include "plot/draw.hpp"
 #include "plot/symbols.hpp"
 #include "plot/transform.hpp"
@@ -70,15 +73,93 @@ void symbols(const SttView& v, const float* x, const float* y, int i1, int n) {
         ussymbol(x, y, n);
 }
 
-// Frame and counts of histogram nb over its extent (a rose: the square
-// window of its largest count around the centre).
-void histogram(int nb, bool rose) {
+// The stored box of subplot isub, page cm.
+struct Box {
+    float x0 = 0, y0 = 0, xl = 0, yl = 0;
+};
+Box stored_box(int isub) {
+    select(isub);
+    Box b;
+    float a = 0, c = 0, d = 0, e = 0;
+    int iso = 0;
+    sus2cm3(b.x0, b.y0, b.xl, b.yl, a, c, d, e, iso, 3);
+    return b;
+}
+
+// The widest number of a count axis from y0 to y1 (integers).
+std::string widest_count(float y0, float y1) {
+    auto text = [](float y) {
+        const double c = std::trunc(std::clamp(static_cast<double>(y), -2.0e9, 2.0e9));
+        return std::to_string(static_cast<long long>(c));
+    };
+    const std::string a = text(y0), b = text(y1);
+    return a.size() >= b.size() ? a : b;
+}
+
+// Row (1 bottom .. 3 top) of a box of the page's two columns, 0 for any
+// other subplot; left tells the column.
+int row_of(int isub, bool& left) {
+    left = isub >= 7 && isub <= 9;
+    if (left) return isub - 6;
+    return isub >= 10 && isub <= 12 ? isub - 9 : 0;
+}
+
+float text_height() {
+    float h = 0;
+    stextsize(h, 3);
+    return h;
+}
+
+// Where the right-hand numbers of an x-y histogram with the y range y0..y1
+// end when it is drawn in subplot isub of the left column.
+float right_numbers_end(int isub, float y0, float y1) {
+    const Box b = stored_box(isub);
+    return b.x0 + b.xl + cmaxis_side_reach(text_height(), widest_count(y0, y1), "");
+}
+
+// Frame and counts of histogram nb over its extent in the current subplot
+// isub (a rose: the square window of its largest count around the centre),
+// and the counts of histogram over (0: none) on the same frame.  An x-y
+// histogram of the right column whose y annotation (numbers and title, on
+// its left) would reach into the texts of the left column's panel in its
+// row is drawn in its box narrowed from the left, by what keeps them
+// kPanelsApart; the subplot keeps its stored box.  One of the left column
+// notes where its right-hand numbers end.
+void histogram(int nb, bool rose, int isub, int over = 0) {
     float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     if (!ghstsize(xmin, xmax, ymin, ymax, nb)) return;
     if (rose) xmin = ymin = -ymax, xmax = ymax;
-    set_window(xmin, xmax, ymin, ymax);
+    const Box stored = stored_box(isub);
+    Box b = stored;
+    bool left = false;
+    const int row = rose ? 0 : row_of(isub, left);
+    PanelRoom& room = panel_room();
+    if (row != 0 && !left) {
+        std::string title(kLenHstLabel, ' ');
+        int on = 0, index = 8, nbl = nb;
+        shstlabel(title, on, index, nbl, 3);
+        const float reach = cmaxis_side_reach(text_height(), widest_count(ymin, ymax), title);
+        const float need = room.left_col_right(row) + kPanelsApart - (b.x0 - reach);
+        if (need > 0.0f) {
+            const float dx = std::min(need, 0.5f * b.xl);
+            b.x0 += dx;
+            b.xl -= dx;
+        }
+    }
+    int iso = 0;
+    float u0 = xmin, u1 = xmax, v0 = ymin, v1 = ymax;
+    sus2cm3(b.x0, b.y0, b.xl, b.yl, u0, u1, v0, v1, iso, 1);
     hstfrmplt(nb);
     hstvalplt(nb);
+    if (over != 0) hstvalplt(over);
+    if (row != 0 && left)
+        room.left_col_right(row) = std::max(room.left_col_right(row), right_numbers_end(isub, ymin, ymax));
+    if (b.x0 != stored.x0) {
+        Box s0 = stored;
+        u0 = xmin, u1 = xmax, v0 = ymin, v1 = ymax;
+        iso = 0;
+        sus2cm3(s0.x0, s0.y0, s0.xl, s0.yl, u0, u1, v0, v1, iso, 1);
+    }
 }
 
 void plot_type(int nb, int type) {
@@ -107,6 +188,11 @@ std::string count_label(int n) {
 }
 
 }  // namespace
+
+PanelRoom& panel_room() {
+    static PanelRoom room;
+    return room;
+}
 
 void panel_r0_sequence(const SttView& v) {
     if (v.jr0 == 0) return;
@@ -139,7 +225,7 @@ void panel_r0_histogram(const SttView& v) {
     hstcompend(nb);
     select(9);
     plot_type(nb, 1);
-    histogram(nb, false);
+    histogram(nb, false, 9);
 }
 
 void panel_axis_histograms(const SttView& v, int command) {
@@ -148,20 +234,27 @@ void panel_axis_histograms(const SttView& v, int command) {
     const bool rose = command == 205 || command == 206 || command == 215;
     const std::string nlabel = count_label(v.n());
     const Sttblk1& b = sttblk1;
+    // Each histogram is filled with one set (one box for the values outside
+    // its axis), in the degrees the axes were read in.
+    std::vector<float> az, pl;
     for (int i = 1; i <= 3; ++i) {
         hst_label(naz, 5, "Azimuth S" + std::to_string(i));
         hst_label(npl, 5, "Plunge S" + std::to_string(i));
-        hstclear(naz);
-        hstclear(npl);
+        az.clear();
+        pl.clear();
         for (int k = v.i1; k <= v.i2; ++k) {
-            float a = deg(b.rstt(k, v.jazs(i))), p = deg(b.rstt(k, v.jpls(i)));
+            float a = deg_as_read(b.rstt(k, v.jazs(i))), p = deg_as_read(b.rstt(k, v.jpls(i)));
             if (p < 0) {
                 p = -p;
                 a = a < 180.0f ? a + 180.0f : a - 180.0f;
             }
-            hstadd(a, naz);
-            hstadd(p, npl);
+            az.push_back(a);
+            pl.push_back(p);
         }
+        hstclear(naz);
+        hstclear(npl);
+        hstadd(az.data(), static_cast<int>(az.size()), naz);
+        hstadd(pl.data(), static_cast<int>(pl.size()), npl);
         hstcompend(naz);
         hstcompend(npl);
         if (command == 200 || command == 201 || command == 205 || command == 206) {
@@ -169,36 +262,43 @@ void panel_axis_histograms(const SttView& v, int command) {
             select(i + 6);
             plot_type(naz, rose ? 5 : 1);
             if (rose) hst_label(naz, 6, nlabel);
-            histogram(naz, rose);
+            histogram(naz, rose, i + 6);
         }
         if (v.lhstlist) report(npl);
+        const bool weighted = command == 201 || command == 206 || command == 210 || command == 215;
+        // The weighted plunge is counted before the plain one is drawn, so
+        // that page 210, which draws it on the left afterwards, knows where
+        // its numbers will end.
+        const bool wok = weighted && hstweight(nw, npl, 1);
+        float wx0 = 0, wx1 = 0, wy0 = 0, wy1 = 0;
+        int nbw = nw;
+        const bool wsize = wok && ghstsize(wx0, wx1, wy0, wy1, nbw);
+        if (command == 210 && wsize) panel_room().left_col_right(i) = right_numbers_end(i + 6, wy0, wy1);
         if (command == 200 || command == 205 || command == 210 || command == 215) {
             select(i + 9);
             plot_type(npl, rose ? 3 : 1);
             if (rose) hst_label(npl, 6, nlabel);
-            histogram(npl, rose);
+            histogram(npl, rose, i + 9);
         }
-        if (command == 201 || command == 206 || command == 210 || command == 215) {
-            if (!hstweight(nw, npl, 1)) continue;
+        if (weighted) {
+            if (!wok) continue;
             if (v.lhstlist) report(nw);
-            select(command == 201 || command == 206 ? i + 9 : i + 6);
-            float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-            int nbw = nw, nbp = npl;
-            if (!ghstsize(xmin, xmax, ymin, ymax, nbw)) continue;
-            shstyext(ymin, ymax, nbp, 1);
+            const int isub = command == 201 || command == 206 ? i + 9 : i + 6;
+            select(isub);
+            if (!wsize) continue;
+            int nbp = npl;
+            shstyext(wy0, wy1, nbp, 1);
             const int type = rose ? 3 : 1;
             plot_type(nw, type);
             plot_type(npl, type);
             if (rose) {
                 hst_label(nw, 6, nlabel);
                 hst_label(npl, 6, nlabel);
-                xmin = ymin = -ymax, xmax = ymax;
             }
-            set_window(xmin, xmax, ymin, ymax);
-            hstfrmplt(nw);
-            hstvalplt(nw);
-            hstfrmplt(npl);
-            hstvalplt(npl);
+            // The plain plunge shares the weighted frame and its y scale:
+            // only its counts are drawn, so that its own titles and labels
+            // do not print over the weighted ones.
+            histogram(nw, rose, isub, npl);
         }
     }
 }
@@ -271,7 +371,7 @@ void panel_coordinate_histograms(const SttView& v) {
         hstcompend(nb);
         select(subplot[c - 1]);
         plot_type(nb, 1);
-        histogram(nb, false);
+        histogram(nb, false, subplot[c - 1]);
         if (nrej > 0) {
             rejected.push_back("Coordinate " + fmt_i(c, 1) + ": " + fmt_i(nrej, 6) + " outside [" + fmt_g(xmin, 12, 5) +
                                "," + fmt_g(xmax, 12, 5) + " ]");
@@ -316,7 +416,24 @@ void panel_triangle(const SttView& v, int isub) {
     const float h = 1.7320508f * y * 0.5f;
     const float ymin = 2.0f * h / -3.0f;
     set_window(-h, h, ymin, -2.0f * ymin);
+    // Beside the S3 net (subplot 7 of the summary pages) the vertex labels
+    // are lowered in height, to 0.6 of it at most, until they end
+    // kPanelsApart before the net's labels begin.
+    const float h0 = text_height();
+    bool left = false;
+    const int row = row_of(isub, left);
+    if (row != 0 && left) {
+        for (float f = 1.0f; f > 0.575f; f -= 0.05f) {
+            float hf = h0 * f;
+            stextsize(hf, 1);
+            float xl = 0, xr = 0;
+            frohrep_extent(xl, xr);
+            if (xr + kPanelsApart <= panel_room().right_col_left(row)) break;
+        }
+    }
     frohrep();
+    float hr = h0;
+    stextsize(hr, 1);
     say("plotting data");
     Sttblk1& b = sttblk1;
     const int n = v.n();

@@ -29,6 +29,20 @@ struct SttView {
     int n() const { return i2 - i1 + 1; }
 };
 
+// Where the texts of the page's panels end, page cm, so that a panel drawn
+// beside another keeps its own texts clear of them: per row of the page's
+// two columns (1 bottom .. 3 top), the right end of what the left column
+// holds and the left end of what the right column holds.  Cleared at the
+// start of every page; the panels fill it as they draw.
+struct PanelRoom {
+    static constexpr float kNone = 1.0e9f;
+    Arr1<float, 3> left_col_right{{-kNone, -kNone, -kNone}};
+    Arr1<float, 3> right_col_left{{kNone, kNone, kNone}};
+};
+PanelRoom& panel_room();
+// Space kept, page cm, between the texts of two panels side by side.
+inline constexpr float kPanelsApart = 0.3f;
+
 // Stereonets of S1, S2, S3 in subplots 6, 5, 4 (command 100, 101 or 102:
 // 102 projects the stress frames, the others the stored angles).
 void panel_stereonets(const SttView& v, int command);

@@ -16,7 +16,7 @@ void panel_stereonets(const SttView& v, int command) {
     static constexpr const char* kNames[3] = {"S1", "S2", "S3"};
     static constexpr int kSubplots[3] = {6, 5, 4};
     // Corner labels: the file at the upper left, the title at the lower left,
-    // the size of the whole set at the upper right.
+    // the number of tensors drawn at the upper right.
     srepstereo0(7);
     auto label = [](std::string text, int index) {
         int on = 1, idx = index;
@@ -24,12 +24,15 @@ void panel_stereonets(const SttView& v, int command) {
     };
     label(sttblk2.filestt, 6);
     label(sttblk2.titlestt.str(), 5);
-    label("N = " + std::to_string(b.nstt), 3);
+    label("N = " + std::to_string(v.n()), 3);
     for (int i = 1; i <= 3; ++i) {
         int isub = kSubplots[i - 1];
         ssubplot(isub, 1);
         label(kNames[i - 1], 4);
         repstereo();
+        float left = 0, right = 0;
+        repstereo_extent(left, right);
+        panel_room().right_col_left(isub - 3) = left;
         int lower = b.isymbstt(2 * i - 1), upper = b.isymbstt(2 * i);
         sdspaxsymb(lower, upper, 1);
         const bool ids = v.iplotid == 1 && v.jid != 0;

@@ -165,6 +165,7 @@ void caption(int command) {
 
 void page(const SttView& v, int c) {
     if (sttblk1.nstt < 1) return;  // the caption alone
+    panel_room() = PanelRoom{};
     const bool ax = axes_ok(v), r0 = r0_ok(v);
     const bool summary = c == 100 || c == 101 || c == 102;
     if (ax && summary) panel_stereonets(v, c);

@@ -77,6 +77,7 @@ SttReadResult sttread_cmt(int ifmt) {
             break;
         case ReadEnd::limit:
             r.end = ReadEnd::limit;
+            r.left = e.left;
             break;
         case ReadEnd::error:
             r.end = ReadEnd::error;

@@ -119,8 +119,9 @@ SttReadResult sttread_ptonly(bool coords) {
             for (int k = 0; k < need; ++k) b.rstt(i, cols[k]) = v[k];
             r.nread = i;
         }
-        // The arrays are full: warn only when the file holds more records.
-        if (nonblank_line_follows(kSttUnit)) r.end = ReadEnd::limit;
+        // The arrays are full, whatever follows.
+        r.end = ReadEnd::limit;
+        r.left = nonblank_lines_left(kSttUnit);
         return r;
     };
     r = lines();

@@ -57,21 +57,26 @@ bool stt_axis_cols(SttAxisCols& c) {
     return ok;
 }
 
-bool stt_tensor_cols(int (&cols)[11]) {
-    std::fill(std::begin(cols), std::end(cols), 0);
-    SttAxisCols ax;
-    if (!stt_axis_cols(ax)) return false;
+std::array<int, 11> SttTensorCols::all() const {
+    return {theta,        phi,          psi,          r0,           ftm,         axes.jazs(1),
+            axes.jpls(1), axes.jazs(2), axes.jpls(2), axes.jazs(3), axes.jpls(3)};
+}
+
+bool SttTensorCols::complete() const {
+    const std::array<int, 11> c = all();
+    return std::find(c.begin(), c.end(), 0) == c.end();
+}
+
+SttTensorCols stt_tensor_cols() {
     const Sttblk1& b = sttblk1;
-    cols[0] = stt_col(b.ivtheta, 1);
-    cols[1] = stt_col(b.ivphi, 1);
-    cols[2] = stt_col(b.ivpsi, 1);
-    cols[3] = stt_col(b.ivr0, 1);
-    cols[4] = stt_col(b.ivftm, 1);
-    for (int k = 1; k <= 3; ++k) {
-        cols[3 + 2 * k] = ax.jazs(k);
-        cols[4 + 2 * k] = ax.jpls(k);
-    }
-    return true;
+    SttTensorCols c;
+    c.theta = stt_col(b.ivtheta, 1);
+    c.phi = stt_col(b.ivphi, 1);
+    c.psi = stt_col(b.ivpsi, 1);
+    c.r0 = stt_col(b.ivr0, 1);
+    c.ftm = stt_col(b.ivftm, 1);
+    stt_axis_cols(c.axes);
+    return c;
 }
 
 void ap2sg2(int i1, int i2) {

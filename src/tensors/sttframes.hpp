@@ -9,6 +9,8 @@
 // order; nothing happens when i1 > i2, nor under a type without axes.
 #pragma once
 
+#include <array>
+
 #include "console/arr.hpp"
 
 namespace vok {
@@ -22,11 +24,20 @@ struct SttAxisCols {
 // False (columns 0) when the current type does not lay the six out in rstt.
 bool stt_axis_cols(SttAxisCols& c);
 
-// The eleven rstt columns of one tensor, in this order: theta, phi, psi, r0,
-// misfit, then the azimuth and plunge of S1, S2 and S3.  False (all 0) when
-// the current type does not lay out the axes; a missing Euler, r0 or misfit
-// column is 0.
-bool stt_tensor_cols(int (&cols)[11]);
+// The rstt columns of one tensor under the current type, 0 for a variable
+// the type does not lay out: the Euler angles, r0, the misfit and the axes.
+struct SttTensorCols {
+    int theta = 0, phi = 0, psi = 0;  // Euler angles (order 231), radians
+    int r0 = 0;                       // stress ratio
+    int ftm = 0;                      // global misfit
+    SttAxisCols axes;                 // azimuths and plunges of S1, S2, S3
+    // The eleven in the order the columns of a tensor are copied or moved:
+    // theta, phi, psi, r0, misfit, then the azimuth and plunge of S1, S2, S3.
+    std::array<int, 11> all() const;
+    // True when the type lays out all eleven.
+    bool complete() const;
+};
+SttTensorCols stt_tensor_cols();
 
 // Frames from the three axes' azimuths and plunges, each column from its own
 // axis: no reduction, no orthogonalisation.

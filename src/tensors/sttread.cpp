@@ -77,6 +77,11 @@ void type_status(std::string_view title, int index, int id) {
     typestatus1(title, kDataName, type_name(index), id, index, sttblk1.ntypstt, iocom.lunout, 3);
 }
 
+// The same lines, for a box.
+std::vector<std::string> type_status_lines(std::string_view title, int index, int id) {
+    return typestatus_lines(title, kDataName, type_name(index), id, index, sttblk1.ntypstt, 3);
+}
+
 void select_type(Chosen& c) {
     typeselect1(c.index, c.id, kDataName, sttblk2.typsttnam, sttblk1.idtypstt, sttblk1.ntypstt, 25, 1, 0);
 }
@@ -86,16 +91,13 @@ void select_type(Chosen& c) {
 void check_type(Chosen& c) {
     FormatRows<Path> f;
     while ((f = formats_of(c.id)).n == 0) {
-        warninghead(kSttread);
-        type_status("CANNOT READ", c.index, c.id);
-        if (sttblk1.lsttflag(3)) {
-            say("CANNOT DEAL WITH Sv, Sh INPUT");
-            say("=> USE SAME DATA FILE");
-            say("=> BUT DO NOT READ Sv, Sh");
-        } else {
-            say("===> VERIFY DATA TYPE");
-        }
-        warningtail00();
+        std::vector<std::string> lines = type_status_lines("CANNOT READ", c.index, c.id);
+        if (sttblk1.lsttflag(3))
+            lines.insert(lines.end(),
+                         {"CANNOT DEAL WITH Sv, Sh INPUT", "=> USE SAME DATA FILE", "=> BUT DO NOT READ Sv, Sh"});
+        else
+            lines.emplace_back("===> VERIFY DATA TYPE");
+        warning_box(kSttread, lines);
         select_type(c);
     }
     sttblk1.nfmtstt = f.n;
@@ -195,8 +197,8 @@ void direct_read_error(const SttReadResult& r) {
     error_box(kSttread, lines);
 }
 
-void limit_warning() {
-    warning_box(kSttread, {"reached array size", "=> data may not have been fully read"});
+void limit_warning(int left) {
+    warning_box(kSttread, {"reached array size", "=> data may not have been fully read", lines_left_text(left)});
 }
 
 // Ids 1..nstt for every path.
@@ -229,7 +231,7 @@ bool read_file(const Chosen& c) {
             direct_read_error(r);
             return false;
         }
-        if (r.end == ReadEnd::limit) limit_warning();
+        if (r.end == ReadEnd::limit) limit_warning(r.left);
         end_direct_read(r.nread, path == Path::ptonly);
     }
     generate_ids();

@@ -45,10 +45,11 @@ void sttread0(int mode);
 
 // How the record loop of a direct-read format (P,T-only and CMT files) ended.
 // end: eof, all tensors 1..nread read; error, a line could not be read (the
-// set is reset); limit, 800 tensors read and the rest of the file not looked at.
+// set is reset); limit, 800 tensors read (left: data lines the file still held).
 struct SttReadResult {
     ReadEnd end = ReadEnd::eof;
     int nread = 0;    // complete records stored in tensors 1..nread
+    int left = 0;     // limit: data lines left unread
     int record = 0;   // error: number of the record being read (0 while reading header lines)
     int line = 0;     // error: line of the file that failed (0 when not known)
     std::string why;  // error: what was wrong, one message line (empty: nothing to add)

@@ -36,10 +36,9 @@ void stable_ties(const float* ftm, int* p, int n) {
 void sttsort(int nkeep, int n) {
     Sttblk1& b = sttblk1;
     if (nkeep < 1 || nkeep > n || n > kMaxStt) return;
-    int cols[11];  // the columns of a tensor, in the order they are moved
-    if (!stt_tensor_cols(cols)) return;
-    if (std::find(std::begin(cols), std::end(cols), 0) != std::end(cols)) return;
-    const int jftm = cols[4];
+    const SttTensorCols cols = stt_tensor_cols();
+    if (!cols.complete()) return;
+    const int jftm = cols.ftm;
 
     int* p = b.istt.col(kRankCol);
     float* work = b.rstt.col(kWorkCol);
@@ -47,7 +46,7 @@ void sttsort(int nkeep, int n) {
     ranind(n, ftm, p);
     stable_ties(ftm, p, n);
 
-    for (int j : cols) orderline(b.rstt.col(j), work, p, kMaxStt, 1, nkeep, 1);
+    for (int j : cols.all()) orderline(b.rstt.col(j), work, p, kMaxStt, 1, nkeep, 1);
     ordercol(b.sgstt.ptr(), work, p, 9, kMaxStt, 9, nkeep);
 }
 

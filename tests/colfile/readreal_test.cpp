@@ -7,6 +7,7 @@
 #include "colfile/colfile.hpp"
 #include "colfile_fixture.hpp"
 #include "console/arr.hpp"
+#include "console/fmt.hpp"
 #include "console/units.hpp"
 
 namespace vok {
@@ -169,30 +170,43 @@ TEST_F(Readreal6, HeaderDisplayMayRunPastTheEndOfTheFile) {
     EXPECT_EQ(c.nlin, 3);
 }
 
-TEST_F(Readreal6, WarnsOnlyWhenRecordsRemainBeyondTheArray) {
-    {
-        Caller<4> c(fixture("too_many.txt"));
-        c.read(1);
-        EXPECT_EQ(c.nlin, 4);
-        EXPECT_EQ(c.rdat(4, 3), 12.f);
-        EXPECT_EQ(count(out(), "The array size has been reached"), 0);
-    }
-    {
-        Caller<3> c(fixture("too_many.txt"));
-        c.read(1);
-        std::string o = out();
-        EXPECT_EQ(c.ier, 0);
-        EXPECT_EQ(c.nlin, 3);
-        EXPECT_EQ(c.rdat(3, 1), 7.f);
-        EXPECT_NE(o.find(" The array size has been reached\n ==> the data may not have been fully read\n"),
+TEST_F(Readreal6, AFullArrayIsReportedWithTheDataLinesLeft) {
+    struct Case {
+        const char* file;
+        int maxlin, nlin, left;
+    } cases[] = {
+        {"too_many.txt", 4, 4, 0},  // exactly full
+        {"too_many.txt", 3, 3, 1},
+        {"too_many.txt", 2, 2, 2},
+        {"blank_lines.txt", 2, 2, 0},  // trailing blank lines are no data
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " into " + std::to_string(c.maxlin));
+        std::string o;
+        if (c.maxlin == 4) {
+            Caller<4> r(fixture(c.file));
+            r.read(1);
+            o = out();
+            EXPECT_EQ(r.nlin, c.nlin);
+            EXPECT_EQ(r.rdat(4, 3), 12.f);
+        } else if (c.maxlin == 3) {
+            Caller<3> r(fixture(c.file));
+            r.read(1);
+            o = out();
+            EXPECT_EQ(r.ier, 0);
+            EXPECT_EQ(r.nlin, c.nlin);
+            EXPECT_EQ(r.rdat(3, 1), 7.f);
+        } else {
+            Caller<2> r(fixture(c.file));
+            r.read(1);
+            o = out();
+            EXPECT_EQ(r.nlin, c.nlin);
+        }
+        EXPECT_NE(o.find(" The array size has been reached\n ==> the data may not have been fully read\n"
+                         " ==> data lines left unread: " +
+                         fmt_i(c.left, 7) + "\n"),
                   std::string::npos)
             << o;
-    }
-    {
-        Caller<2> c(fixture("blank_lines.txt"));  // trailing blank lines are no data
-        c.read(1);
-        EXPECT_EQ(c.nlin, 2);
-        EXPECT_EQ(count(out(), "The array size has been reached"), 0);
     }
 }
 

@@ -139,6 +139,36 @@ TEST_F(MenuTest, EveryLevelPromptPrintsItsLinesWithLevelTwoOff) {
     EXPECT_NE(o.find(" Default =           99\n"), std::string::npos) << o;
 }
 
+TEST_F(MenuTest, OldWarningBoxIsTheHandBuiltBoxWithTheOlderTail) {
+    keyboard("\n\n\n");
+    warninghead(kWho);
+    say("Wrong type of parameter");
+    say("=====> NO ACTION");
+    warningtail0(0);
+    const std::string by_hand = out();
+    old_warning_box(kWho, {"Wrong type of parameter", "=====> NO ACTION"});
+    EXPECT_EQ(out(), by_hand);
+    old_warning_box(kWho, std::vector<std::string>{"Wrong type of parameter", "=====> NO ACTION"});
+    const std::string o = out();
+    EXPECT_EQ(o, by_hand);
+    EXPECT_NE(o.find(" OUTDATED    warningtail0\n"), std::string::npos);
+    EXPECT_LT(o.find("=====> NO ACTION"), o.find("OUTDATED"));
+}
+
+TEST_F(MenuTest, DialogsWithoutADefaultAskAgainAndTakeALineAsItStands) {
+    iocom.lpause = false;
+    keyboard("\n9\n3\n\nabc\n");
+    EXPECT_EQ(ask_int_nodef("index", 1, 4), 3);  // empty: passed over; outside: asked again
+    std::string o = out();
+    EXPECT_EQ(o.find("Default"), std::string::npos) << o;
+    EXPECT_EQ(count(o, " Enter index\n"), 2) << o;
+    EXPECT_EQ(ask_line("CR = Return", 1), " ");  // an empty line: blanks
+    EXPECT_EQ(ask_line("a word", 2), "ab");      // cut to the length
+    o = out();
+    EXPECT_EQ(o.find("Default"), std::string::npos) << o;
+    EXPECT_NE(o.find(" New value = ab\n"), std::string::npos) << o;
+}
+
 TEST_F(MenuTest, DottedKeepsAtLeastOneDot) {
     EXPECT_EQ(dotted("Read", 100, 10), "Read...100");
     EXPECT_EQ(dotted("A long label", 100, 10), "A long label.100");

@@ -52,13 +52,16 @@ TEST_F(UnitsTest, UnreadableLineCountsAsALineOfTheFile) {
     std::string path = ::testing::TempDir() + "units_long_line.txt";
     {
         std::ofstream f(path, std::ios::binary);
-        f << "first\n" << std::string((1 << 20) + 10, 'x') << "\n";
+        f << "first\n" << std::string((1 << 20) + 10, 'x') << "\nlast\n";
     }
     ASSERT_TRUE(unit_open(23, path, OpenMode::read));
     std::string l;
     EXPECT_EQ(unit_read(23, l), Rd::ok);
     EXPECT_EQ(unit_read(23, l), Rd::bad);
     EXPECT_EQ(unit_lines_read(23), 2);
+    EXPECT_EQ(unit_read(23, l), Rd::ok);  // the rest of the long line is not a line of its own
+    EXPECT_EQ(l, "last");
+    EXPECT_EQ(unit_read(23, l), Rd::eof);
     EXPECT_TRUE(unit_close(23));
 }
 

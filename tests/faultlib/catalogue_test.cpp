@@ -93,16 +93,16 @@ TEST_F(ReadEvents, EndsAtTheEndOfFileAnErrorOrTheLimit) {
         std::string file;
         int maxev;
         ReadEnd end;
-        int nread, event, line;
+        int nread, event, line, left;
     };
     const Case cases[] = {
-        {"a1\na2\nb1\nb2\n", 5, ReadEnd::eof, 2, 0, 0},
-        {"a1\na2\n \n\t\nb1\nb2\n\n", 5, ReadEnd::eof, 2, 0, 0},  // blank lines are no events
-        {"a1\na2\nb1\n", 5, ReadEnd::eof, 1, 0, 0},               // a partial event is dropped
-        {"a1\na2\nb1\nbad\nc1\n", 5, ReadEnd::error, 1, 2, 4},
-        {"a1\na2\nb1\nb2\n\n  \n", 2, ReadEnd::eof, 2, 0, 0},  // full, nothing more follows
-        {"a1\na2\nb1\nb2\n\nc1\n", 2, ReadEnd::limit, 2, 0, 0},
-        {"", 5, ReadEnd::eof, 0, 0, 0},
+        {"a1\na2\nb1\nb2\n", 5, ReadEnd::eof, 2, 0, 0, 0},
+        {"a1\na2\n \n\t\nb1\nb2\n\n", 5, ReadEnd::eof, 2, 0, 0, 0},  // blank lines are no events
+        {"a1\na2\nb1\n", 5, ReadEnd::eof, 1, 0, 0, 0},               // a partial event is dropped
+        {"a1\na2\nb1\nbad\nc1\n", 5, ReadEnd::error, 1, 2, 4, 0},
+        {"a1\na2\nb1\nb2\n\n  \n", 2, ReadEnd::limit, 2, 0, 0, 0},  // full, nothing more follows
+        {"a1\na2\nb1\nb2\n\nc1\n\nc2\n", 2, ReadEnd::limit, 2, 0, 0, 2},
+        {"", 5, ReadEnd::eof, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -116,6 +116,7 @@ TEST_F(ReadEvents, EndsAtTheEndOfFileAnErrorOrTheLimit) {
         EXPECT_EQ(r.nread, c.nread);
         EXPECT_EQ(r.event, c.event);
         EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.left, c.left);
         if (c.file.size() > 3) {
             EXPECT_EQ(seen.at(1), "1.2:a2");
         }

@@ -88,20 +88,26 @@ TEST_F(Records, FailleEndsAndLimits) {
     EXPECT_TRUE(has(o, " Reached end of file without 450\n")) << o;
     EXPECT_EQ(count(o, "WARNING"), 1);
 
-    file(kThree + "  450\n");  // exactly nmax data, then the end record: all read
+    // Exactly nmax data, then the end record: all read, and the box says
+    // that no data line was left.
+    file(kThree + "  450\n");
     take(retfs2ak(s, d, r, id, 3, kUnit, 1));
     o = out();
     EXPECT_EQ(n, 3);
     EXPECT_FALSE(res.altered);
-    EXPECT_EQ(res.end, ReadEnd::eof);
-    EXPECT_FALSE(has(o, "fully read")) << o;
+    EXPECT_EQ(res.end, ReadEnd::limit);
+    EXPECT_TRUE(has(o, " Stopped at max nb of data =      3\n ==> data lines left unread:       0\n")) << o;
 
-    file(kThree + "  450\n");  // more data than nmax: the rest is not read
+    file(kThree + "  450\n");  // more data than nmax: one data line is left
     take(retfs2ak(s, d, r, id, 2, kUnit, 1));
     o = out();
     EXPECT_EQ(n, 2);
     EXPECT_EQ(res.end, ReadEnd::limit);
-    EXPECT_TRUE(has(o, " data have not have been fully read\n Stopped at max nb of data =      2\n")) << o;
+    EXPECT_EQ(res.left, 1);
+    EXPECT_TRUE(has(o,
+                    " data have not have been fully read\n Stopped at max nb of data =      2\n"
+                    " ==> data lines left unread:       1\n"))
+        << o;
 }
 
 // After nmax data, a line that cannot be read (longer than a unit reads)
@@ -120,7 +126,10 @@ TEST_F(Records, UnreadableLineAfterAFullReadIsMoreData) {
     EXPECT_EQ(n, 3);
     EXPECT_FALSE(res.altered);
     EXPECT_EQ(res.end, ReadEnd::limit);
-    EXPECT_TRUE(has(o, " data have not have been fully read\n Stopped at max nb of data =      3\n")) << o;
+    EXPECT_TRUE(has(o,
+                    " data have not have been fully read\n Stopped at max nb of data =      3\n"
+                    " ==> data lines left unread:       1\n"))
+        << o;
 }
 
 TEST_F(Records, FailleUnreadableRecordsAbort) {

@@ -120,16 +120,22 @@ TEST_F(TrendPlunge, RisingLineAlongTheStrikeOnASteepPlane) {
 }
 
 TEST_F(TrendPlunge, EndsOfReading) {
-    std::string o = read("90 60 135 50.77 2 1\n90 60 135 50.77 2 2\n\n", 2);  // exactly nmax: all read
-    EXPECT_EQ(n, 2);
-    EXPECT_FALSE(res.altered);
-    EXPECT_EQ(res.end, ReadEnd::eof);
-    EXPECT_FALSE(has(o, "fully read")) << o;
-    o = read("90 60 135 50.77 2 1\n90 60 135 50.77 2 2\n90 60 135 50.77 2 3\n", 2);
+    // Exactly nmax: all read, and the box says that nothing was left.
+    std::string o = read("90 60 135 50.77 2 1\n90 60 135 50.77 2 2\n\n", 2);
     EXPECT_EQ(n, 2);
     EXPECT_FALSE(res.altered);
     EXPECT_EQ(res.end, ReadEnd::limit);
-    EXPECT_TRUE(has(o, " data have not have been fully read\n Stopped at max nb of data =      2\n")) << o;
+    EXPECT_EQ(res.left, 0);
+    EXPECT_TRUE(has(o, " Stopped at max nb of data =      2\n ==> data lines left unread:       0\n")) << o;
+    o = read("90 60 135 50.77 2 1\n90 60 135 50.77 2 2\n90 60 135 50.77 2 3\n90 60 135 50.77 2 4\n", 2);
+    EXPECT_EQ(n, 2);
+    EXPECT_FALSE(res.altered);
+    EXPECT_EQ(res.end, ReadEnd::limit);
+    EXPECT_EQ(res.left, 2);
+    EXPECT_TRUE(has(o,
+                    " data have not have been fully read\n Stopped at max nb of data =      2\n"
+                    " ==> data lines left unread:       2\n"))
+        << o;
 
     o = read("90 60 135 50 5 1\n90 60 135 50.77 2 2\n90 60 x 50.77 2 3\n90 60 135 50.77 2 4\n");
     EXPECT_EQ(n, 1);

@@ -398,14 +398,19 @@ TEST_F(FixedRead, SetSizeLimit) {
         {313, 5, " reached array size\n => data may not have been fully read\n"},
         {313, 6, " reached array size\n => data may not have been fully read\n"},
     };
+    // The box comes whenever the set is full, and says how many data lines
+    // were left (trailing blank lines are none).
     for (const Case& c : cases) {
+        long lines_per_event = 0;  // the lines of one event that are not blank
+        for (const std::string& l : lines_of(events(c.id, c.fmt, 1))) lines_per_event += blank_line(l) ? 0 : 1;
         for (int n : {800, 801}) {
             SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.fmt) + " of " + std::to_string(n));
             const std::string text = events(c.id, c.fmt, n) + (n == 800 ? "\n  \n" : "");
             const std::string o = read(c.id, c.fmt, write("many.txt", text));
             EXPECT_EQ(fsblk1.nfs, 800) << o.substr(0, 8000);
-            EXPECT_EQ(has(o, c.second), n == 801) << o.substr(0, 3000);
-            EXPECT_EQ(count(o, "WARNING"), n == 801 ? 1 : 0);
+            const std::string left = " ==> data lines left unread: " + fmt_i(n == 801 ? lines_per_event : 0, 7) + "\n";
+            EXPECT_TRUE(has(o, c.second + left)) << o.substr(0, 3000);
+            EXPECT_EQ(count(o, "WARNING"), 1);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "faults/blocks.hpp"
 #include "support/console_fixture.hpp"
+#include "support/type_rules.hpp"
 
 namespace vok {
 namespace {
@@ -39,6 +40,35 @@ class FstypeTest : public test::ConsoleTest {
 };
 
 constexpr int kSettable[] = {0, 100, 110, 150, 300, 313, 320, 323, 400, 411};
+
+const test::TypeSet kFaultSet{"FAULT",
+                              [](int id, int mode) {
+                                  fstype(id, mode);
+                                  return id;
+                              },
+                              [](int n) {
+                                  fsblk1.nfs = n;
+                                  fsblk2.titlefs = "my title";
+                                  fsblk2.filefs = "/some/long/path/to/faults.txt";
+                                  for (int i = 1; i <= n; ++i)
+                                      for (int j = 1; j <= kMaxRColFs; ++j)
+                                          fsblk1.rfs(i, j) = static_cast<float>(100 * i + j);
+                              },
+                              [] { return fsblk1.nfs; },
+                              [] { return std::string(fsblk2.titlefs.trimmed()); },
+                              [] { return fsblk2.filefs; },
+                              [](int i) { return fsblk1.rfs(i, 3); },
+                              [] { return fsblk1.idtypfs(fsblk1.itypfs); },
+                              300,
+                              100,
+                              200,
+                              150,
+                              200,
+                              " INITIAL DATA TYPE = FAULT+SLIP+STRATI        ",
+                              " FINAL   DATA TYPE = (ORIG+ROT)(FS)+STRATI    ",
+                              {" FAULT data id =  999", " NO SUCH DATA TYPE AVALAIBLE", " ==> RESETTING TO:",
+                               "  index =    0", "  id    =    0", "  name  = FAULT(NONE YET)          "},
+                              999};
 
 TEST_F(FstypeTest, StartUpLaysOutTheEmptySet) {
     fsblk1 = Fsblk1{};
@@ -185,31 +215,27 @@ TEST_F(FstypeTest, NoTableRowSurvivesAboveTheNewCounts) {
     }
 }
 
-TEST_F(FstypeTest, SameTypeKeepsTheDataAnotherEmptiesIt) {
+TEST_F(FstypeTest, SharedTypeRules) {
+    test::check_type_rules(
+        kFaultSet, [this] { return out(); }, [](std::string k) { units_script(kUnitKeyboard, std::move(k)); });
+}
+
+TEST_F(FstypeTest, ModeThreeKeepsTheDataAndANewTypeItsLayout) {
     set(300);
     fill(50);
     EXPECT_EQ(set(300), 300);
-    EXPECT_EQ(fsblk1.nfs, 50);
     EXPECT_EQ(fsblk2.titlefs, "my title");
     set(300, 3);
     EXPECT_EQ(fsblk1.nfs, 50);
-
     EXPECT_EQ(set(100), 100);
-    EXPECT_EQ(fsblk1.nfs, 0);
-    EXPECT_EQ(fsblk2.titlefs, "none");
-    EXPECT_EQ(fsblk2.filefs, "none");
     EXPECT_EQ(fsblk1.nvarfs, 4);
-    EXPECT_EQ(fsblk1.rfs(50, 6), 5006.0f);  // stale, beyond the count
-    EXPECT_EQ(out(), "");                   // a plain change prints nothing
 }
 
 TEST_F(FstypeTest, TypeZeroIsLaidOutAgainEachTime) {
     fill(3);
     fsblk1.nvarfs = 2;
     set(0);
-    EXPECT_EQ(fsblk1.nfs, 0);
     EXPECT_EQ(fsblk1.nvarfs, 0);
-    EXPECT_EQ(fsblk2.titlefs, "none");
 }
 
 TEST_F(FstypeTest, ExtensionKeepsTheDataAndAddsTheRotatedPlane) {
@@ -272,36 +298,8 @@ TEST_F(FstypeTest, ExtensionRefusedLeavesTheSet) {
     EXPECT_EQ(fsblk1.nvarfs, 9);
 }
 
-TEST_F(FstypeTest, SettingTheRotatedTypeIsRefused) {
-    set(150);
-    fill(12);
-    EXPECT_EQ(set(200), 200);
-    EXPECT_EQ(current_id(), 150);
-    EXPECT_EQ(fsblk1.nfs, 12);
-    EXPECT_EQ(fsblk2.filefs, "/some/long/path/to/faults.txt");
-    const std::string o = out();
-    for (const char* line : {" DATA TYPE SETTING:", " INITIAL DATA TYPE = FAULT+SLIP+STRATI        ",
-                             " FINAL   DATA TYPE = (ORIG+ROT)(FS)+STRATI    ", " CANNOT SET THIS TYPE",
-                             " ===> NO ACTION", " ===> KEEP INITIAL DATA TYPE"}) {
-        EXPECT_TRUE(has(o, line)) << line << "\n" << o;
-    }
-    EXPECT_EQ(count(o, "WARNING"), 1);
-}
-
-TEST_F(FstypeTest, UnknownIdFallsBackToTypeZero) {
-    set(300);
-    fill(4);
-    EXPECT_EQ(set(999), 0);
-    EXPECT_EQ(fsblk1.itypfs, 0);
-    EXPECT_EQ(fsblk1.nfs, 0);
-    const std::string o = out();
-    for (const char* line : {" FAULT data id =  999", " NO SUCH DATA TYPE AVALAIBLE", " ==> RESETTING TO:",
-                             "  index =    0", "  id    =    0", "  name  = FAULT(NONE YET)          "}) {
-        EXPECT_TRUE(has(o, line)) << line << "\n" << o;
-    }
-    EXPECT_EQ(count(o, "ERROR"), 1);
-
-    // Extension to an unknown id: reported, then the extension to type 0 fails.
+TEST_F(FstypeTest, ExtensionToAnUnknownIdIsRefused) {
+    // Reported, then the extension to type 0 fails.
     set(150);
     fill(4);
     out();
@@ -321,17 +319,7 @@ TEST_F(FstypeTest, UnknownModeChangesNothing) {
     EXPECT_EQ(out(), "");
 }
 
-TEST_F(FstypeTest, DialogSetsTheSelectedType) {
-    set(300);
-    fill(9);
-    out();
-    keyboard("400\n99\n");
-    EXPECT_EQ(set(300, 0), 400);
-    EXPECT_EQ(current_id(), 400);
-    EXPECT_EQ(fsblk1.nfs, 0);
-    EXPECT_GE(count(out(), "subroutine fstype"), 1);
-
-    // Choosing the rotated type in the dialog is refused like a direct call.
+TEST_F(FstypeTest, DialogRefusesTheRotatedTypeLikeADirectCall) {
     set(150);
     fill(3);
     keyboard("200\n99\n");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "histo/histo_fixture.hpp"
+#include "math/angles.hpp"
 
 namespace vok {
 namespace {
@@ -109,6 +110,31 @@ TEST_F(FillTest, BinsLookedUpApartAddAsHstaddDoes) {
     HstBins none;
     EXPECT_FALSE(none.set(0));
     EXPECT_EQ(none.bin(1.0f), 0);
+}
+
+// Angles held in radians come back in the degrees they were read in: every
+// tenth of a degree over -360..360 and a few finer decimals, where the plain
+// single-precision product misses most whole degrees (10 gives 9.999999).  An
+// angle no short decimal gives comes back within rounding of deg().
+TEST_F(FillTest, AnglesAreCountedInTheDegreesTheyWereReadIn) {
+    EXPECT_NE(deg(rad(10.0f)), 10.0f) << "the product alone misses";
+    int missed_by_deg = 0;
+    for (int k = -3600; k <= 3600; ++k) {
+        const float x = static_cast<float>(k) / 10.0f;
+        ASSERT_EQ(deg_as_read(rad(x)), x) << x;
+        if (deg(rad(x)) != x) ++missed_by_deg;
+    }
+    EXPECT_GT(missed_by_deg, 1000);
+    for (const float x : {12.25f, 0.005f, -179.9375f, 359.9999f, 57.5f, 1e-4f}) EXPECT_EQ(deg_as_read(rad(x)), x) << x;
+    for (const float a : {0.123456789f, 2.0f, -3.0f, 1e-7f})
+        EXPECT_NEAR(deg_as_read(a), deg(a), 1e-5f * std::fabs(deg(a)));
+    EXPECT_TRUE(std::isnan(deg_as_read(std::numeric_limits<float>::quiet_NaN())));
+    EXPECT_EQ(deg_as_read(std::numeric_limits<float>::infinity()), std::numeric_limits<float>::infinity());
+    float a[3] = {rad(5.0f), rad(355.0f), rad(-175.0f)};
+    deg_as_read(a, a, 3);
+    EXPECT_EQ(a[0], 5.0f);
+    EXPECT_EQ(a[1], 355.0f);
+    EXPECT_EQ(a[2], -175.0f);
 }
 
 TEST_F(FillTest, OutOfRangeValuesGiveOneBoxPerCall) {

@@ -1,7 +1,10 @@
 #include "histo/settings.hpp"
 
+#include <cstdio>
 #include <limits>
+#include <string>
 
+#include "console/fmt.hpp"
 #include "histo/fill.hpp"
 #include "histo/histo_fixture.hpp"
 #include "plot/blocks.hpp"
@@ -18,7 +21,10 @@ struct Bins {
     int nbin, ntic, nlab;
 };
 
-TEST_F(HistoTest, BinBoundsAccumulateTheWidthAndEndOnXmax) {
+// Each bound is its multiple of the width rounded once, the last xmax: a
+// value read at a bound equals it.  Accumulating 0.01 a hundred times had
+// put the bound of 0.2 at 0.200000018, above 0.2 as read.
+TEST_F(HistoTest, BinBoundsAreTheMultiplesOfTheWidthAndEndOnXmax) {
     float a = 0, b = 10;
     int n = 3, tic = 1, lab = 1, nb = 1;
     std::string label(25, ' ');
@@ -29,6 +35,31 @@ TEST_F(HistoTest, BinBoundsAccumulateTheWidthAndEndOnXmax) {
     EXPECT_EQ(blkhst8.xbndhst0(3, 1), 6.6666665f);
     EXPECT_EQ(blkhst8.xbndhst0(4, 1), 10.0f);
     EXPECT_EQ(blkhst8.nbinhst0(1), 3);
+    a = 0, b = 1, n = 100, tic = 10;
+    shstxbin2(a, b, n, tic, lab, label, nb, 1);
+    for (int k = 0; k <= 100; ++k) ASSERT_EQ(blkhst8.xbndhst0(k + 1, 1), std::stof(fmt_f(k / 100.0f, 4, 2))) << k;
+    a = 0, b = 360, n = 51, tic = 3;
+    shstxbin2(a, b, n, tic, lab, label, nb, 1);
+    for (int k = 0; k <= 51; ++k) EXPECT_EQ(blkhst8.xbndhst0(k + 1, 1), static_cast<float>(360.0 * k / 51)) << k;
+}
+
+// On every application axis a value read at a bound counts in the bin that
+// bound opens, the upper end of the axis in the last bin, without a box.
+TEST_F(HistoTest, ValuesReadAtTheBoundsOfTheApplicationAxesOpenTheirBins) {
+    for (int nb = 1; nb <= 9; ++nb) {
+        SCOPED_TRACE(blkhst8.labelhst0(5, nb).trimmed());
+        const int ix = blkhst8.ixhst0(nb), nbin = blkhst8.nbinhst0(ix);
+        const double lo = blkhst8.xbndhst0(1, ix), hi = blkhst8.xbndhst0(nbin + 1, ix);
+        hstclear(nb);
+        for (int k = 0; k <= nbin; ++k) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.6g", lo + (hi - lo) * k / nbin);
+            const float v = std::stof(text);
+            hstadd(v, nb);
+        }
+        EXPECT_EQ(out(), "");
+        for (int j = 1; j <= nbin; ++j) ASSERT_EQ(blkhst8.nycthst0(j, nb), j == nbin ? 2 : 1) << "bin " << j;
+    }
 }
 
 TEST_F(HistoTest, ShstxbinRepairsBadValuesAndOpensItsMenu) {

@@ -94,6 +94,33 @@ TEST_F(HistoTest, TableDefaultsLeaveNoHistogramInUse) {
     EXPECT_EQ(blkhst8.labelhst0(5, 2), "X");
 }
 
+// A histogram whose every value was refused has a y range of no height: its
+// extent is the 0..1 its frame is drawn on, so that a window set to it holds
+// the frame; the stored range is left as it is.
+TEST_F(HistoTest, GhstsizeGivesARangeOfNoHeightAsDrawn) {
+    const int nb = vokhisblk.ihstdip;
+    hstclear(nb);
+    const float dips[] = {95.0f, 120.0f};
+    hstadd(dips, 2, nb);
+    hstcompend(nb);
+    out();
+    float x0 = -1, x1 = -1, y0 = -1, y1 = -1;
+    int n = nb;
+    ASSERT_TRUE(ghstsize(x0, x1, y0, y1, n));
+    EXPECT_EQ(x0, 0.0f);
+    EXPECT_EQ(x1, 90.0f);
+    EXPECT_EQ(y0, 0.0f);
+    EXPECT_EQ(y1, 1.0f);
+    EXPECT_EQ(blkhst8.ymaxhst0(nb), 0.0f);
+    blkhst8.yminhst0(nb) = blkhst8.ymaxhst0(nb) = 3.0f;
+    ASSERT_TRUE(ghstsize(x0, x1, y0, y1, n));
+    EXPECT_EQ(y0, 3.0f);
+    EXPECT_EQ(y1, 4.0f);
+    blkhst8.ymaxhst0(nb) = 7.0f;
+    ASSERT_TRUE(ghstsize(x0, x1, y0, y1, n));
+    EXPECT_EQ(y1, 7.0f) << "a range with a height is given as stored";
+}
+
 TEST_F(HistoTest, GhstsizeResetsABadNumberToTheLastInUse) {
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     int nb = 12;

@@ -161,6 +161,85 @@ TEST_F(LineFileTest, LongGshhsPolygonIsDrawnInChunks) {
     for (std::size_t k = 1; k < lines.size(); ++k) EXPECT_EQ(lines[k][0], lines[k - 1].back());
 }
 
+// Files that hold a blank line or end inside a curve or polygon: what is
+// drawn (lines of longitude-latitude points, degrees) and what is said.
+struct ShortCase {
+    const char* name;
+    int kind;
+    const char* text;
+    bool clip;
+    std::vector<std::vector<std::pair<double, double>>> lines;
+    std::vector<const char*> said;
+};
+
+const ShortCase kShortCases[] = {
+    // A blank line within an IGN line is no point at (0, 0) and breaks
+    // nothing: two lines of two points, with clipping and without.
+    {"IGN blank line, unclipped",
+     2,
+     "11   10.0000   40.0000\n\n11   11.0000   41.0000\n12   12.0000   42.0000\n"
+     "12   13.0000   43.0000\n",
+     false,
+     {{{10, 40}, {11, 41}}, {{12, 42}, {13, 43}}},
+     {"Blank line nb     2 skipped", "total nb of plotted curves =       2"}},
+    {"IGN blank line, clipped",
+     2,
+     "11   10.0000   40.0000\n   \n11   11.0000   41.0000\n12   12.0000   42.0000\n"
+     "12   13.0000   43.0000\n",
+     true,
+     {{{10, 40}, {11, 41}}, {{12, 42}, {13, 43}}},
+     {"Blank line nb     2 skipped", "total nb of plotted curves =       2"}},
+    // A UTIG curve of 18 points whose continuation record is missing: said
+    // with the line of its head, not drawn; the curve before it stands.
+    {"UTIG curve without its continuation",
+     1,
+     "  6  45.0  -10.040605050\n 36  10.0   20.04050405040504050405040504050405040504050405040504050405040504050\n",
+     false,
+     {{{-10, 45}, {-11, 46}, {-11, 46}}},
+     {"CURVE CUT SHORT BY THE END OF THE FILE", "Contour  #       =      2", "head on line nb  =      2",
+      "# of points      =     18", "continuation lines expected =      1", "continuation lines found    =      0",
+      "==> CURVE NOT DRAWN", "total nb of plotted curves =       1"}},
+    // A GSHHS polygon of 5 points cut after 3 by the end of the file draws
+    // its 3 points with clipping and without.
+    {"GSHHS polygon cut short, unclipped",
+     5,
+     "       1       5 1          0.000   1.00000   4.00000   1.00000   3.00000\n"
+     "1 1\n2 2\n3 1\n",
+     false,
+     {{{1, 1}, {2, 2}, {3, 1}}},
+     {"total nb of plotted curves =       1"}},
+    {"GSHHS polygon cut short, clipped",
+     5,
+     "       1       5 1          0.000   1.00000   4.00000   1.00000   3.00000\n"
+     "1 1\n2 2\n3 1\n",
+     true,
+     {{{1, 1}, {2, 2}, {3, 1}}},
+     {"total nb of plotted curves =       1"}},
+};
+
+TEST_F(LineFileTest, BlankLinesAndFilesCutShort) {
+    const std::string path =
+        std::string(std::getenv("TEST_TMPDIR") ? std::getenv("TEST_TMPDIR") : "/tmp") + "/short_line_file.txt";
+    for (const ShortCase& k : kShortCases) {
+        SCOPED_TRACE(k.name);
+        {
+            std::ofstream f(path);
+            f << k.text;
+        }
+        contset.lclip = k.clip;
+        const auto lines = drawn(draw(k.kind, path, 0, 30, 0, 50));
+        ASSERT_EQ(lines.size(), k.lines.size());
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            ASSERT_EQ(lines[j].size(), k.lines[j].size()) << "line " << j;
+            for (std::size_t i = 0; i < lines[j].size(); ++i)
+                EXPECT_TRUE(near(lines[j][i], dev_ll(k.lines[j][i].first, k.lines[j][i].second)))
+                    << "line " << j << " point " << i;
+        }
+        for (const char* t : k.said) EXPECT_NE(console.find(t), std::string::npos) << t << "\n" << console;
+        EXPECT_FALSE(unit_is_open(2));
+    }
+}
+
 TEST_F(LineFileTest, SelectionPolygonSides) {
     // Great circles, closed: three sides, and the file's 5 points per degree.
     auto lines = drawn(draw(6, fixture("selection.txt"), -180, 180, -80, 80));

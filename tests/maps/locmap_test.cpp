@@ -286,6 +286,122 @@ TEST_F(LocMapTest, NarrowWindowPage) {
     EXPECT_NE(png.at_device(in.first, in.second), (C{255, 255, 255}));  // the coastline inside
 }
 
+// The symbols of the Northridge aftershocks on a window of 0.04 by 0.04
+// degrees that cuts their cloud (the westernmost lie beyond it), with tensor
+// 1 moved a centimetre inside the western edge and tensor 2 south of the
+// window: projected, or with the same numbers as x and y on a plain map;
+// strike lines, dip-rake marks, slip arrows and Sh pairs of 0.25 cm units,
+// or the location symbols alone.  No grid, so every stroke is a symbol's.
+struct FrameCase {
+    const char* name;
+    bool projected;
+    bool markers;  // location symbols only
+};
+
+const FrameCase kFrameCases[] = {
+    {"projected, strike, dip-rake, slip and Sh marks", true, false},
+    {"plain, strike, dip-rake, slip and Sh marks", false, false},
+    {"projected, location symbols", true, true},
+    {"plain, location symbols", false, true},
+};
+
+TEST_F(LocMapTest, SymbolsStayInsideTheFrame) {
+    read_faults();
+    read_tensors();
+    const float lo1 = -118.62f, lo2 = -118.58f, la1 = 34.225f, la2 = 34.265f;
+    Sttblk1& tb = sttblk1;
+    const int tcx = tb.jsttacol(tb.ivccstt(1)), tcy = tb.jsttacol(tb.ivccstt(2));
+    tb.rstt(1, tcx) = -118.6188f;
+    tb.rstt(1, tcy) = 34.24f;
+    tb.rstt(2, tcx) = -118.61f;
+    tb.rstt(2, tcy) = 34.22f;
+    for (const FrameCase& k : kFrameCases) {
+        SCOPED_TRACE(k.name);
+        page_reset();  // a fresh plot for each case
+        plot_reset();  // (which puts the default device back)
+        plot_device_maker([] { return std::make_unique<RecordingDevice>(false); });
+        iocom.lplotop = false;
+        float a1 = la1, a2 = la2, b1 = lo1, b2 = lo2, d = 0.1f, t = 0.01f;
+        int ng = 4, nt = 2, none = 0;
+        sllgrid2(a1, a2, b1, b2, d, d, ng, t, nt, none, 1);
+        float x1 = lo1, x2 = lo2, y1 = la1, y2 = la2;
+        sxygrid(x1, x2, y1, y2, d, d, ng, t, nt, none, 1);
+        mapset.lprojmap = k.projected;
+        mapset.lcontmap = false;
+        mapset.inpmap = 0;
+        mapset.lfsloc = k.markers;
+        mapset.lfsdir = !k.markers;
+        mapset.lfsslip = !k.markers;
+        mapset.lsttloc = k.markers;
+        mapset.lshdir = !k.markers;
+        float s = 0.25f;
+        int loc = k.markers ? -4 : 0, st = 1, dr = 2, sl = 1;
+        smapfs(s, loc, st, dr, sl, 1);
+        float smaj = 0.25f, smin = 0.1f;
+        int epi = k.markers ? -3 : 0, sh = 0;
+        smapsh2(smaj, smin, epi, sh, 1);
+        keyboard("1000\n\nmap\n99\n");
+        fsxsttmap(0);
+        const std::string c = out();
+        auto* rec = dynamic_cast<RecordingDevice*>(view.device);
+        ASSERT_NE(rec, nullptr) << c;
+        const auto strokes = test::polylines(rec->trace());
+        // The frame in device units.
+        float fx[2] = {lo1, lo2}, fy[2] = {la1, la2};
+        if (k.projected) {
+            for (int j = 0; j < 2; ++j) {
+                fx[j] = static_cast<float>(fx[j] * M_PI / 180);
+                fy[j] = static_cast<float>(fy[j] * M_PI / 180);
+            }
+            projlln(fx, fy, fx, fy, 2);
+        }
+        us2de(fx, fy, fx, fy, 2);
+        auto in = [&](const Pt& q) {
+            return q.first >= fx[0] - 0.5f && q.first <= fx[1] + 0.5f && q.second >= fy[0] - 0.5f &&
+                   q.second <= fy[1] + 0.5f;
+        };
+        if (k.markers) {
+            // A symbol for each datum inside the window, centred inside.
+            int inside = 0;
+            for (int i = 1; i <= fsblk1.nfs; ++i) {
+                const float lon = fsblk1.rfs(i, fsblk1.jfsacol(fsblk1.ivccfs(1)));
+                const float lat = fsblk1.rfs(i, fsblk1.jfsacol(fsblk1.ivccfs(2)));
+                inside += lon >= lo1 && lon <= lo2 && lat >= la1 && lat <= la2;
+            }
+            ASSERT_GT(inside, 0);
+            ASSERT_LT(inside, fsblk1.nfs);
+            EXPECT_EQ(static_cast<int>(strokes.size()), inside + 1);  // and tensor 1
+            for (const auto& p : strokes) EXPECT_TRUE(in(centre(p))) << centre(p).first << " " << centre(p).second;
+            continue;
+        }
+        ASSERT_GT(strokes.size(), 40u) << c;
+        int on_edge = 0;
+        for (const auto& p : strokes)
+            for (const auto& q : p) {
+                EXPECT_TRUE(in(q)) << q.first << " " << q.second;
+                on_edge += std::fabs(q.first - fx[0]) < 1 || std::fabs(q.first - fx[1]) < 1 ||
+                           std::fabs(q.second - fy[0]) < 1 || std::fabs(q.second - fy[1]) < 1;
+            }
+        EXPECT_GT(on_edge, 10);  // the marks that reach the frame end on it
+        // The Sh pairs of tensor 1 are cut on the western edge.
+        float tx = tb.rstt(1, tcx), ty = tb.rstt(1, tcy);
+        if (k.projected) {
+            tx = static_cast<float>(tx * M_PI / 180);
+            ty = static_cast<float>(ty * M_PI / 180);
+            projlln(&tx, &ty, &tx, &ty, 1);
+        }
+        us2de(&tx, &ty, &tx, &ty, 1);
+        int cut_pairs = 0;
+        for (const auto& p : strokes) {
+            bool edge = false;
+            for (const auto& q : p)
+                edge = edge || (std::fabs(q.first - fx[0]) < 0.5f && std::fabs(q.second - ty) < plt1blk.cmtodescale);
+            cut_pairs += p.size() >= 4 && edge;
+        }
+        EXPECT_GE(cut_pairs, 1);
+    }
+}
+
 TEST_F(LocMapTest, EmptySetsOnAPlainMap) {
     keyboard("1000\n\nmap\n99\n");
     fsxsttmap(0);

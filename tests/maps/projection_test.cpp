@@ -370,6 +370,33 @@ TEST_F(ProjectionTest, EllipsoidalTransverseMercatorWarnsOncePerCallBeyondTwenty
     EXPECT_EQ(out().find("WARNING"), std::string::npos);
 }
 
+TEST_F(ProjectionTest, ADrawingGathersThePointsBeyondTwentyDegreesIntoOneBox) {
+    install(2, 1, 0, 0, 0, 180, 0, 45, 0, 0);
+    const float lon[3] = {static_cast<float>(degr(25)), static_cast<float>(degr(30)), 0.0f};
+    const float lat[3] = {0.1f, 0.1f, 0.1f};
+    float x[3], y[3];
+    {
+        FarPoints far;
+        projlln(x, y, lon, lat, 3);  // two far points
+        for (int k = 0; k < 3; ++k) projlln(x + k, y + k, lon + k, lat + k, 1);
+        {
+            FarPoints inner;  // a drawing within the drawing
+            projlln(x, y, lon, lat, 1);
+            inner.report();
+        }
+        EXPECT_EQ(out().find("WARNING"), std::string::npos);
+        far.report();
+        const std::string o = out();
+        EXPECT_EQ(test::count(o, "WARNING"), 1);
+        EXPECT_NE(o.find("from the central meridian: 5"), std::string::npos) << o;
+        projlln(x + 2, y + 2, lon + 2, lat + 2, 1);  // within reach
+        far.report();
+        EXPECT_EQ(out().find("WARNING"), std::string::npos);
+    }
+    projlln(x, y, lon, lat, 1);  // after the drawing: a box per call again
+    EXPECT_NE(out().find("from the central meridian: 1"), std::string::npos);
+}
+
 TEST_F(ProjectionTest, ProjectsInPlace) {
     install(6, 0, 0, 0, 0, 180, 10, 40, 0, 0);
     float a[2] = {0.1f, 0.2f}, b[2] = {0.7f, 0.6f};

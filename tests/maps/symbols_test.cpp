@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <vector>
 
 #include "axes/blocks.hpp"
 #include "console/fmt.hpp"
 #include "map_plot_fixture.hpp"
 #include "maps/locmap.hpp"
+#include "maps/mapframe.hpp"
 #include "maps/overlays.hpp"
 #include "maps/projection.hpp"
 #include "maps_fixture.hpp"
@@ -163,6 +166,139 @@ TEST_F(SymbolTest, PointFileListing) {
     EXPECT_NE(c.find("|   |lon     |lat     |"), std::string::npos) << c;
     EXPECT_EQ(ptblock.ipt, 4);
     EXPECT_EQ(test::count(trace(), "fill"), 3);
+}
+
+}  // namespace
+}  // namespace vok
+
+namespace vok {
+namespace {
+
+// Map points a map cannot take (a latitude outside [-90, 90], a longitude
+// outside [-360, 360]) are refused with the line of their file; plain x-y
+// points are taken as they stand.
+struct RangeCase {
+    const char* name;
+    const char* answers;  // the menu of mappoint, "FILE" standing for the point file
+    bool lproj;
+    int drawn;                      // symbols drawn
+    std::vector<const char*> said;  // in the console
+    std::vector<const char*> not_said;
+};
+
+const RangeCase kRangeCases[] = {
+    {"a file on a projected map",
+     "200\nFILE\n\n\n\n\n\n\n99\n",
+     true,
+     2,
+     {"NB OF DATA =      4", "POINTS OUTSIDE THE RANGE OF A MAP",
+      "accepted: latitude in [-90, 90], longitude in [-360, 360]",
+      "line nb in file =      5  long =    400.000  lat =     34.100",
+      "line nb in file =      6  long =   -118.400  lat =     95.000", "====> POINTS REFUSED:      2",
+      "====> GOING TO PLOT"},
+     {"line nb in file =      3", "line nb in file =      7"}},
+    {"the same file on a plain map",
+     "200\nFILE\n\n\n\n\n\n\n99\n",
+     false,
+     4,
+     {"|  2| 400.000|  34.100|", "|  3|-118.400|  95.000|"},
+     {"OUTSIDE THE RANGE"}},
+    {"a single point beyond the pole",
+     "20\n95\n100\n99\n",
+     true,
+     0,
+     {"POINT OUTSIDE THE RANGE OF A MAP", "latitude  =     95.000", "====> SKIPPING PLOT"},
+     {"Plotted coordinates:"}},
+    {"a single point at the end of the range",
+     "10\n-360\n20\n-45\n100\n99\n",
+     true,
+     1,
+     {"Plotted coordinates:"},
+     {"OUTSIDE THE RANGE"}},
+};
+
+TEST_F(SymbolTest, PointsOutsideTheRangeOfAMapAreRefusedWithTheirLine) {
+    const std::string path =
+        std::string(std::getenv("TEST_TMPDIR") ? std::getenv("TEST_TMPDIR") : "/tmp") + "/places_out.txt";
+    {
+        std::ofstream f(path);
+        f << "'Places'\n'lon' 'lat'\n-118.6 34.2\n\n400 34.1\n-118.4 95.0\n-118.4 34.0\n";
+    }
+    for (const RangeCase& k : kRangeCases) {
+        SCOPED_TRACE(k.name);
+        std::string answers = k.answers;
+        if (const auto at = answers.find("FILE"); at != std::string::npos) answers.replace(at, 4, path);
+        bool lproj = k.lproj;
+        keyboard(answers);
+        mappoint(lproj, 0);
+        const std::string c = out();
+        EXPECT_EQ(test::count(trace(), "fill"), k.drawn);
+        for (const char* t : k.said) EXPECT_NE(c.find(t), std::string::npos) << t << "\n" << c;
+        for (const char* t : k.not_said) EXPECT_EQ(c.find(t), std::string::npos) << t;
+    }
+}
+
+}  // namespace
+}  // namespace vok
+
+namespace vok {
+namespace {
+
+// The drawing cut at the frame of a plain map, here the x-y grid -1..1 by
+// -1..1: polylines keep their runs inside, cut on the edges; polygons keep
+// their vertices inside and the crossings, and follow the frame round a
+// corner that falls within them.
+struct CutCase {
+    const char* name;
+    bool closed;
+    std::vector<test::Pt> shape;               // user units
+    std::vector<std::vector<test::Pt>> drawn;  // the strokes, user units
+};
+
+const CutCase kCutCases[] = {
+    {"a line with one end outside", false, {{0, 0}, {2, 0}}, {{{0, 0}, {1, 0}}}},
+    {"a line across the frame", false, {{-2, 0.5f}, {2, 0.5f}}, {{{-1, 0.5f}, {1, 0.5f}}}},
+    {"a line outside", false, {{-2, 2}, {2, 2}}, {}},
+    {"a line out and back",
+     false,
+     {{0, 0}, {0.5f, 0.5f}, {2, 0.5f}, {2, -0.5f}, {0.5f, -0.5f}},
+     {{{0, 0}, {0.5f, 0.5f}, {1, 0.5f}}, {{1, -0.5f}, {0.5f, -0.5f}}}},
+    {"a line inside", false, {{0, 0}, {0.5f, 0.2f}, {-0.3f, 0.9f}}, {{{0, 0}, {0.5f, 0.2f}, {-0.3f, 0.9f}}}},
+    {"a polygon across an edge",
+     true,
+     {{0.5f, -0.5f}, {1.5f, -0.5f}, {1.5f, 0.5f}, {0.5f, 0.5f}},
+     {{{0.5f, -0.5f}, {1, -0.5f}, {1, 0.5f}, {0.5f, 0.5f}}}},
+    {"a polygon over a corner", true, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}}},
+    {"a polygon inside", true, {{0, 0}, {0.5f, 0}, {0, 0.5f}}, {{{0, 0}, {0.5f, 0}, {0, 0.5f}}}},
+    {"a polygon outside", true, {{2, 2}, {3, 2}, {3, 3}}, {}},
+};
+
+TEST_F(SymbolTest, TheFrameCutsLinesAndPolygons) {
+    float x1 = -1, x2 = 1, y1 = -1, y2 = 1, inc = 0.5f, tic = 0.1f;
+    int ng = 2, nt = 2, type = 1;
+    sxygrid(x1, x2, y1, y2, inc, inc, ng, tic, nt, type, 1);
+    const MapFrame frame = MapFrame::of_grid(false);
+    for (const CutCase& k : kCutCases) {
+        SCOPED_TRACE(k.name);
+        std::vector<float> x, y;
+        for (const auto& p : k.shape) {
+            x.push_back(p.first);
+            y.push_back(p.second);
+        }
+        if (k.closed)
+            frame.polygon(x.data(), y.data(), static_cast<int>(x.size()));
+        else
+            frame.line(x.data(), y.data(), static_cast<int>(x.size()));
+        const auto strokes = polylines(trace());
+        ASSERT_EQ(strokes.size(), k.drawn.size());
+        for (std::size_t j = 0; j < strokes.size(); ++j) {
+            const std::size_t n = strokes[j].size();
+            ASSERT_EQ(n, k.drawn[j].size()) << "stroke " << j;
+            for (std::size_t i = 0; i < n; ++i)
+                EXPECT_TRUE(near(strokes[j][i], dev_of(k.drawn[j][i].first, k.drawn[j][i].second)))
+                    << "stroke " << j << " point " << i;
+        }
+    }
 }
 
 }  // namespace

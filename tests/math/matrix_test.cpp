@@ -45,6 +45,25 @@ TEST_F(MatrixTest, ProductAndTransposeMayOverwriteAnInput) {
     expect_mat_near(a, mat({1, 4, 7, 2, 5, 8, 3, 6, 10}), 0);
 }
 
+TEST_F(MatrixTest, TwoByTwoProductMayOverwriteAnInput) {
+    Mat2 b, c, sep;
+    b(1, 1) = 1, b(2, 1) = 3, b(1, 2) = 2, b(2, 2) = 4;   // [[1 2] [3 4]]
+    c(1, 1) = 0, c(2, 1) = 1, c(1, 2) = -1, c(2, 2) = 2;  // [[0 -1] [1 2]]
+    m22x22(sep, b, c);
+    EXPECT_EQ(sep(1, 1), 2);
+    EXPECT_EQ(sep(1, 2), 3);
+    EXPECT_EQ(sep(2, 1), 4);
+    EXPECT_EQ(sep(2, 2), 5);
+    Mat2 a = b;
+    m22x22(a, a, c);
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j) EXPECT_EQ(a(i, j), sep(i, j));
+    a = c;
+    m22x22(a, b, a);
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j) EXPECT_EQ(a(i, j), sep(i, j));
+}
+
 TEST_F(MatrixTest, HorizontalAxisRotationMatchesTheAxisRotations) {
     for (float t : {0.3f, -1.2f, 2.5f}) {
         SCOPED_TRACE(t);

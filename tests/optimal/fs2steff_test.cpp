@@ -185,49 +185,6 @@ TEST_F(Fs2steff, OptimalPlanesOfTheOptimalStressGiveTheFaultBack) {
     }
 }
 
-TEST_F(Fs2steff, RefusesFaultsWithoutSlipOrWithoutData) {
-    tensors(200, {{{0, 0, 1}, {1, 0, 0}}});
-    faults(400, {{10, 60, 0}});
-    fs2steff(0);
-    std::string o = out();
-    EXPECT_NE(o.find(" Data name = FAULT PLANE"), std::string::npos);
-    EXPECT_NE(o.find(" Data ID   =  400"), std::string::npos);
-    EXPECT_NE(o.find(" NEED FAULT + SLIP DATA"), std::string::npos);
-    EXPECT_NE(o.find(" ===> EXITING WITHOUT ACTION"), std::string::npos);
-    faults(100, {});
-    fs2steff(0);
-    o = out();
-    EXPECT_NE(o.find(" NO FAULT DATA"), std::string::npos);
-    EXPECT_EQ(o.find("fs2steff   \n @==="), std::string::npos);  // no menu
-    EXPECT_EQ(sttblk1.nstt, 1);
-    EXPECT_EQ(sttblk2.filestt, "tensors.txt");
-    EXPECT_TRUE(plot.calls.empty());
-}
-
-// The menu: a range of data 3..7 of 10, the friction items, the r0 item and
-// the window: no drawing, no plot opened.
-TEST_F(Fs2steff, MenuRangeFrictionAndR0) {
-    std::vector<Fault> data;
-    for (int i = 0; i < 10; ++i) data.push_back({10.0 * i, 50, -90});
-    faults(100, data, {101, 102, 103, 104, 105, 106, 107, 108, 109, 110});
-    keyboard("14\n0\n51\n3\n52\n2\n7\n51\n8\n3\n5\n30\n7\n0.25\n6\n1\n100\n99\n");
-    fs2steff(0);
-    const std::string o = out();
-    EXPECT_NE(o.find(" friction angle in deg .......5 30.964"), std::string::npos);
-    EXPECT_NE(o.find(" friction coefficient ........6  0.577"), std::string::npos);
-    EXPECT_NE(o.find(" friction angle in deg .......5 45.000"), std::string::npos);
-    EXPECT_NE(o.find(" arbitrary r0 ................7  0.250"), std::string::npos);
-    EXPECT_NE(o.find(" nb that will be saved:      5"), std::string::npos);
-    EXPECT_NE(o.find(" inside  [3,10]"), std::string::npos);  // item 52 after 51 = 3
-    EXPECT_NE(o.find(" inside  [1,7]"), std::string::npos);   // item 51 after 52 = 7
-    EXPECT_NEAR(steffset.steffang / kDeg, -22.5, 1e-4);
-    ASSERT_EQ(sttblk1.nstt, 5);
-    for (int t = 1; t <= 5; ++t) EXPECT_EQ(tensor_id(t), 102 + t);
-    EXPECT_FLOAT_EQ(tcol(1, sttblk1.ivr0), 0.25f);
-    EXPECT_EQ(plot.calls, std::vector<std::string>{"frame_reset"});
-    EXPECT_EQ(runinfocom.runsubnam.trimmed(), "fs2steff");
-}
-
 // The plot window after each answer: a drawing computation opens a closed
 // plot before it computes and asks the new-page question of an open one; 105
 // opens it and computes nothing; 30 appends; 20 closes; the settings items

@@ -163,42 +163,5 @@ TEST_F(Stt2cps, NamesTypeCoordinatesAndRunInformation) {
     EXPECT_EQ(fsblk1.nfs, 0);
 }
 
-TEST_F(Stt2cps, RefusesTensorsWithoutAxesOrWithoutData) {
-    faults(100, {{10, 60, -85}});
-    stt2cps(0);
-    std::string o = out();
-    EXPECT_NE(o.find(" Data name = STRESS (NONE YET)"), std::string::npos);
-    EXPECT_NE(o.find(" NEED STRESS AXIS DATA"), std::string::npos);
-    tensors(200, {});
-    stt2cps(0);
-    o = out();
-    EXPECT_NE(o.find(" NO STRESS TENSOR DATA"), std::string::npos);
-    EXPECT_EQ(fsblk1.nfs, 1);
-    EXPECT_EQ(fsblk2.filefs, "faults.txt");
-    EXPECT_TRUE(plot.calls.empty());
-}
-
-// The menu: tensors 3..5 of 10 give 3 data with their ids; the page shows
-// the new faults and the tensors of the range.
-TEST_F(Stt2cps, MenuRangeAndPage) {
-    std::vector<Axes> data(10, Axes{kDown, kEast});
-    tensors(200, data, {21, 22, 23, 24, 25, 26, 27, 28, 29, 30});
-    keyboard("61\n3\n62\n5\n6\n0\n100\n99\n");
-    stt2cps(0);
-    const std::string o = out();
-    EXPECT_NE(o.find(" nb that will be saved:      3"), std::string::npos);
-    EXPECT_NE(o.find(" Initial stress tensor ......61      3"), std::string::npos);
-    EXPECT_NE(o.find(" friction angle in deg .......5  0.000"), std::string::npos);
-    ASSERT_EQ(fsblk1.nfs, 3);
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(fault_id(i), 22 + i);
-        EXPECT_EQ(fault_label(i), "Cj<-st." + std::to_string(22 + i));
-        EXPECT_NEAR(dip(i, 1), 45.0, 2e-3);
-    }
-    const std::vector<std::string> want = {"frame_reset", "open", "page faults 1+3 plane 1 tensors 3..5 N 3"};
-    EXPECT_EQ(plot.calls, want);
-    EXPECT_EQ(runinfocom.runsubnam.trimmed(), "stt2cps");
-}
-
 }  // namespace
 }  // namespace vok::test

@@ -32,6 +32,23 @@ std::string slurp(const std::string& path) {
     return ss.str();
 }
 
+// A recording device whose pages fail, saying why or not, and that keeps
+// the title it is given.
+class FailingDevice : public RecordingDevice {
+  public:
+    FailingDevice(bool says_why, std::string* title) : says_why_(says_why), title_(title) {}
+    bool end_page() override {
+        RecordingDevice::end_page();
+        if (says_why_) report(true, "Drawing failed on page 1: out of memory");
+        return false;
+    }
+    void set_title(std::string_view t) override { *title_ = t; }
+
+  private:
+    bool says_why_;
+    std::string* title_;
+};
+
 class PlotLifecycle : public test::ConsoleTest {
   protected:
     void SetUp() override {
@@ -107,6 +124,20 @@ TEST_F(PlotLifecycle, OddModeAsksNoWindowNameAndReopeningNeverOverwrites) {
     plot_close_at_exit();
     EXPECT_TRUE(fs::exists("data.vok.trace"));
     EXPECT_TRUE(fs::exists("data.vok-2.trace"));
+}
+
+TEST_F(PlotLifecycle, PlotResetClosesTheDeviceForgetsTheStemsAndRestoresTheDefaultDevice) {
+    keyboard("\n\n\n\n");
+    plinit("vok.ps", 3);
+    ASSERT_NE(view.device, nullptr);
+    plot_reset();
+    EXPECT_EQ(view.device, nullptr);
+    EXPECT_EQ(pltpage.device, nullptr);
+    iocom.lplotop = false;
+    plinit("vok.ps", 3);  // the Cairo device again, and the stem is free
+    plot_close_at_exit();
+    EXPECT_TRUE(fs::exists("vok.pdf"));
+    EXPECT_FALSE(fs::exists("vok-2.pdf"));
 }
 
 TEST_F(PlotLifecycle, PlotFilesThatCannotBeCreatedLeaveThePlotClosed) {
@@ -197,6 +228,28 @@ TEST_F(PlotLifecycle, PlotCoreDrawsEveryColourAndAlignmentOnAPage) {
         EXPECT_EQ(png.at_device((1.6f + 1.5f * static_cast<float>(c)) * s, 20.6f * s), expected[c]);
     }
     EXPECT_EQ(png.at_device(10.0f * s, 25.0f * s), (C{255, 255, 255}));
+}
+
+TEST_F(PlotLifecycle, TheWindowNameTitlesTheDeviceAndAFailedPageIsAlwaysTold) {
+    // A device that says why its page failed gets its own box, as the Cairo
+    // device does; one that says nothing gets the plot's box.
+    for (bool says_why : {true, false}) {
+        SCOPED_TRACE(says_why);
+        std::string title;
+        plot_device_maker([&] { return std::make_unique<FailingDevice>(says_why, &title); });
+        keyboard("\nMy window\n0\n\n");  // defaults, window name, new page 0, Return after the box
+        plinit("vok.ps", 2);
+        ASSERT_TRUE(iocom.lplotop);
+        EXPECT_EQ(title, "My window");
+        newpage();
+        const std::string o = out();
+        EXPECT_EQ(count(o, "subroutine plotdevice"), says_why ? 1 : 0) << o;
+        EXPECT_EQ(count(o, "Drawing failed on page 1: out of memory"), says_why ? 1 : 0) << o;
+        EXPECT_EQ(count(o, "The page could not be written"), says_why ? 0 : 1) << o;
+        EXPECT_NE(o.find("Quartz rectangle"), std::string::npos);  // the new page is begun all the same
+        plot_close_at_exit();
+        out();
+    }
 }
 
 TEST_F(PlotLifecycle, PlotStemIsASafeBaseName) {

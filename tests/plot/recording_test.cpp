@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace vok {
 namespace {
@@ -40,6 +42,29 @@ TEST(RecordingDevice, OneLinePerCallWithFixedDecimals) {
     std::stringstream s;
     s << f.rdbuf();
     EXPECT_EQ(s.str(), want);
+}
+
+TEST(RecordingDevice, ItsCloseReportsTheTraceAndATitleLeavesNoLine) {
+    const char* dir = std::getenv("TEST_TMPDIR");
+    const std::string base = std::string(dir ? dir : "/tmp/");
+    std::vector<std::string> written, failed;
+    auto sink = [&](bool error, const std::string& l) { (error ? failed : written).push_back(l); };
+    RecordingDevice d(true);
+    d.set_report(sink);
+    d.open(base + "titled", 10, 10);
+    d.set_title("My window");
+    EXPECT_TRUE(d.close());
+    EXPECT_EQ(d.trace(), "open " + base + "titled 10.00 10.00\nclose\n");
+    EXPECT_EQ(written, std::vector<std::string>{base + "titled.trace"});
+    EXPECT_TRUE(failed.empty());
+
+    written.clear();
+    RecordingDevice lost(true);  // its trace file cannot be made
+    lost.set_report(sink);
+    lost.open(base + "no/such/dir/lost", 10, 10);
+    EXPECT_FALSE(lost.close());
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(failed, std::vector<std::string>{"Could not write " + base + "no/such/dir/lost.trace"});
 }
 
 }  // namespace

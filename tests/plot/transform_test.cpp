@@ -40,6 +40,20 @@ TEST_F(Transform, WindowDefaultsPlaceTheUserSquareOnTheBox) {
     EXPECT_NEAR(yd, 170, 1e-3f);
 }
 
+// A user -> cm map changed in the block is followed by the cm -> user map
+// once scm2us rebuilds it.
+TEST_F(Transform, CmToUserMapRebuiltFromTheUserMap) {
+    Win w;
+    w.set(5);
+    const int k = plt1blk.isubcur;
+    plt1blk.us0tocm(1, k) += 1.0f;  // the page origin moved 1 cm right
+    scm2us();
+    float xu = 1, yu = 1;
+    cm2us(xu, yu, 10.5f, 9.5f);
+    EXPECT_NEAR(xu, 0, 1e-5f);
+    EXPECT_NEAR(yu, 0, 1e-5f);
+}
+
 TEST_F(Transform, WindowScalesEqualOrIndependent) {
     struct Case {
         float xumin, xumax;

@@ -75,6 +75,30 @@ TEST_F(MarksTest, AxesFoldedWithTheirSymbols) {
     EXPECT_EQ(count(t, "\nfill\n"), 1);
 }
 
+// The subplot forms draw as the plain ones, each datum in its own subplot.
+TEST_F(MarksTest, AxesInTheSubplotOfEachDatum) {
+    pair(4, -4);
+    const float az[2] = {d2r(90), d2r(270)}, pl[2] = {d2r(60), d2r(-60)};
+    const int idx[2] = {7, 8};
+    int here = 0;
+    ssubplot(here, 3);
+    const int isub[2] = {here, here};
+    dspaxfapn2(az, pl, 2);
+    const std::string plain = trace();
+    dspaxfapsn2(az, pl, isub, 2);
+    EXPECT_EQ(trace(), plain);
+    dspaxfapin(az, pl, idx, 2);
+    const std::string numbered = trace();
+    dspaxfapisn(az, pl, idx, isub, 2);
+    EXPECT_EQ(trace(), numbered);
+    const int other[2] = {here, 5};
+    dspaxfapisn(az, pl, idx, other, 2);
+    int cur = 0;
+    ssubplot(cur, 3);
+    EXPECT_EQ(cur, 5);  // the last datum's subplot
+    out();
+}
+
 TEST_F(MarksTest, RadialMarks) {
     pair(101, 5);
     const float az[2] = {d2r(90), d2r(270)}, pl[2] = {d2r(60), d2r(-60)};

@@ -114,6 +114,17 @@ class Display : public test::PlotTest {
         v.jisv = b.lsttflag(3) ? stt_col(b.ivisv, 2) : 0;
         return v;
     }
+    // The user window of subplot isub is x0..x1 by y0..y1.
+    static void window_is(int isub, float x0, float x1, float y0, float y1) {
+        ssubplot(isub, 1);
+        float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
+        int iso = 0;
+        sus2cm3(a, b, c, d, e, f, g, h, iso, 3);
+        EXPECT_EQ(e, x0);
+        EXPECT_EQ(f, x1);
+        EXPECT_EQ(g, y0);
+        EXPECT_EQ(h, y1);
+    }
     // Device point of a user point of subplot isub.
     static test::Pt dev(int isub, float x, float y) {
         ssubplot(isub, 1);
@@ -233,8 +244,8 @@ TEST_F(Display, CoordinatePageNeedsACoordinate) {
     plot_device_maker(nullptr);
 }
 
-// The nets: corner labels give the file, the title and the size of the whole
-// set (not the displayed count), and the axis name; page 102 projects the
+// The nets: corner labels give the file, the title, the number of tensors
+// drawn (the display range, not the whole set) and the axis name; page 102 projects the
 // stress frames into the work columns (the last net, S3, stays there).
 TEST_F(Display, StereonetLabelsAndFrameProjection) {
     std::vector<T> t(30, kAnderson[2]);
@@ -246,7 +257,7 @@ TEST_F(Display, StereonetLabelsAndFrameProjection) {
     trace();
     panel_stereonets(view(5, 10), 102);
     const std::string tr = trace();
-    EXPECT_EQ(count(tr, "'N = 30'"), 3);
+    EXPECT_EQ(count(tr, "'N = 6'"), 3);  // the six tensors drawn, not the 30 of the set
     for (const char* s : {"'S1'", "'S2'", "'S3'", "'stress_fil'", "'A title of'"}) EXPECT_TRUE(has(tr, s)) << s;
     EXPECT_EQ(count(tr, "'North'"), 3);
     for (int k = 5; k <= 10; ++k) {
@@ -356,6 +367,38 @@ TEST_F(Display, AzimuthHistogramsFoldUpwardAxes) {
     EXPECT_TRUE(has(t, "'Azimuth S3'"));
 }
 
+// r0 read at a multiple of the bin width (0.19, 0.2, ...) and azimuths read at
+// multiples of 5 degrees count in the bin they open; 1 and the upper end of
+// the azimuth axis in the last bin.  On the r0 axis the bounds accumulated
+// from 0.01 once passed 0.2 read as a value, which counted in 0.19..0.2.
+TEST_F(Display, R0AndAzimuthsAtBinEdgesOpenTheirBins) {
+    std::vector<T> t;
+    for (int k = 0; k <= 100; ++k) {
+        const float az = static_cast<float>(5 * (k % 72));
+        t.push_back({0, 90, std::fmod(az + 90.0f, 360.0f), 0, az, 0, static_cast<float>(k / 100.0)});
+    }
+    tensor_set(t);
+    panel_r0_histogram(view(1, 101));
+    panel_axis_histograms(view(1, 101), 200);
+    EXPECT_EQ(count(out(), "subroutine hstadd"), 0);
+    const int r0 = vokhisblk.ihstr0, naz = vokhisblk.ihstazi;
+    for (int j = 1; j <= 100; ++j) EXPECT_EQ(blkhst8.nycthst0(j, r0), j == 100 ? 2 : 1) << "r0 bin " << j;
+    // S3, the last axis counted: 0..355 once, 0..140 a second time.
+    for (int j = 1; j <= 72; ++j) EXPECT_EQ(blkhst8.nycthst0(j, naz), j <= 29 ? 2 : 1) << "azimuth bin " << j;
+}
+
+// Plunges beyond 90 are refused in one box per histogram filled, not one per
+// tensor.
+TEST_F(Display, RefusedPlungesGiveOneBoxPerFilling) {
+    tensor_set(kAnderson);
+    Sttblk1& b = sttblk1;
+    for (int k = 1; k <= 3; ++k) b.rstt(k, stt_col(b.ivplstt(1), 1)) = rad(95.0f + static_cast<float>(k));
+    panel_axis_histograms(view(1, 3), 200);
+    const std::string o = out();
+    EXPECT_EQ(count(o, "subroutine hstadd"), 1) << o;
+    EXPECT_TRUE(has(o, " Number of values =        3\n First value      =       96.000\n")) << o;
+}
+
 // Against a coordinate every axis is brought to the lower hemisphere, with
 // its upper-hemisphere symbol.
 TEST_F(Display, AxisAgainstCoordinateFoldsEveryAxis) {
@@ -385,6 +428,11 @@ TEST_F(Display, RejectedCoordinatesInOneBox) {
     EXPECT_TRUE(has(o, "COORDINATES OUTSIDE THEIR HISTOGRAM"));
     EXPECT_EQ(blkhst8.ntothst0(vokhisblk.ihstlon), 1);
     EXPECT_EQ(blkhst8.ntothst0(vokhisblk.ihstlat), 0);
+    // The latitude panel, every value left out, is drawn on y 0..1 in its
+    // own window (a window of no height was refused and the panel drawn in
+    // whatever window the subplot had before).
+    EXPECT_FALSE(has(o, "EMPTY USER RANGE")) << o;
+    window_is(14, -90.0f, 90.0f, 0.0f, 1.0f);
 }
 
 // The regime frame in a 0..3 window: the zigzag, the labels in the middle of

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/fmt.hpp"
 #include "stt_fixture.hpp"
 #include "tensors/sttread.hpp"
 
@@ -150,7 +151,8 @@ TEST_F(Sttcmt, EndsOfARead) {
         for (int i = 0; i < n; ++i) many += one;
         o = read(temp_file("many.ndk", many + "\n"), 2);
         EXPECT_EQ(sttblk1.nstt, 800);
-        EXPECT_EQ(has(o, " reached array size"), n > 800);
+        EXPECT_TRUE(has(o, " reached array size")) << o.substr(0, 2000);
+        EXPECT_TRUE(has(o, " ==> data lines left unread: " + fmt_i(n > 800 ? 5 : 0, 7)));
     }
 }
 

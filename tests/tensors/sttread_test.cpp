@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console/fmt.hpp"
 #include "math/euler.hpp"
 #include "stt_fixture.hpp"
 #include "tensors/sttframes.hpp"
@@ -296,9 +297,10 @@ TEST_F(Sttread, AtMost800TensorsAreRead) {
             text += std::to_string(i % 360) + " 0 " + std::to_string((i + 90) % 360) + " 0\n";
         const std::string o = run(choose(250, 2) + read(temp_file("pt_many.txt", text), false));
         EXPECT_EQ(sttblk1.nstt, 800);
-        // Exactly 800 records fit: no warning that the file was not fully read.
-        EXPECT_EQ(has(o, " reached array size"), lines > 800) << o.substr(0, 3000);
-        EXPECT_EQ(has(o, " => data may not have been fully read"), lines > 800);
+        // The box comes whenever the set is full and says what was left.
+        EXPECT_TRUE(has(o, " reached array size")) << o.substr(0, 3000);
+        EXPECT_TRUE(has(o, " => data may not have been fully read"));
+        EXPECT_TRUE(has(o, " ==> data lines left unread: " + fmt_i(lines - 800, 7)));
         EXPECT_EQ(sttblk1.istt(800, 1), 800);
     }
 }

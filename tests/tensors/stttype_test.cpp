@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/console_fixture.hpp"
+#include "support/type_rules.hpp"
 #include "tensors/blocks.hpp"
 
 namespace vok {
@@ -41,6 +42,35 @@ class StttypeTest : public test::ConsoleTest {
 };
 
 constexpr int kBase[] = {200, 202, 203, 250, 252, 253};
+
+const test::TypeSet kTensorSet{"STRESS TENSOR",
+                               [](int id, int mode) {
+                                   stttype(id, mode);
+                                   return id;
+                               },
+                               [](int n) {
+                                   sttblk1.nstt = n;
+                                   sttblk2.titlestt = "tensors";
+                                   sttblk2.filestt = "/data/a/rather/long/directory/name/tensors_from_search.txt";
+                                   for (int i = 1; i <= n; ++i)
+                                       for (int j = 1; j <= kMaxRColStt; ++j)
+                                           sttblk1.rstt(i, j) = static_cast<float>(100 * i + j);
+                               },
+                               [] { return sttblk1.nstt; },
+                               [] { return std::string(sttblk2.titlestt.trimmed()); },
+                               [] { return sttblk2.filestt; },
+                               [](int i) { return sttblk1.rstt(i, 3); },
+                               [] { return sttblk1.idtypstt(sttblk1.itypstt); },
+                               250,
+                               202,
+                               210,
+                               200,
+                               200,
+                               " INITIAL DATA TYPE = Si(Euler)+r0             ",
+                               " FINAL   DATA TYPE = Si(Euler)+r0+aSh,iv      ",
+                               {" STRESS TENSOR data id =  220", " NO SUCH DATA TYPE AVALAIBLE", " ==> RESETTING TO:",
+                                "     index =    0", "     id    =    0", "     name  = STRESS (NONE YET)        "},
+                               220};
 
 TEST_F(StttypeTest, StartUpLaysOutTheEmptySet) {
     sttblk1 = Sttblk1{};
@@ -127,23 +157,20 @@ TEST_F(StttypeTest, RepresentativeLayouts) {
     EXPECT_EQ(b.ivccstt(3), 7);  // left by 203: only entries 1..nccstt mean something
 }
 
-TEST_F(StttypeTest, SameBaseTypeChangesNothingAnotherEmptiesTheSet) {
+TEST_F(StttypeTest, SharedTypeRules) {
+    test::check_type_rules(
+        kTensorSet, [this] { return out(); }, [](std::string k) { units_script(kUnitKeyboard, std::move(k)); });
+}
+
+TEST_F(StttypeTest, SameBaseTypeKeepsTheRenamedMisfit) {
     set(250);
     fill(20);
     sttblk2.varsttnam(11) = "ftm(deg)";  // as the misfit evaluation renames it
     EXPECT_EQ(set(250), 250);
-    EXPECT_EQ(sttblk1.nstt, 20);
     EXPECT_EQ(sttblk2.varsttnam(11), "ftm(deg)");
-
-    EXPECT_EQ(set(202), 202);
-    EXPECT_EQ(sttblk1.nstt, 0);
-    EXPECT_EQ(sttblk2.titlestt, "none");
-    EXPECT_EQ(sttblk2.filestt, "none");
-    EXPECT_EQ(sttblk1.rstt(20, 3), 2003.0f);  // stale, beyond the count
-    EXPECT_EQ(out(), "");
 }
 
-TEST_F(StttypeTest, TypeZeroEmptiesTheSetEveryTime) {
+TEST_F(StttypeTest, TypeZeroEmptiesTheLayout) {
     set(253);
     fill(5);
     set(0);
@@ -151,10 +178,6 @@ TEST_F(StttypeTest, TypeZeroEmptiesTheSetEveryTime) {
     EXPECT_EQ(b.nstt + b.nvarstt + b.nrcolstt + b.nicolstt + b.nccolstt + b.nccstt, 0);
     EXPECT_FALSE(b.lsttflag(1) || b.lsttflag(2) || b.lsttflag(3));
     EXPECT_EQ(b.ivtheta, 11);  // indices stay as the last type left them
-    fill(5);
-    set(0);
-    EXPECT_EQ(b.nstt, 0);
-    EXPECT_EQ(sttblk2.titlestt, "none");
 }
 
 TEST_F(StttypeTest, ExtensionKeepsTheTensorsAndAddsShSv) {
@@ -230,20 +253,11 @@ TEST_F(StttypeTest, BackToTheBaseTypeDropsTheExtension) {
     EXPECT_FALSE(sttblk1.lsttflag(3));
 }
 
-TEST_F(StttypeTest, ExtendedTypeCannotBeSet) {
+TEST_F(StttypeTest, ExtendedTypeCannotBeSetAndKeepsTheLayout) {
     set(200);
     fill(8);
     EXPECT_EQ(set(210), 200);
-    EXPECT_EQ(current_id(), 200);
-    EXPECT_EQ(sttblk1.nstt, 8);
     EXPECT_EQ(sttblk1.nvarstt, 13);
-    const std::string o = out();
-    for (const char* line : {" DATA TYPE SETTING:", " INITIAL DATA TYPE = Si(Euler)+r0             ",
-                             " FINAL   DATA TYPE = Si(Euler)+r0+aSh,iv      ", " CANNOT SET THIS TYPE",
-                             " ===> NO ACTION", " ===> KEEP INITIAL DATA TYPE"}) {
-        EXPECT_TRUE(has(o, line)) << line << "\n" << o;
-    }
-    EXPECT_EQ(count(o, "WARNING"), 1);
 }
 
 TEST_F(StttypeTest, ExtensionOtherThanBasePlusTenFails) {
@@ -271,19 +285,8 @@ TEST_F(StttypeTest, ExtensionOtherThanBasePlusTenFails) {
     EXPECT_TRUE(has(o, " ===> NO ACTION"));
 }
 
-TEST_F(StttypeTest, UnknownIdIsReported) {
-    set(250);
-    fill(5);
-    EXPECT_EQ(set(220), 0);
-    EXPECT_EQ(sttblk1.itypstt, 0);
-    EXPECT_EQ(sttblk1.nstt, 0);
-    const std::string o = out();
-    for (const char* line : {" STRESS TENSOR data id =  220", " NO SUCH DATA TYPE AVALAIBLE", " ==> RESETTING TO:",
-                             "     index =    0", "     id    =    0", "     name  = STRESS (NONE YET)        "}) {
-        EXPECT_TRUE(has(o, line)) << line << "\n" << o;
-    }
-
-    // Extending to an unknown id: reported, then the extension fails; 210 stays.
+TEST_F(StttypeTest, ExtensionToAnUnknownIdIsRefused) {
+    // Reported, then the extension fails; 210 stays.
     set(200);
     set(210, 11);
     fill(5);
@@ -296,15 +299,13 @@ TEST_F(StttypeTest, UnknownIdIsReported) {
     EXPECT_TRUE(has(o2, " DATA EXTENSION FAILURE:"));
 }
 
-TEST_F(StttypeTest, DialogSetsTheSelectedType) {
+TEST_F(StttypeTest, DialogLaysOutTheSelectedType) {
     set(200);
     fill(9);
     out();
     keyboard("253\n99\n");
     EXPECT_EQ(set(0, 2), 253);
-    EXPECT_EQ(sttblk1.nstt, 0);
     EXPECT_EQ(sttblk1.nvarstt, 16);
-    EXPECT_GE(count(out(), "subroutine stttype"), 1);
 }
 
 }  // namespace

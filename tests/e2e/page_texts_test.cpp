@@ -1,0 +1,203 @@
+// The pages of the fault display (main menu 111) and of the tensor display
+// (main menu 211), drawn by the real vok from real data sets on the recording
+// device: no two texts of a page overlap, none leaves the page, and the
+// count written on a net or a rose is the count it shows.  Text boxes are
+// measured as the device measures them (its text width at the recorded font
+// size), from the baseline a quarter of the size down to three quarters up.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "plot/recording.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Text {
+    std::string s;
+    float x0, y0, x1, y1, size;
+};
+struct Page {
+    std::string command;  // the "Command = ..." caption
+    std::vector<Text> texts;
+};
+
+std::vector<Page> pages_of(const std::string& trace) {
+    vok::RecordingDevice measure;
+    std::vector<Page> pages;
+    std::istringstream in(trace);
+    float size = 12.0f, width = 0.0f, height = 0.0f;
+    const std::regex text_line(R"(^text (\S+) (\S+) \S+ '(.*)'$)");
+    for (std::string l; std::getline(in, l);) {
+        std::smatch m;
+        if (l.rfind("open ", 0) == 0) {
+            std::istringstream w(l.substr(5));
+            std::string stem;
+            w >> stem >> width >> height;
+        } else if (l == "begin_page") {
+            pages.emplace_back();
+        } else if (l.rfind("font ", 0) == 0) {
+            size = std::stof(l.substr(l.rfind(' ') + 1));
+        } else if (std::regex_match(l, m, text_line) && !pages.empty()) {
+            const float x = std::stof(m[1]), y = std::stof(m[2]);
+            const std::string s = m[3];
+            if (s.rfind("Command =", 0) == 0) pages.back().command = s;
+            pages.back().texts.push_back(
+                {s, x, y - 0.25f * size, x + measure.text_width(s, size), y + 0.75f * size, size});
+        }
+    }
+    for (Page& p : pages) {
+        for (Text& t : p.texts) {
+            // Outside the page: reported through a box that cannot fit.
+            if (t.x0 < 0.0f || t.x1 > width || t.y0 < 0.0f || t.y1 > height) t.s = "OUTSIDE THE PAGE: " + t.s;
+        }
+    }
+    return pages;
+}
+
+// The ids written on the symbols are data: small digits that crowd where the
+// data crowd.  Every other text is part of the page's layout.
+bool layout_text(const Text& t) {
+    if (t.s.find_first_not_of(' ') == std::string::npos) return false;
+    const bool digits = t.s.find_first_not_of("0123456789") == std::string::npos;
+    return !(digits && t.size < 10.0f);
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs vok on the answers in a fresh directory holding the files; returns
+// the trace of the plot it wrote (stem).
+std::string run(const std::string& name, const std::vector<std::string>& files, const std::string& answers,
+                const std::string& stem) {
+    const fs::path dir = fs::temp_directory_path() / ("vok-pages-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : files) {
+        const fs::path src = fs::path(VOK_SOURCE_DIR) / f;
+        fs::copy_file(src, dir / src.filename(), fs::copy_options::overwrite_existing);
+    }
+    std::ofstream(dir / "answers.txt") << answers;
+    const std::string cmd = "cd '" + dir.string() +
+                            "' && env VOK_DATE=12-12-2026 VOK_TIME=10:20:30 VOK_SYSTEM=Linux-test VOK_USER=tester "
+                            "VOK_PLOT_DEVICE=recording '" VOK_BINARY "' < answers.txt > stdout.txt 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    const std::string trace = slurp(dir / (stem + ".trace"));
+    fs::remove_all(dir);
+    return trace;
+}
+
+// The answers that draw each page in turn: the first opens the plot (default
+// set-up, default name), each later one clears the window for a new page.
+std::string page_answers(const std::vector<int>& pages) {
+    std::string a;
+    bool first = true;
+    for (int p : pages) {
+        a += std::to_string(p) + "\n" + (first ? "\n\n" : "\n");
+        first = false;
+    }
+    return a + "99\n9999\n";
+}
+
+struct PageRun {
+    const char* name;
+    std::vector<std::string> files;
+    std::string read;  // answers that read the data and enter the display
+    std::vector<int> pages;
+    std::string stem;
+};
+
+const std::string kHash = "\n100\n100\n313\n99\n6\n1000\nnorthridge_1994_hash.txt\n99\n111\n";
+const std::string kStriated = "\n100\n1000\nstriated_faults.txt\n99\n99\n1000\n99\n111\n";
+const std::string kNdkTensors = "\n200\n100\n253\n99\n2\n1000\ngcmt_2018_40.ndk\n99\n230\n100\n99\n211\n";
+const std::string kAxes = "\n200\n100\n250\n99\n1000\nstress_axes.txt\n\n\n\n99\n230\n100\n99\n211\n";
+
+const std::vector<PageRun> kRuns = {
+    // Focal mechanisms, two planes: every stereonet and histogram page.
+    {"hash",
+     {"tests/fixtures/faults/northridge_1994_hash.txt"},
+     kHash,
+     {100, 101, 102, 105, 110, 111, 120, 121, 130, 150, 151, 152, 300, 301, 310, 311, 312, 314, 315},
+     "fs"},
+    // One plane with slip, a long plane name.
+    {"striated", {"examples/striated_faults.txt"}, kStriated, {100, 102, 110, 150, 200, 210, 300}, "fs"},
+    // 40 CMT tensors: nets, triangle, regime, histograms and roses.
+    {"ndk",
+     {"tests/fixtures/tensors/gcmt_2018_40.ndk"},
+     kNdkTensors,
+     {100, 101, 102, 200, 201, 205, 206, 210, 215, 600, 700},
+     "stt"},
+    {"axes", {"examples/stress_axes.txt"}, kAxes, {100, 201, 210, 215}, "stt"},
+};
+
+class PageTexts : public ::testing::TestWithParam<PageRun> {};
+
+TEST_P(PageTexts, NoTextOverAnotherNorOffThePage) {
+    const PageRun& r = GetParam();
+    const std::vector<Page> pages = pages_of(run(r.name, r.files, r.read + page_answers(r.pages), r.stem));
+    ASSERT_EQ(pages.size(), r.pages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const Page& p = pages[i];
+        SCOPED_TRACE(p.command);
+        EXPECT_NE(p.command.find(std::to_string(r.pages[i])), std::string::npos);
+        std::vector<const Text*> t;
+        for (const Text& x : p.texts)
+            if (layout_text(x)) t.push_back(&x);
+        for (const Text* x : t) EXPECT_EQ(x->s.rfind("OUTSIDE", 0), std::string::npos) << x->s;
+        for (std::size_t a = 0; a < t.size(); ++a)
+            for (std::size_t b = a + 1; b < t.size(); ++b) {
+                const Text &u = *t[a], &v = *t[b];
+                const bool meet = u.x0 < v.x1 && v.x0 < u.x1 && u.y0 < v.y1 && v.y0 < u.y1;
+                EXPECT_FALSE(meet) << "'" << u.s << "' at (" << u.x0 << ", " << u.y0 << ") over '" << v.s << "' at ("
+                                   << v.x0 << ", " << v.y0 << ")";
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageTexts, ::testing::ValuesIn(kRuns),
+                         [](const ::testing::TestParamInfo<PageRun>& i) { return std::string(i.param.name); });
+
+// The count on a net or a rose is the number of data it shows: the tensors
+// of the display range (2 to 4 of 5), the planes of a net of both planes.
+TEST(PageCounts, CountIsWhatTheNetShows) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        std::string answers;
+        std::string stem;
+        std::vector<std::string> counts;  // every "N = " text of the trace, in order
+    };
+    const std::vector<Case> cases = {
+        {"range",
+         {"examples/stress_axes.txt"},
+         kAxes + "61\n2\n62\n4\n" + page_answers({100, 205}),
+         "stt",
+         std::vector<std::string>(9, "N = 3")},  // three nets, then three roses of azimuths and of plunges
+        {"planes",
+         {"tests/fixtures/faults/northridge_1994_hash.txt"},
+         kHash + page_answers({105, 310}),
+         "fs",
+         {"N = 24", "N = 24", "N = 24", "N = 24", "N = 24", "N = 24", "N = 48", "N = 48", "N = 48"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> counts;
+        for (const Page& p : pages_of(run(c.name, c.files, c.answers, c.stem)))
+            for (const Text& t : p.texts)
+                if (t.s.rfind("N = ", 0) == 0) counts.push_back(t.s);
+        EXPECT_EQ(counts, c.counts);
+    }
+}
+
+}  // namespace
