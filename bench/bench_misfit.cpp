@@ -2,7 +2,8 @@
 // fault-slip data, as the random search and the analysis run it.  The
 // counter evals/s counts tensor x datum x plane evaluations per second.
 // Mode1OnePlane100PerTensor makes one call per tensor, as a caller that
-// evaluates a few tensors at a time.  Two scalar baselines evaluate the same
+// evaluates a few tensors at a time; QuickMode1OnePlane100 evaluates them as
+// the random search does (global misfits in scratch rows of the thread).  Two scalar baselines evaluate the same
 // tensors in mode 1 (angle, per-datum misfit and average): Plain, the same
 // formulas as one plain loop with the C library's acos and a branch per
 // case; Reference, the step-by-step reference routine of the library (3 x 3
@@ -63,6 +64,23 @@ void per_tensor(benchmark::State& state) {
     for (auto _ : state) {
         for (int t = 1; t <= kTensors; ++t) sttonfs2(t, t, 1);
         benchmark::DoNotOptimize(sttblk1.rstt(kTensors, test::kFtmVar));
+    }
+    count(state, 1);
+}
+
+// The same tensors through the search's evaluation: global misfits only,
+// in scratch rows of the thread, the result table left alone.
+void quick(benchmark::State& state) {
+    set_up(1, 1, 100.0f);
+    QuickMisfit q;
+    if (!q.prepare()) state.SkipWithError("no quick evaluation");
+    for (auto _ : state) {
+        for (int t = 1; t <= kTensors; ++t) {
+            float g = 0.0f;
+            q.global(sttblk1.sgstt.ptr(1, 1, t), sttblk1.rstt(t, test::kR0Var), g);
+            sttblk1.rstt(t, test::kFtmVar) = g;
+        }
+        benchmark::ClobberMemory();
     }
     count(state, 1);
 }
@@ -132,6 +150,9 @@ void Mode4TwoPlanes100(benchmark::State& s) {
 void Mode1OnePlane100PerTensor(benchmark::State& s) {
     per_tensor(s);
 }
+void QuickMode1OnePlane100(benchmark::State& s) {
+    quick(s);
+}
 void PlainMode1OnePlane100(benchmark::State& s) {
     plain(s);
 }
@@ -146,6 +167,7 @@ BENCHMARK(Mode1OnePlane100)->Unit(benchmark::kMillisecond);
 BENCHMARK(Mode1OnePlane50)->Unit(benchmark::kMillisecond);
 BENCHMARK(Mode4TwoPlanes100)->Unit(benchmark::kMillisecond);
 BENCHMARK(Mode1OnePlane100PerTensor)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuickMode1OnePlane100)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainMode1OnePlane100)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceMode1OnePlane100)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceMode1OnePlane50)->Unit(benchmark::kMillisecond);

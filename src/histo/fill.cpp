@@ -136,6 +136,61 @@ void deg_as_read(float* out, const float* a, int n) {
     for (int i = 0; i < n; ++i) out[i] = deg_as_read(a[i]);
 }
 
+bool HstBins::set(int nb) {
+    nbin_ = 0;
+    if (!nb_valid(nb)) return false;
+    const Blkhst8& t = blkhst8;
+    const int ix = t.ixhst0.at(nb);
+    const int nbin = t.nbinhst0.at(ix);
+    if (nbin < 1 || nbin > kMaxHstBin) return false;
+    const float* b = t.xbndhst0.col(ix);
+    sorted_ = true;
+    for (int j = 0; j <= nbin; ++j) {
+        bound_[j] = b[j];
+        if (j > 0 && !(b[j - 1] <= b[j])) sorted_ = false;
+    }
+    warn_lo_ = b[0] - kQuiet;
+    warn_hi_ = b[nbin] + kQuiet;
+    nbin_ = nbin;
+    return true;
+}
+
+// hstadd's choice for a value at or above the lowest bound less kQuiet: the
+// first bin k whose upper bound exceeds v, else the last bin for a value
+// within kQuiet above the highest bound.
+int HstBins::bin(float v) const {
+    if (nbin_ < 1 || !(v >= warn_lo_)) return 0;  // also NaN
+    int k = 0;
+    if (sorted_) {
+        k = static_cast<int>(std::upper_bound(bound_ + 1, bound_ + nbin_ + 1, v) - bound_);
+    } else {
+        k = 1;
+        while (k <= nbin_ && !(v < bound_[k])) ++k;
+    }
+    if (k <= nbin_) return k;
+    return v <= warn_hi_ ? nbin_ : 0;
+}
+
+void hstadd_binned(const float* values, const std::uint8_t* bins, int n, int nb) {
+    Blkhst8& t = blkhst8;
+    const int nbin = nb_valid(nb) ? t.nbinhst0.at(t.ixhst0.at(nb)) : 0;
+    bool quiet = n > 0;
+    for (int i = 0; i < n && quiet; ++i) quiet = bins[i] >= 1 && bins[i] <= nbin;
+    if (!quiet) {
+        hstadd(values, n, nb);
+        return;
+    }
+    int* count = t.nycthst0.col(nb);
+    float sum = t.sumhst0(nb);
+    for (int i = 0; i < n; ++i) {
+        ++count[bins[i] - 1];
+        sum += values[i];
+    }
+    t.sumhst0(nb) = sum;
+    t.ntothst0(nb) += n;
+    t.itypehst0(nb) = 1;
+}
+
 void hstcompend(int nb) {
     if (!check_exit(kHstcompend, nb, Order::A, "==> EXITING WITHOUT ACTION")) return;
     Blkhst8& t = blkhst8;

@@ -6,6 +6,10 @@
 // then ghstsize for the extent, and the frame and value drawing.
 #pragma once
 
+#include <cstdint>
+
+#include "histo/blocks.hpp"
+
 namespace vok {
 
 // Empties histogram nb: all its bin counts, the numbers of kept and rejected
@@ -24,6 +28,32 @@ void hstadd(const float* values, int n, int nb);
 inline void hstadd(float value, int nb) {
     hstadd(&value, 1, nb);
 }
+
+// The bins of one histogram as hstadd counts values into them, copied so
+// that several threads may look values up while the histogram fills: a
+// search bins its values where it computes them and adds them in order
+// with hstadd_binned.
+class HstBins {
+  public:
+    // Copies the bounds of histogram nb; false (and bin 0 for every value)
+    // when nb is not a histogram in use.
+    bool set(int nb);
+    // The bin (1..nbin) in which hstadd counts v without a word; 0 for a
+    // value that it would reject or count with a warning.
+    int bin(float v) const;
+
+  private:
+    int nbin_ = 0;
+    float warn_lo_ = 0.0f, warn_hi_ = 0.0f;
+    bool sorted_ = false;  // bounds in increasing order: the bin by bisection
+    float bound_[kMaxHstBin + 1]{};
+};
+
+// Adds values[0..n-1] to histogram nb as hstadd does, given their bins
+// (HstBins::bin of each, set from nb): the same counts, number kept, sum
+// (value after value) and state code.  A bin 0 (a value hstadd would report)
+// hands the whole call to hstadd, which reports it.
+void hstadd_binned(const float* values, const std::uint8_t* bins, int n, int nb);
 
 // Degrees of an angle held in radians, for counting: of the degree values
 // that the readers' conversion (rad) turns into a, the one with the fewest

@@ -17,9 +17,8 @@ namespace {
 
 constexpr RoutineId kCc2lln{"cc2lln     ", "1.00", "12-12-2026"};
 
-// A squared length off 1 by more than this is normalised; a length off 1 by
-// more than kWarnLen is also reported.
-constexpr float kNormSq = 0.00005f;
+// A squared length off 1 by more than kUnitSqTolerance is normalised; a
+// length off 1 by more than kWarnLen is also reported.
 constexpr float kWarnLen = 0.0001f;
 
 void report_not_unit(int n, int i, float x, float y, float z, float len) {
@@ -62,7 +61,7 @@ void cc2lln(float* lon, float* lat, const float* x, const float* y, const float*
     for (int i = 0; i < n; ++i) {
         float vx = x[i], vy = y[i], vz = z[i];
         const float s = (vx * vx + vy * vy) + vz * vz;
-        if (std::fabs(s - 1.0f) > kNormSq) {
+        if (std::fabs(s - 1.0f) > kUnitSqTolerance) {
             const float m = std::sqrt(s);
             if (m == 0.0f) {  // no direction: (0, 0), reported once per call
                 if (!zero_reported) report_not_unit(n, i + 1, vx, vy, vz, m);

@@ -18,6 +18,10 @@ struct A2b {
 };
 extern A2b a2b;
 
+// A vector whose squared length (x x + y y) + z z is off 1 by at most this
+// counts as a unit vector: cc2lln takes it as it is, without a word.
+inline constexpr float kUnitSqTolerance = 0.00005f;
+
 // x = cos lon cos lat, y = sin lon cos lat, z = sin lat.
 void ll2ccn(float* x, float* y, float* z, const float* lon, const float* lat, int n);
 // lon in (-pi, pi] and lat in [-pi/2, pi/2] of each vector; a vector not of

@@ -57,6 +57,16 @@ void random_seed(std::uint64_t seed) {
     gen.seed(seed);
 }
 
+RandomState random_state() {
+    RandomState st{};
+    for (int k = 0; k < 4; ++k) st.s[k] = gen.s[k];
+    return st;
+}
+
+void set_random_state(const RandomState& st) {
+    for (int k = 0; k < 4; ++k) gen.s[k] = st.s[k];
+}
+
 float rand(int iseed) {
     if (iseed >= 1) {
         random_seed(static_cast<std::uint64_t>(iseed));

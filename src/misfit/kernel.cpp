@@ -16,8 +16,9 @@
 namespace vok {
 
 // Clones of the vectorised routines for wider vector units, picked once at
-// load time by the processor; the default clone runs on any x86-64.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// load time by the processor; the default clone runs on any x86-64.  Not
+// under ThreadSanitizer, whose runtime is not up yet when the loader picks.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 #define VOK_CLONES __attribute__((target_clones("default", "avx2", "avx512f")))
 #else
 #define VOK_CLONES

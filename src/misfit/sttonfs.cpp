@@ -175,9 +175,11 @@ void refresh_faults(const Columns& col) {
     FaultSoA& s = misfitcache.fs;
     const bool has_rkrg = col.rkrg > 0;
     bool diff = s.n != b.nfs || s.nplanes != b.nmultfs || s.has_rkrg != has_rkrg;
-    s.n = b.nfs;
-    s.nplanes = b.nmultfs;
-    s.has_rkrg = has_rkrg;
+    if (diff) {
+        s.n = b.nfs;
+        s.nplanes = b.nmultfs;
+        s.has_rkrg = has_rkrg;
+    }
     for (int p = 0; p < s.nplanes; ++p) {
         // misfitcache.fs.e is misfitcache.egfs rearranged, over the same data at every call.
         if (copy_changed(misfitcache.egfs[p], b.egfs.ptr(1, 1, 1, p + 1), 9 * s.n)) {
@@ -297,6 +299,14 @@ TensorFlags g_flags[kMaxStt + 1];
 // Scratch of the ranking of the per-datum misfits, one per thread.
 thread_local std::int32_t t_key[kMaxFs];
 
+// Scratch of QuickMisfit, one per thread: the angles of both planes and the
+// per-datum misfits of one tensor.
+struct QuickRows {
+    float drake[kMaxPlanFs][kMaxFs];
+    float ftm[kMaxFs];
+};
+thread_local QuickRows t_rows;
+
 // Resolves tensor t on the planes of the call and stores the quantities of
 // the mode: touches only the entries of slot t.
 TensorFlags resolve_tensor(const Call& c, int t) {
@@ -331,18 +341,18 @@ void datum_misfits_of(const Call& c, int t) {
                   c.radtodeg);
 }
 
+// Global misfit from the per-datum misfits ftm[0..nfs-1]: the average or
+// the maximum over the nexp best-explained data.
+float global_of(const float* ftm, int nfs, int nexp, bool maximum) {
+    if (nexp == nfs) return maximum ? max0_floats(ftm, nfs) : sum_floats(ftm, nfs) / static_cast<float>(nexp);
+    float sum = 0.0f, kth = 0.0f;
+    smallest_k(ftm, nfs, nexp, sum, kth, t_key);
+    return maximum ? (kth > 0.0f ? kth : 0.0f) : sum / static_cast<float>(nexp);
+}
+
 // Global misfit of tensor t into its misfit column, and its stamp.
 void global_misfit_of(const Call& c, int t) {
-    const float* ftm = fsxsttblk.rfsxstt.ptr(1, t, fsxsttblk.kftm);
-    float g = 0.0f;
-    if (c.nexp == c.nfs) {
-        g = c.maximum ? max0_floats(ftm, c.nfs) : sum_floats(ftm, c.nfs) / static_cast<float>(c.nexp);
-    } else {
-        float sum = 0.0f, kth = 0.0f;
-        smallest_k(ftm, c.nfs, c.nexp, sum, kth, t_key);
-        g = c.maximum ? (kth > 0.0f ? kth : 0.0f) : sum / static_cast<float>(c.nexp);
-    }
-    sttblk1.rstt(t, c.col.ftm) = g;
+    sttblk1.rstt(t, c.col.ftm) = global_of(fsxsttblk.rfsxstt.ptr(1, t, fsxsttblk.kftm), c.nfs, c.nexp, c.maximum);
     stamp_tensor(t, c.m, c.col);
 }
 
@@ -422,6 +432,53 @@ void sttonfs2(int i1, int i2, int mode, const TensorRangeRunner& run) {
         for (int t = i1 + 1; t <= i2; ++t) finish_flags(c, t, g_flags[t]);
     }
     if (c.nexp < c.nfs) ranind(c.nfs, fsxsttblk.rfsxstt.ptr(1, i2, fsxsttblk.kftm), fsblk1.ifs.col(2));
+}
+
+bool QuickMisfit::prepare() {
+    ready_ = false;
+    Columns col;
+    const Fsblk1& fb = fsblk1;
+    const Fsinvblk& ib = fsinvblk;
+    if (check_entry(1, 1, col) != Entry::ok) return false;
+    rake_range_ = ib.iftm2inva == 3 && fb.lfsflag(4);
+    // Boxes that sttonfs2 prints at every call, or before its first tensor.
+    if (ib.iftm2inva == 3 && !rake_range_) return false;
+    if (ib.nbdat2exp > fb.nfs || (ib.iftmg2inva != 1 && ib.iftmg2inva != 2)) return false;
+    refresh_faults(col);
+    nfs_ = fb.nfs;
+    ifp_ = ib.ifp2inva;
+    iftm_ = ib.iftm2inva;
+    two_planes_ = fb.nmultfs >= 2;
+    p1_ = 1;
+    p2_ = fb.nmultfs;
+    if (ifp_ == 1 || ifp_ == 2) p1_ = p2_ = ifp_;
+    nexp_ = std::clamp(ib.nbdat2exp, 1, nfs_);
+    maximum_ = ib.iftmg2inva == 2;
+    radtodeg_ = anglerad.radtodeg;
+    degtorad_ = anglerad.degtorad;
+    period_ = rad(360.0f);
+    ready_ = true;
+    return true;
+}
+
+bool QuickMisfit::global(const float* sg, float r0, float& g) const {
+    if (!ready_) return false;
+    QuickRows& w = t_rows;
+    const TensorAxes ax{{sg[0], sg[1], sg[2]}, {sg[3], sg[4], sg[5]}, 1.0f - r0};
+    for (int p = p1_; p <= p2_; ++p) {
+        PlaneSlots s;
+        s.drake = w.drake[p - 1];
+        if (resolve_plane(misfitcache.fs, p - 1, ax, 1, s, radtodeg_, degtorad_, period_).bad_cosine) return false;
+    }
+    // The angular misfit of a chosen plane is its angle: taken as it is.
+    const float* ftm = w.ftm;
+    if (iftm_ == 1 && (ifp_ == 1 || ifp_ == 2))
+        ftm = w.drake[ifp_ - 1];
+    else
+        datum_misfits(w.ftm, w.drake[0], two_planes_ ? w.drake[1] : w.drake[0], nfs_, ifp_, iftm_,
+                      rake_range_ ? misfitcache.fs.rkrg : nullptr, radtodeg_);
+    g = global_of(ftm, nfs_, nexp_, maximum_);
+    return true;
 }
 
 bool fsxstt_current(int it, int mode) {

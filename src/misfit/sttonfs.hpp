@@ -51,6 +51,34 @@ using TensorRangeRunner = std::function<void(int i1, int i2, const std::function
 // they were; their boxes are then not shown.
 void sttonfs2(int i1, int i2, int mode, const TensorRangeRunner& run);
 
+// Global misfits in mode 1 for a search that draws many tensors and keeps
+// the best: the values sttonfs2 would store in the misfit column, computed
+// in scratch rows of the calling thread, so that any number of threads may
+// evaluate at once.  The result table, its stamps, the rank list and the
+// tensor set are left as they are.
+class QuickMisfit {
+  public:
+    // Set up from the stored inversion parameters and the loaded fault data,
+    // on one thread (the fault data are compared with what the last
+    // evaluation read, as sttonfs2 does).  False, and no evaluation, when a
+    // call of sttonfs2 would print something whatever its tensors: an entry
+    // refused, data error type 3 without rake ranges, a number of data to
+    // explain or a global error switch that it would reset.
+    bool prepare();
+    // Global misfit (degrees) of the tensor of stress frame sg (9 floats: S1,
+    // S2, S3 column by column) and r0, as sttonfs2 would store it.  False
+    // (g not set) when sttonfs2 would report the tensor (a cosine beyond its
+    // limit), or when not prepared.  The fault data and parameters must stay
+    // as they were at prepare.
+    bool global(const float* sg, float r0, float& g) const;
+
+  private:
+    bool ready_ = false;
+    int nfs_ = 0, ifp_ = 1, iftm_ = 1, p1_ = 1, p2_ = 1, nexp_ = 1;
+    bool two_planes_ = false, rake_range_ = false, maximum_ = false;
+    float radtodeg_ = 0.0f, degtorad_ = 0.0f, period_ = 0.0f;
+};
+
 // True when the entries of tensor slot it that an evaluation in mode writes
 // come from an evaluation of the fault data, the stress frame and r0 of that
 // slot, and the plane choice and data error type that are in force now: a

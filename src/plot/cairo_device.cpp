@@ -3,6 +3,10 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -75,11 +79,20 @@ class StampCache {
     static constexpr double kStampPx = 96.0;
     static constexpr std::size_t kMaxStamps = 64;
     static constexpr double kQuantum = 8.0;  // offsets compared in eighths of a pixel
+    static constexpr int kGap = 16;          // uncovered pixels that end a run of a stamp's row
+    // A stamp's pixels, row by row: in each row the runs from a covered
+    // pixel to the last covered one before a gap of kGap uncovered pixels
+    // (the uncovered ones inside a run are 0, which blends to no change), so
+    // that a row is blended a few contiguous stretches at a time.
+    struct Run {
+        int dy = 0, dx = 0, n = 0;  // row and first pixel relative to the first point; pixels
+        std::size_t at = 0;         // first colour in argb
+    };
     struct Stamp {
         std::vector<int> key;
-        int ox = 0, oy = 0;               // the first point's pixel in the stamp
-        std::vector<int> dx, dy;          // covered pixels, relative to the first point
-        std::vector<std::uint32_t> argb;  // their premultiplied colours
+        int ox = 0, oy = 0;  // the first point's pixel in the stamp
+        std::vector<Run> runs;
+        std::vector<std::uint32_t> argb;  // premultiplied colours of the runs' pixels
         std::uint64_t used = 0;
     };
     Stamp* find(const std::vector<int>& key);
@@ -137,16 +150,69 @@ StampCache::Stamp StampCache::make(const std::vector<LayerPt>& path, const Look&
     const int stride = cairo_image_surface_get_stride(img);
     for (int j = 0; data && j < h; ++j) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + j * stride);
-        for (int i = 0; i < w; ++i)
-            if (row[i] != 0) {
-                st.dx.push_back(i - st.ox);
-                st.dy.push_back(j - st.oy);
-                st.argb.push_back(row[i]);
+        int i = 0;
+        for (;;) {
+            while (i < w && row[i] == 0) ++i;
+            if (i == w) break;
+            // A run goes on over gaps of fewer than kGap uncovered pixels.
+            int last = i, k = i;
+            while (k < w && k - last <= kGap) {
+                if (row[k] != 0) last = k;
+                ++k;
             }
+            st.runs.push_back({j - st.oy, i - st.ox, last - i + 1, st.argb.size()});
+            st.argb.insert(st.argb.end(), row + i, row + last + 1);
+            i = last + 1;
+        }
     }
     cairo_surface_destroy(img);
     return st;
 }
+
+// Porter-Duff OVER of src[0..n-1] on dst[0..n-1], premultiplied ARGB,
+// two channels at a time: d * ia / 255 rounded as (x + 128 + (x + 128) /
+// 256) / 256 (Blinn 1995); a premultiplied sum never exceeds 255 in a
+// channel.  A source pixel 0 leaves its destination as it was.  Integer
+// arithmetic: the vector form below gives the same pixels.
+void blend_over(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n) {
+    for (int k = 0; k < n; ++k) {
+        const std::uint32_t s = src[k];
+        const std::uint32_t ia = 255u - (s >> 24);
+        const std::uint32_t d = dst[k];
+        std::uint32_t rb = (d & 0x00ff00ffu) * ia + 0x00800080u;
+        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        std::uint32_t ag = ((d >> 8) & 0x00ff00ffu) * ia + 0x00800080u;
+        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+        dst[k] = s + rb + ag;
+    }
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same sixteen pixels at a time, the last ones under a mask.
+using U32x16 = std::uint32_t __attribute__((vector_size(64)));
+__attribute__((target("avx512f"))) void blend_over_16(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    for (int k = 0; k < n; k += 16) {
+        const int left = n - k;
+        const auto mask = static_cast<__mmask16>(left >= 16 ? 0xffffu : (1u << left) - 1u);
+        const auto s = reinterpret_cast<U32x16>(_mm512_maskz_loadu_epi32(mask, src + k));
+        const auto d = reinterpret_cast<U32x16>(_mm512_maskz_loadu_epi32(mask, dst + k));
+        const U32x16 ia = 255u - (s >> 24);
+        U32x16 rb = (d & 0x00ff00ffu) * ia + 0x00800080u;
+        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        U32x16 ag = ((d >> 8) & 0x00ff00ffu) * ia + 0x00800080u;
+        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+        _mm512_mask_storeu_epi32(dst + k, mask, reinterpret_cast<__m512i>(s + rb + ag));
+    }
+}
+using Blend = void (*)(std::uint32_t*, const std::uint32_t*, int);
+Blend pick_blend() {
+    __builtin_cpu_init();  // this runs among the constructors
+    return __builtin_cpu_supports("avx512f") ? blend_over_16 : blend_over;
+}
+const Blend blend_runs = pick_blend();
+#else
+void (*const blend_runs)(std::uint32_t*, const std::uint32_t*, int) = blend_over;
+#endif
 
 bool StampCache::draw(const std::vector<LayerPt>& path, const Look& look, cairo_surface_t* img, bool& flushed) {
     if (path.empty() || path.size() > kStampPts) return false;
@@ -185,26 +251,23 @@ bool StampCache::draw(const std::vector<LayerPt>& path, const Look& look, cairo_
     const int stride = cairo_image_surface_get_stride(img);
     const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
     const int px = static_cast<int>(std::lround(f.x * kPngScale)), py = static_cast<int>(std::lround(f.y * kPngScale));
-    const std::size_t n = st->argb.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const int x = px + st->dx[k], y = py + st->dy[k];
-        if (x < 0 || y < 0 || x >= w || y >= h) continue;
-        auto* d = reinterpret_cast<std::uint32_t*>(data + y * stride) + x;
-        const std::uint32_t src = st->argb[k];
-        const std::uint32_t ia = 255u - (src >> 24);
-        if (ia == 0) {
-            *d = src;
-            continue;
-        }
-        // Porter-Duff OVER on premultiplied channels, two channels at a time:
-        // d * ia / 255 rounded (x + 128 + (x + 128) / 256) / 256 (Blinn 1995);
-        // a premultiplied sum never exceeds 255 in a channel.
-        const std::uint32_t dst = *d;
-        std::uint32_t rb = (dst & 0x00ff00ffu) * ia + 0x00800080u;
-        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-        std::uint32_t ag = ((dst >> 8) & 0x00ff00ffu) * ia + 0x00800080u;
-        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-        *d = src + rb + ag;
+    // The rows of the layer that the stamp covers are far apart in memory:
+    // ask for all of them before blending, so that they arrive together.
+    for (const Run& r : st->runs) {
+        const int y = py + r.dy, x = px + r.dx;
+        if (y < 0 || y >= h || x + r.n <= 0 || x >= w) continue;
+        const unsigned char* row = data + y * stride;
+        __builtin_prefetch(row + 4 * std::max(x, 0), 1);
+        __builtin_prefetch(row + 4 * (std::min(x + r.n, w) - 1), 1);
+    }
+    for (const Run& r : st->runs) {
+        const int y = py + r.dy;
+        if (y < 0 || y >= h) continue;
+        const int x0 = std::max(px + r.dx, 0), x1 = std::min(px + r.dx + r.n, w);
+        if (x0 >= x1) continue;
+        auto* d = reinterpret_cast<std::uint32_t*>(data + y * stride) + x0;
+        const std::uint32_t* src = st->argb.data() + r.at + (x0 - px - r.dx);
+        blend_runs(d, src, x1 - x0);
     }
     return true;
 }

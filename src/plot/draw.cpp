@@ -220,14 +220,18 @@ void cmpolygon(const float* x, const float* y, int n) {
 }
 
 void cmerase(float x1, float y1, float x2, float y2) {
-    endpath();
-    Device* d = view.device;
-    if (!d) return;
     const float xc[4] = {x1, x2, x2, x1}, yc[4] = {y1, y1, y2, y2};
     float xd[4], yd[4];
     cm2de(xd, yd, xc, yc, 4);
+    deerase(xd, yd, 4);
+}
+
+void deerase(const float* x, const float* y, int n) {
+    endpath();
+    Device* d = view.device;
+    if (!d || n < 1) return;
     d->set_fill_rgb(1.0f, 1.0f, 1.0f);
-    path(*d, xd, yd, 4);
+    path(*d, x, y, n);
     d->close_path();
     d->fill();
     // A black-and-white plot never sets the device's colours: give back its black.

@@ -23,6 +23,10 @@ namespace vok {
 // ---- device pixels ---------------------------------------------------------
 // Strokes the pending pen path, if any.
 void endpath();
+// Paints the polygon through points 1..n in the page's white whatever the
+// colour settings, covering what was drawn there; the plot core's colours
+// stay as they were (n < 1: nothing).
+void deerase(const float* x, const float* y, int n);
 // Open polyline through points 1..n, stroked at once (n = 1: a path of zero
 // length at the point; n < 1: nothing).
 void deline(const float* x, const float* y, int n);
@@ -55,8 +59,8 @@ void cmline(const float* x, const float* y, int n);
 void uspolygon(const float* x, const float* y, int n);
 void cmpolygon(const float* x, const float* y, int n);
 // Paints the rectangle between the corners (x1, y1) and (x2, y2), in cm, in
-// the page's white whatever the colour settings, covering what was drawn
-// there; the plot core's colours stay as they were.
+// the page's white as deerase does: the path runs from (x1, y1) through
+// (x2, y1) and (x2, y2) to (x1, y2).
 void cmerase(float x1, float y1, float x2, float y2);
 // One text at an anchor point.
 void ustext2(float x, float y, std::string_view text);

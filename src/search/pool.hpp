@@ -6,6 +6,10 @@
 // Callers give every thread its own scratch and write to disjoint places
 // per index, so that what a loop computes does not depend on how many
 // threads share it nor on which thread takes which index.
+//
+// Workers with nothing to do sleep on a condition variable: they neither
+// watch nor yield, so an idle pool costs no processor time while the caller
+// works alone (draws a page, prints).
 #pragma once
 
 #include <atomic>
@@ -22,6 +26,7 @@ class WorkerPool {
     // A pool of nthreads threads in all, the calling thread included
     // (nthreads - 1 workers are started; fewer than 1 counts as 1).
     explicit WorkerPool(int nthreads);
+    // Finishes a loop in progress, then ends the workers.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -30,12 +35,26 @@ class WorkerPool {
 
     // Calls body(a, b) on consecutive pieces a..b of i1..i2 of at most grain
     // indices (grain < 1 counts as 1), on the calling thread and the
-    // workers, and returns when every piece has been done.  Nothing when
-    // i1 > i2.  When stop is given and returns true, the pieces not yet
-    // begun are skipped.  body and stop must not throw; the pool runs one
-    // loop at a time (the calling thread waits for its end).
+    // workers, and returns when every piece has been done: start, then
+    // finish.  Nothing when i1 > i2.  When stop is given and returns true,
+    // the pieces not yet begun are skipped.  body and stop must not throw.
     void run(int i1, int i2, int grain, const std::function<void(int, int)>& body,
              const std::function<bool()>& stop = {});
+
+    // Hands the pieces of a loop to the workers and returns at once, so that
+    // the calling thread may do other work meanwhile; finish takes the
+    // pieces left and waits for the rest.  A loop still in progress is
+    // finished first (one loop at a time).  body and stop are copied; what
+    // they refer to is used until finish returns.  With no workers nothing
+    // runs before finish.
+    void start(int i1, int i2, int grain, const std::function<void(int, int)>& body,
+               const std::function<bool()>& stop = {});
+    // Takes the pieces of the started loop that no worker has begun, then
+    // sleeps until the workers are done with theirs.  Nothing when no loop
+    // is in progress.
+    void finish();
+    // A loop was started and is not finished yet.
+    bool in_progress() const { return started_; }
 
   private:
     void work();
@@ -44,16 +63,16 @@ class WorkerPool {
     int nthreads_;
     std::vector<std::thread> workers_;
     std::mutex mu_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    // The loop in progress (guarded by mu_ while set up and waited for).
+    std::condition_variable wake_;  // workers: a loop was posted (or the pool ends)
+    std::condition_variable done_;  // caller: the last worker at work left the loop
+    // The loop in progress; set up under mu_ before the workers are woken.
     unsigned long generation_ = 0;
-    std::atomic<unsigned long> posted_{0};  // generation_, for the workers' watch without the lock
-    std::atomic<int> busy_{0};              // workers at work on the current loop
-    bool open_ = false;                     // the current loop still has pieces to hand out
+    int busy_ = 0;       // workers at work on the current loop (under mu_)
+    bool open_ = false;  // the current loop still admits workers (under mu_)
     bool quit_ = false;
-    const std::function<void(int, int)>* body_ = nullptr;
-    const std::function<bool()>* stop_ = nullptr;
+    bool started_ = false;                // the caller's view: a loop awaits finish()
+    std::function<void(int, int)> body_;  // the current loop's (under mu_ while set)
+    std::function<bool()> stop_;
     int first_ = 0, last_ = -1, grain_ = 1;
     std::atomic<int> next_{0};
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,17 +16,15 @@
 #include "console/units.hpp"
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
-#include "math/angles.hpp"
 #include "math/random.hpp"
 #include "misfit/fsinv.hpp"
 #include "plot/plotmenu.hpp"
+#include "search/batches.hpp"
 #include "search/blocks.hpp"
 #include "search/evaluate.hpp"
-#include "search/interrupt.hpp"
 #include "search/searchplot.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttframes.hpp"
-#include "tensors/sttsort.hpp"
 #include "tensors/sttstatus.hpp"
 #include "tensors/stttype.hpp"
 
@@ -37,10 +34,9 @@ namespace {
 
 constexpr RoutineId kSttransearch{"sttransearc", "26.5", "14-05-2009"};
 constexpr std::string_view kDashes30 = "------------------------------";
-constexpr int kSlots = kMaxStt;        // tensor slots a batch may use
-constexpr int kMaxTry = 1000000000;    // largest number of tensors to draw
-constexpr int kTensorType = 200;       // type of the new set: Si(Euler)+r0
-constexpr int kExitInterrupted = 130;  // exit status after a second Ctrl-C (128 + SIGINT)
+constexpr int kSlots = kMaxStt;      // tensor slots a batch may use
+constexpr int kMaxTry = 1000000000;  // largest number of tensors to draw
+constexpr int kTensorType = 200;     // type of the new set: Si(Euler)+r0
 // Bound of the menu loop: far more answers than a session gives (the end
 // of the input ends the run before).
 constexpr int kMaxPasses = 1000000;
@@ -99,60 +95,6 @@ bool run_allowed() {
 }
 
 // ---- the run -------------------------------------------------------------------
-
-// Slots of batch itir of ntir, nt1 tensors drawn before it.
-void batch_slots(int itir, int ntir, int nt1, int& it1, int& it2) {
-    const Ransearch& s = ransearch;
-    if (ntir == 1) {
-        it1 = 1;
-        it2 = s.ntry;
-    } else if (itir == 1) {
-        it1 = 1;
-        it2 = kSlots;
-    } else if (itir == ntir) {
-        it1 = s.nsave + 1;
-        it2 = s.nsave + s.ntry - nt1;
-    } else {
-        it1 = s.nsave + 1;
-        it2 = kSlots;
-    }
-}
-
-// The histogram values of slots it1..it2, redrawn whenever the count of
-// tensors drawn nt1 reaches a multiple of the redraw step.
-void add_values(const TensorCols& c, int it1, int it2, bool draw, int& nt1) {
-    SearchPlot& plot = search_plot();
-    const Ransearch& s = ransearch;
-    const bool redraw = draw && s.nhstep > 0;
-    const float* r0 = sttblk1.rstt.col(c.r0);
-    const float* ftm = sttblk1.rstt.col(c.ftm);
-    int t = it1;
-    while (t <= it2) {
-        int n = it2 - t + 1;
-        if (redraw) n = std::min(n, s.nhstep - nt1 % s.nhstep);
-        plot.search_values(r0 + (t - 1), ftm + (t - 1), n);
-        nt1 += n;
-        t += n;
-        if (redraw && nt1 % s.nhstep == 0) plot.search_histograms();
-    }
-}
-
-// False when ranking slots 1..it2 would leave slots 1..nsave as they are:
-// a batch above the kept tensors (it1 > nsave), which hold the best so far
-// in increasing misfit, none of whose new tensors has a misfit below the
-// worst kept one (a tie ranks after the kept tensor, which has the lower
-// slot; a misfit that is not a number ranks last).  Late in a long search
-// most batches find nothing better, and their ranking is skipped.
-bool batch_improves(const TensorCols& c, int it1, int it2) {
-    const int nsave = ransearch.nsave;
-    if (it1 <= nsave) return true;
-    const float* ftm = sttblk1.rstt.col(c.ftm);
-    const float worst = ftm[nsave - 1];
-    if (std::isnan(worst)) return true;
-    for (int t = it1; t <= it2; ++t)
-        if (ftm[t - 1] < worst) return true;
-    return false;
-}
 
 // Labels, ids, title, file name and count of the kept tensors.
 void name_new_set(const TensorCols& c) {
@@ -251,13 +193,9 @@ void ask_plot_during_drawing() {
 
 void sttrand3(float* th, float* ph, float* ps, float* r0, int nmax, int i1, int i2) {
     const int a = std::max(i1, 1), b = std::min(i2, nmax);
-    const Anglerad& r = anglerad;
     for (int i = a; i <= b; ++i) {
-        const float u1 = rand(0), u2 = rand(0), u3 = rand(0), u4 = rand(0);
-        th[i - 1] = r.pi2pr * u1;
-        ph[i - 1] = acos_c(1.0f - u2);
-        ps[i - 1] = r.pir * u3 - r.pi2r;
-        r0[i - 1] = u4;
+        const float u[4] = {rand(0), rand(0), rand(0), rand(0)};
+        tensor_from_uniforms(u, th[i - 1], ph[i - 1], ps[i - 1], r0[i - 1]);
     }
 }
 
@@ -285,7 +223,6 @@ SearchOutcome search_run() {
     plot.search_start(start);
 
     const int ntir = s.ntry <= kSlots ? 1 : (s.ntry - s.nsave + (kSlots - s.nsave) - 1) / (kSlots - s.nsave);
-    int nt1 = 0;
     submenuhead(kSttransearch);
     {
         float pc = 0.0f;
@@ -295,45 +232,25 @@ SearchOutcome search_run() {
     put(iocom.lunout, Ln().a("Starting drawing loop ntir =").i(ntir, 6));
     put(iocom.lunout, Ln().a(fmt_a("itir", 6)).a(fmt_a("nt1", 6)).a(fmt_a("it1", 6)).a(fmt_a("it2", 6)));
 
-    Sttblk1& b = sttblk1;
-    float* th = b.rstt.col(c.theta);
-    float* ph = b.rstt.col(c.phi);
-    float* ps = b.rstt.col(c.psi);
-    float* r0 = b.rstt.col(c.r0);
-    InterruptWatch watch;
-    const auto stop_program = [&] {
-        if (watch.count() < 2) return;
-        say("INTERRUPTED");
-        say("===> STOPPING EXECUTION");
-        stop_run(kExitInterrupted, false);
-    };
-    const std::function<bool()> cut_short = [&watch] { return watch.count() >= 2; };
-
-    for (int itir = 1; itir <= ntir; ++itir) {
-        PauseOnce pause_once;  // the boxes of a batch pause once
-        int it1 = 0, it2 = 0;
-        batch_slots(itir, ntir, nt1, it1, it2);
-        put(iocom.lunout, Ln().i(itir, 6).i(nt1, 6).i(it1, 6).i(it2, 6));
-        sttrand3(th, ph, ps, r0, kSlots, it1, it2);
-        build_frames(it1, it2);
-        evaluate_misfits(it1, it2, cut_short);
-        stop_program();
-        if (draw) {
-            sg2ap2(it1, it2);
-            plot.search_axes(it1, it2);
-        }
-        add_values(c, it1, it2, draw, nt1);
-        if (batch_improves(c, it1, it2)) sttsort(s.nsave, it2);
-        plot.search_batch_end();
-        unit_flush(iocom.lunout);
-        stop_program();
-        if (watch.count() >= 1 && itir < ntir) {
-            say("INTERRUPTED");
-            out.interrupted = true;
-            break;
-        }
+    BatchPlan plan;
+    plan.ntry = s.ntry;
+    plan.nsave = s.nsave;
+    plan.ntir = ntir;
+    plan.draw = draw;
+    plan.theta = c.theta;
+    plan.phi = c.phi;
+    plan.psi = c.psi;
+    plan.r0 = c.r0;
+    plan.ftm = c.ftm;
+    BatchOutcome done;
+    try {
+        done = run_batches(plan);
+    } catch (...) {
+        plot.search_abandoned();
+        throw;
     }
-    out.tried = nt1;
+    out.tried = done.tried;
+    out.interrupted = done.interrupted;
 
     if (draw)
         plot.search_histograms();
@@ -341,7 +258,7 @@ SearchOutcome search_run() {
         sg2ap2(1, s.nsave);
     plot.search_finish(draw);
     name_new_set(c);
-    summary(nt1);
+    summary(out.tried);
     return out;
 }
 

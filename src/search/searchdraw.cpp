@@ -16,7 +16,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "axes/box.hpp"
 #include "axes/catalogue.hpp"
@@ -33,7 +38,9 @@
 #include "math/angles.hpp"
 #include "misfit/fsinv.hpp"
 #include "plot/attributes.hpp"
+#include "plot/blocks.hpp"
 #include "plot/captions.hpp"
+#include "plot/device.hpp"
 #include "plot/draw.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/symbols.hpp"
@@ -133,15 +140,249 @@ CmBox subplot_box() {
     return b;
 }
 
-// Erases the inside of the current subplot's box, a line width clear of the
-// frame's sides: the histogram drawn there before goes, the frame stays.
-void erase_inside() {
+// The inside of the current subplot's box, a line width clear of the
+// frame's sides, in cm: where a histogram redraw erases the one before (the
+// frame stays).  False when the box is too small to have one.
+struct CmRect {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+bool inside_rect(CmRect& r) {
     float lw = 0.0f;
     slinewidth(lw, 3);
     const CmBox b = subplot_box();
     const float m = std::max(lw, 0.0f) + 0.01f;
-    if (b.w <= 2 * m || b.h <= 2 * m) return;
-    cmerase(b.x + m, b.y + m, b.x + b.w - m, b.y + b.h - m);
+    if (b.w <= 2 * m || b.h <= 2 * m) return false;
+    r = {b.x + m, b.y + m, b.x + b.w - m, b.y + b.h - m};
+    return true;
+}
+
+// ---- redraws that the next erase hides ------------------------------------------
+//
+// The page is a file: a histogram redraw that the next redraw erases only
+// shows where that erase does not reach.  So each redraw is held back until
+// the next one (or the end of the run): then what the next erase covers
+// goes, and the rest reaches the page as it would have, call for call.
+//
+// An erase covers the pixels inside its rectangle fully and those its sides
+// cross in part.  Of a held-back erase only the strips along its sides are
+// drawn (each a rectangle with the erase's own side, its inner side on whole
+// device units, so that a pixel cut by the erase's side is painted once, as
+// the whole erase would paint it).  Of a held-back outline only the segments
+// that come within a line width and a device unit of that side are drawn,
+// the runs of segments between them replaced by two segments along the axes
+// (both ends of such a run lie well inside, hence the corner between them
+// too), so that the outline keeps its sides along the axes.
+// The pixels inside are painted white by the last erase, drawn whole, before
+// the last outline: the page keeps the same pixels.  An outline drawn as
+// more than one path or with fills is held back and drawn whole.
+
+// One call of the page device, kept to be made again.
+struct DeviceCall {
+    enum Kind { move, line, close_path, stroke, fill, stroke_rgb, fill_rgb, line_width, font, text, antialias, raster };
+    explicit DeviceCall(Kind k, float a_ = 0.0f, float b_ = 0.0f, float c_ = 0.0f, std::string s_ = {})
+        : kind(k), a(a_), b(b_), c(c_), s(std::move(s_)) {}
+    Kind kind;
+    float a, b, c;
+    std::string s;
+};
+
+// A page device that keeps the calls made to it.
+class KeepingDevice final : public Device {
+  public:
+    std::vector<DeviceCall> calls;
+    bool open(const std::string&, float, float) override { return true; }
+    void begin_page() override {}
+    bool end_page() override { return true; }
+    bool close() override { return true; }
+    void move(float x, float y) override { calls.emplace_back(DeviceCall::move, x, y); }
+    void line(float x, float y) override { calls.emplace_back(DeviceCall::line, x, y); }
+    void close_path() override { calls.emplace_back(DeviceCall::close_path); }
+    void stroke() override { calls.emplace_back(DeviceCall::stroke); }
+    void fill() override { calls.emplace_back(DeviceCall::fill); }
+    void set_stroke_rgb(float r, float g, float b) override { calls.emplace_back(DeviceCall::stroke_rgb, r, g, b); }
+    void set_fill_rgb(float r, float g, float b) override { calls.emplace_back(DeviceCall::fill_rgb, r, g, b); }
+    void set_line_width(float w) override { calls.emplace_back(DeviceCall::line_width, w); }
+    void set_font(std::string_view name, float size) override {
+        calls.emplace_back(DeviceCall::font, size, 0, 0, std::string(name));
+    }
+    void text(float x, float y, float angle_deg, std::string_view t) override {
+        calls.emplace_back(DeviceCall::text, x, y, angle_deg, std::string(t));
+    }
+    void set_antialias(bool on) override { calls.emplace_back(DeviceCall::antialias, on ? 1.0f : 0.0f); }
+    void set_raster_layer(bool on) override { calls.emplace_back(DeviceCall::raster, on ? 1.0f : 0.0f); }
+};
+
+void make(Device& d, const DeviceCall& c) {
+    switch (c.kind) {
+        case DeviceCall::move:
+            d.move(c.a, c.b);
+            break;
+        case DeviceCall::line:
+            d.line(c.a, c.b);
+            break;
+        case DeviceCall::close_path:
+            d.close_path();
+            break;
+        case DeviceCall::stroke:
+            d.stroke();
+            break;
+        case DeviceCall::fill:
+            d.fill();
+            break;
+        case DeviceCall::stroke_rgb:
+            d.set_stroke_rgb(c.a, c.b, c.c);
+            break;
+        case DeviceCall::fill_rgb:
+            d.set_fill_rgb(c.a, c.b, c.c);
+            break;
+        case DeviceCall::line_width:
+            d.set_line_width(c.a);
+            break;
+        case DeviceCall::font:
+            d.set_font(c.s, c.a);
+            break;
+        case DeviceCall::text:
+            d.text(c.a, c.b, c.c, c.s);
+            break;
+        case DeviceCall::antialias:
+            d.set_antialias(c.a != 0.0f);
+            break;
+        case DeviceCall::raster:
+            d.set_raster_layer(c.a != 0.0f);
+            break;
+    }
+}
+
+// A device rectangle [x1, x2] x [y1, y2].
+struct DeRect {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The erase of rect r (cm, current subplot) as cmerase draws it: its device
+// corners, in the order of its path.  False when they do not make a
+// rectangle with sides along the device axes (a turned page).
+bool erase_corners(const CmRect& r, float (&xd)[4], float (&yd)[4], DeRect& de) {
+    const float xc[4] = {r.x1, r.x2, r.x2, r.x1}, yc[4] = {r.y1, r.y1, r.y2, r.y2};
+    cm2de(xd, yd, xc, yc, 4);
+    de = {std::min(xd[0], xd[1]), std::min(yd[0], yd[2]), std::max(xd[0], xd[1]), std::max(yd[0], yd[2])};
+    return xd[0] == xd[3] && xd[1] == xd[2] && yd[0] == yd[1] && yd[2] == yd[3] && de.x1 < de.x2 && de.y1 < de.y2;
+}
+
+// A redraw held back: its erase (when it had one) and its device calls.
+struct HeldRedraw {
+    bool held = false;
+    bool erase = false;
+    CmRect rect;
+    float lw = 1.0f;  // device line width of the outline
+    std::vector<DeviceCall> calls;
+};
+
+// The held redraw whole, as it was to be drawn.
+void draw_whole(const HeldRedraw& h) {
+    if (h.erase) cmerase(h.rect.x1, h.rect.y1, h.rect.x2, h.rect.y2);
+    endpath();
+    if (Device* d = plot_device())
+        for (const DeviceCall& c : h.calls) make(*d, c);
+}
+
+// The sides of held erase h that erase next (the same rectangle) leaves in
+// part: four strips, each with one side of the erase and inner sides on
+// whole device units at least one unit inside.  False (nothing drawn) when
+// the erase is too small for them.
+bool draw_sides(const HeldRedraw& h) {
+    float xd[4], yd[4];
+    DeRect e;
+    if (!erase_corners(h.rect, xd, yd, e)) return false;
+    const float a = std::ceil(e.x1 + 1.0f), b = std::floor(e.x2 - 1.0f);
+    const float c = std::ceil(e.y1 + 1.0f), d = std::floor(e.y2 - 1.0f);
+    if (!(a < b && c < d)) return false;
+    // Each strip's path in the order of the erase's: (x1, y1), (x2, y1), (x2, y2), (x1, y2).
+    auto strip = [](float x1, float y1, float x2, float y2) {
+        const float x[4] = {x1, x2, x2, x1}, y[4] = {y1, y1, y2, y2};
+        deerase(x, y, 4);
+    };
+    strip(xd[0], yd[0], a, yd[2]);
+    strip(b, yd[0], xd[1], yd[2]);
+    strip(a, yd[0], b, c);
+    strip(a, d, b, yd[2]);
+    return true;
+}
+
+// True when erase e (device units) hides the held redraw h whole: its own
+// erase a device unit inside e, every point of its paths a line width and a
+// device unit inside, and no text.
+bool hidden_by(const HeldRedraw& h, const DeRect& e) {
+    if (h.erase) {
+        float xd[4], yd[4];
+        DeRect r;
+        if (!erase_corners(h.rect, xd, yd, r)) return false;
+        if (!(r.x1 > e.x1 + 1.0f && r.x2 < e.x2 - 1.0f && r.y1 > e.y1 + 1.0f && r.y2 < e.y2 - 1.0f)) return false;
+    }
+    const float m = 0.5f * h.lw + 1.0f;
+    for (const DeviceCall& c : h.calls) {
+        if (c.kind == DeviceCall::text) return false;
+        if (c.kind != DeviceCall::move && c.kind != DeviceCall::line) continue;
+        if (!(c.a > e.x1 + m && c.a < e.x2 - m && c.b > e.y1 + m && c.b < e.y2 - m)) return false;
+    }
+    return true;
+}
+
+// True when the held redraw h is colour settings, then one polyline
+// stroked; its first call after the colours in first.
+bool outline_of(const HeldRedraw& h, std::size_t* first = nullptr) {
+    std::size_t i = 0;
+    const std::size_t n = h.calls.size();
+    while (i < n && (h.calls[i].kind == DeviceCall::stroke_rgb || h.calls[i].kind == DeviceCall::fill_rgb)) ++i;
+    if (first) *first = i;
+    if (i == n || h.calls[i].kind != DeviceCall::move) return false;
+    for (++i; i < n && h.calls[i].kind == DeviceCall::line; ++i) {
+    }
+    return i + 1 == n && h.calls[i].kind == DeviceCall::stroke;
+}
+
+// What of the held outline h (outline_of) erase e (device units) does not hide.
+void draw_outside(const HeldRedraw& h, const DeRect& e) {
+    std::size_t first = 0;
+    if (!outline_of(h, &first)) return;
+    std::vector<float> x, y;
+    for (std::size_t i = first; i + 1 < h.calls.size(); ++i) {
+        x.push_back(h.calls[i].a);
+        y.push_back(h.calls[i].b);
+    }
+    // Points well inside: a segment between two of them, with its line width
+    // and a device unit about it, lies inside the erase.
+    const float m = 0.5f * h.lw + 1.0f;
+    auto inside = [&](std::size_t k) {
+        return x[k] > e.x1 + m && x[k] < e.x2 - m && y[k] > e.y1 + m && y[k] < e.y2 - m;
+    };
+    std::vector<float> ox, oy;
+    std::size_t last = 0;
+    bool any = false;
+    for (std::size_t k = 0; k + 1 < x.size(); ++k) {
+        if (inside(k) && inside(k + 1)) continue;
+        if (any && last != k && ox.back() != x[k] && oy.back() != y[k]) {
+            // Across the hidden run along the axes, as the outline goes: a
+            // corner of the box of its two ends, inside with them.
+            ox.push_back(x[k]);
+            oy.push_back(oy.back());
+        }
+        if (!any || last != k) {
+            ox.push_back(x[k]);
+            oy.push_back(y[k]);
+        }
+        ox.push_back(x[k + 1]);
+        oy.push_back(y[k + 1]);
+        last = k + 1;
+        any = true;
+    }
+    endpath();
+    Device* d = plot_device();
+    if (!d) return;
+    for (std::size_t i = 0; i < first; ++i) make(*d, h.calls[i]);
+    if (ox.empty()) return;
+    d->move(ox[0], oy[0]);
+    for (std::size_t k = 1; k < ox.size(); ++k) d->line(ox[k], oy[k]);
+    d->stroke();
 }
 
 // Erases what a new y range ynew changes in the x-y frame of histogram nb
@@ -150,7 +391,7 @@ void erase_inside() {
 // 0.6 h from the side) and, when the numbers change width, the two y titles,
 // which start h beyond the widest number, at mid-height, at most 2 cm wide.
 // The x numbers and title stay: a new y range does not move them.
-void erase_frame(int nb, float ynew) {
+void erase_frame(int nb, float ynew, const std::function<void(const CmRect&)>& before) {
     const Blkhst8& t = blkhst8;
     float th = 0.0f;
     stextsize(th, 3);
@@ -171,7 +412,9 @@ void erase_frame(int nb, float ynew) {
     const float wold = widest(t.ymaxhst0(nb));
     const float numbers = 0.6f * th + wold + 0.05f;
     const CmBox b = subplot_box();
-    cmerase(b.x - numbers, b.y - 0.5f * th, b.x + b.w + numbers, b.y + b.h + 0.5f * th);
+    const CmRect all{b.x - numbers, b.y - 0.5f * th, b.x + b.w + numbers, b.y + b.h + 0.5f * th};
+    before(all);
+    cmerase(all.x1, all.y1, all.x2, all.y2);
     const std::string_view title = textlen_view(t.labelhst0(8, nb).view());
     if (title.empty() || widest(ynew) == wold) return;
     const float o = th + wold;
@@ -194,8 +437,12 @@ class DrawingSearchPlot final : public SearchPlot {
     void search_start(const SearchStart& s) override;
     void search_axes(int it1, int it2) override;
     void search_values(const float* r0, const float* ftm, int n) override;
+    bool search_bins(HstBins& r0, HstBins& ftm) override;
+    void search_binned_values(const float* r0, const float* ftm, const std::uint8_t* r0_bins,
+                              const std::uint8_t* ftm_bins, int n) override;
     void search_histograms() override;
     void search_batch_end() override;
+    void search_abandoned() override;
     void search_finish(bool draw) override;
 
     void optim_enter() override;
@@ -208,6 +455,10 @@ class DrawingSearchPlot final : public SearchPlot {
   private:
     void note_text();
     void live_histogram(int k, bool last);
+    void hold_values(int k, int nb, const CmRect* erase);
+    void settle(int k, const CmRect* erase);
+    void settle_frame(int k, const CmRect& all);
+    void draw_held(int k);
     void axes_of(int k, int it1, int n, const int* label);
 
     // Random search: histogram styles and y-range methods noted on entry
@@ -220,6 +471,8 @@ class DrawingSearchPlot final : public SearchPlot {
     // fitted to its counts during the run (r0, misfit).
     int ntry_ = 0, tried_ = 0;
     bool refit_[2] = {false, false};
+    // The last redraw of each histogram, held back until the next.
+    HeldRedraw held_[2];
     // Optimisation: text height and line colour noted when the plot was taken over.
     float txtsize0_ = 0.5f;
     int icolor0_ = 1;
@@ -266,6 +519,7 @@ void DrawingSearchPlot::search_start(const SearchStart& s) {
     ntry_ = s.ntry;
     tried_ = 0;
     refit_[0] = refit_[1] = false;
+    held_[0] = held_[1] = HeldRedraw{};
     if (!s.draw) return;
     srepstereo0(7);
     for (int k = 1; k <= 3; ++k) {
@@ -315,6 +569,17 @@ void DrawingSearchPlot::search_values(const float* r0, const float* ftm, int n) 
     tried_ += std::max(n, 0);
 }
 
+bool DrawingSearchPlot::search_bins(HstBins& r0, HstBins& ftm) {
+    return r0.set(vokhisblk.ihstr0) && ftm.set(vokhisblk.ihstavm);
+}
+
+void DrawingSearchPlot::search_binned_values(const float* r0, const float* ftm, const std::uint8_t* r0_bins,
+                                             const std::uint8_t* ftm_bins, int n) {
+    hstadd_binned(r0, r0_bins, n, vokhisblk.ihstr0);
+    hstadd_binned(ftm, ftm_bins, n, vokhisblk.ihstavm);
+    tried_ += std::max(n, 0);
+}
+
 // Redraws live histogram k (0: r0 in subplot 8, 1: misfit in subplot 7) over
 // the previous drawing, which is erased first.  When its largest count has
 // outgrown the y range, the range is estimated again, as at the start but
@@ -336,21 +601,96 @@ void DrawingSearchPlot::live_histogram(int k, bool last) {
         const double est = static_cast<double>(top) * total / tried_ + coef * std::sqrt(total) + 0.001;
         float ymin = blkhst8.yminhst0(nb), ynew = static_cast<float>(std::min(std::floor(est), 2.0e9));
         if (last && ynew == ymax) return;  // drawn so at the last redraw
-        erase_frame(nb, ynew);
+        erase_frame(nb, ynew, [this, k](const CmRect& all) { settle_frame(k, all); });
         int h = nb;
         shstyext(ymin, ynew, h, 1);
         frame_of(nb);
         refit_[k] = true;
-    } else {
-        erase_inside();
+        hold_values(k, nb, nullptr);
+        return;
     }
-    hstvalplt(nb);
+    CmRect r;
+    const bool erase = inside_rect(r);
+    settle(k, erase ? &r : nullptr);
+    hold_values(k, nb, erase ? &r : nullptr);
+}
+
+// The values of histogram nb drawn into a keeping device and held back as
+// histogram k's redraw, after the inside erase r (none: null).
+void DrawingSearchPlot::hold_values(int k, int nb, const CmRect* r) {
+    Device* page = plot_device();
+    if (page == nullptr) {  // nothing reaches a page
+        hstvalplt(nb);
+        return;
+    }
+    KeepingDevice keep;
+    endpath();
+    {
+        struct Back {
+            Device* page;
+            ~Back() { plot_set_device(page); }
+        } back{page};
+        plot_set_device(&keep);
+        hstvalplt(nb);
+    }
+    HeldRedraw& h = held_[k];
+    h.held = true;
+    h.erase = r != nullptr;
+    if (r) h.rect = *r;
+    h.lw = view.linewidth_de;
+    h.calls = std::move(keep.calls);
+}
+
+// Histogram k's held redraw reaches the page before the next one, which
+// begins with the inside erase r (null: none, or not an inside erase): what
+// r hides of it goes.
+void DrawingSearchPlot::settle(int k, const CmRect* r) {
+    HeldRedraw& h = held_[k];
+    if (!h.held) return;
+    h.held = false;
+    float xd[4], yd[4];
+    DeRect e;
+    const bool same =
+        r != nullptr &&
+        (!h.erase || (h.rect.x1 == r->x1 && h.rect.y1 == r->y1 && h.rect.x2 == r->x2 && h.rect.y2 == r->y2));
+    if (!same || !erase_corners(*r, xd, yd, e) || !outline_of(h)) {
+        draw_whole(h);
+        return;
+    }
+    if (h.erase && !draw_sides(h)) {
+        draw_whole(h);
+        return;
+    }
+    draw_outside(h, e);
+}
+
+// Histogram k's held redraw before the frame's erase all (cm): gone when
+// the erase hides it whole, else drawn whole.
+void DrawingSearchPlot::settle_frame(int k, const CmRect& all) {
+    HeldRedraw& h = held_[k];
+    if (!h.held) return;
+    h.held = false;
+    float xd[4], yd[4];
+    DeRect e;
+    if (!erase_corners(all, xd, yd, e) || !hidden_by(h, e)) draw_whole(h);
+}
+
+// Histogram k's held redraw, whole (the end of the run).
+void DrawingSearchPlot::draw_held(int k) {
+    if (!held_[k].held) return;
+    select(k == 0 ? 8 : 7);
+    held_[k].held = false;
+    draw_whole(held_[k]);
 }
 
 void DrawingSearchPlot::search_histograms() {
     if (!drawing_) return;
     live_histogram(0, false);
     live_histogram(1, false);
+}
+
+void DrawingSearchPlot::search_abandoned() {
+    for (int k = 0; k < 2; ++k) draw_held(k);
 }
 
 void DrawingSearchPlot::search_batch_end() {
@@ -360,9 +700,11 @@ void DrawingSearchPlot::search_batch_end() {
 void DrawingSearchPlot::search_finish(bool) {
     // The final drawing: a y range fitted during the run is fitted to the
     // final counts, so the whole distribution shows in its box.
-    if (drawing_)
+    if (drawing_) {
         for (int k = 0; k < 2; ++k)
             if (refit_[k]) live_histogram(k, true);
+        for (int k = 0; k < 2; ++k) draw_held(k);
+    }
     if (raster_) deraster(false);
     raster_ = false;
     drawing_ = false;

@@ -8,7 +8,10 @@
 // nothing and the searches run headless: no page, no histogram.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+#include "histo/fill.hpp"
 
 namespace vok {
 
@@ -49,20 +52,33 @@ class SearchPlot {
     virtual void new_page() {}                       // the new-page question of an open plot
 
     // ---- the random search run, in this order: start; per batch axes
-    // (drawing only), values (every tensor, in slot order), histograms (at
-    // every redraw step, drawing only) and batch_end; finish.
+    // (drawing only), values (every tensor, in slot order, binned or not),
+    // histograms (at every redraw step, drawing only) and batch_end; finish.
     // Start of a run: both histograms emptied; with draw, the page frames.
     virtual void search_start(const SearchStart& /*s*/) {}
     // S1, S2 and S3 of tensor slots it1..it2 (their azimuths and plunges are set).
     virtual void search_axes(int /*it1*/, int /*it2*/) {}
     // n values of r0 and of the global misfit (degrees) into the histograms.
     virtual void search_values(const float* /*r0*/, const float* /*ftm*/, int /*n*/) {}
+    // The bins of the two histograms that search_values fills, for the
+    // search's threads to look the values up where they compute them; false
+    // when there are none (the values then go to search_values alone).
+    virtual bool search_bins(HstBins& /*r0*/, HstBins& /*ftm*/) { return false; }
+    // search_values with the bin of each value (HstBins::bin of the bins
+    // that search_bins gave): the same effect.
+    virtual void search_binned_values(const float* r0, const float* ftm, const std::uint8_t* /*r0_bins*/,
+                                      const std::uint8_t* /*ftm_bins*/, int n) {
+        search_values(r0, ftm, n);
+    }
     // Draws the values of both histograms (r0, then misfit).
     virtual void search_histograms() {}
     // End of a batch: what was drawn goes to the page device.
     virtual void search_batch_end() {}
     // End of a run (after the last batch done).
     virtual void search_finish(bool /*draw*/) {}
+    // A run ended by an exception (a second Ctrl-C, the end of the input):
+    // what the page still owes of it is drawn (search_finish is not called).
+    virtual void search_abandoned() {}
 
     // ---- the tensor optimisation
     // Entry (after the data checks): with a plot open, its text height and

@@ -2,6 +2,7 @@
 #include "tensors/sttframes.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -115,28 +116,49 @@ void ap132sg(int i1, int i2) {
     }
 }
 
+namespace {
+
+// Azimuths and plunges of axis k (1..3) of the n frames from sg (9 floats
+// each), into az[0..n-1] and pl[0..n-1]; x, y, z are scratch of n.
+void axis_angles(const float* sg, int n, int k, float* az, float* pl, float* x, float* y, float* z) {
+    for (int i = 0; i < n; ++i) {
+        x[i] = sg[9 * i + 3 * (k - 1)];
+        y[i] = sg[9 * i + 3 * (k - 1) + 1];
+        z[i] = sg[9 * i + 3 * (k - 1) + 2];
+    }
+    cc2lln(az, pl, x, y, z, n);
+    const float period = rad(360.0f);
+    modulr(az, az, period, n);
+    // A tiny negative azimuth rounds to the period itself: it is North.
+    for (int j = 0; j < n; ++j)
+        if (az[j] >= period || x[j] * x[j] + y[j] * y[j] < kVerticalHoriz * kVerticalHoriz) az[j] = 0.0f;
+}
+
+}  // namespace
+
 void sg2ap2(int i1, int i2) {
     SttAxisCols c;
     if (!stt_axis_cols(c) || !clip(i1, i2)) return;
     Arr2<float, kMaxStt, kMaxRColStt>& r = sttblk1.rstt;
-    const Arr3<float, 3, 3, kMaxStt>& sg = sttblk1.sgstt;
     const int n = i2 - i1 + 1;
     float x[kMaxStt], y[kMaxStt], z[kMaxStt];
     PauseOnce once;
-    for (int k = 1; k <= 3; ++k) {
-        for (int i = i1; i <= i2; ++i) {
-            x[i - i1] = sg(1, k, i);
-            y[i - i1] = sg(2, k, i);
-            z[i - i1] = sg(3, k, i);
-        }
-        float* az = &r(i1, c.jazs(k));
-        cc2lln(az, &r(i1, c.jpls(k)), x, y, z, n);
-        const float period = rad(360.0f);
-        modulr(az, az, period, n);
-        // A tiny negative azimuth rounds to the period itself: it is North.
-        for (int j = 0; j < n; ++j)
-            if (az[j] >= period || x[j] * x[j] + y[j] * y[j] < kVerticalHoriz * kVerticalHoriz) az[j] = 0.0f;
+    for (int k = 1; k <= 3; ++k)
+        axis_angles(sttblk1.sgstt.ptr(1, 1, i1), n, k, &r(i1, c.jazs(k)), &r(i1, c.jpls(k)), x, y, z);
+}
+
+bool sg2ap_units(const float* sg, int n, float* const az[3], float* const pl[3]) {
+    for (int i = 0; i < 3 * n; ++i) {
+        const float* v = sg + 3 * i;
+        const float s = (v[0] * v[0] + v[1] * v[1]) + v[2] * v[2];
+        if (!(std::fabs(s - 1.0f) <= kUnitSqTolerance)) return false;  // also not a number
     }
+    float x[kMaxStt], y[kMaxStt], z[kMaxStt];
+    for (int a = 0; a < n; a += kMaxStt) {
+        const int m = std::min(kMaxStt, n - a);
+        for (int k = 1; k <= 3; ++k) axis_angles(sg + 9 * a, m, k, az[k - 1] + a, pl[k - 1] + a, x, y, z);
+    }
+    return true;
 }
 
 }  // namespace vok

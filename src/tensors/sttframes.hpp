@@ -55,5 +55,10 @@ void ap132sg(int i1, int i2);
 // a vertical axis (within 0.2 seconds of arc) has azimuth 0.
 // A column not of unit length is taken normalised (warned beyond 1e-4).
 void sg2ap2(int i1, int i2);
+// The same angles for n frames sg (9 floats each, S1, S2, S3 column by
+// column) into az[k][i] and pl[k][i] for axis k + 1 of frame i, from any
+// thread: false, and nothing written, when some column is not a unit vector
+// (sg2ap2 would take it normalised, and may warn).  Prints nothing.
+bool sg2ap_units(const float* sg, int n, float* const az[3], float* const pl[3]);
 
 }  // namespace vok

@@ -1,7 +1,11 @@
 #include "histo/fill.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "histo/histo_fixture.hpp"
 #include "math/angles.hpp"
@@ -55,6 +59,57 @@ TEST_F(FillTest, ValuesGoToTheirBinsWithTheTolerancesAtBothEnds) {
             EXPECT_EQ(o, "");
         EXPECT_EQ(blkhst8.itypehst0(1), 1);
     }
+}
+
+// The bins looked up apart give what hstadd does: the same bin for every
+// value it counts silently, 0 for every value it reports; and adding with
+// them leaves the histogram as hstadd leaves it, boxes and sum included.
+TEST_F(FillTest, BinsLookedUpApartAddAsHstaddDoes) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const float edge[] = {0.0f,   1.0f,       0.999999f,  1.000001f,  5.0f,   9.5f,     10.0f,
+                          -1e-6f, 10.000001f, -5e-6f,     10.000005f, -1e-4f, 10.0001f, nan,
+                          inf,    -inf,       3.3333333f, 7.0f,       2e-7f,  9.9999f};
+    // Increasing bounds (bisection) and bounds out of order (one by one).
+    for (bool sorted : {true, false}) {
+        SCOPED_TRACE(sorted);
+        axis(1, 1, 0.0f, 10.0f, 10);
+        if (!sorted) std::swap(blkhst8.xbndhst0(4, 1), blkhst8.xbndhst0(6, 1));
+        HstBins bins;
+        ASSERT_TRUE(bins.set(1));
+        for (float v : edge) {
+            SCOPED_TRACE(v);
+            hstclear(1);
+            hstadd(v, 1);
+            const bool said = !out().empty();
+            int counted = 0;
+            for (int j = 1; j <= 10; ++j)
+                if (blkhst8.nycthst0(j, 1) == 1) counted = j;
+            EXPECT_EQ(bins.bin(v), said ? 0 : counted);
+        }
+        // A whole list, with and without a value to report.
+        for (int with_bad = 0; with_bad < 2; ++with_bad) {
+            std::vector<float> v;
+            for (int k = 0; k < 300; ++k) v.push_back(static_cast<float>((k * 37) % 1000) / 100.0f + 0.001f);
+            if (with_bad) v[150] = 10.0001f;
+            std::vector<std::uint8_t> b;
+            for (float x : v) b.push_back(static_cast<std::uint8_t>(bins.bin(x)));
+            hstclear(1);
+            hstadd(v.data(), static_cast<int>(v.size()), 1);
+            const std::string said = out();
+            const Blkhst8 want = blkhst8;
+            hstclear(1);
+            hstadd_binned(v.data(), b.data(), static_cast<int>(v.size()), 1);
+            EXPECT_EQ(out(), said);
+            for (int j = 1; j <= 10; ++j) EXPECT_EQ(blkhst8.nycthst0(j, 1), want.nycthst0(j, 1)) << j;
+            EXPECT_EQ(blkhst8.ntothst0(1), want.ntothst0(1));
+            EXPECT_EQ(blkhst8.nrejhst0(1), want.nrejhst0(1));
+            EXPECT_EQ(std::memcmp(&blkhst8.sumhst0(1), &want.sumhst0(1), sizeof(float)), 0);
+            EXPECT_EQ(blkhst8.itypehst0(1), 1);
+        }
+    }
+    HstBins none;
+    EXPECT_FALSE(none.set(0));
+    EXPECT_EQ(none.bin(1.0f), 0);
 }
 
 // Angles held in radians come back in the degrees they were read in: every

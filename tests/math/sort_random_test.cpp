@@ -146,6 +146,13 @@ TEST(rand, DrawsOnTheGridAndRestartsFromASeed) {
     EXPECT_EQ(lo, -32767);
     EXPECT_EQ(hi, 32767);
     EXPECT_NEAR(sum / kDraws, 0.0, 60.0);  // 3 standard errors
+    // A state taken and given back: the same numbers again.
+    const RandomState at = random_state();
+    for (float& f : first) f = rand(0);
+    (void)random_int();
+    set_random_state(at);
+    for (float f : first) EXPECT_EQ(rand(0), f);
+
     rand(3);
     for (int k = 0; k < 1000; ++k) {
         const float u = rand(0);

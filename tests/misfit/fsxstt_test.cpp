@@ -52,5 +52,29 @@ TEST_F(SfsxsttTest, OtherModesDoNothing) {
     }
 }
 
+// The reset zeros every entry of the table, its first and last, the ends
+// of its pages and the parts no run touched, and the stamps.
+TEST_F(SfsxsttTest, ResetZerosTheWholeTable) {
+    Fsxsttblk& b = fsxsttblk;
+    auto& x = b.rfsxstt;
+    for (int k = 1; k <= kNSlotFsxStt; ++k)
+        for (int t : {1, 2, 400, kMaxStt})
+            for (int i : {1, 2, 255, 256, 257, 511, 512, kMaxFs}) x(i, t, k) = static_cast<float>(i + t + k);
+    for (float* p = x.ptr(1, 300, 1); p < x.ptr(1, 320, 1); ++p) *p = -1.0f;
+    b.stamp(7).mode = 4;
+    b.reset();
+    const float* p = x.ptr();
+    const std::size_t n = static_cast<std::size_t>(kMaxFs) * kMaxStt * kNSlotFsxStt;
+    std::size_t nonzero = 0;
+    for (std::size_t i = 0; i < n; ++i) nonzero += p[i] != 0.0f;
+    EXPECT_EQ(nonzero, 0u);
+    EXPECT_EQ(b.stamp(7).mode, 0);
+    // The table works as before after a reset.
+    x(kMaxFs, kMaxStt, kNSlotFsxStt) = 3.0f;
+    EXPECT_EQ(x(kMaxFs, kMaxStt, kNSlotFsxStt), 3.0f);
+    b.reset();
+    EXPECT_EQ(x(kMaxFs, kMaxStt, kNSlotFsxStt), 0.0f);
+}
+
 }  // namespace
 }  // namespace vok

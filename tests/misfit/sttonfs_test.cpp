@@ -530,5 +530,87 @@ TEST_F(SttonfsTest, RunnerOnThreadsGivesTheValuesOfTheEvaluationInTurn) {
             }
 }
 
+// The quick evaluation of a search gives, bit for bit, the global misfits
+// that sttonfs2 stores in mode 1, under every plane choice, data error type,
+// share of data and global error switch, on threads of its own; it leaves
+// the table, the stamps and the tensor set alone and prints nothing.
+TEST_F(SttonfsTest, QuickMisfitsAreThoseOfTheEvaluation) {
+    constexpr int kData = 300, kTensors = 48;
+    struct Case {
+        int nplanes, ifp, iftm, iglob;
+        float pc;
+    };
+    const Case cases[] = {{1, 1, 1, 1, 100.0f}, {1, 1, 2, 2, 100.0f}, {1, 1, 3, 1, 55.0f}, {2, 2, 1, 1, 100.0f},
+                          {2, 3, 1, 2, 70.0f},  {2, 4, 3, 1, 100.0f}, {2, 4, 2, 2, 40.0f}, {2, 1, 1, 1, 100.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nplanes << " planes, ifp " << c.ifp << ", iftm " << c.iftm << ", glob "
+                                        << c.iglob << ", " << c.pc << "%");
+        test::random_faults(kData, c.nplanes, 21u, true);
+        test::random_tensors(kTensors, 22u);
+        params(c.pc, c.ifp, c.iftm, c.iglob);
+        std::vector<int> modes;
+        for (int t = 1; t <= kTensors; ++t) {
+            slot(kData, t, fsxsttblk.kdrake(1)) = kSentinel;
+            modes.push_back(fsxsttblk.stamp(t).mode);
+        }
+        out();
+        QuickMisfit q;
+        ASSERT_TRUE(q.prepare());
+        std::vector<float> quick(kTensors, -1.0f);
+        std::vector<char> ok(kTensors, 0);
+        std::vector<std::thread> threads;
+        for (int k = 0; k < 3; ++k)
+            threads.emplace_back([&, k] {
+                for (int t = 1 + k; t <= kTensors; t += 3) {
+                    float g = 0.0f;
+                    ok[static_cast<std::size_t>(t - 1)] =
+                        q.global(sttblk1.sgstt.ptr(1, 1, t), sttblk1.rstt(t, test::kR0Var), g);
+                    quick[static_cast<std::size_t>(t - 1)] = g;
+                }
+            });
+        for (auto& th : threads) th.join();
+        EXPECT_EQ(out(), "");
+        for (int t = 1; t <= kTensors; ++t) {
+            EXPECT_EQ(slot(kData, t, fsxsttblk.kdrake(1)), kSentinel);
+            EXPECT_EQ(fsxsttblk.stamp(t).mode, modes[static_cast<std::size_t>(t - 1)]);
+        }
+        sttonfs2(1, kTensors, 1);
+        for (int t = 1; t <= kTensors; ++t) {
+            ASSERT_TRUE(ok[static_cast<std::size_t>(t - 1)]) << t;
+            EXPECT_EQ(
+                std::memcmp(&quick[static_cast<std::size_t>(t - 1)], &sttblk1.rstt(t, test::kFtmVar), sizeof(float)), 0)
+                << "tensor " << t << ": " << quick[static_cast<std::size_t>(t - 1)] << " "
+                << sttblk1.rstt(t, test::kFtmVar);
+        }
+        out();
+    }
+}
+
+// No quick evaluation where sttonfs2 would speak whatever its tensors: data
+// error type 3 without rake ranges, more data to explain than data, a global
+// error switch to reset; nor before the fault data carry slip.
+TEST_F(SttonfsTest, QuickMisfitRefusesWhatTheEvaluationWouldReport) {
+    test::random_faults(50, 1, 5u, false);
+    test::random_tensors(2, 6u);
+    QuickMisfit q;
+    params(100.0f, 1, 1);
+    fsinvblk.iftm2inva = 3;  // as the parameter checks would not leave it
+    EXPECT_FALSE(q.prepare());
+    float g = -1.0f;
+    EXPECT_FALSE(q.global(sttblk1.sgstt.ptr(1, 1, 1), 0.5f, g));
+    EXPECT_EQ(g, -1.0f);
+    fsinvblk.iftm2inva = 1;
+    ASSERT_TRUE(q.prepare());
+    fsinvblk.nbdat2exp = 51;
+    EXPECT_FALSE(q.prepare());
+    fsinvblk.nbdat2exp = 50;
+    fsinvblk.iftmg2inva = 3;
+    EXPECT_FALSE(q.prepare());
+    fsinvblk.iftmg2inva = 1;
+    fsblk1.lfsflag(1) = false;
+    EXPECT_FALSE(q.prepare());
+    EXPECT_EQ(out(), "");
+}
+
 }  // namespace
 }  // namespace vok

@@ -76,27 +76,76 @@ TEST_F(RansearchTest, FindsTheTensorThatExplainsTheFaults) {
     EXPECT_NE(out().find(" NB OF TENSORS TRIED  : ******\n"), std::string::npos);
 }
 
-TEST_F(RansearchTest, SameTensorsAndLinesOnOneAndEightThreads) {
+// The kept tensors, every slot the search wrote, the lines printed, the
+// result table, the rank list and the generator afterwards are the same on
+// 1, 3 and 8 threads, for a search of several groups of batches and for one
+// stopped by Ctrl-C.
+TEST_F(RansearchTest, SameTensorsAndLinesOnOneThreeAndEightThreads) {
     faults_from(kKnown, 200, 2);
     params(70.0f, 4);
-    settings(6000, 40);
     struct Run {
         std::string said;
-        std::vector<float> rstt, sgstt;
+        std::vector<float> rstt, sgstt, table;
+        std::vector<int> ranks;
+        SearchOutcome done;
+        float next = 0.0f;
     };
-    auto run = [&](int threads) {
-        set_search_threads(threads);
-        random_seed(kRandomStartSeed);
-        EXPECT_TRUE(search_run().ran);
-        Run r{out(), {}, {}};
-        r.rstt.assign(sttblk1.rstt.ptr(1, 1), sttblk1.rstt.ptr(1, 16));  // columns 1..15
-        r.sgstt.assign(sttblk1.sgstt.ptr(1, 1, 1), sttblk1.sgstt.ptr(1, 1, 41));
-        return r;
-    };
-    const Run one = run(1), eight = run(8);
-    EXPECT_EQ(one.said, eight.said);
-    EXPECT_EQ(0, std::memcmp(one.rstt.data(), eight.rstt.data(), one.rstt.size() * sizeof(float)));
-    EXPECT_EQ(0, std::memcmp(one.sgstt.data(), eight.sgstt.data(), one.sgstt.size() * sizeof(float)));
+    for (int stop_at : {0, 5}) {
+        SCOPED_TRACE(stop_at ? "stopped" : "whole");
+        settings(30000, 40);
+        auto run = [&](int threads) {
+            set_search_threads(threads);
+            random_seed(kRandomStartSeed);
+            RecordingPlot plot;
+            if (stop_at) plot.interrupt_at = {stop_at};
+            set_search_plot(&plot);
+            Run r;
+            r.done = search_run();
+            set_search_plot(nullptr);
+            r.said = out();
+            r.rstt.assign(sttblk1.rstt.ptr(1, 1), sttblk1.rstt.ptr(1, 16));  // columns 1..15
+            r.sgstt.assign(sttblk1.sgstt.ptr(1, 1, 1), sttblk1.sgstt.ptr(1, 1, 1) + 9 * kMaxStt);
+            const Fsxsttblk& x = fsxsttblk;
+            for (int k : {x.kdrake(1), x.kdrake(2), x.kftm})
+                r.table.insert(r.table.end(), x.rfsxstt.ptr(1, 1, k), x.rfsxstt.ptr(1, 1, k) + kMaxFs * kMaxStt);
+            r.ranks.assign(fsblk1.ifs.col(2), fsblk1.ifs.col(2) + 200);
+            r.next = rand(0);
+            return r;
+        };
+        const Run one = run(1);
+        EXPECT_EQ(one.done.tried, stop_at ? 800 + 4 * 760 : 30000);
+        EXPECT_EQ(one.done.interrupted, stop_at != 0);
+        for (int threads : {3, 8}) {
+            SCOPED_TRACE(threads);
+            const Run r = run(threads);
+            EXPECT_EQ(r.done.tried, one.done.tried);
+            EXPECT_EQ(r.said, one.said);
+            EXPECT_EQ(0, std::memcmp(r.rstt.data(), one.rstt.data(), one.rstt.size() * sizeof(float)));
+            EXPECT_EQ(0, std::memcmp(r.sgstt.data(), one.sgstt.data(), one.sgstt.size() * sizeof(float)));
+            EXPECT_EQ(0, std::memcmp(r.table.data(), one.table.data(), one.table.size() * sizeof(float)));
+            EXPECT_EQ(r.ranks, one.ranks);
+            EXPECT_EQ(r.next, one.next);
+        }
+    }
+}
+
+// A search stopped by Ctrl-C leaves the generator where the batches done
+// left it: the next numbers are those that follow their draws.
+TEST_F(RansearchTest, StoppedSearchGivesBackTheNumbersItDidNotUse) {
+    faults_from(kKnown, 50);
+    settings(40000, 5);
+    RecordingPlot plot;
+    plot.interrupt_at = {7};
+    set_search_plot(&plot);
+    random_seed(kRandomStartSeed);
+    const SearchOutcome o = search_run();
+    ASSERT_TRUE(o.interrupted);
+    ASSERT_EQ(o.tried, 800 + 6 * 795);
+    const float next = rand(0);
+    random_seed(kRandomStartSeed);
+    for (int k = 0; k < 4 * o.tried; ++k) (void)rand(0);
+    EXPECT_EQ(rand(0), next);
+    out();
 }
 
 TEST_F(RansearchTest, BatchesFitTheTensorSlots) {

@@ -9,12 +9,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "axes/blocks.hpp"
+#include "console/stop.hpp"
 #include "histo/blocks.hpp"
 #include "plot/blocks.hpp"
 #include "plot/cairo_device.hpp"
@@ -165,18 +169,25 @@ TEST_F(SearchDrawTest, LivePageDrawsEveryTensorAndRedrawsTheHistograms) {
         EXPECT_EQ(n, 1);
     }
     // The r0 values, an outline along the bin tops over the whole x range of
-    // subplot 8, drawn at 100, 200 and 300 tensors and once more at the end.
+    // subplot 8 (100 bins: 202 points), redrawn at 100, 200 and 300 tensors
+    // and once more at the end.  Each redraw but the last reaches the page
+    // only where the next erase leaves it (near the frame), so the whole
+    // outline is drawn once, after its parts.
     int isub = 8;
     ssubplot(isub, 1);
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     us2de(x0, y0, 0.0f, 0.0f);
     us2de(x1, y1, 1.0f, 0.0f);
-    int outlines = 0;
+    int whole = 0, parts = 0, parts_after = 0;
     for (const Path& p : paths)
-        if (p.x.size() > 100 && std::fabs(p.x.front() - x0) < 0.01f && std::fabs(p.x.back() - x1) < 0.01f &&
-            std::fabs(p.y.front() - y0) < 1.0f)
-            ++outlines;
-    EXPECT_EQ(outlines, 4);
+        if (std::fabs(p.x.front() - x0) < 0.01f && std::fabs(p.x.back() - x1) < 0.01f &&
+            std::fabs(p.y.front() - y0) < 1.0f) {
+            if (p.x.size() == 202) ++whole;
+            if (p.x.size() < 202) ++(whole ? parts_after : parts);
+        }
+    EXPECT_EQ(whole, 1);
+    EXPECT_GE(parts, 1);
+    EXPECT_EQ(parts_after, 0);
 }
 
 // The live histograms are erased before every redraw, and at the end each
@@ -217,6 +228,64 @@ TEST_F(SearchDrawTest, LivePageIsTheSameOnOneAndFourThreads) {
     const std::vector<std::string> four = live_page(900, 4);
     EXPECT_GT(one.size(), 5000u);
     EXPECT_TRUE(one == four);
+}
+
+// The drawing plot, with two Ctrl-C at the end of one batch: the run ends
+// there by RunStop.
+class StoppedPlot final : public SearchPlot {
+  public:
+    explicit StoppedPlot(int batch) : batch_(batch) {}
+    void search_start(const SearchStart& s) override { p().search_start(s); }
+    void search_axes(int it1, int it2) override { p().search_axes(it1, it2); }
+    void search_values(const float* r0, const float* ftm, int n) override { p().search_values(r0, ftm, n); }
+    bool search_bins(HstBins& r0, HstBins& ftm) override { return p().search_bins(r0, ftm); }
+    void search_binned_values(const float* r0, const float* ftm, const std::uint8_t* b0, const std::uint8_t* b1,
+                              int n) override {
+        p().search_binned_values(r0, ftm, b0, b1, n);
+    }
+    void search_histograms() override { p().search_histograms(); }
+    void search_batch_end() override {
+        p().search_batch_end();
+        if (++batches_ == batch_) {
+            std::raise(SIGINT);
+            std::raise(SIGINT);
+        }
+    }
+    void search_finish(bool draw) override { p().search_finish(draw); }
+    void search_abandoned() override { p().search_abandoned(); }
+
+  private:
+    static SearchPlot& p() { return drawing_search_plot(); }
+    int batch_, batches_ = 0;
+};
+
+// A run ended by a second Ctrl-C leaves its histograms on the page as drawn
+// last, whole: the redraw held back for the next one reaches the page.
+TEST_F(SearchDrawTest, StoppedRunLeavesItsLastRedrawWhole) {
+    faults_from(kKnown, 30);
+    ransearch.ntry = 3000;
+    ransearch.nsave = 5;
+    ransearch.nhstep = 100;
+    ransearch.iplotdraw = 1;
+    open_plot();
+    search_plot().search_enter();
+    StoppedPlot stopped(3);
+    set_search_plot(&stopped);
+    EXPECT_THROW(search_run(), RunStop);
+    set_search_plot(&drawing_search_plot());
+    out();
+    const std::vector<Path> paths = strokes_of(rec_.lines());
+    int isub = 8;
+    ssubplot(isub, 1);
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    us2de(x0, y0, 0.0f, 0.0f);
+    us2de(x1, y1, 1.0f, 0.0f);
+    std::size_t last = 0;
+    for (const Path& p : paths)
+        if (std::fabs(p.x.front() - x0) < 0.01f && std::fabs(p.x.back() - x1) < 0.01f &&
+            std::fabs(p.y.front() - y0) < 1.0f)
+            last = p.x.size();
+    EXPECT_EQ(last, 202u);  // the r0 outline of 100 bins, whole
 }
 
 // A search long enough for the raster layer, through the real page device:
@@ -265,6 +334,77 @@ TEST_F(SearchDrawTest, LongSearchPagePngShowsTheBestTensorsS1) {
     EXPECT_TRUE(dark(xd, yd + top) || dark(xd, yd + top - 0.5f) || dark(xd, yd + top + 0.5f));
     EXPECT_TRUE(dark(xc + r, yc));  // the net's circle, East
     EXPECT_EQ(png.at_device(xc + 1.2f * r, yc + 1.2f * r), (std::array<int, 3>{255, 255, 255}));  // off the net
+}
+
+// The histograms of a live page, as the PNG shows them, pixel for pixel the
+// same as a fixture drawn by the program when every redraw reached the page:
+// a redraw that the next one hides may go, but not a pixel of what shows.
+// The fixtures hold the two boxes with their frames, numbers and titles.
+// VOK_UPDATE_GOLDEN=1 writes them.
+TEST_F(SearchDrawTest, LivePageHistogramsKeepTheirPixels) {
+    struct Case {
+        const char* fixture;
+        int ntry, nhstep, threads;
+    };
+    // A page drawn as vectors, and one dense enough for the raster layer.
+    const Case cases[] = {{"livepage_vector.png", 3000, 100, 1}, {"livepage_raster.png", kRasterTries + 200, 100, 3}};
+    // The crop, PNG pixels: device x 40..420, y 60..700 (y upward).
+    constexpr int kX = 80, kY = 2 * (1112 - 700), kCropW = 760, kCropH = 1280;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        test::PlotDir dir("search-histopixels");
+        search_reset();
+        random_seed(kRandomStartSeed);
+        faults_from(kKnown, 30);
+        ransearch.ntry = c.ntry;
+        ransearch.nsave = 5;
+        ransearch.nhstep = c.nhstep;
+        ransearch.iplotdraw = 1;
+        set_search_threads(c.threads);
+        CairoDevice d(nullptr);
+        ASSERT_TRUE(d.open("live", kW, kH));
+        attach(d);
+        search_plot().search_enter();
+        ASSERT_EQ(search_run().tried, c.ntry);
+        search_plot().search_leave();
+        plot_set_device(nullptr);
+        iocom.lplotop = false;
+        ASSERT_TRUE(d.close());
+
+        test::Png page("live_p01.png");
+        ASSERT_TRUE(page.ok());
+        cairo_surface_t* crop = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kCropW, kCropH);
+        cairo_t* cr = cairo_create(crop);
+        cairo_set_source_surface(cr, page.s, -kX, -kY);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(crop);
+        const std::string path = std::string(VOK_FIXTURES) + "/search/" + c.fixture;
+        if (std::getenv("VOK_UPDATE_GOLDEN")) {
+            EXPECT_EQ(cairo_surface_write_to_png(crop, path.c_str()), CAIRO_STATUS_SUCCESS);
+            cairo_surface_destroy(crop);
+            continue;
+        }
+        test::Png want(path);
+        ASSERT_TRUE(want.ok()) << "no fixture " << path << " (VOK_UPDATE_GOLDEN=1 writes it)";
+        ASSERT_EQ(want.width(), kCropW);
+        ASSERT_EQ(want.height(), kCropH);
+        cairo_surface_flush(want.s);
+        const unsigned char* a = cairo_image_surface_get_data(want.s);
+        const unsigned char* b = cairo_image_surface_get_data(crop);
+        const int sa = cairo_image_surface_get_stride(want.s), sb = cairo_image_surface_get_stride(crop);
+        long differ = 0;
+        int fx = -1, fy = -1;
+        for (int y = 0; y < kCropH; ++y)
+            for (int x = 0; x < kCropW; ++x) {
+                const std::uint32_t pa = reinterpret_cast<const std::uint32_t*>(a + y * sa)[x] & 0xffffff;
+                const std::uint32_t pb = reinterpret_cast<const std::uint32_t*>(b + y * sb)[x] & 0xffffff;
+                if (pa == pb) continue;
+                if (differ++ == 0) fx = x, fy = y;
+            }
+        EXPECT_EQ(differ, 0) << "first at PNG pixel " << fx + kX << ", " << fy + kY;
+        cairo_surface_destroy(crop);
+    }
 }
 
 TEST_F(SearchDrawTest, ThetaScanPageHasTheMisfitCurveAndTheTensorsMarks) {

@@ -1,5 +1,6 @@
 #include "tensors/sttframes.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "stt_fixture.hpp"
@@ -115,6 +116,43 @@ TEST_F(SttFrames, Sg2ap2ReadsAxesBackIntoTheirRanges) {
     sg2ap2(1, 3);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 6; ++j) EXPECT_NEAR(rs(i, j) / kDeg, axes[i - 1][j - 1], 2e-3f) << i << "," << j;
+    EXPECT_EQ(out(), "");
+}
+
+// The angles of frames given as an array are those sg2ap2 stores, bit for
+// bit (vertical axes and North included); a column not of unit length
+// leaves them to sg2ap2, which warns: nothing is written, nothing printed.
+TEST_F(SttFrames, ArrayOfUnitFramesGivesTheAnglesOfSg2ap2) {
+    const float axes[][6] = {{0, 0, 90, 0, 0, 90},     {359.5f, 10, 89.5f, 0, 0, -80}, {200, 45, 290, -20, 0, 0},
+                             {0, 90, 90, 0, 180, 0},   {123, 89.99f, 33, 0, 303, 0},   {10, 0, 100, 0, 0, 90},
+                             {271, -5, 1, 30, 181, 60}};
+    constexpr int n = 7;
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= 3; ++k) put_axis(i, k, axes[i - 1][2 * k - 2], axes[i - 1][2 * k - 1]);
+    ap2sg2(1, n);
+    // Unit columns, as the Euler angles give them.
+    auto& sg = sttblk1.sgstt;
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= 3; ++k) {
+            const float l =
+                std::sqrt(sg(1, k, i) * sg(1, k, i) + sg(2, k, i) * sg(2, k, i) + sg(3, k, i) * sg(3, k, i));
+            for (int r = 1; r <= 3; ++r) sg(r, k, i) /= l;
+        }
+    float az[3][n], pl[3][n];
+    float* const a[3] = {az[0], az[1], az[2]};
+    float* const p[3] = {pl[0], pl[1], pl[2]};
+    ASSERT_TRUE(sg2ap_units(sg.ptr(1, 1, 1), n, a, p));
+    sg2ap2(1, n);
+    const auto& rs = sttblk1.rstt;
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(az[k - 1][i - 1], rs(i, 2 * k - 1)) << i << "," << k;
+            EXPECT_EQ(pl[k - 1][i - 1], rs(i, 2 * k)) << i << "," << k;
+        }
+    sg(1, 3, 4) *= 1.01f;
+    az[2][3] = -7.0f;
+    EXPECT_FALSE(sg2ap_units(sg.ptr(1, 1, 1), n, a, p));
+    EXPECT_EQ(az[2][3], -7.0f);
     EXPECT_EQ(out(), "");
 }
 
