@@ -2,6 +2,7 @@
 
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
@@ -93,6 +94,28 @@ void c8time(FText<8>& time) {
     std::tm tm = local_now();
     time = fmt_iz(tm.tm_hour, 2, Ovf::widen) + ":" + fmt_iz(tm.tm_min, 2, Ovf::widen) + ":" +
            fmt_iz(tm.tm_sec, 2, Ovf::widen);
+}
+
+std::string fixed_clock_iso8601() {
+    if (!env("VOK_DATE") && !env("VOK_TIME")) return "";
+    FText<10> d;
+    FText<8> t;
+    c10date(d);
+    c8time(t);
+    const std::string date = d.str(), time = t.str();
+    // Two digits of s at `at`, their number within lo..hi.
+    auto two = [](const std::string& s, std::size_t at, int lo, int hi) {
+        const char a = s[at], b = s[at + 1];
+        if (!std::isdigit(static_cast<unsigned char>(a)) || !std::isdigit(static_cast<unsigned char>(b))) return false;
+        const int v = (a - '0') * 10 + (b - '0');
+        return v >= lo && v <= hi;
+    };
+    const bool year = std::all_of(date.begin() + 6, date.end(),
+                                  [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    if (date[2] != '-' || date[5] != '-' || !year || !two(date, 0, 1, 31) || !two(date, 3, 1, 12) || time[2] != ':' ||
+        time[5] != ':' || !two(time, 0, 0, 23) || !two(time, 3, 0, 59) || !two(time, 6, 0, 59))
+        return "";
+    return date.substr(6, 4) + "-" + date.substr(3, 2) + "-" + date.substr(0, 2) + "T" + time;
 }
 
 std::string system_description(std::string_view system, std::string_view machine, double hz) {

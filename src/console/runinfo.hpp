@@ -42,6 +42,11 @@ extern Fiocom fiocom;
 // Current local date dd-mm-yyyy and time hh:mm:ss (24-hour clock).
 void c10date(FText<10>& date);
 void c8time(FText<8>& time);
+// The date and time of c10date and c8time as yyyy-mm-ddThh:mm:ss (ISO 8601)
+// when the environment fixes either of them, for files that record when they
+// were written; empty when it fixes neither, or when the two are not a valid
+// date and time.
+std::string fixed_clock_iso8601();
 
 // Machine description (at most 25 characters): system, processor and clock
 // joined by "-", e.g. "Linux6.8-x86_64-2GHz"; a part that cannot be found

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "console/runinfo.hpp"
+
 // Fontconfig, which Cairo asks for the font, keeps its caches until the
 // process ends; the leak checker of sanitizer builds reads this hook.
 extern "C" const char* __lsan_default_suppressions();
@@ -657,6 +659,9 @@ bool CairoDevice::open(const std::string& stem, float w, float h) {
         s.release();
         return false;
     }
+    // A run whose clock the environment fixes writes the same file each time.
+    const std::string created = fixed_clock_iso8601();
+    if (!created.empty()) cairo_pdf_surface_set_metadata(s.pdf, CAIRO_PDF_METADATA_CREATE_DATE, created.c_str());
     s.antialias = true;
     return true;
 }

@@ -51,16 +51,37 @@ std::string pc(float x) {
     return fmt_f(static_cast<double>(x), 6, 1);
 }
 
+// The colour table as a dialog found it: what the dialog shows as current,
+// and what a cancelled dialog puts back, whatever its mode stored on the way in.
+struct StoredTable {
+    decltype(Plt2blk::red) red = plt2blk.red;
+    decltype(Plt2blk::green) green = plt2blk.green;
+    decltype(Plt2blk::blue) blue = plt2blk.blue;
+    decltype(Pltcharblk::colornam) names = pltcharblk.colornam;
+
+    void restore() const {
+        plt2blk.red = red;
+        plt2blk.green = green;
+        plt2blk.blue = blue;
+        pltcharblk.colornam = names;
+    }
+};
+
 // ---- colour table file ------------------------------------------------------
 
 // Reads one record of the colour table file: at least `need` fields, from
 // as many lines as it takes; what follows them on the last line is ignored.
-Rd read_record(std::size_t need, std::vector<Field>& f) {
+// `lines` counts the file's lines read so far; `first` receives the line on
+// which the record's first field stands.
+Rd read_record(std::size_t need, std::vector<Field>& f, int& lines, int& first) {
     f.clear();
+    first = lines + 1;
     while (f.size() < need) {
         std::string line;
         const Rd r = unit_read(kColourUnit, line);
         if (r != Rd::ok) return r;
+        ++lines;
+        if (f.empty()) first = lines;
         std::vector<Field> more;
         if (!split_fields(line, more, need - f.size())) return Rd::bad;
         f.insert(f.end(), more.begin(), more.end());
@@ -83,17 +104,23 @@ float percent(std::string_view name, float v) {
 void read_colour_file() {
     std::string& name = pltcharblk.colorfile;
     if (!opef2(name, "color table input", kColourUnit, "old", 0)) return;
-    int line = 1;
+    int line = 1;   // records, as the read error counts them
+    int lines = 0;  // lines of the file
+    int first = 0;
+    int records = 0;
     std::vector<Field> f;
-    Rd r = read_record(1, f);
+    Rd r = read_record(1, f, lines, first);
     int n = 0;
     if (r == Rd::ok && !parse_int(f[0].text, n)) r = Rd::bad;
+    int last = -1;
+    int line_of[kMaxColor + 1] = {};  // the file line of each index's record
+    std::vector<std::string> notes;   // indices read twice or not at all
     if (r == Rd::ok) {
         scolornb(n, 1);
-        const int last = plt2blk.ncolor;
+        last = plt2blk.ncolor;
         for (int k = 0; k <= last && r == Rd::ok; ++k) {
             ++line;
-            r = read_record(5, f);
+            r = read_record(5, f, lines, first);
             int ic = 0;
             float red = 0, green = 0, blue = 0;
             if (r == Rd::ok && !(parse_int(f[0].text, ic) && parse_real(f[1].text, red) &&
@@ -101,22 +128,45 @@ void read_colour_file() {
                 r = Rd::bad;
             if (r != Rd::ok) break;
             std::string cname = pad(f[4].text, 35);
-            scolorrgb(ic, cname, red, green, blue, 1);
+            scolorrgb(ic, cname, red, green, blue, 1);  // an index outside 0..last is refused there
+            ++records;
+            if (ic < 0 || ic > last) continue;
+            if (line_of[ic] > 0)
+                notes.push_back(Ln().j("color index")
+                                    .i(ic, 3)
+                                    .a("on line")
+                                    .i(first, 4)
+                                    .a("again (first on line")
+                                    .i(line_of[ic], 4)
+                                    .j(")")
+                                    .s);
+            line_of[ic] = first;
         }
     }
     unit_close(kColourUnit);
+    if (!notes.empty()) notes.emplace_back("===> the later record is kept");
+    if (r == Rd::ok) {
+        const std::size_t repeats = notes.size();
+        for (int i = 0; i <= last; ++i)
+            if (line_of[i] == 0) notes.push_back(Ln().j("color index").i(i, 3).a("on no line").s);
+        if (notes.size() > repeats) notes.emplace_back("===> such an index keeps its color");
+    }
+    if (!notes.empty()) {
+        notes.push_back(input_file_line(name));
+        warning_box(kScolortable, notes);
+    }
     if (r != Rd::ok) {
-        std::vector<std::string> lines;
-        if (r == Rd::eof) lines.emplace_back("END OF FILE REACHED UNEXPECTEDLY");
-        lines.push_back("WHILE READING LINE NUMBER " + fmt_i(line, 4));
-        lines.push_back(input_file_line(name));
-        error_box(kScolortable, lines);
+        std::vector<std::string> box;
+        if (r == Rd::eof) box.emplace_back("END OF FILE REACHED UNEXPECTEDLY");
+        box.push_back("WHILE READING LINE NUMBER " + fmt_i(line, 4));
+        box.push_back(input_file_line(name));
+        error_box(kScolortable, box);
         return;
     }
     submenuhead(kScolortable);
     say(input_file_line(name));
-    say(Ln().j("Could read up to:").i(kMaxColor, 4).a("DATA").s);
-    say(Ln().j("Actually read   :").i(plt2blk.ncolor, 4).a("DATA").s);
+    say(Ln().j("Could read up to:").i(kMaxColor + 1, 4).a("DATA").s);
+    say(Ln().j("Actually read   :").i(records, 4).a("DATA").s);
     menutail();
 }
 
@@ -131,12 +181,11 @@ void colour_table_defaults() {
 // ---- number of colours ------------------------------------------------------
 
 void scolornb(int& n, int mode) {
+    const int prev = plt2blk.ncolor;
     if (stored_mode(mode)) {
         n = plt2blk.ncolor;
     } else if (defaults_mode(mode)) {
-        n = 4;
-        plt2blk.ncolor = 4;
-        plt2blk.icolorplot = 1;
+        n = 4;  // stored with the others below: a cancelled dialog stores nothing
         submenuhead(kScolornb);
         say(Ln().j("INITIALIZING NUMBER OF COLORS TO:").i(n, 3).s);
     } else if (n > kMaxColor || n < 1) {
@@ -175,7 +224,6 @@ void scolornb(int& n, int mode) {
                 .i(n, 3)
                 .a(plt2blk.icolorplot == 1 ? "==> Color plot" : "==> Black & White plot")
                 .s);
-    const int prev = plt2blk.ncolor;
     plt2blk.ncolor = n;
     if (n < prev) {
         say("The nb of colors has been reduced");
@@ -191,6 +239,7 @@ void scolornb(int& n, int mode) {
 // ---- one colour ---------------------------------------------------------------
 
 void scolorrgb(int& icolor, std::string& colname, float& red, float& green, float& blue, int mode) {
+    const StoredTable entry;
     const bool defaults = defaults_mode(mode);
     if (defaults) {
         submenuhead(kScolorgb);
@@ -229,7 +278,7 @@ void scolorrgb(int& icolor, std::string& colname, float& red, float& green, floa
             m.text(Ln().j("max nb of colors ................").i(kMaxColor, 3).s);
             m.text(Ln().j("current nb of colors ............").i(plt2blk.ncolor, 3).s);
             m.value(10, "color index ", icolor, 3, "new color index", 1, plt2blk.ncolor).width(33);
-            m.text(Ln().j("current color name ..............").a(pltcharblk.colornam(icolor).view()).s);
+            m.text(Ln().j("current color name ..............").a(entry.names(icolor).view()).s);
             m.item(20, "new    color  name ", pad(colname, 8), 33).on_pick([&colname] {
                 colname = ask_text("new color name", colname);
             });
@@ -238,8 +287,8 @@ void scolorrgb(int& icolor, std::string& colname, float& red, float& green, floa
             head += "|";
             for (const char* t : {"red%", "green%", "blue%"}) head += " " + rjust(t, 6) + " |";
             m.text(head);
-            m.text(rjust("current", 7) + "|" + " " + pc(plt2blk.red(icolor)) + " |" + " " + pc(plt2blk.green(icolor)) +
-                   " |" + " " + pc(plt2blk.blue(icolor)) + " |");
+            m.text(rjust("current", 7) + "|" + " " + pc(entry.red(icolor)) + " |" + " " + pc(entry.green(icolor)) +
+                   " |" + " " + pc(entry.blue(icolor)) + " |");
             m.text(rjust("new", 7) + "|" + " " + pc(red) + " |" + " " + pc(green) + " |" + " " + pc(blue) + " |");
             m.text(kRule43);
             m.item(30, "modify rgb setting ", "", 33);
@@ -254,6 +303,7 @@ void scolorrgb(int& icolor, std::string& colname, float& red, float& green, floa
                     blue = ask_real("blue component (%)", blue, 0.0f, 100.0f);
                     break;
                 case 98:
+                    entry.restore();
                     return;
                 case 99:
                     update = true;

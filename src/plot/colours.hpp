@@ -11,7 +11,8 @@
 //                     record short of values continues on the next line;
 //                     values after a record's name are ignored)
 // Records may come in any order; an index outside 0..ncolor is refused with
-// a warning.
+// a warning.  An index read twice keeps its later record, an index on no line
+// its colour; one warning names each with its line.
 #pragma once
 
 #include <string>
@@ -21,8 +22,8 @@ namespace vok {
 // Number of colours in use.  Modes 2, 3: n receives the stored number; 4, 5:
 // n and the stored number become 4 (announced); other modes take n, clamped
 // to 1..12 with a warning.  Even modes show the dialog (98 cancels and
-// stores nothing).  A smaller number re-checks the stored line, fill and
-// text colours.
+// stores nothing, not even the 4 of mode 4).  A number smaller than the one
+// in use re-checks the stored line, fill and text colours.
 void scolornb(int& n, int mode);
 
 // One colour.  Modes 2..5 return the stored components and name of icolor
@@ -30,7 +31,8 @@ void scolornb(int& n, int mode);
 // or more, 2..4 red, green and blue at full intensity); other modes take the
 // caller's values, percentages clamped to 0..100 with a warning.  An index
 // outside 0..ncolor is refused with a warning and nothing is stored.  Even
-// modes show the dialog (98 cancels; changing the index there fetches that
+// modes show the dialog (98 cancels: the table is left as the call found it,
+// the own defaults of mode 4 too; changing the index there fetches that
 // colour).  The first 8 characters of colname are stored as the name.
 void scolorrgb(int& icolor, std::string& colname, float& red, float& green, float& blue, int mode);
 

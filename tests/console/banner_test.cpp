@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/runinfo.hpp"
@@ -160,6 +161,37 @@ TEST_F(ClockTest, DateTimeAndSystemDescription) {
     std::string user;
     username(user);
     EXPECT_EQ(user, "Linux user");
+}
+
+TEST_F(ClockTest, FixedClockInIsoForm) {
+    struct Case {
+        const char* date;  // nullptr: unset
+        const char* time;
+        const char* want;
+    } cases[] = {
+        {"07-03-2010", "09:05:03", "2010-03-07T09:05:03"},
+        {"31-12-1999", "23:59:59", "1999-12-31T23:59:59"},
+        {nullptr, nullptr, ""},          // the real clock: nothing to fix
+        {"7-3-2010", "09:05:03", ""},    // not dd-mm-yyyy
+        {"07-13-2010", "09:05:03", ""},  // no month 13
+        {"07-03-20x0", "09:05:03", ""},  // not a year
+        {"07-03-2010", "24:00:00", ""},  // no hour 24
+        {"07-03-2010", "09-05-03", ""},  // not hh:mm:ss
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date ? c.date : "unset");
+        for (auto [var, value] : {std::pair{"VOK_DATE", c.date}, std::pair{"VOK_TIME", c.time}}) {
+            if (value)
+                setenv(var, value, 1);
+            else
+                unsetenv(var);
+        }
+        EXPECT_EQ(fixed_clock_iso8601(), c.want);
+    }
+    // Either variable alone fixes the clock; the other part is read from it.
+    unsetenv("VOK_DATE");
+    setenv("VOK_TIME", "09:05:03", 1);
+    EXPECT_TRUE(std::regex_match(fixed_clock_iso8601(), std::regex(R"(\d{4}-\d\d-\d\dT09:05:03)")));
 }
 
 TEST_F(ClockTest, RunInformationLines) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,10 +37,13 @@ struct VokRun {
     int status = -1;
 };
 
-VokRun run_vok(const fs::path& dir, const fs::path& input) {
-    std::string cmd = "cd '" + dir.string() +
-                      "' && env VOK_DATE=12-12-2026 VOK_TIME=10:20:30 VOK_SYSTEM=Linux-test VOK_USER=tester "
-                      "VOK_PLOT_DEVICE=recording '" VOK_BINARY "' < '" +
+// Runs vok in dir on the answers of input, with the clock, system and user
+// fixed; plots go to the recording device unless cairo is set.
+VokRun run_vok(const fs::path& dir, const fs::path& input, bool cairo = false) {
+    std::string cmd = "cd '" + dir.string() + "' && env " +
+                      std::string(cairo ? "-u VOK_PLOT_DEVICE " : "VOK_PLOT_DEVICE=recording ") +
+                      "VOK_DATE=12-12-2026 VOK_TIME=10:20:30 VOK_SYSTEM=Linux-test VOK_USER=tester '" VOK_BINARY
+                      "' < '" +
                       input.string() + "' 2>&1";
     VokRun r;
     FILE* p = popen(cmd.c_str(), "r");
@@ -114,6 +118,32 @@ TEST_P(E2E, Case) {
     } else {
         fs::remove_all(dir);
     }
+}
+
+// Two runs of the same answers, seconds apart, write the same PDF and PNG
+// files byte for byte: the PDF's creation date is the run's fixed clock.
+TEST(E2EFiles, PlotFilesOfAFixedClockAreReproducible) {
+    const fs::path input = fs::path(VOK_E2E_CASES) / "plot_open_close.in";
+    std::vector<fs::path> dirs;
+    for (int k = 0; k < 2; ++k) {
+        if (k > 0) ::sleep(1);  // a clock read while writing would differ
+        dirs.push_back(fs::temp_directory_path() /
+                       ("vok-e2e-repro-" + std::to_string(k) + "-" + std::to_string(::getpid())));
+        fs::remove_all(dirs.back());
+        fs::create_directories(dirs.back());
+        ASSERT_EQ(run_vok(dirs.back(), input, true).status, 0);
+    }
+    const std::string pdf = slurp(dirs[0] / "vok.pdf");
+    EXPECT_TRUE(std::regex_search(pdf, std::regex(R"(/CreationDate \((D:)?20261212102030\))")));
+    for (const char* field : {"/ModDate", "/ID"}) EXPECT_EQ(pdf.find(field), std::string::npos) << field;
+    for (const char* f : {"vok.pdf", "vok_p01.png", "vok-2.pdf", "vok-2_p01.png"}) {
+        SCOPED_TRACE(f);
+        const std::string first = slurp(dirs[0] / f);
+        EXPECT_FALSE(first.empty());
+        EXPECT_TRUE(first == slurp(dirs[1] / f));
+    }
+    if (!HasFailure())
+        for (const fs::path& d : dirs) fs::remove_all(d);
 }
 
 std::vector<std::string> case_names() {

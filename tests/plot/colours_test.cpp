@@ -75,6 +75,63 @@ TEST_F(Colours, FewerColoursRecheckTheStoredColours) {
     EXPECT_EQ(plt2blk.ifillcolor, 3);
 }
 
+// However the number is lowered (by a caller, by the dialog, by the dialog of
+// the reset mode, which proposes 4), a fill colour above it is re-checked.
+TEST_F(Colours, EveryWayOfFewerColoursRechecksTheFillColour) {
+    struct Case {
+        int mode;
+        const char* keys;
+        int n;
+    } cases[] = {{1, "", 4}, {2, "10\n4\n99\n", 4}, {4, "99\n", 4}, {4, "10\n6\n99\n", 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.keys);
+        plot_reset();
+        int ic = 8;
+        sfillcolor(ic, 1);
+        out();
+        keyboard(c.keys);
+        int n = 4;
+        scolornb(n, c.mode);
+        const std::string o = out();
+        EXPECT_EQ(plt2blk.ncolor, c.n);
+        EXPECT_EQ(count(o, "trying to set color nb =      8"), 1) << o;
+        EXPECT_LE(plt2blk.ifillcolor, c.n);
+    }
+}
+
+// A cancelled dialog leaves the number of colours and the table as it found
+// them, also after the reset mode has proposed its own values.
+TEST_F(Colours, CancelledDialogsStoreNothing) {
+    struct Case {
+        const char* keys;
+        bool number;  // the number-of-colours dialog, else one colour's
+        int mode;
+    } cases[] = {{"10\n7\n98\n", true, 2},        {"98\n", true, 4},  {"10\n7\n98\n", true, 4},
+                 {"30\n1\n2\n3\n98\n", false, 2}, {"98\n", false, 4}, {"10\n3\n30\n1\n2\n3\n98\n", false, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        SCOPED_TRACE(c.mode);
+        plot_reset();
+        const Plt2blk before = plt2blk;
+        const Pltcharblk names = pltcharblk;
+        keyboard(c.keys);
+        int n = 0, ic = 2;
+        std::string name;
+        float r = 0, g = 0, b = 0;
+        if (c.number)
+            scolornb(n, c.mode);
+        else
+            scolorrgb(ic, name, r, g, b, c.mode);
+        EXPECT_EQ(plt2blk.ncolor, before.ncolor);
+        EXPECT_EQ(plt2blk.icolorplot, before.icolorplot);
+        EXPECT_EQ(plt2blk.red.v, before.red.v);
+        EXPECT_EQ(plt2blk.green.v, before.green.v);
+        EXPECT_EQ(plt2blk.blue.v, before.blue.v);
+        for (int i = 0; i <= kMaxColor; ++i) EXPECT_EQ(pltcharblk.colornam(i).str(), names.colornam(i).str());
+    }
+}
+
 TEST_F(Colours, OneColour) {
     struct Case {
         int ic;
@@ -132,11 +189,16 @@ TEST_F(Colours, ColourTableFile) {
         const char* expect;  // a line of the console output
         int ncolor;
     } cases[] = {
-        {"bw.col", "0\n0 100 100 100 paper\n1 0 0 0 ink\n", " Actually read   :    1 DATA", 1},
+        {"bw.col", "0\n0 100 100 100 paper\n1 0 0 0 ink\n", " Actually read   :    2 DATA", 1},
         {"short.col", "12\n0 1 1 1 a\n1 2 2 2 b\n2 3 3 3 c\n3 4 4 4 d\n4 5 5 5 e\n", " WHILE READING LINE NUMBER    7",
          12},
         {"letter.col", "3\n0 1 1 1 a\n1 2 2 2 b\n2 x 3 3 c\n3 4 4 4 d\n", " WHILE READING LINE NUMBER    4", 3},
-        {"split.col", "1, extra\n1 10\n 20 30 'dark grey' extra\n0 5 5 5 w\n", " Actually read   :    1 DATA", 1},
+        {"split.col", "1, extra\n1 10\n 20 30 'dark grey' extra\n0 5 5 5 w\n", " Actually read   :    2 DATA", 1},
+        // An index given twice or not at all, named with the file lines of its
+        // records (a blank line and a record split over two lines counted).
+        {"twice.col", "1\n1 1 1 1 a\n\n1 10\n 20 30 b\n", " color index   1 on line    4 again (first on line    2)",
+         1},
+        {"gap.col", "1\n1 1 1 1 a\n\n1 10\n 20 30 b\n", " color index   0 on no line", 1},
         {"bad.col", "1\n5 1 1 1 far\n0 9 9 9 w\n", "trying to set color nb =", 1},
     };
     for (const auto& c : cases) {
@@ -144,7 +206,7 @@ TEST_F(Colours, ColourTableFile) {
         plot_reset();
         plot_set_device(&dev);
         const std::string path = tmpfile(c.name, c.text);
-        keyboard("300\n" + path + "\n\n99\n");
+        keyboard("300\n" + path + "\n\n\n99\n");  // up to two boxes wait for Return
         scolortable(2);
         const std::string o = out();
         EXPECT_NE(o.find(c.expect), std::string::npos) << o;

@@ -78,16 +78,20 @@ class PlotMenus : public test::ConsoleTest {
 
 // The items of the plot attribute menu, each once with its defaults; 50,
 // 51 and 52 run the colour menus (left at once), 51 asks a colour index.
-const std::string kPlotParamItems =
-    "1\n\n10\n\n11\n12\n\n20\n\n21\n\n30\n\n31\n\n32\n\n33\n\n34\n\n40\n\n41\n\n50\n\n51\n1\n\n52\n\n7\n99\n";
+// Every item of the plot parameter menu.  When item 50 lowers the number of
+// colours below the fill colour, its warning waits for one more Return.
+std::string plot_param_items(bool fewer_colours) {
+    return "1\n\n10\n\n11\n12\n\n20\n\n21\n\n30\n\n31\n\n32\n\n33\n\n34\n\n40\n\n41\n\n50\n\n" +
+           std::string(fewer_colours ? "\n" : "") + "51\n1\n\n52\n\n7\n99\n";
+}
 
 // Every routine once, in the order of the plot's life: settings with the
 // plot closed, then the plot opened, paged and closed.
 void PlotMenus::run_all() {
     // ---- the plot attribute menu ----
-    step("splotparam2 mode 4: re-initialisation with every dialog, then every item", blanks(47) + kPlotParamItems,
-         [] { splotparam2(4); });
-    step("splotparam2 mode 0: the stored values, every item", kPlotParamItems, [] { splotparam2(0); });
+    step("splotparam2 mode 4: re-initialisation with every dialog, then every item",
+         blanks(47) + plot_param_items(true), [] { splotparam2(4); });
+    step("splotparam2 mode 0: the stored values, every item", plot_param_items(false), [] { splotparam2(0); });
     step("splotparam2 mode 2", "\n", [] { splotparam2(2); });
     step("splotparam2 mode 6: units kept, attribute dialogs", blanks(12), [] { splotparam2(6); });
     step("splotparam2 mode 10: the defaults as starting values", "\n", [] { splotparam2(10); });
@@ -173,7 +177,7 @@ void PlotMenus::run_all() {
         int n = 0;
         scolornb(n, 2);
     });
-    step("scolornb mode 4", "\n", [] {
+    step("scolornb mode 4: fewer colours than the fill colour", "\n\n", [] {
         int n = 0;
         scolornb(n, 4);
     });
