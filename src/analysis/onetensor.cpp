@@ -422,12 +422,12 @@ void class_colours(Arr1<int, kMaxFs>& icol, int it) {
         icol(i) = class_colour(m, par);
     }
     if (nout == 0) return;
-    error_box(kFsnx1stanal, {Ln().a("stress     index =").i(it, 6).s, Ln().a("data out of range =").i(nout, 6).s,
-                             Ln().a("first fault slip index =").i(first, 6).s,
-                             Ln().a("Error     =").f(r.rfsxstt(first, it, r.kftm), 10, 3).s,
-                             Ln().a("Error max =").f(par.rvaluelevel(kNClass), 10, 3).s,
-                             Ln().a("Error min =").f(par.rvaluelevel(0), 10, 3).s, "=> ERROR IS OUT OF RANGE",
-                             Ln().a("=> USING COLOR =").i(par.ivaluelevel(0), 6).s});
+    error_box(kFsnx1stanal, {Ln().j("stress     index =").i(it, 6).s, Ln().j("data out of range =").i(nout, 6).s,
+                             Ln().j("first fault slip index =").i(first, 6).s,
+                             Ln().j("Error     =").f(r.rfsxstt(first, it, r.kftm), 10, 3).s,
+                             Ln().j("Error max =").f(par.rvaluelevel(kNClass), 10, 3).s,
+                             Ln().j("Error min =").f(par.rvaluelevel(0), 10, 3).s, "=> ERROR IS OUT OF RANGE",
+                             Ln().j("=> USING COLOR =").i(par.ivaluelevel(0), 6).s});
 }
 
 void fsnx1stanalyse1(const Fsxsttvisit& v) {

@@ -156,7 +156,7 @@ void framed_box(int ix, int iy, bool keep_iso) {
 
 bool pages_confirmed(int npages) {
     if (npages <= kManyPages) return true;
-    warning_box(kFsxsttanaly, {Ln().a("pages to draw =").i(npages, 8).s, "one page per tensor or fault-tensor pair"});
+    warning_box(kFsxsttanaly, {Ln().j("pages to draw =").i(npages, 8).s, "one page per tensor or fault-tensor pair"});
     return ask_yes("draw all these pages", false);
 }
 
@@ -182,7 +182,7 @@ bool next_page() {
             plinit("Next_plot", 2);
         }
         if (c >= 0 && c <= 2) return iocom.lplotop;
-        error_box(kFsxsttanaly, {Ln().a("your choice =").i(c, 6).s, "outside 0, 1, 2 and 99", "==> RETRYING"});
+        error_box(kFsxsttanaly, {Ln().j("your choice =").i(c, 6).s, "outside 0, 1, 2 and 99", "==> RETRYING"});
     }
 }
 

@@ -28,8 +28,8 @@ bool next_page();
 // (at index of names) and id, and what the analysis needs.
 template <class Names, class Ids>
 void type_refused(const RoutineId& who, const Names& names, const Ids& ids, int index, std::string_view need) {
-    warning_box(who, {Ln().a("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')).s,
-                      Ln().a("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4).s, "INCORRECT DATA TYPE", need,
+    warning_box(who, {Ln().j("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')).s,
+                      Ln().j("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4).s, "INCORRECT DATA TYPE", need,
                       "===> EXITING WITHOUT ACTION"});
 }
 
