@@ -62,13 +62,14 @@ void fault_and_axes_nets(int ifs, int it) {
         tensor_axes_net(6, it, true);
     });
 }
-// The observed rake as filled squares just outside the r0 range, at -0.1
-// and 1.1.
+// The observed rake as filled squares on both sides of the panel, at r0 0
+// and 1 (further out they would cover the axis numbers of the left side and
+// the axis title of the panel beside it on the right).
 void observed_rake_marks(float rake) {
     int type0 = 0, square = -4;
     ssymboltype(type0, 3);
     ssymboltype(square, 1);
-    const float x[2] = {-0.1f, 1.1f}, y[2] = {rake, rake};
+    const float x[2] = {0.0f, 1.0f}, y[2] = {rake, rake};
     ussymbol(x, y, 2);
     ssymboltype(type0, 1);
 }
