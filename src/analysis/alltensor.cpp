@@ -1,5 +1,6 @@
 // The pages of every tensor of the range against the whole fault set
 // (commands 200, 201, 205, 210) and their console table.
+#include <algorithm>
 #include <string>
 
 #include "analysis/blocks.hpp"
@@ -55,7 +56,8 @@ void fault_nets(const Fsxsttvisit& v) {
 }
 
 // Stage 3: the S1, S2 and S3 axes of the tensors of the range, one net each,
-// labelled with the tensor file, title and count, and the axis name.
+// labelled with the tensor file, title, the number of tensors drawn, and the
+// axis name.
 void axis_nets(const Fsxsttvisit& v) {
     const Fsxsttanal& a = fsxsttanal;
     const Sttblk1& b = sttblk1;
@@ -64,7 +66,7 @@ void axis_nets(const Fsxsttvisit& v) {
     stereo_label(5, sttblk2.titlestt.str());
     std::string n(4, ' ');
     int nc = 0;
-    intg2char(n, nc, 4, b.nstt);
+    intg2char(n, nc, 4, std::max(ntens(v), 0));
     stereo_label(3, pad("N = " + n.substr(0, static_cast<std::size_t>(nc)), 9));
     for (int k = 1; k <= 3; ++k) {
         int isub = a.isubplt(k + 1);

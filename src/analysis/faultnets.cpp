@@ -5,7 +5,10 @@
 
 #include "analysis/pages.hpp"
 #include "faults/blocks.hpp"
+#include "plot/attributes.hpp"
+#include "plot/transform.hpp"
 #include "stereo/faultnets.hpp"
+#include "stereo/frame.hpp"
 #include "stereo/marks.hpp"
 
 namespace vok {
@@ -40,8 +43,22 @@ void fault_net(const FaultNet& n, const Fsxsttvisit& v) {
     const std::string title1 = fsblk2.titlefs.str();
     int kind = n.kind;
     if (n.sel) {
-        spfsadris(kind, n.frames.data(), static_cast<int>(n.frames.size()), isymb, label, azi.ptr(), dip.ptr(),
-                  rak.ptr(), ids.ptr(), sel.ptr(), m, title1, fsblk2.filefs);
+        // Each frame with the count of its own net, then the data.
+        if (kind < 1 || kind > 4) kind = 1;
+        float h0 = 0, h = n.label_height;
+        if (h > 0.0f) {
+            stextsize(h0, 3);
+            stextsize(h, 1);
+        }
+        for (std::size_t k = 0; k < n.frames.size(); ++k) {
+            int isub = n.frames[k];
+            ssubplot(isub, 1);
+            spfslabels(kind, true, n.counts[k], title1, fsblk2.filefs);
+            repstereo();
+        }
+        if (h > 0.0f) stextsize(h0, 1);
+        spfsadris(kind, n.frames.data(), 0, isymb, label, azi.ptr(), dip.ptr(), rak.ptr(), ids.ptr(), sel.ptr(), m,
+                  title1, fsblk2.filefs);
     } else if (n.icol) {
         spfsadric(kind, n.isub, isymb, n.labelled ? 3 : 2, azi.ptr(), dip.ptr(), rak.ptr(), ids.ptr(), col.ptr(), m,
                   title1, fsblk2.filefs);

@@ -235,8 +235,8 @@ void colour_code_menu() {
 }
 
 void no_data() {
-    warning_box(kFsxsttanaly, {Ln().a("number of fault data   =").i(fsblk1.nfs, 6).s,
-                               Ln().a("number of saved tensor =").i(sttblk1.nstt, 6).s, "NO DATA ==> NO ACTION"});
+    warning_box(kFsxsttanaly, {Ln().j("number of fault data   =").i(fsblk1.nfs, 6).s,
+                               Ln().j("number of saved tensor =").i(sttblk1.nstt, 6).s, "NO DATA ==> NO ACTION"});
 }
 
 // The histogram settings (item 12).
@@ -250,7 +250,7 @@ void histogram_menu() {
 // an error box, and a retry.
 std::function<void(float)> refused_at_end(std::string_view prompt, float lo, float hi, bool open_lo, bool open_hi) {
     return [=](float x) {
-        error_box(kFsxsttanaly, {Ln().a(prompt).s, Ln().a("value =").f(x, 10, 3).s,
+        error_box(kFsxsttanaly, {Ln().j(prompt).s, Ln().j("value =").f(x, 10, 3).s,
                                  std::string(open_lo ? "outside (" : "outside [") + fmt_f(lo, 6, 3) + "," +
                                      fmt_f(hi, 6, 3) + (open_hi ? ")" : "]"),
                                  "==> RETRYING"});
@@ -357,7 +357,7 @@ bool compute(Fsxsttvisit& v) {
     sttonfs2(v.nupto + 1, v.itens2, 4);
     for (int t = v.nupto + 1; t <= v.itens2; ++t) {
         if (!fsxstt_current(t, 4)) {
-            error_box(kFsxsttanaly, {"COMPUTATION NOT DONE", Ln().a("stress tensor #").i(t, 6).s, "===> NO ACTION"});
+            error_box(kFsxsttanaly, {"COMPUTATION NOT DONE", Ln().j("stress tensor #").i(t, 6).s, "===> NO ACTION"});
             return false;
         }
     }
@@ -394,14 +394,14 @@ bool enter(Fsxsttvisit& v) {
     if (sttblk1.nstt >= 1) {
         v.itens2 = std::min(sttblk1.nstt, kMaxStt);
     } else {
-        warning_box(kFsxsttanaly, {Ln().a("number of saved tensor =").i(sttblk1.nstt, 6).s});
+        warning_box(kFsxsttanaly, {Ln().j("number of saved tensor =").i(sttblk1.nstt, 6).s});
         v.itens2 = 1;
     }
     v.ifault1 = 1;
     if (fsblk1.nfs >= 1) {
         v.ifault2 = std::min(fsblk1.nfs, kMaxFs);
     } else {
-        warning_box(kFsxsttanaly, {Ln().a("number of fault data =").i(fsblk1.nfs, 6).s});
+        warning_box(kFsxsttanaly, {Ln().j("number of fault data =").i(fsblk1.nfs, 6).s});
         v.ifault2 = 1;
     }
     sfsinv4(v.pc, v.iglob, v.ifp, v.iftm, iocom.lunout, 3);

@@ -88,10 +88,10 @@ bool ranges_ok(const ResFile& f) {
     const bool fs_ok = f.ifs1 > f.ifs2 || (f.ifs1 >= 1 && f.ifs2 <= nfs);
     const bool stt_ok = f.it1 > f.it2 || (f.it1 >= 1 && f.it2 <= std::min(f.nupto, kMaxStt));
     if (nupto_ok && fs_ok && stt_ok) return true;
-    error_box(kFsxsttwrite, {"INDEX OUT OF RANGE", Ln().a("fault data    :").a(fmt_i(f.ifs1, 6)).a(fmt_i(f.ifs2, 6)).s,
-                             Ln().a("of fault data :").a(fmt_i(nfs, 6)).s,
-                             Ln().a("stress tensors:").a(fmt_i(f.it1, 6)).a(fmt_i(f.it2, 6)).s,
-                             Ln().a("analysed      :").a(fmt_i(f.nupto, 6)).s, "===> NOTHING WRITTEN"});
+    error_box(kFsxsttwrite, {"INDEX OUT OF RANGE", Ln().j("fault data    :").a(fmt_i(f.ifs1, 6)).a(fmt_i(f.ifs2, 6)).s,
+                             Ln().j("of fault data :").a(fmt_i(nfs, 6)).s,
+                             Ln().j("stress tensors:").a(fmt_i(f.it1, 6)).a(fmt_i(f.it2, 6)).s,
+                             Ln().j("analysed      :").a(fmt_i(f.nupto, 6)).s, "===> NOTHING WRITTEN"});
     return false;
 }
 
@@ -114,7 +114,7 @@ bool write_option(ResFile f, bool ask_close) {
             blocks_of(f.nupto, f.tabul, f.ncolstt, f.nblkstt);
             if (appending) {
                 res_equals(f);
-                res_put(f, "APPENDED OUTPUT");
+                res_text(f, "APPENDED OUTPUT");
                 res_equals(f);
             }
             write_head(f);
@@ -176,7 +176,9 @@ bool fsxstt_option(int iopt) {
     return option_in(iopt, {100, 101, 200, 201, 202, 300, 301, 302});
 }
 
-Fsxsttout::Fsxsttout() : out{kFsxsttwrite, kUnitResult, "result output", kDefaultName, 30, close_at_exit, true} {}
+Fsxsttout::Fsxsttout() : out{kFsxsttwrite, kUnitResult, "result output", kDefaultName, 30, close_at_exit, true} {
+    out.appended = "==> data will be appended to it";
+}
 
 const std::string& fsxsttwrite_file_name() {
     return fsxsttout.out.name;

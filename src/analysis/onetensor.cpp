@@ -2,6 +2,7 @@
 // 370): the tensor summary, captions, the fault and axis stereonets, the
 // Mohr diagram and the misfit panels, one page per tensor of the range.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -21,9 +22,11 @@
 #include "math/angles.hpp"
 #include "misfit/fsxstt.hpp"
 #include "plot/attributes.hpp"
+#include "plot/blocks.hpp"
 #include "plot/draw.hpp"
 #include "plot/symbols.hpp"
 #include "plot/transform.hpp"
+#include "stereo/faultnets.hpp"
 #include "stereo/mohr.hpp"
 #include "tensors/blocks.hpp"
 
@@ -92,12 +95,45 @@ void axes_net(const Fsxsttvisit& v, int it) {
 void line_colour(int ic);
 void fill_colour(int ic);
 
+void class_selection(TensorWork& w, int it);
+
+// Page 360: the data each column of nets shows, [0] left and [1] right: of
+// tensor it, or with superposition of any tensor of the range (the nets
+// gather the data of every tensor drawn over them).
+std::array<int, 2> column_counts(const Fsxsttvisit& v, int it) {
+    const int n = nfs_used();
+    const bool all = fsxsttanal.lsuperpose;
+    Arr1<int, kMaxFs> shown{};  // bit 1: left column, bit 2: right column
+    TensorWork t;
+    for (int j = all ? v.itens1 : it; j <= (all ? v.itens2 : it); ++j) {
+        class_selection(t, j);
+        for (int i = 1; i <= n; ++i) shown(i) |= t.isel(i) == 4 ? 1 : 2;
+    }
+    std::array<int, 2> c{};
+    for (int i = 1; i <= n; ++i) {
+        if (shown(i) & 1) ++c[0];
+        if (shown(i) & 2) ++c[1];
+    }
+    return c;
+}
+
 // Page 360: three rows of two nets (subplots 3 and 6, 2 and 5, 1 and 4) of
 // kinds 1 (faults and slips), 2 (poles) and 3 (slips); each datum in the
 // left net when its misfit is at most rvaluelevel(2), else in the right one.
-void class_nets(const Fsxsttvisit& v, const TensorWork& w) {
+// Each net is labelled with the number of data it shows; the labels are
+// drawn small enough that the two nets of a row keep apart.
+void class_nets(const Fsxsttvisit& v, int it, const TensorWork& w) {
     const int code = fsxsttparam1.icolorcode;
     const int n = nfs_used();
+    const std::array<int, 2> counts = column_counts(v, it);
+    const std::string title1 = fsblk2.titlefs.str();
+    float h0 = plt2blk.txtheight;  // read, not fetched: a fetch is sent to the device again
+    float h = h0;
+    for (int k = 1; k <= 3; ++k) {
+        float hk = nets_apart_height(
+            4 - k, 7 - k, [&](int isub) { spfslabels(k, true, counts[isub == 4 - k ? 0 : 1], title1, fsblk2.filefs); });
+        h = std::min(h, hk);
+    }
     Arr1<int, kMaxFs> sel{};
     for (int k = 1; k <= 3; ++k) {
         for (int i = 1; i <= n; ++i) sel(i) = w.isel(i) - k;
@@ -114,6 +150,8 @@ void class_nets(const Fsxsttvisit& v, const TensorWork& w) {
             net.labelled = fsxsttanal.lfsid == 1;
             net.sel = &sel;
             net.frames = {4 - k, 7 - k};
+            net.counts = counts;
+            if (h != h0) net.label_height = h;
             fault_net(net, v);
         }
     }
@@ -422,12 +460,12 @@ void class_colours(Arr1<int, kMaxFs>& icol, int it) {
         icol(i) = class_colour(m, par);
     }
     if (nout == 0) return;
-    error_box(kFsnx1stanal, {Ln().a("stress     index =").i(it, 6).s, Ln().a("data out of range =").i(nout, 6).s,
-                             Ln().a("first fault slip index =").i(first, 6).s,
-                             Ln().a("Error     =").f(r.rfsxstt(first, it, r.kftm), 10, 3).s,
-                             Ln().a("Error max =").f(par.rvaluelevel(kNClass), 10, 3).s,
-                             Ln().a("Error min =").f(par.rvaluelevel(0), 10, 3).s, "=> ERROR IS OUT OF RANGE",
-                             Ln().a("=> USING COLOR =").i(par.ivaluelevel(0), 6).s});
+    error_box(kFsnx1stanal, {Ln().j("stress     index =").i(it, 6).s, Ln().j("data out of range =").i(nout, 6).s,
+                             Ln().j("first fault slip index =").i(first, 6).s,
+                             Ln().j("Error     =").f(r.rfsxstt(first, it, r.kftm), 10, 3).s,
+                             Ln().j("Error max =").f(par.rvaluelevel(kNClass), 10, 3).s,
+                             Ln().j("Error min =").f(par.rvaluelevel(0), 10, 3).s, "=> ERROR IS OUT OF RANGE",
+                             Ln().j("=> USING COLOR =").i(par.ivaluelevel(0), 6).s});
 }
 
 void fsnx1stanalyse1(const Fsxsttvisit& v) {
@@ -443,13 +481,19 @@ void fsnx1stanalyse1(const Fsxsttvisit& v) {
         // The panels draw into the open plot; with none, the console only.
         if (!iocom.lplotop) continue;
         captions(v, it);
-        if (option_in(c, {300, 301, 310, 320, 330, 340, 345, 346, 370})) {
+        if (option_in(c, {345, 346})) {
             faults_net(v, it, w);
-            axes_net(v, it);
+            axes_net(v, it);  // below the faults
+        }
+        if (option_in(c, {300, 301, 310, 320, 330, 340, 370})) {
+            fault_net_beside_axes(nfs_used(), it, [&] {
+                faults_net(v, it, w);
+                axes_net(v, it);
+            });
         }
         if (c == 360) {
             class_selection(w, it);
-            class_nets(v, w);
+            class_nets(v, it, w);
         }
         if (option_in(c, {300, 301, 340, 345, 346})) mohr_panel(v, it, w);
         if (option_in(c, {300, 346})) misfit_histogram(v, it);

@@ -1,6 +1,7 @@
 // Page control of the analysis loops: the confirmation of many pages and the
 // question between two pages.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "analysis/blocks.hpp"
@@ -16,9 +17,12 @@
 #include "histo/draw.hpp"
 #include "histo/fill.hpp"
 #include "histo/table.hpp"
+#include "plot/attributes.hpp"
+#include "plot/blocks.hpp"
 #include "plot/lifecycle.hpp"
 #include "plot/page.hpp"
 #include "plot/transform.hpp"
+#include "stereo/faultnets.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/marks.hpp"
 #include "tensors/blocks.hpp"
@@ -80,7 +84,46 @@ void stereo_label(int index, const std::string& text) {
     srepstereolabel1(t, on, k, 1);
 }
 
-void tensor_axes_net(int isub, int it, bool labelled) {
+float nets_apart_height(int left, int right, const std::function<void(int)>& labels) {
+    float h0 = plt2blk.txtheight;  // read, not fetched: a fetch is sent to the device again
+    float h = h0;
+    for (float f = 1.0f; f > 0.575f; f -= 0.05f) {
+        h = h0 * f;
+        if (f < 1.0f) stextsize(h, 1);
+        bool apart = true;
+        for (const bool upper : {true, false}) {
+            float l1 = 0, r1 = 0, l2 = 0, r2 = 0;
+            int s = left;
+            ssubplot(s, 1);
+            labels(left);
+            repstereo_corner_extent(upper, l1, r1);
+            s = right;
+            ssubplot(s, 1);
+            labels(right);
+            repstereo_corner_extent(upper, l2, r2);
+            apart = apart && l2 - r1 >= kNetsApart;
+        }
+        if (apart) break;
+    }
+    if (h != h0) stextsize(h0, 1);
+    return h;
+}
+
+void fault_net_beside_axes(int nfault, int it, const std::function<void()>& draw) {
+    const std::string title1 = fsblk2.titlefs.str();
+    float h0 = plt2blk.txtheight;  // read, not fetched: a fetch is sent to the device again
+    float h = nets_apart_height(3, 6, [&](int isub) {
+        if (isub == 3)
+            spfslabels(1, true, nfault, title1, fsblk2.filefs);
+        else
+            tensor_axes_labels(it);
+    });
+    if (h != h0) stextsize(h, 1);
+    draw();
+    if (h != h0) stextsize(h0, 1);
+}
+
+void tensor_axes_labels(int it) {
     const Sttblk1& b = sttblk1;
     const int jid = stt_col(b.ividstt, 2), jr0 = stt_col(b.ivr0, 1);
     const int id = jid > 0 ? b.istt(it, jid) : 0;
@@ -94,6 +137,13 @@ void tensor_axes_net(int isub, int it, bool labelled) {
     t.assign(4, ' ');
     real2charf1(t, n, 2, 4, jr0 > 0 ? b.rstt(it, jr0) : 0.0f);
     stereo_label(3, pad("r0 = " + t.substr(0, static_cast<std::size_t>(n)), 9));
+}
+
+void tensor_axes_net(int isub, int it, bool labelled) {
+    const Sttblk1& b = sttblk1;
+    const int jid = stt_col(b.ividstt, 2);
+    const int id = jid > 0 ? b.istt(it, jid) : 0;
+    tensor_axes_labels(it);
     ssubplot(isub, 1);
     repstereo();
     for (int i = 1; i <= 3; ++i) {
@@ -142,21 +192,32 @@ void mohr_window() {
     sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
 }
 
-void framed_box(int ix, int iy, bool keep_iso) {
+void framed_box(int ix, int iy, bool right_numbers) {
     s1bx2ax(ix, iy, 1, 1);
     float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 0, yu1 = 0, yu2 = 0;
     int iso = 0;
     sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 3);
     g1axbd(xu1, xu2, ix);
     g1axbd(yu1, yu2, iy);
-    if (!keep_iso) iso = 0;
+    iso = 0;
     sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
+    if (right_numbers) {
+        d1bx2d(1);
+        return;
+    }
+    // The right side a plain line for this box only.
+    int bx = 0, by = 0, bl = 0, br = 0, bb = 0, bt = 0, clip = 0, mark = 0;
+    std::string label(25, ' ');
+    s1bx2d(bx, by, bl, br, bb, bt, clip, mark, label, 1, 3);
+    int plain = 0;
+    s1bx2d(bx, by, bl, plain, bb, bt, clip, mark, label, 1, 1);
     d1bx2d(1);
+    s1bx2d(bx, by, bl, br, bb, bt, clip, mark, label, 1, 1);
 }
 
 bool pages_confirmed(int npages) {
     if (npages <= kManyPages) return true;
-    warning_box(kFsxsttanaly, {Ln().a("pages to draw =").i(npages, 8).s, "one page per tensor or fault-tensor pair"});
+    warning_box(kFsxsttanaly, {Ln().j("pages to draw =").i(npages, 8).s, "one page per tensor or fault-tensor pair"});
     return ask_yes("draw all these pages", false);
 }
 
@@ -182,7 +243,7 @@ bool next_page() {
             plinit("Next_plot", 2);
         }
         if (c >= 0 && c <= 2) return iocom.lplotop;
-        error_box(kFsxsttanaly, {Ln().a("your choice =").i(c, 6).s, "outside 0, 1, 2 and 99", "==> RETRYING"});
+        error_box(kFsxsttanaly, {Ln().j("your choice =").i(c, 6).s, "outside 0, 1, 2 and 99", "==> RETRYING"});
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "analysis/visit.hpp"
@@ -28,8 +29,8 @@ bool next_page();
 // (at index of names) and id, and what the analysis needs.
 template <class Names, class Ids>
 void type_refused(const RoutineId& who, const Names& names, const Ids& ids, int index, std::string_view need) {
-    warning_box(who, {Ln().a("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')).s,
-                      Ln().a("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4).s, "INCORRECT DATA TYPE", need,
+    warning_box(who, {Ln().j("Data name =").a(names.valid(index) ? names(index).str() : std::string(25, ' ')).s,
+                      Ln().j("Data ID   =").i(ids.valid(index) ? ids(index) : 0, 4).s, "INCORRECT DATA TYPE", need,
                       "===> EXITING WITHOUT ACTION"});
 }
 
@@ -57,8 +58,9 @@ void axis_marks(const float* az, const float* pl, const int* ids, int n, bool la
 // the number of data drawn.  Data: every datum, or datum `only`.  With icol
 // the great circles take the data's colours; with sel every datum goes to
 // the subplot sel(i) and each subplot of `frames` gets a frame (isub is
-// then not used).  Marks with the symbol pair (sym1 lower, sym2 upper
-// hemisphere), labelled with the ids when labelled.
+// then not used), labelled "N = " counts[k], the number of data it shows.
+// Marks with the symbol pair (sym1 lower, sym2 upper hemisphere), labelled
+// with the ids when labelled.
 struct FaultNet {
     int isub = 3;
     int kind = 1;
@@ -69,12 +71,31 @@ struct FaultNet {
     const Arr1<int, 800>* icol = nullptr;
     const Arr1<int, 800>* sel = nullptr;
     std::array<int, 2> frames{};
+    std::array<int, 2> counts{};
+    float label_height = 0.0f;  // text height of the frames' labels (0: the current one)
 };
 void fault_net(const FaultNet& n, const Fsxsttvisit& v);
+
+// Two nets side by side, in subplots left and right: the text height under
+// which the labels of the left net end at least kNetsApart cm (two or three
+// characters, so that the two labels of a row never read as one) before those
+// of the right one begin, measured with the device's text widths.  The
+// current height when they keep apart; else lowered in steps of 5 % to 0.6
+// of it at most.  labels(isub) sets the labels of the net in subplot isub.
+// The current text height is left as it was.
+inline constexpr float kNetsApart = 0.6f;
+float nets_apart_height(int left, int right, const std::function<void(int)>& labels);
+
+// draw() draws a fault net of nfault data in subplot 3 beside the axis net
+// of tensor it in subplot 6, under the text height that keeps their labels
+// kNetsApart apart (nets_apart_height); the height is put back after.
+void fault_net_beside_axes(int nfault, int it, const std::function<void()>& draw);
 
 // Stereonet frame label index (1..6) := text (15 characters kept), on.
 void stereo_label(int index, const std::string& text);
 
+// The labels of tensor it's axis net, set without drawing.
+void tensor_axes_labels(int it);
 // The net of one tensor's axes in subplot isub: the frame labelled
 // "S1,S2,S3", the tensor file, "ID = " and "r0 = ", and S1, S2, S3 each with
 // its symbol pair, labelled with the tensor's id when labelled.
@@ -107,9 +128,11 @@ void histogram_panel(int isub, int nb, const float* values, int n);
 void mohr_window();
 
 // Box 1 with x axis ix and y axis iy, in the current subplot: its user
-// window becomes the two axes' user ranges in its centimetre box (equal
-// scales only with iso true), and the box is drawn.
-void framed_box(int ix, int iy, bool keep_iso = false);
+// window becomes the two axes' user ranges in its centimetre box, each axis
+// on its own scale, and the box is drawn.  Without right_numbers its right
+// side is a plain line: a panel with another beside it on its right leaves
+// that room to the other's axis numbers and title.
+void framed_box(int ix, int iy, bool right_numbers = true);
 
 // ---- all tensors (200, 201, 205, 210) ----------------------------------------
 void alltensor_pages(Fsxsttvisit& v);

@@ -57,25 +57,31 @@ void one_fault_net(int ifs) {
 
 // Subplot 3: the fault; subplot 6: the tensor's axes labelled with its id.
 void fault_and_axes_nets(int ifs, int it) {
-    one_fault_net(ifs);
-    tensor_axes_net(6, it, true);
+    fault_net_beside_axes(1, it, [&] {
+        one_fault_net(ifs);
+        tensor_axes_net(6, it, true);
+    });
 }
-// The observed rake as filled squares just outside the r0 range, at -0.1
-// and 1.1.
+// The observed rake as filled squares on both sides of the panel, at r0 0
+// and 1 (further out they would cover the axis numbers of the left side and
+// the axis title of the panel beside it on the right).
 void observed_rake_marks(float rake) {
     int type0 = 0, square = -4;
     ssymboltype(type0, 3);
     ssymboltype(square, 1);
-    const float x[2] = {-0.1f, 1.1f}, y[2] = {rake, rake};
+    const float x[2] = {0.0f, 1.0f}, y[2] = {rake, rake};
     ussymbol(x, y, 2);
     ssymboltype(type0, 1);
 }
 
-// Box 1 of x axis 5 (r0) and y axis iy in subplot isub, keeping the
-// subplot's equal-scale flag, and the curve y against r0.
+// Box 1 of x axis 5 (r0) and y axis iy in subplot isub, each on its own
+// scale (an equal-scale flag left on the subplot by a Mohr diagram would
+// squeeze 0..1 against 360 degrees of rake), and the curve y against r0.
+// The panels of the left column (subplots 1 to 9) number their left side
+// only: the right column's axis titles stand in the gap between them.
 void r0_curve(int isub, int iy, const Arr1<float, kNR0>& r0, const Arr1<float, kNR0>& y) {
     ssubplot(isub, 1);
-    framed_box(kAxR0, iy, true);
+    framed_box(kAxR0, iy, isub > 9);
     usline(r0.ptr(), y.ptr(), kNR0);
 }
 

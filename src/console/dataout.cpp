@@ -19,9 +19,16 @@ namespace {
 constexpr int kAnsWrite = 0;
 constexpr int kAnsExit = 99;
 
-// A file that could not be opened, written or closed; `leaving`: the command ends.
-void unsaved_box(const DataOutput& o, std::string_view what, bool leaving) {
-    std::vector<std::string> lines{std::string(what), Ln().j("OUTPUT FILE NAME =").a(dataout_name_field(o)).s,
+// The name in the field of the output's names.
+std::string name_field(const DataOutput& o, const std::string& name) {
+    const std::size_t w = o.name_width > 0 ? static_cast<std::size_t>(o.name_width) : 0;
+    return name.size() < w ? pad(name, w) : name;
+}
+
+// A file that could not be opened, written or closed (the file named);
+// `leaving`: the command ends.
+void unsaved_box(const DataOutput& o, const std::string& name, std::string_view what, bool leaving) {
+    std::vector<std::string> lines{std::string(what), Ln().j("OUTPUT FILE NAME =").a(name_field(o, name)).s,
                                    "OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED"};
     if (leaving) lines.emplace_back("====> EXITING WITHOUT SAVING DATA");
     error_box(o.who, lines);
@@ -33,7 +40,7 @@ void close_output(DataOutput& o, bool framed) {
     const bool ok = unit_close(o.unit);
     o.open = false;
     if (!ok) {
-        unsaved_box(o, "ERROR WHILE CLOSING OUTPUT FILE", false);
+        unsaved_box(o, o.name, "ERROR WHILE CLOSING OUTPUT FILE", false);
         return;
     }
     if (framed) submenuhead(o.who);
@@ -44,8 +51,7 @@ void close_output(DataOutput& o, bool framed) {
 }  // namespace
 
 std::string dataout_name_field(const DataOutput& o) {
-    const std::size_t w = o.name_width > 0 ? static_cast<std::size_t>(o.name_width) : 0;
-    return o.name.size() < w ? pad(o.name, w) : o.name;
+    return name_field(o, o.name);
 }
 
 void dataout_close_quietly(DataOutput& o) {
@@ -59,12 +65,11 @@ void dataout_leave(DataOutput& o) {
 
 bool dataout_write(DataOutput& o, const std::string& proposed, const std::function<bool(int unit)>& write, int ndata) {
     if (o.open) {
-        warning_box(o.who, {"output file " + std::string(textlen_view(o.name)) + " is already opened",
-                            "==>  data will be appended to it"});
+        warning_box(o.who, {"output file " + std::string(textlen_view(o.name)) + " is already opened", o.appended});
     } else {
         o.name = proposed;
-        const Opened op = o.cancellable ? opef2_new_or_cancel(o.name, o.prompt, o.unit)
-                                        : (opef2(o.name, o.prompt, o.unit, "new", 0) ? Opened::yes : Opened::no);
+        std::string tried;
+        const Opened op = opef2_new(o.name, o.prompt, o.unit, o.cancellable, tried);
         if (op == Opened::cancelled) {
             submenuhead(o.who);
             say("WRITING CANCELLED");
@@ -72,7 +77,7 @@ bool dataout_write(DataOutput& o, const std::string& proposed, const std::functi
             return true;
         }
         if (op == Opened::no) {
-            unsaved_box(o, "COULD NOT OPEN OUTPUT FILE", true);
+            unsaved_box(o, tried, "COULD NOT OPEN OUTPUT FILE", true);
             return false;
         }
         o.open = true;
@@ -81,7 +86,7 @@ bool dataout_write(DataOutput& o, const std::string& proposed, const std::functi
     if (!write(o.unit) || !unit_flush(o.unit)) {
         unit_close(o.unit);
         o.open = false;
-        unsaved_box(o, "ERROR WHILE WRITING OUTPUT FILE", true);
+        unsaved_box(o, o.name, "ERROR WHILE WRITING OUTPUT FILE", true);
         return false;
     }
     submenuhead(o.who);

@@ -22,16 +22,17 @@
 namespace vok {
 
 struct DataOutput {
-    RoutineId who;                   // heads and boxes of the command
-    int unit;                        // the file's unit
-    std::string_view prompt;         // words of the opening dialog, e.g. "fault data output"
-    std::string_view default_name;   // the name shown until a file is opened
-    int name_width;                  // field of the name in menus and reports (whole when longer)
-    void (*at_exit)();               // closes this output; registered for the orderly exit
-    bool cancellable = false;        // an empty name answer or 99 cancels a write ("WRITING CANCELLED")
-    bool ask_close = true;           // after a block: ask "close output file"; else close at once
-    bool open = false;               // the file is open on `unit`
-    std::string name{default_name};  // the file's name, never cut
+    RoutineId who;                  // heads and boxes of the command
+    int unit;                       // the file's unit
+    std::string_view prompt;        // words of the opening dialog, e.g. "fault data output"
+    std::string_view default_name;  // the name shown until a file is opened
+    int name_width;                 // field of the name in menus and reports (whole when longer)
+    void (*at_exit)();              // closes this output; registered for the orderly exit
+    bool cancellable = false;       // an empty name answer or 99 cancels a write ("WRITING CANCELLED")
+    bool ask_close = true;          // after a block: ask "close output file"; else close at once
+    std::string_view appended = "==>  data will be appended to it";  // second line of the append warning
+    bool open = false;                                               // the file is open on `unit`
+    std::string name{default_name};                                  // the file's name, never cut
 };
 
 // The name in its field: blank-padded to name_width, whole when longer.

@@ -61,7 +61,7 @@ bool cancels(const std::string& answer, bool keyboard) {
 }
 
 Opened open_file(std::string& filename, std::string_view prompt, int iunit, std::string_view status, int mode,
-                 bool cancellable) {
+                 bool cancellable, std::string& tried) {
     std::string_view what = textlen_view(prompt);
     submenuhead(kOpef2);
     put(iocom.lunout, Ln().a("OPENING").a(what).a("FILE"));
@@ -69,7 +69,7 @@ Opened open_file(std::string& filename, std::string_view prompt, int iunit, std:
     const std::string question = pad(std::string(what) + " file name", 40);
     const bool status_new = is_new(status);
 
-    std::string tried;  // the name the open was tried with
+    tried.clear();  // the name the open was tried with
     bool opened = false;
     if (mode == 0 && iocom.lunin == kUnitKeyboard) {
         tried = choose_at_keyboard(question);
@@ -102,11 +102,12 @@ Opened open_file(std::string& filename, std::string_view prompt, int iunit, std:
 }  // namespace
 
 bool opef2(std::string& filename, std::string_view prompt, int iunit, std::string_view status, int mode) {
-    return open_file(filename, prompt, iunit, status, mode, false) == Opened::yes;
+    std::string tried;
+    return open_file(filename, prompt, iunit, status, mode, false, tried) == Opened::yes;
 }
 
-Opened opef2_new_or_cancel(std::string& filename, std::string_view prompt, int iunit) {
-    return open_file(filename, prompt, iunit, "new", 0, true);
+Opened opef2_new(std::string& filename, std::string_view prompt, int iunit, bool cancellable, std::string& tried) {
+    return open_file(filename, prompt, iunit, "new", 0, cancellable, tried);
 }
 
 }  // namespace vok

@@ -16,11 +16,13 @@ namespace vok {
 // is printed): the caller takes its failure exit.
 bool opef2(std::string& filename, std::string_view prompt, int iunit, std::string_view status, int mode);
 
-// What an opening that the user may cancel gave.
+// What an opening for writing gave.
 enum class Opened { yes, no, cancelled };
-// opef2 in mode 0 for a file to write, where the answer may also cancel: an
-// empty answer at the keyboard, or "99", opens nothing and prints nothing
-// (the caller says what was cancelled).  Otherwise as opef2.
-Opened opef2_new_or_cancel(std::string& filename, std::string_view prompt, int iunit);
+// opef2 in mode 0 for a file to write.  When cancellable, an empty answer at
+// the keyboard, or "99", opens nothing and prints nothing (the caller says
+// what was cancelled).  tried receives the name the opening was tried with,
+// also when it failed (filename then keeps the name it had at the keyboard),
+// so that the caller's report names the file the user asked for.
+Opened opef2_new(std::string& filename, std::string_view prompt, int iunit, bool cancellable, std::string& tried);
 
 }  // namespace vok

@@ -31,5 +31,10 @@ void repstereo();
 // text widths.  A page that sets panels beside a net keeps their texts out
 // of [xleft, xright].
 void repstereo_extent(float& xleft, float& xright);
+// The same over one row of corner labels only: the circle with its ticks
+// and the upper (labels 3 and 6, above the circle) or lower (4 and 5, below
+// it) corner labels.  Two nets side by side keep their labels apart when
+// these extents do not meet, row by row.
+void repstereo_corner_extent(bool upper, float& xleft, float& xright);
 
 }  // namespace vok

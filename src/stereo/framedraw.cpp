@@ -113,7 +113,10 @@ void repstereo() {
     stextalign(align, 1);
 }
 
-void repstereo_extent(float& xleft, float& xright) {
+namespace {
+// The extent of repstereo_extent, over the labels that `take` accepts.
+template <class Take>
+void extent_of(const Take& take, float& xleft, float& xright) {
     const Stefram2& f = stefram2;
     const float r = f.ldrawtics ? kTickOut : 1.0f;
     float p0x[2] = {0.0f, 1.0f}, p0y[2] = {0.0f, 0.0f}, cx[2] = {}, cy[2] = {};
@@ -122,6 +125,7 @@ void repstereo_extent(float& xleft, float& xright) {
     xleft = cx[0] - r * scale;
     xright = cx[0] + r * scale;
     for (const PlacedLabel& l : placed_labels()) {
+        if (!take(l)) continue;
         const std::string_view t = trimmed(l.text);
         if (t.empty()) continue;
         float x = 0, y = 0;
@@ -132,6 +136,17 @@ void repstereo_extent(float& xleft, float& xright) {
         xleft = std::min(xleft, x0);
         xright = std::max(xright, x0 + w);
     }
+}
+}  // namespace
+
+void repstereo_extent(float& xleft, float& xright) {
+    extent_of([](const PlacedLabel&) { return true; }, xleft, xright);
+}
+
+void repstereo_corner_extent(bool upper, float& xleft, float& xright) {
+    // The corner labels stand on the lines y = 1 and y = -1; the axis
+    // labels at mid height never do.
+    extent_of([upper](const PlacedLabel& l) { return upper ? l.y >= 1.0f : l.y <= -1.0f; }, xleft, xright);
 }
 
 }  // namespace vok

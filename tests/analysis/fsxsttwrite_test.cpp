@@ -165,13 +165,13 @@ TEST_F(Fsxsttwrite, MenuWritesAndAppends) {
     EXPECT_TRUE(has(o, " EXIT ...............................99\n")) << o;
     EXPECT_TRUE(has(o, "  Tabulated ..........................1 F\n")) << o;  // after the answer n
     EXPECT_EQ(count(o, " WRITING COMPLETED\n"), 2) << o;
-    EXPECT_TRUE(has(o, " output file res.txt is already opened\n")) << o;
+    EXPECT_TRUE(has(o, " output file res.txt is already opened\n ==> data will be appended to it\n")) << o;
     EXPECT_TRUE(has(o, " output file res.txt closed\n")) << o;
     EXPECT_FALSE(fsxsttwrite_open());
     const std::string f = read_file("res.txt");
     const std::string eq(92, '=');
     EXPECT_EQ(count(f, "SOFTWARE/HARDWARE INFORMATION"), 2);
-    EXPECT_TRUE(has(f, eq + "\nAPPENDED OUTPUT\n" + eq + "\n" + eq + "\n SOFTWARE/HARDWARE")) << f;
+    EXPECT_TRUE(has(f, eq + "\n APPENDED OUTPUT\n" + eq + "\n" + eq + "\n SOFTWARE/HARDWARE")) << f;
     EXPECT_TRUE(has(f, " Output option         :   100\n"));
     EXPECT_TRUE(has(f, " Output option         :   200\n"));
     // 100: no global error table; 200: T2 and the global errors, no T1.
@@ -207,7 +207,7 @@ TEST_F(Fsxsttwrite, OddModesWrapsAndEmptyColumns) {
 }
 
 // Failures: nothing says "WRITING COMPLETED"; a cancelled or refused write
-// leaves no file.
+// leaves no file; the box of a failed file names the file that was tried.
 TEST_F(Fsxsttwrite, FailedAndCancelledWrites) {
     faults(100, 3);
     tensors();
@@ -218,16 +218,17 @@ TEST_F(Fsxsttwrite, FailedAndCancelledWrites) {
         int it2, ifs2;
         const char* says;
         bool command_file;
+        const char* named;  // the file the box names ("" no file box)
     } cases[] = {
-        {"empty answer", "\n", 2, 3, " WRITING CANCELLED", false},
-        {"99", "99\n", 2, 3, " WRITING CANCELLED", false},
-        {"99 from a command file", "99\n", 2, 3, " WRITING CANCELLED", true},
-        {"existing file kept", "old.txt\nn\n", 2, 3, " COULD NOT OPEN OUTPUT FILE", false},
-        {"existing file under a command file", "old.txt\n", 2, 3, " COULD NOT OPEN OUTPUT FILE", true},
-        {"no such folder", "no/such/res.txt\n", 2, 3, " COULD NOT OPEN OUTPUT FILE", false},
-        {"write error", "/dev/full\ny\n", 2, 3, " ERROR WHILE WRITING OUTPUT FILE", false},
-        {"tensor row above those analysed", "", 3, 3, " INDEX OUT OF RANGE", false},
-        {"fault row above the data", "", 2, 4, " INDEX OUT OF RANGE", false},
+        {"empty answer", "\n", 2, 3, " WRITING CANCELLED", false, ""},
+        {"99", "99\n", 2, 3, " WRITING CANCELLED", false, ""},
+        {"99 from a command file", "99\n", 2, 3, " WRITING CANCELLED", true, ""},
+        {"existing file kept", "old.txt\nn\n", 2, 3, " COULD NOT OPEN OUTPUT FILE", false, "old.txt"},
+        {"existing file under a command file", "old.txt\n", 2, 3, " COULD NOT OPEN OUTPUT FILE", true, "old.txt"},
+        {"no such folder", "no/such/res.txt\n", 2, 3, " COULD NOT OPEN OUTPUT FILE", false, "no/such/res.txt"},
+        {"write error", "/dev/full\ny\n", 2, 3, " ERROR WHILE WRITING OUTPUT FILE", false, "/dev/full"},
+        {"tensor row above those analysed", "", 3, 3, " INDEX OUT OF RANGE", false, ""},
+        {"fault row above the data", "", 2, 4, " INDEX OUT OF RANGE", false, ""},
     };
     std::ofstream("old.txt") << "keep me\n";
     for (const Case& c : cases) {
@@ -242,6 +243,8 @@ TEST_F(Fsxsttwrite, FailedAndCancelledWrites) {
         const std::string o = out();
         EXPECT_TRUE(has(o, c.says)) << o;
         EXPECT_FALSE(has(o, "WRITING COMPLETED")) << o;
+        if (*c.named != '\0') EXPECT_TRUE(has(o, std::string(" OUTPUT FILE NAME = ") + c.named + " ")) << o;
+        EXPECT_FALSE(has(o, "OUTPUT FILE NAME = fsxstt_out.txt")) << o;
         EXPECT_FALSE(fsxsttwrite_open());
     }
     EXPECT_EQ(read_file("old.txt"), "keep me\n");

@@ -313,10 +313,12 @@ std::vector<float> text_x(const std::string& t, const std::string& label) {
 
 TEST_F(AnalysisPages, Page360SplitsTheFaultsBetweenTwoColumnsOfNets) {
     // Tensor 1 explains every datum: all of them in the left column.  Six
-    // frames, each counting the whole set; kind 1 marks its slips with radial
-    // arrows (no numbers), poles and slips carry the fault ids.
+    // frames, each counting the data it shows (the whole set on the left,
+    // none on the right); kind 1 marks its slips with radial arrows (no
+    // numbers), poles and slips carry the fault ids.
     const std::string t = page("62\n1\n360\n0\n99\n");
-    EXPECT_EQ(count(t, "'N = 6'"), 6) << t;
+    EXPECT_EQ(count(t, "'N = 6'"), 3) << t;
+    EXPECT_EQ(count(t, "'N = 0'"), 3) << t;
     for (const char* kind : {"'FAULT & SL'", "'POLES OF P'", "'SLIPS'"}) EXPECT_EQ(count(t, kind), 2) << kind;
     for (int i = 1; i <= kNData; ++i) {
         const auto xs = text_x(t, std::to_string(100 + i));

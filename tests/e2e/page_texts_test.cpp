@@ -6,6 +6,7 @@
 // size), from the baseline a quarter of the size down to three quarters up.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -123,6 +124,12 @@ const std::string kStriated = "\n100\n1000\nstriated_faults.txt\n99\n99\n1000\n9
 const std::string kNdkTensors = "\n200\n100\n253\n99\n2\n1000\ngcmt_2018_40.ndk\n99\n230\n100\n99\n211\n";
 const std::string kAxes = "\n200\n100\n250\n99\n1000\nstress_axes.txt\n\n\n\n99\n230\n100\n99\n211\n";
 
+// Focal mechanisms with a long title, against one tensor of five (the range
+// 1 to 1) and one fault (1 to 1) in the analysis (main menu 300).
+const std::string kAnalysis =
+    "\n100\n1000\nwest_bohemia_fps.txt\n99\n99\n\n99\n200\n100\n250\n99\n1000\nstress_axes.txt\n\n\n\n99\n300\n"
+    "62\n1\n52\n1\n";
+
 const std::vector<PageRun> kRuns = {
     // Focal mechanisms, two planes: every stereonet and histogram page.
     {"hash",
@@ -139,7 +146,29 @@ const std::vector<PageRun> kRuns = {
      {100, 101, 102, 200, 201, 205, 206, 210, 215, 600, 700},
      "stt"},
     {"axes", {"examples/stress_axes.txt"}, kAxes, {100, 201, 210, 215}, "stt"},
+    // The analysis pages: nets side by side, the columns of page 360 and the
+    // panels of the r0 pages.
+    {"analysis",
+     {"tests/fixtures/analysis/west_bohemia_fps.txt", "examples/stress_axes.txt"},
+     kAnalysis,
+     {200, 300, 301, 310, 350, 360, 370, 400, 401},
+     "fsxstt"},
 };
+
+// No layout text of the page over another, none off the page.
+void expect_texts_apart(const Page& p) {
+    std::vector<const Text*> t;
+    for (const Text& x : p.texts)
+        if (layout_text(x)) t.push_back(&x);
+    for (const Text* x : t) EXPECT_EQ(x->s.rfind("OUTSIDE", 0), std::string::npos) << x->s;
+    for (std::size_t a = 0; a < t.size(); ++a)
+        for (std::size_t b = a + 1; b < t.size(); ++b) {
+            const Text &u = *t[a], &v = *t[b];
+            const bool meet = u.x0 < v.x1 && v.x0 < u.x1 && u.y0 < v.y1 && v.y0 < u.y1;
+            EXPECT_FALSE(meet) << "'" << u.s << "' at (" << u.x0 << ", " << u.y0 << ") over '" << v.s << "' at ("
+                               << v.x0 << ", " << v.y0 << ")";
+        }
+}
 
 class PageTexts : public ::testing::TestWithParam<PageRun> {};
 
@@ -151,18 +180,42 @@ TEST_P(PageTexts, NoTextOverAnotherNorOffThePage) {
         const Page& p = pages[i];
         SCOPED_TRACE(p.command);
         EXPECT_NE(p.command.find(std::to_string(r.pages[i])), std::string::npos);
-        std::vector<const Text*> t;
-        for (const Text& x : p.texts)
-            if (layout_text(x)) t.push_back(&x);
-        for (const Text* x : t) EXPECT_EQ(x->s.rfind("OUTSIDE", 0), std::string::npos) << x->s;
-        for (std::size_t a = 0; a < t.size(); ++a)
-            for (std::size_t b = a + 1; b < t.size(); ++b) {
-                const Text &u = *t[a], &v = *t[b];
-                const bool meet = u.x0 < v.x1 && v.x0 < u.x1 && u.y0 < v.y1 && v.y0 < u.y1;
-                EXPECT_FALSE(meet) << "'" << u.s << "' at (" << u.x0 << ", " << u.y0 << ") over '" << v.s << "' at ("
-                                   << v.x0 << ", " << v.y0 << ")";
+        expect_texts_apart(p);
+    }
+}
+
+// Page 360 sets two columns of nets side by side: the labels that the nets
+// of a row write on one line (a long data title beside the kind of net)
+// keep apart by more than a word's gap, so that they never read as one
+// ("FAULT & SL West Bohem").  The captions above the nets are not checked.
+TEST(PageTexts, LabelsOfNetsSideBySideReadApart) {
+    const std::vector<Page> pages =
+        pages_of(run("netsapart", {"tests/fixtures/analysis/west_bohemia_fps.txt", "examples/stress_axes.txt"},
+                     kAnalysis + page_answers({360, 300}), "fsxstt"));
+    ASSERT_EQ(pages.size(), 2u);
+    const float apart = 0.5f * 786.0f / 21.0f;  // 0.5 cm in device units
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.command);
+        for (const Text& u : p.texts)
+            for (const Text& v : p.texts) {
+                const bool same_line = std::abs(u.y0 - v.y0) < 1.0f && u.y1 < 26.0f * 786.0f / 21.0f;
+                if (&u == &v || !same_line || !layout_text(u) || !layout_text(v) || v.x0 < u.x0) continue;
+                EXPECT_GE(v.x0 - u.x1, apart) << "'" << u.s << "' then '" << v.s << "'";
             }
     }
+}
+
+// The r0 page after a page whose Mohr diagram shares the subplot of the
+// rake panel (345): the panel keeps its own scales, so its numbers keep
+// apart (an equal-scale flag left behind squeezed it to a sliver).
+TEST(PageTexts, R0PageAfterAMohrDiagramInItsRakePanel) {
+    const std::vector<Page> pages =
+        pages_of(run("r0after345", {"tests/fixtures/analysis/west_bohemia_fps.txt", "examples/stress_axes.txt"},
+                     kAnalysis + page_answers({345, 400}), "fsxstt"));
+    ASSERT_EQ(pages.size(), 2u);
+    SCOPED_TRACE(pages[1].command);
+    EXPECT_NE(pages[1].command.find("400"), std::string::npos);
+    expect_texts_apart(pages[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageTexts, ::testing::ValuesIn(kRuns),
@@ -189,6 +242,14 @@ TEST(PageCounts, CountIsWhatTheNetShows) {
          kHash + page_answers({105, 310}),
          "fs",
          {"N = 24", "N = 24", "N = 24", "N = 24", "N = 24", "N = 24", "N = 48", "N = 48", "N = 48"}},
+        // The analysis of tensor 1 of 5: page 200 draws the six faults and
+        // the one tensor's axes; page 360 puts every fault in the right
+        // column (misfits above the bound), none in the left one, row by row.
+        {"analysis",
+         {"tests/fixtures/analysis/west_bohemia_fps.txt", "examples/stress_axes.txt"},
+         kAnalysis + page_answers({200, 360}),
+         "fsxstt",
+         {"N = 6", "N = 1", "N = 1", "N = 1", "N = 0", "N = 6", "N = 0", "N = 6", "N = 0", "N = 6"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
