@@ -243,7 +243,9 @@ TEST_F(Fsxsttwrite, FailedAndCancelledWrites) {
         const std::string o = out();
         EXPECT_TRUE(has(o, c.says)) << o;
         EXPECT_FALSE(has(o, "WRITING COMPLETED")) << o;
-        if (*c.named != '\0') EXPECT_TRUE(has(o, std::string(" OUTPUT FILE NAME = ") + c.named + " ")) << o;
+        if (*c.named != '\0') {
+            EXPECT_TRUE(has(o, std::string(" OUTPUT FILE NAME = ") + c.named + " ")) << o;
+        }
         EXPECT_FALSE(has(o, "OUTPUT FILE NAME = fsxstt_out.txt")) << o;
         EXPECT_FALSE(fsxsttwrite_open());
     }
