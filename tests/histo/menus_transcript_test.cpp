@@ -47,7 +47,7 @@ TEST_F(HistoMenusTranscript, EveryMenuAndBox) {
     Args g;
     Blkhst8& t = blkhst8;
     // Histograms 1..9 in use, so that the check can add the tenth.
-    auto nine = [&t] { t.ncurhst0 = 9; };
+    auto nine = [&] { t.ncurhst0 = 9; };
     const Section sections[] = {
         // ---- the application's histograms and the global set-up ----
         {"svokhst menu", "10\n99\n99\n", [] { svokhst(2); }},
@@ -326,14 +326,14 @@ TEST_F(HistoMenusTranscript, EveryMenuAndBox) {
          }},
         // ---- the report ----
         {"hstwrite menu", "10\n99\n11\n\n12\n\n12345\n100\n\n",
-         [&g, &t] {
+         [&] {
              t.ncurhst0 = 3;
              g.init = 2;
              g.final = 3;
              hstwrite(iocom.lunout, g.init, g.final, 2);
          }},
         {"hstwrite range checks", "",
-         [&g, &t] {
+         [&] {
              t.ncurhst0 = 2;
              g.init = 0;
              g.final = 7;
@@ -346,7 +346,7 @@ TEST_F(HistoMenusTranscript, EveryMenuAndBox) {
          }},
         // ---- the number check of the other routines, and their boxes ----
         {"ghstsize bad number", "",
-         [&g, &t] {
+         [&] {
              t.ncurhst0 = 10;
              g.nb = 0;
              ghstsize(g.a, g.b, g.a, g.b, g.nb);
@@ -355,7 +355,7 @@ TEST_F(HistoMenusTranscript, EveryMenuAndBox) {
              ghstsize(g.a, g.b, g.a, g.b, g.nb);
          }},
         {"fill bad number", "",
-         [&t] {
+         [&] {
              t.ncurhst0 = 10;
              hstclear(0);
              hstadd(1.0f, 11);
@@ -376,7 +376,7 @@ TEST_F(HistoMenusTranscript, EveryMenuAndBox) {
              hstcompend(2);
          }},
         {"hstweight refusals", "",
-         [&t] {
+         [&] {
              hstweight(10, 0, 1);
              hstclear(5);
              hstweight(10, 5, 1);
@@ -394,7 +394,7 @@ TEST_F(HistoMenusTranscript, EveryMenuAndBox) {
              hstweight(9, 2, 1);
          }},
         {"drawing with a bad type or style", "",
-         [&t] {
+         [&] {
              t.ipltypehst0(2) = 0;
              hstfrmplt(2);
              t.iplstylehst0(2) = 5;
