@@ -141,6 +141,22 @@ const std::vector<PageRun> kRuns = {
     {"axes", {"examples/stress_axes.txt"}, kAxes, {100, 201, 210, 215}, "stt"},
 };
 
+// No layout text of the page over another, none off the page.
+void expect_texts_apart(const Page& p) {
+    SCOPED_TRACE(p.command);
+    std::vector<const Text*> t;
+    for (const Text& x : p.texts)
+        if (layout_text(x)) t.push_back(&x);
+    for (const Text* x : t) EXPECT_EQ(x->s.rfind("OUTSIDE", 0), std::string::npos) << x->s;
+    for (std::size_t a = 0; a < t.size(); ++a)
+        for (std::size_t b = a + 1; b < t.size(); ++b) {
+            const Text &u = *t[a], &v = *t[b];
+            const bool meet = u.x0 < v.x1 && v.x0 < u.x1 && u.y0 < v.y1 && v.y0 < u.y1;
+            EXPECT_FALSE(meet) << "'" << u.s << "' at (" << u.x0 << ", " << u.y0 << ") over '" << v.s << "' at ("
+                               << v.x0 << ", " << v.y0 << ")";
+        }
+}
+
 class PageTexts : public ::testing::TestWithParam<PageRun> {};
 
 TEST_P(PageTexts, NoTextOverAnotherNorOffThePage) {
@@ -148,20 +164,8 @@ TEST_P(PageTexts, NoTextOverAnotherNorOffThePage) {
     const std::vector<Page> pages = pages_of(run(r.name, r.files, r.read + page_answers(r.pages), r.stem));
     ASSERT_EQ(pages.size(), r.pages.size());
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        const Page& p = pages[i];
-        SCOPED_TRACE(p.command);
-        EXPECT_NE(p.command.find(std::to_string(r.pages[i])), std::string::npos);
-        std::vector<const Text*> t;
-        for (const Text& x : p.texts)
-            if (layout_text(x)) t.push_back(&x);
-        for (const Text* x : t) EXPECT_EQ(x->s.rfind("OUTSIDE", 0), std::string::npos) << x->s;
-        for (std::size_t a = 0; a < t.size(); ++a)
-            for (std::size_t b = a + 1; b < t.size(); ++b) {
-                const Text &u = *t[a], &v = *t[b];
-                const bool meet = u.x0 < v.x1 && v.x0 < u.x1 && u.y0 < v.y1 && v.y0 < u.y1;
-                EXPECT_FALSE(meet) << "'" << u.s << "' at (" << u.x0 << ", " << u.y0 << ") over '" << v.s << "' at ("
-                                   << v.x0 << ", " << v.y0 << ")";
-            }
+        EXPECT_NE(pages[i].command.find(std::to_string(r.pages[i])), std::string::npos);
+        expect_texts_apart(pages[i]);
     }
 }
 
@@ -197,6 +201,45 @@ TEST(PageCounts, CountIsWhatTheNetShows) {
             for (const Text& t : p.texts)
                 if (t.s.rfind("N = ", 0) == 0) counts.push_back(t.s);
         EXPECT_EQ(counts, c.counts);
+    }
+}
+
+// The pages that put three caption blocks side by side across the top (the
+// faults on the left, the run in the middle, the tensors on the right): a
+// title that reaches the middle block is drawn smaller, not over it.  The
+// title of the quarry set is 76 characters long; the stress-axis file's
+// 60-character title meets the run block from the right.
+TEST(PageTexts, CaptionBlocksSideBySideKeepApart) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        std::string answers;
+        std::string stem;
+        std::size_t pages;
+    };
+    const std::string kQuarry = "tests/fixtures/faults/quarry_long_title.txt";
+    const std::string kReadQuarry = "\n100\n1000\nquarry_long_title.txt\n99\n99\n\n99\n";
+    const std::vector<Case> cases = {
+        // Optimal planes of the five axis tensors: a page, then a new one.
+        {"optimal_planes",
+         {"examples/stress_axes.txt"},
+         "\n200\n100\n250\n99\n1000\nstress_axes.txt\n\n\n\n99\n155\n110\n\n\n100\n\n20\n\n99\n9999\n",
+         "vok",
+         2},
+        // Optimal stresses of the quarry faults.
+        {"optimal_stresses", {kQuarry}, kReadQuarry + "255\n110\n\n\n20\n\n99\n9999\n", "vok", 1},
+        // The theta scan of the tensors a random search kept, ids written.
+        {"optimise",
+         {kQuarry},
+         kReadQuarry + "250\n14\n0\n100\n99\n260\n64\n1\n200\ny\nopt\n20\n\n99\n9999\n",
+         "sttoptim",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Page> pages = pages_of(run(c.name, c.files, c.answers, c.stem));
+        ASSERT_EQ(pages.size(), c.pages);
+        for (const Page& p : pages) expect_texts_apart(p);
     }
 }
 
