@@ -6,6 +6,8 @@
 // size), from the baseline a quarter of the size down to three quarters up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -241,6 +243,90 @@ TEST(PageTexts, CaptionBlocksSideBySideKeepApart) {
         ASSERT_EQ(pages.size(), c.pages);
         for (const Page& p : pages) expect_texts_apart(p);
     }
+}
+
+// The segments of a trace in drawing order, each after the texts drawn
+// before it: texts[i].second is the number of segments drawn before text i.
+struct Drawing {
+    std::vector<std::pair<Text, std::size_t>> texts;
+    std::vector<std::array<float, 4>> segments;
+};
+
+Drawing drawing_of(const std::string& trace) {
+    vok::RecordingDevice measure;
+    Drawing d;
+    std::istringstream in(trace);
+    float size = 12.0f, x = 0.0f, y = 0.0f;
+    const std::regex text_line(R"(^text (\S+) (\S+) \S+ '(.*)'$)");
+    for (std::string l; std::getline(in, l);) {
+        std::smatch m;
+        std::istringstream w(l);
+        std::string op;
+        w >> op;
+        if (op == "font") {
+            size = std::stof(l.substr(l.rfind(' ') + 1));
+        } else if (op == "move") {
+            w >> x >> y;
+        } else if (op == "line") {
+            float x1 = 0.0f, y1 = 0.0f;
+            w >> x1 >> y1;
+            d.segments.push_back({x, y, x1, y1});
+            x = x1, y = y1;
+        } else if (std::regex_match(l, m, text_line)) {
+            const float tx = std::stof(m[1]), ty = std::stof(m[2]);
+            const std::string t = m[3];
+            d.texts.push_back({{t, tx, ty - 0.25f * size, tx + measure.text_width(t, size), ty + 0.75f * size, size},
+                               d.segments.size()});
+        }
+    }
+    return d;
+}
+
+// Whether the segment passes through the inside of the box (Liang-Barsky).
+bool crosses(const std::array<float, 4>& s, const Text& b) {
+    float t0 = 0.0f, t1 = 1.0f;
+    const float dx = s[2] - s[0], dy = s[3] - s[1];
+    const float p[4] = {-dx, dx, -dy, dy};
+    const float q[4] = {s[0] - b.x0, b.x1 - s[0], s[1] - b.y0, b.y1 - s[1]};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0f) {
+            if (q[i] <= 0.0f) return false;
+        } else {
+            const float r = q[i] / p[i];
+            if (p[i] < 0.0f)
+                t0 = std::max(t0, r);
+            else
+                t1 = std::min(t1, r);
+        }
+    }
+    return t0 < t1;
+}
+
+// The theta scan of one tensor, ids written: on each axis net the initial
+// and the optimised tensor's ids, close together here, are drawn clear of
+// each other, and nothing drawn after an id (the other symbol, the marks of
+// the scan, which pass through both tensors) crosses it.
+TEST(PageTexts, OptimisedTensorIdsAreNotOverdrawn) {
+    const std::string answers =
+        "\n100\n1000\nquarry_long_title.txt\n99\n99\n\n99\n250\n14\n0\n100\n99\n260\n62\n1\n64\n1\n"
+        "200\ny\nopt\n20\n\n99\n9999\n";
+    const std::string trace = run("ids", {"tests/fixtures/faults/quarry_long_title.txt"}, answers, "sttoptim");
+    const Drawing d = drawing_of(trace);
+    std::vector<std::pair<Text, std::size_t>> ids;
+    for (const auto& t : d.texts)
+        if ((t.first.s == "1" || t.first.s == "6") && t.first.size < 10.0f) ids.push_back(t);
+    ASSERT_EQ(ids.size(), 6u);  // tensor 1 and its optimised copy 6 on the S1, S2 and S3 nets
+    for (std::size_t i = 0; i < ids.size(); i += 2) {
+        const Text &u = ids[i].first, &v = ids[i + 1].first;
+        EXPECT_FALSE(u.x0 < v.x1 && v.x0 < u.x1 && u.y0 < v.y1 && v.y0 < u.y1)
+            << "ids at (" << u.x0 << ", " << u.y0 << ") and (" << v.x0 << ", " << v.y0 << ")";
+    }
+    for (const auto& [id, drawn] : ids)
+        for (std::size_t k = drawn; k < d.segments.size(); ++k) {
+            const auto& s = d.segments[k];
+            EXPECT_FALSE(crosses(s, id)) << "id " << id.s << " at (" << id.x0 << ", " << id.y0 << ") crossed by ("
+                                         << s[0] << ", " << s[1] << ")-(" << s[2] << ", " << s[3] << ")";
+        }
 }
 
 }  // namespace
