@@ -246,10 +246,12 @@ TEST(PageTexts, CaptionBlocksSideBySideKeepApart) {
 }
 
 // The segments of a trace in drawing order, each after the texts drawn
-// before it: texts[i].second is the number of segments drawn before text i.
+// before it: texts[i].second is the number of segments drawn before text i;
+// the page of each (0, 1, ...) in text_page and segment_page.
 struct Drawing {
     std::vector<std::pair<Text, std::size_t>> texts;
     std::vector<std::array<float, 4>> segments;
+    std::vector<int> text_page, segment_page;
 };
 
 Drawing drawing_of(const std::string& trace) {
@@ -257,13 +259,16 @@ Drawing drawing_of(const std::string& trace) {
     Drawing d;
     std::istringstream in(trace);
     float size = 12.0f, x = 0.0f, y = 0.0f;
+    int page = -1;
     const std::regex text_line(R"(^text (\S+) (\S+) \S+ '(.*)'$)");
     for (std::string l; std::getline(in, l);) {
         std::smatch m;
         std::istringstream w(l);
         std::string op;
         w >> op;
-        if (op == "font") {
+        if (op == "begin_page") {
+            ++page;
+        } else if (op == "font") {
             size = std::stof(l.substr(l.rfind(' ') + 1));
         } else if (op == "move") {
             w >> x >> y;
@@ -271,12 +276,14 @@ Drawing drawing_of(const std::string& trace) {
             float x1 = 0.0f, y1 = 0.0f;
             w >> x1 >> y1;
             d.segments.push_back({x, y, x1, y1});
+            d.segment_page.push_back(page);
             x = x1, y = y1;
         } else if (std::regex_match(l, m, text_line)) {
             const float tx = std::stof(m[1]), ty = std::stof(m[2]);
             const std::string t = m[3];
             d.texts.push_back({{t, tx, ty - 0.25f * size, tx + measure.text_width(t, size), ty + 0.75f * size, size},
                                d.segments.size()});
+            d.text_page.push_back(page);
         }
     }
     return d;
@@ -327,6 +334,31 @@ TEST(PageTexts, OptimisedTensorIdsAreNotOverdrawn) {
             EXPECT_FALSE(crosses(s, id)) << "id " << id.s << " at (" << id.x0 << ", " << id.y0 << ") crossed by ("
                                          << s[0] << ", " << s[1] << ")-(" << s[2] << ", " << s[3] << ")";
         }
+}
+
+// The roses of the tensor display (azimuths, plunges, weighted plunges):
+// no tick, ring or bar crosses a label, and the corner labels read whole,
+// the data file's name and the weighted plunge's count label included.
+// The net heading "North" stands on its tick by design and is left out.
+TEST(PageTexts, RoseLabelsWholeAndClearOfTheTicks) {
+    const std::string trace =
+        run("roses", {"tests/fixtures/tensors/gcmt_2018_40.ndk"}, kNdkTensors + page_answers({205, 206}), "stt");
+    const Drawing d = drawing_of(trace);
+    int files = 0, weighted = 0;
+    for (std::size_t i = 0; i < d.texts.size(); ++i) {
+        const Text& t = d.texts[i].first;
+        if (!layout_text(t) || t.s == "North") continue;
+        files += t.s == "gcmt_2018_40.ndk";
+        weighted += t.s == "Plunge weighted N";
+        for (std::size_t k = 0; k < d.segments.size(); ++k) {
+            if (d.segment_page[k] != d.text_page[i]) continue;
+            const auto& s = d.segments[k];
+            EXPECT_FALSE(crosses(s, t)) << "'" << t.s << "' at (" << t.x0 << ", " << t.y0 << ") crossed by (" << s[0]
+                                        << ", " << s[1] << ")-(" << s[2] << ", " << s[3] << ")";
+        }
+    }
+    EXPECT_EQ(files, 9);     // the azimuth roses of both pages, the plunge roses of the first
+    EXPECT_EQ(weighted, 3);  // the three weighted plunge roses
 }
 
 }  // namespace
