@@ -134,8 +134,7 @@ constexpr std::size_t kCornerChars = 10;  // the room of a corner label, charact
 void corner_label(std::string_view text, float x, float y, int align, const std::vector<Segment>& ticks) {
     const std::string_view whole = trim(text);
     if (whole.empty()) return;
-    float h0 = 0.0f;
-    stextsize(h0, 3);
+    float h0 = current_text_height();
     float h = h0;
     const float room = cmtextwidth(std::string(kCornerChars, '0'));
     float w = cmtextwidth(whole);
