@@ -1,9 +1,11 @@
-// The pages of the fault display (main menu 111) and of the tensor display
-// (main menu 211), drawn by the real vok from real data sets on the recording
-// device: no two texts of a page overlap, none leaves the page, and the
-// count written on a net or a rose is the count it shows.  Text boxes are
-// measured as the device measures them (its text width at the recorded font
-// size), from the baseline a quarter of the size down to three quarters up.
+// The pages of the fault display (main menu 111), the tensor display (211),
+// the optimal planes and stresses (155, 255) and the tensor optimisation
+// (260), drawn by the real vok from real data sets on the recording device:
+// no two texts of a page overlap, none leaves the page, no tick or mark
+// crosses a label or an id, and the count written on a net or a rose is the
+// count it shows.  Text boxes are measured as the device measures them (its
+// text width at the recorded font size), from the baseline a quarter of the
+// size down to three quarters up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
