@@ -64,7 +64,7 @@ FsdPass prepare() {
     srepstereo0(5);
     const int nbs[3] = {vokhisblk.ihstazi, vokhisblk.ihstdip, vokhisblk.ihstrak};
     for (int nb : nbs) {
-        std::string title(fsblk2.titlefs.view().substr(0, 25));
+        std::string title = title_label(fsblk2.titlefs.view());
         int on = 1, index = 7;
         shstlabel(title, on, index, nb, 1);
     }

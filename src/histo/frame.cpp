@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "axes/framed.hpp"
 #include "console/fmt.hpp"
+#include "console/ftext.hpp"
 #include "histo/common.hpp"
 #include "histo/draw.hpp"
 #include "math/angles.hpp"
 #include "math/vector.hpp"
 #include "plot/attributes.hpp"
 #include "plot/draw.hpp"
+#include "plot/transform.hpp"
 
 namespace vok {
 
@@ -82,11 +86,76 @@ void ring(float r, bool full, float a1, float a2) {
     usline(x.data(), y.data(), np);
 }
 
-void tick(int type, float x, float r1, float r2) {
+// A segment or a box on the page, cm.
+struct Segment {
+    float x0, y0, x1, y1;
+};
+struct Box {
+    float x0, x1, y0, y1;
+};
+
+// Whether the segment passes through the inside of the box.
+bool crosses(const Segment& g, const Box& b) {
+    float t0 = 0.0f, t1 = 1.0f;
+    const float dx = g.x1 - g.x0, dy = g.y1 - g.y0;
+    const float p[4] = {-dx, dx, -dy, dy};
+    const float q[4] = {g.x0 - b.x0, b.x1 - g.x0, g.y0 - b.y0, b.y1 - g.y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0f) {
+            if (q[i] <= 0.0f) return false;
+        } else if (p[i] < 0.0f) {
+            t0 = std::max(t0, q[i] / p[i]);
+        } else {
+            t1 = std::min(t1, q[i] / p[i]);
+        }
+    }
+    return t0 < t1;
+}
+
+// Draws a tick and notes it (page cm) in ticks.
+void tick(int type, float x, float r1, float r2, std::vector<Segment>& ticks) {
     const float a = rad(theta(type, x));
     const float c = std::cos(a), s = std::sin(a);
     const float xs[2] = {r1 * c, r2 * c}, ys[2] = {r1 * s, r2 * s};
     usline(xs, ys, 2);
+    Segment g{};
+    us2cm(g.x0, g.y0, xs[0], ys[0]);
+    us2cm(g.x1, g.y1, xs[1], ys[1]);
+    ticks.push_back(g);
+}
+
+constexpr std::size_t kCornerChars = 10;  // the room of a corner label, characters
+
+// Corner label text (alignment -5 or -7: vertically centred, left or right
+// of the point x, y in user units) beside a rose whose ticks are given.
+// A label longer than the corner's room is written whole in the height
+// that fits it there; a label a tick would cross is moved up (a top corner)
+// or down (a bottom one) until no tick reaches it.
+void corner_label(std::string_view text, float x, float y, int align, const std::vector<Segment>& ticks) {
+    const std::string_view whole = trim(text);
+    if (whole.empty()) return;
+    float h0 = current_text_height();
+    float h = h0;
+    const float room = cmtextwidth(std::string(kCornerChars, '0'));
+    float w = cmtextwidth(whole);
+    if (whole.size() > kCornerChars && w > room) {
+        h = h0 * room / w;
+        stextsize(h, 1);
+        w = cmtextwidth(whole);
+    }
+    float xc = 0.0f, yc = 0.0f;
+    us2cm(xc, yc, x, y);
+    const float x0 = align == -5 ? xc : xc - w, margin = 0.1f * h;
+    const float out = y >= 0.0f ? 1.0f : -1.0f;
+    const auto reached = [&](float yy) {
+        const Box b{x0 - margin, x0 + w + margin, yy - 0.75f * h - margin, yy + 0.25f * h + margin};
+        return std::any_of(ticks.begin(), ticks.end(), [&](const Segment& g) { return crosses(g, b); });
+    };
+    float ym = yc;
+    for (int step = 0; step < 40 && reached(ym); ++step) ym += out * 0.1f * h;
+    if (ym != yc) cm2us(x, y, xc, ym);
+    ustext2(x, y, whole);
+    if (h != h0) stextsize(h0, 1);
 }
 
 void rose_frame(int nb, int type, int ytick) {
@@ -108,11 +177,12 @@ void rose_frame(int nb, int type, int ytick) {
     // Ticks at the bin bounds, outside the outer ring.
     const float r1 = 1.02f * rmax, r2 = 1.08f * rmax, r3 = 1.05f * rmax;
     const int every = std::max(t.nxtichst0.at(ix), 1);
+    std::vector<Segment> ticks;
     for (int i = 1; i <= nbin; i += every) {
-        tick(type, b[i - 1], r1, r2);
-        for (int j = 1; j < every && i + j <= nbin + 1; ++j) tick(type, b[i + j - 1], r1, r3);
+        tick(type, b[i - 1], r1, r2, ticks);
+        for (int j = 1; j < every && i + j <= nbin + 1; ++j) tick(type, b[i + j - 1], r1, r3, ticks);
     }
-    tick(type, b[nbin], r1, r2);
+    tick(type, b[nbin], r1, r2, ticks);
     // Labels, horizontal, around the frame.
     struct Place {
         float x, y;
@@ -132,7 +202,11 @@ void rose_frame(int nb, int type, int ytick) {
         const Place& p = places[k - 1];
         int a = p.align;
         stextalign(a, 1);
-        ustext2(p.x * rmax, p.y * rmax, t.labelhst0(k, nb).view().substr(0, p.chars));
+        const std::string_view label = t.labelhst0(k, nb).view();
+        if (k >= 5)
+            corner_label(label, p.x * rmax, p.y * rmax, a, ticks);
+        else
+            ustext2(p.x * rmax, p.y * rmax, label.substr(0, p.chars));
     }
     stextangle(angle, 1);
     stextalign(align, 1);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vok {
 
@@ -77,5 +78,9 @@ void shstfillcolor(int& icol, int nb, int mode);
 // menu opens with the caller's text.  Defaults by index: "East", "North",
 // "---", "---", "X-Axis", "---", "---", "N"; labels 1, 2 and 5 drawn.
 void shstlabel(std::string& text, int& ion, int& index, int nb, int mode);
+// A data set's title as a frame label: without its outer blanks, whole when
+// it holds at most 25 characters, else cut after the last whole word that
+// fits (a title whose first word is longer is cut at 25).
+std::string title_label(std::string_view title);
 
 }  // namespace vok

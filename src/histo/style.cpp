@@ -211,6 +211,15 @@ void shstfillcolor(int& icol, int nb, int mode) {
     sfillcolor(saved, 1);
 }
 
+std::string title_label(std::string_view title) {
+    const std::string_view t = trim(title);
+    if (t.size() <= kLenHstLabel) return std::string(t);
+    // A blank right after the room ends the last word that fits.
+    const std::size_t cut = t.rfind(' ', kLenHstLabel);
+    if (cut == std::string_view::npos) return std::string(t.substr(0, kLenHstLabel));
+    return std::string(rtrim(t.substr(0, cut)));
+}
+
 void shstlabel(std::string& label, int& ion, int& index, int nb, int mode) {
     if (!check_exit(kShstlabel, nb, Order::C, "==> NO ACTION")) return;
     Blkhst8& t = blkhst8;

@@ -217,6 +217,10 @@ void stextsize(float& h, int mode) {
     real_setting(s, h, mode, intstextsize);
 }
 
+float current_text_height() {
+    return plt2blk.txtheight;
+}
+
 void stextangle(float& a, int mode) {
     start_value(a, mode, plt2blk.txtangle, 0.0f);
     if (mode == 5) {

@@ -33,9 +33,12 @@ void slinecolor(int& ic, int mode);     // default 1
 void sfillstyle(int& is, int mode);     // default 1 (filled)
 void sfillcolor(int& ic, int mode);     // default 8
 void stextsize(float& h, int mode);     // cm, default 0.5
-void stextangle(float& a, int mode);    // degrees, stored only; default 0
-void stextalign(int& j, int mode);      // default -1
-void stextcolor(int& ic, int mode);     // default 1
-void stextfont(int& ifont, int mode);   // 1..15, all "Geneva"; default 1
+// The text height in force, cm, as stextsize in mode 3 returns it but
+// without setting the device's font again.
+float current_text_height();
+void stextangle(float& a, int mode);   // degrees, stored only; default 0
+void stextalign(int& j, int mode);     // default -1
+void stextcolor(int& ic, int mode);    // default 1
+void stextfont(int& ifont, int mode);  // 1..15, all "Geneva"; default 1
 
 }  // namespace vok

@@ -111,8 +111,14 @@ extern View view;
 // The open plot's page device and its files (page.hpp).  The device is
 // owned here from the plot opening to its closing; view.device points to it
 // while the plot is open.
+// The extent of one caption line drawn on the current page, in page cm.
+struct CaptionBox {
+    float x0, x1, y0, y1;
+};
+
 struct Pltpage {
     std::unique_ptr<Device> device;               // the open plot's device, nullptr while none is open
+    std::vector<CaptionBox> captions;             // caption lines of the current page: later ones keep clear
     std::string title;                            // window name: the title of the PDF, never a file name
     std::set<std::string> stems;                  // every stem this run opened: none is used twice
     std::vector<std::string>* collect = nullptr;  // set while a device opens: its failures, for the opening's box

@@ -312,6 +312,7 @@ bool intplinit(std::string_view name, int mode) {
     menutail();
     dev->set_antialias(s.antialias == 1);
     dev->begin_page();
+    pltpage.captions.clear();
     pltpage.device = std::move(dev);
     plot_set_device(pltpage.device.get());
     return true;
@@ -325,6 +326,7 @@ void intnewpage() {
     // A device that has not said why the page failed gets the plot's box.
     if (!ok && pltpage.failures == told) error_box(kIntnewpage, {"The page could not be written"});
     pltpage.device->begin_page();
+    pltpage.captions.clear();
     const int pw = windevsize.winright - windevsize.winleft, ph = windevsize.winbottom - windevsize.wintop;
     submenuhead(kIntnewpage);
     say(kRule43);

@@ -173,25 +173,50 @@ void ussymbol(const float* x, const float* y, int n) {
     }
 }
 
-void ussymnb(const float* x, const float* y, const int* label, int n) {
-    float h0 = 0.0f, size = 0.0f;
-    int j0 = 0;
-    stextsize(h0, 3);
-    stextalign(j0, 3);
-    ssymbolsize(size, 3);
-    // Labels are written at 0.6 of the symbol size, within the text heights
-    // the text size setting accepts.
-    float h = std::fmin(std::fmax(0.6f * size, 0.02f), 1000.0f);
-    int j = -6;
-    stextsize(h, 1);
-    stextalign(j, 1);
-    ussymbol(x, y, n);
+namespace {
+// Writes the labels at the points in the current text height and alignment.
+void write_numbers(const float* x, const float* y, const int* label, int n) {
     for (int i = 0; i < n; ++i) {
         std::string text(11, ' ');
         int nchar = 0;
         intg2char(text, nchar, 11, label[i]);  // 11 characters hold every integer
         ustext2(x[i], y[i], std::string_view(text).substr(0, static_cast<std::size_t>(nchar)));
     }
+}
+}  // namespace
+
+float symbol_number_height() {
+    float size = 0.0f;
+    ssymbolsize(size, 3);
+    // Labels are written at 0.6 of the symbol size, within the text heights
+    // the text size setting accepts.
+    return std::fmin(std::fmax(0.6f * size, 0.02f), 1000.0f);
+}
+
+void ussymnb(const float* x, const float* y, const int* label, int n) {
+    float h0 = 0.0f;
+    int j0 = 0;
+    stextsize(h0, 3);
+    stextalign(j0, 3);
+    float h = symbol_number_height();
+    int j = -6;
+    stextsize(h, 1);
+    stextalign(j, 1);
+    ussymbol(x, y, n);
+    write_numbers(x, y, label, n);
+    stextsize(h0, 1);
+    stextalign(j0, 1);
+}
+
+void usnb(const float* x, const float* y, const int* label, int n, int align) {
+    float h0 = 0.0f;
+    int j0 = 0;
+    stextsize(h0, 3);
+    stextalign(j0, 3);
+    float h = symbol_number_height();
+    stextsize(h, 1);
+    stextalign(align, 1);
+    write_numbers(x, y, label, n);
     stextsize(h0, 1);
     stextalign(j0, 1);
 }

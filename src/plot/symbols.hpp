@@ -23,6 +23,11 @@ void ussymbol(const float* x, const float* y, int n);
 // the symbol size (at least the smallest text height); the text height and
 // alignment are restored afterwards.
 void ussymnb(const float* x, const float* y, const int* label, int n);
+// label(i) at point i as ussymnb writes it, without the symbols, in text
+// alignment align (-6: centred on the point); height and alignment restored.
+void usnb(const float* x, const float* y, const int* label, int n, int align = -6);
+// The text height of the numbers ussymnb writes, cm.
+float symbol_number_height();
 
 // Symbol size in cm, default 0.4; every value is accepted.  Modes 0..5 of
 // the plot attribute settings (attributes.hpp).

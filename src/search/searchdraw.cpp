@@ -51,6 +51,7 @@
 #include "stereo/faultnets.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/marks.hpp"
+#include "stereo/projection.hpp"
 #include "stereo/symbols.hpp"
 #include "tensors/blocks.hpp"
 #include "tensors/sttframes.hpp"
@@ -425,6 +426,20 @@ void erase_frame(int nb, float ynew, const std::function<void(const CmRect&)>& b
     cmerase(b.x + b.w + o - 0.05f, mid - half, b.x + b.w + o + wt, mid + half);
 }
 
+// A box on the page, cm.
+struct IdBox {
+    float x0, x1, y0, y1;
+};
+
+// The page point (cm) of the axis (az, pl, radians) on the net of the
+// current subplot, folded as the axis drawers fold it.
+void axis_cm(float az, float pl, float& xcm, float& ycm) {
+    fold_axis(az, pl);
+    float x = 0.0f, y = 0.0f;
+    spron(&x, &y, &az, &pl, 1);
+    us2cm(xcm, ycm, x, y);
+}
+
 class DrawingSearchPlot final : public SearchPlot {
   public:
     void search_enter() override;
@@ -460,6 +475,8 @@ class DrawingSearchPlot final : public SearchPlot {
     void settle_frame(int k, const CmRect& all);
     void draw_held(int k);
     void axes_of(int k, int it1, int n, const int* label);
+    void grid_of(int k, const OptimRun& r, const IdBox* box, int nbox);
+    void ids_net(int k, const OptimRun& r, int lab0, int lab1, int it, int itnew);
 
     // Random search: histogram styles and y-range methods noted on entry
     // (r0, misfit), and whether the run in progress draws.
@@ -814,6 +831,107 @@ void DrawingSearchPlot::optim_page(const OptimRun& r) {
     d1bx2d(1);
 }
 
+// Axis k of the ngrid scanned tensors as small plus signs and crosses in
+// the page colour, leaving out those that would fall within one of the
+// nbox boxes (page cm, ids written on the net).
+void DrawingSearchPlot::grid_of(int k, const OptimRun& r, const IdBox* box, int nbox) {
+    int s1 = 13, s2 = 14;
+    sdspaxsymb(s1, s2, 1);
+    int col = icolor0_;
+    slinecolor(col, 1);
+    float size0 = 0.0f;
+    ssymbolsize(size0, 3);
+    float size = 0.25f * size0;
+    ssymbolsize(size, 1);
+    SttAxisCols c;
+    const int ngrid = r.islot2 - r.islot1 + 1;
+    if (stt_axis_cols(c) && ngrid > 0) {
+        const float* az = sttblk1.rstt.col(c.jazs(k)) + (r.islot1 - 1);
+        const float* pl = sttblk1.rstt.col(c.jpls(k)) + (r.islot1 - 1);
+        if (nbox == 0) {
+            dspaxfapn(az, pl, ngrid);
+        } else {
+            std::vector<float> kaz, kpl;
+            const float reach = 0.5f * size;
+            for (int i = 0; i < ngrid; ++i) {
+                float xc = 0.0f, yc = 0.0f;
+                axis_cm(az[i], pl[i], xc, yc);
+                bool hidden = false;
+                for (int j = 0; j < nbox; ++j)
+                    hidden = hidden || (xc + reach > box[j].x0 && xc - reach < box[j].x1 && yc + reach > box[j].y0 &&
+                                        yc - reach < box[j].y1);
+                if (hidden) continue;
+                kaz.push_back(az[i]);
+                kpl.push_back(pl[i]);
+            }
+            dspaxfapn(kaz.data(), kpl.data(), static_cast<int>(kaz.size()));
+        }
+    }
+    ssymbolsize(size0, 1);
+}
+
+// Axis k of the initial tensor it and of the optimised one itnew with their
+// ids (lab0, lab1): the scan's marks first, then both symbols, then both ids
+// on top, so that no mark of this drawing crosses an id.  An id is written
+// in its symbol; when the two symbols overlap, each id goes beside its
+// symbol on the side away from the other.  Scan marks under an id are left
+// out.
+void DrawingSearchPlot::ids_net(int k, const OptimRun& r, int lab0, int lab1, int it, int itnew) {
+    const Optimset& o = optimset;
+    SttAxisCols c;
+    if (!stt_axis_cols(c)) return;
+    const int t[2] = {it, itnew};
+    const int lab[2] = {lab0, lab1};
+    float xc[2], yc[2];
+    for (int i = 0; i < 2; ++i) axis_cm(sttblk1.rstt(t[i], c.jazs(k)), sttblk1.rstt(t[i], c.jpls(k)), xc[i], yc[i]);
+    float size = 0.0f;
+    ssymbolsize(size, 3);
+    const float h = symbol_number_height();
+    const bool apart = std::hypot(xc[1] - xc[0], yc[1] - yc[0]) >= size;
+    IdBox box[2];
+    float xs[2], ys[2];
+    int align[2];
+    float h0 = 0.0f;
+    stextsize(h0, 3);
+    float hh = h;
+    stextsize(hh, 1);
+    for (int i = 0; i < 2; ++i) {
+        const float w = cmtextwidth(std::to_string(lab[i]));
+        // Away from the other symbol: the initial one left of an optimised
+        // one at the same place.
+        const float side = xc[i] != xc[1 - i] ? (xc[i] > xc[1 - i] ? 1.0f : -1.0f) : (i == 0 ? -1.0f : 1.0f);
+        float x0 = xc[i] - 0.5f * w;
+        xs[i] = xc[i];
+        align[i] = -6;
+        if (!apart) {
+            xs[i] = xc[i] + side * 0.6f * size;
+            align[i] = side > 0.0f ? -5 : -7;
+            x0 = side > 0.0f ? xs[i] : xs[i] - w;
+        }
+        ys[i] = yc[i];
+        box[i] = {x0, x0 + w, yc[i] - 0.75f * h, yc[i] + 0.25f * h};
+    }
+    stextsize(h0, 1);
+    grid_of(k, r, box, 2);
+    int s1 = sttblk1.isymbstt(2 * k - 1), s2 = sttblk1.isymbstt(2 * k);
+    sdspaxsymb(s1, s2, 1);
+    const int colour[2] = {o.icolinit, o.icolfinal};
+    for (int i = 0; i < 2; ++i) {
+        int col = colour[i];
+        slinecolor(col, 1);
+        dspaxfapn2(&sttblk1.rstt(t[i], c.jazs(k)), &sttblk1.rstt(t[i], c.jpls(k)), 1);
+    }
+    for (int i = 0; i < 2; ++i) {
+        float xu = 0.0f, yu = 0.0f;
+        cm2us(xu, yu, xs[i], ys[i]);
+        usnb(&xu, &yu, &lab[i], 1, align[i]);
+    }
+    s1 = 13, s2 = 14;
+    sdspaxsymb(s1, s2, 1);
+    int col = icolor0_;
+    slinecolor(col, 1);
+}
+
 void DrawingSearchPlot::optim_tensor(const OptimRun& r, int it, int itnew) {
     const Optimset& o = optimset;
     const Sttblk1& b = sttblk1;
@@ -821,26 +939,17 @@ void DrawingSearchPlot::optim_tensor(const OptimRun& r, int it, int itnew) {
     const int ngrid = r.islot2 - r.islot1 + 1;
     for (int k = 1; k <= 3; ++k) {
         select(o.isub(k));
+        if (o.iplotsttid == 1 && std::abs(b.isymbstt(2 * k - 1)) <= 99) {
+            ids_net(k, r, idcol ? b.istt(it, idcol) : it, idcol ? b.istt(itnew, idcol) : itnew, it, itnew);
+            continue;
+        }
         int col = o.icolinit;
         slinecolor(col, 1);
-        int lab = idcol ? b.istt(it, idcol) : it;
-        axes_of(k, it, 1, o.iplotsttid == 1 ? &lab : nullptr);
+        axes_of(k, it, 1, nullptr);
         col = o.icolfinal;
         slinecolor(col, 1);
-        lab = idcol ? b.istt(itnew, idcol) : itnew;
-        axes_of(k, itnew, 1, o.iplotsttid == 1 ? &lab : nullptr);
-        int s1 = 13, s2 = 14;
-        sdspaxsymb(s1, s2, 1);
-        col = icolor0_;
-        slinecolor(col, 1);
-        float size0 = 0.0f;
-        ssymbolsize(size0, 3);
-        float size = 0.25f * size0;
-        ssymbolsize(size, 1);
-        SttAxisCols c;
-        if (stt_axis_cols(c))
-            dspaxfapn(b.rstt.col(c.jazs(k)) + (r.islot1 - 1), b.rstt.col(c.jpls(k)) + (r.islot1 - 1), ngrid);
-        ssymbolsize(size0, 1);
+        axes_of(k, itnew, 1, nullptr);
+        grid_of(k, r, nullptr, 0);
     }
     // The misfit curve: the scanned parameter in its stored unit.
     const SttTensorCols cols = stt_tensor_cols();

@@ -139,7 +139,7 @@ void set_defaults() {
 void reset_frames() {
     srepstereo0(5);
     for (int nb : {vokhisblk.ihstazi, vokhisblk.ihstdip}) {
-        std::string t = sttblk2.titlestt.str();
+        std::string t = title_label(sttblk2.titlestt.view());
         int on = 1, idx = 7;
         shstlabel(t, on, idx, nb, 1);
     }

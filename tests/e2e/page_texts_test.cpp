@@ -1,11 +1,15 @@
-// The pages of the fault display (main menu 111) and of the tensor display
-// (main menu 211), drawn by the real vok from real data sets on the recording
-// device: no two texts of a page overlap, none leaves the page, and the
-// count written on a net or a rose is the count it shows.  Text boxes are
-// measured as the device measures them (its text width at the recorded font
-// size), from the baseline a quarter of the size down to three quarters up.
+// The pages of the fault display (main menu 111), the tensor display (211),
+// the optimal planes and stresses (155, 255) and the tensor optimisation
+// (260), drawn by the real vok from real data sets on the recording device:
+// no two texts of a page overlap, none leaves the page, no tick or mark
+// crosses a label or an id, and the count written on a net or a rose is the
+// count it shows.  Text boxes are measured as the device measures them (its
+// text width at the recorded font size), from the baseline a quarter of the
+// size down to three quarters up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -157,6 +161,7 @@ const std::vector<PageRun> kRuns = {
 
 // No layout text of the page over another, none off the page.
 void expect_texts_apart(const Page& p) {
+    SCOPED_TRACE(p.command);
     std::vector<const Text*> t;
     for (const Text& x : p.texts)
         if (layout_text(x)) t.push_back(&x);
@@ -178,7 +183,6 @@ TEST_P(PageTexts, NoTextOverAnotherNorOffThePage) {
     ASSERT_EQ(pages.size(), r.pages.size());
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const Page& p = pages[i];
-        SCOPED_TRACE(p.command);
         EXPECT_NE(p.command.find(std::to_string(r.pages[i])), std::string::npos);
         expect_texts_apart(p);
     }
@@ -259,6 +263,161 @@ TEST(PageCounts, CountIsWhatTheNetShows) {
                 if (t.s.rfind("N = ", 0) == 0) counts.push_back(t.s);
         EXPECT_EQ(counts, c.counts);
     }
+}
+
+// The pages that put three caption blocks side by side across the top (the
+// faults on the left, the run in the middle, the tensors on the right): a
+// title that reaches the middle block is drawn smaller, not over it.  The
+// title of the quarry set is 76 characters long; the stress-axis file's
+// 60-character title meets the run block from the right.
+TEST(PageTexts, CaptionBlocksSideBySideKeepApart) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        std::string answers;
+        std::string stem;
+        std::size_t pages;
+    };
+    const std::string kQuarry = "tests/fixtures/faults/quarry_long_title.txt";
+    const std::string kReadQuarry = "\n100\n1000\nquarry_long_title.txt\n99\n99\n\n99\n";
+    const std::vector<Case> cases = {
+        // Optimal planes of the five axis tensors: a page, then a new one.
+        {"optimal_planes",
+         {"examples/stress_axes.txt"},
+         "\n200\n100\n250\n99\n1000\nstress_axes.txt\n\n\n\n99\n155\n110\n\n\n100\n\n20\n\n99\n9999\n",
+         "vok",
+         2},
+        // Optimal stresses of the quarry faults.
+        {"optimal_stresses", {kQuarry}, kReadQuarry + "255\n110\n\n\n20\n\n99\n9999\n", "vok", 1},
+        // The theta scan of the tensors a random search kept, ids written.
+        {"optimise",
+         {kQuarry},
+         kReadQuarry + "250\n14\n0\n100\n99\n260\n64\n1\n200\ny\nopt\n20\n\n99\n9999\n",
+         "sttoptim",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Page> pages = pages_of(run(c.name, c.files, c.answers, c.stem));
+        ASSERT_EQ(pages.size(), c.pages);
+        for (const Page& p : pages) expect_texts_apart(p);
+    }
+}
+
+// The segments of a trace in drawing order, each after the texts drawn
+// before it: texts[i].second is the number of segments drawn before text i;
+// the page of each (0, 1, ...) in text_page and segment_page.
+struct Drawing {
+    std::vector<std::pair<Text, std::size_t>> texts;
+    std::vector<std::array<float, 4>> segments;
+    std::vector<int> text_page, segment_page;
+};
+
+Drawing drawing_of(const std::string& trace) {
+    vok::RecordingDevice measure;
+    Drawing d;
+    std::istringstream in(trace);
+    float size = 12.0f, x = 0.0f, y = 0.0f;
+    int page = -1;
+    const std::regex text_line(R"(^text (\S+) (\S+) \S+ '(.*)'$)");
+    for (std::string l; std::getline(in, l);) {
+        std::smatch m;
+        std::istringstream w(l);
+        std::string op;
+        w >> op;
+        if (op == "begin_page") {
+            ++page;
+        } else if (op == "font") {
+            size = std::stof(l.substr(l.rfind(' ') + 1));
+        } else if (op == "move") {
+            w >> x >> y;
+        } else if (op == "line") {
+            float x1 = 0.0f, y1 = 0.0f;
+            w >> x1 >> y1;
+            d.segments.push_back({x, y, x1, y1});
+            d.segment_page.push_back(page);
+            x = x1, y = y1;
+        } else if (std::regex_match(l, m, text_line)) {
+            const float tx = std::stof(m[1]), ty = std::stof(m[2]);
+            const std::string t = m[3];
+            d.texts.push_back({{t, tx, ty - 0.25f * size, tx + measure.text_width(t, size), ty + 0.75f * size, size},
+                               d.segments.size()});
+            d.text_page.push_back(page);
+        }
+    }
+    return d;
+}
+
+// Whether the segment passes through the inside of the box (Liang-Barsky).
+bool crosses(const std::array<float, 4>& s, const Text& b) {
+    float t0 = 0.0f, t1 = 1.0f;
+    const float dx = s[2] - s[0], dy = s[3] - s[1];
+    const float p[4] = {-dx, dx, -dy, dy};
+    const float q[4] = {s[0] - b.x0, b.x1 - s[0], s[1] - b.y0, b.y1 - s[1]};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0f) {
+            if (q[i] <= 0.0f) return false;
+        } else {
+            const float r = q[i] / p[i];
+            if (p[i] < 0.0f)
+                t0 = std::max(t0, r);
+            else
+                t1 = std::min(t1, r);
+        }
+    }
+    return t0 < t1;
+}
+
+// The theta scan of one tensor, ids written: on each axis net the initial
+// and the optimised tensor's ids, close together here, are drawn clear of
+// each other, and nothing drawn after an id (the other symbol, the marks of
+// the scan, which pass through both tensors) crosses it.
+TEST(PageTexts, OptimisedTensorIdsAreNotOverdrawn) {
+    const std::string answers =
+        "\n100\n1000\nquarry_long_title.txt\n99\n99\n\n99\n250\n14\n0\n100\n99\n260\n62\n1\n64\n1\n"
+        "200\ny\nopt\n20\n\n99\n9999\n";
+    const std::string trace = run("ids", {"tests/fixtures/faults/quarry_long_title.txt"}, answers, "sttoptim");
+    const Drawing d = drawing_of(trace);
+    std::vector<std::pair<Text, std::size_t>> ids;
+    for (const auto& t : d.texts)
+        if ((t.first.s == "1" || t.first.s == "6") && t.first.size < 10.0f) ids.push_back(t);
+    ASSERT_EQ(ids.size(), 6u);  // tensor 1 and its optimised copy 6 on the S1, S2 and S3 nets
+    for (std::size_t i = 0; i < ids.size(); i += 2) {
+        const Text &u = ids[i].first, &v = ids[i + 1].first;
+        EXPECT_FALSE(u.x0 < v.x1 && v.x0 < u.x1 && u.y0 < v.y1 && v.y0 < u.y1)
+            << "ids at (" << u.x0 << ", " << u.y0 << ") and (" << v.x0 << ", " << v.y0 << ")";
+    }
+    for (const auto& [id, drawn] : ids)
+        for (std::size_t k = drawn; k < d.segments.size(); ++k) {
+            const auto& s = d.segments[k];
+            EXPECT_FALSE(crosses(s, id)) << "id " << id.s << " at (" << id.x0 << ", " << id.y0 << ") crossed by ("
+                                         << s[0] << ", " << s[1] << ")-(" << s[2] << ", " << s[3] << ")";
+        }
+}
+
+// The roses of the tensor display (azimuths, plunges, weighted plunges):
+// no tick, ring or bar crosses a label, and the corner labels read whole,
+// the data file's name and the weighted plunge's count label included.
+// The net heading "North" stands on its tick by design and is left out.
+TEST(PageTexts, RoseLabelsWholeAndClearOfTheTicks) {
+    const std::string trace =
+        run("roses", {"tests/fixtures/tensors/gcmt_2018_40.ndk"}, kNdkTensors + page_answers({205, 206}), "stt");
+    const Drawing d = drawing_of(trace);
+    int files = 0, weighted = 0;
+    for (std::size_t i = 0; i < d.texts.size(); ++i) {
+        const Text& t = d.texts[i].first;
+        if (!layout_text(t) || t.s == "North") continue;
+        files += t.s == "gcmt_2018_40.ndk";
+        weighted += t.s == "Plunge weighted N";
+        for (std::size_t k = 0; k < d.segments.size(); ++k) {
+            if (d.segment_page[k] != d.text_page[i]) continue;
+            const auto& s = d.segments[k];
+            EXPECT_FALSE(crosses(s, t)) << "'" << t.s << "' at (" << t.x0 << ", " << t.y0 << ") crossed by (" << s[0]
+                                        << ", " << s[1] << ")-(" << s[2] << ", " << s[3] << ")";
+        }
+    }
+    EXPECT_EQ(files, 9);     // the azimuth roses of both pages, the plunge roses of the first
+    EXPECT_EQ(weighted, 3);  // the three weighted plunge roses
 }
 
 }  // namespace

@@ -102,7 +102,9 @@ TEST_F(FrameTest, QuarterSectorsAndTheirTicks) {
     }
 }
 
-TEST_F(FrameTest, RoseLabelsCornersShowTenCharacters) {
+// A corner has the room of ten characters: a longer label is written whole
+// in a smaller height, not cut.
+TEST_F(FrameTest, RoseCornerLabelsReadWhole) {
     blkhst8.ipltypehst0(5) = 5;
     blkhst8.ymaxhst0(5) = 10.0f;
     blkhst8.labelhst0(5, 5) = "X-undefined";
@@ -111,7 +113,17 @@ TEST_F(FrameTest, RoseLabelsCornersShowTenCharacters) {
     blkhst8.onlabelhst0(8, 5) = false;
     hstfrmplt(5);
     const std::string tr = dev.trace();
-    EXPECT_NE(tr.find("'X-undefine'"), std::string::npos) << tr;
+    const std::size_t whole = tr.find("'X-undefined'");
+    ASSERT_NE(whole, std::string::npos) << tr;
+    // The font of a text: the last one set before it.
+    const auto font_of = [&tr](std::size_t at) {
+        const std::size_t f = tr.rfind("font ", at);
+        return f == std::string::npos ? 0.0f : std::stof(tr.substr(tr.find(' ', f + 5) + 1));
+    };
+    const std::size_t side = tr.find("'Horizontal'");
+    ASSERT_NE(side, std::string::npos);
+    // Eleven characters in the width of ten of the frame's labels.
+    EXPECT_NEAR(11.0f * font_of(whole), 10.0f * font_of(side), 0.05f) << tr;
     EXPECT_NE(tr.find("'A rather long top label'"), std::string::npos);
     EXPECT_NE(tr.find("'Horizontal'"), std::string::npos);
     EXPECT_EQ(tr.find("'N'"), std::string::npos);  // label 8 switched off

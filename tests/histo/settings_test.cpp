@@ -21,6 +21,21 @@ struct Bins {
     int nbin, ntic, nlab;
 };
 
+// A title becomes a frame label of 25 characters without a word cut short.
+TEST(TitleLabel, WholeWordsWithinTheRoom) {
+    const struct {
+        const char* title;
+        const char* label;
+    } cases[] = {
+        {"  Quarry faults  ", "Quarry faults"},                              // fits: whole
+        {"Striated faults of an example quarry", "Striated faults of an"},   // the cut word goes
+        {"Striated faults of an exa mple", "Striated faults of an exa"},     // a word ending at 25 stays
+        {"gcmt_2018_40_with_a_long_name.ndk", "gcmt_2018_40_with_a_long_"},  // one word: cut at 25
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(title_label(c.title), c.label) << c.title;
+}
+
 // Each bound is its multiple of the width rounded once, the last xmax: a
 // value read at a bound equals it.  Accumulating 0.01 a hundred times had
 // put the bound of 0.2 at 0.200000018, above 0.2 as read.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -470,13 +471,34 @@ TEST_F(SearchDrawTest, ThetaScanPageHasTheMisfitCurveAndTheTensorsMarks) {
     };
     EXPECT_TRUE(marked(1, 3));
     EXPECT_TRUE(marked(2, 4));
-    // The grid's S1 axes as plus signs on the S1 net: two strokes each.
+    // The grid's S1 axes as plus signs on the S1 net: two strokes each, but
+    // for the few that would fall under the ids of the two tensors the scan
+    // passes through; no stroke on the net crosses an id.
     float xc = 0, yc = 0, r = 0;
     net_of(optimset.isub(1), xc, yc, r);
     int bars = 0;
     for (const Path& p : paths)
         if (p.x.size() == 2 && std::hypot(p.x[0] - xc, p.y[0] - yc) < r * 1.02f) ++bars;
-    EXPECT_GE(bars, 2 * 361);
+    EXPECT_GE(bars, 2 * (361 - 20));
+    const std::regex id_text(R"(^text (\S+) (\S+) \S+ '([12])'$)");
+    int ids = 0;
+    float size = 12.0f;
+    for (const std::string& l : lines) {
+        std::smatch m;
+        if (l.rfind("font ", 0) == 0) size = std::stof(l.substr(l.rfind(' ') + 1));
+        if (!std::regex_match(l, m, id_text)) continue;
+        const float x0 = std::stof(m[1]), y0 = std::stof(m[2]);
+        if (std::hypot(x0 - xc, y0 - yc) > r) continue;  // on another net
+        ++ids;
+        const float x1 = x0 + 0.6f * size, y1 = y0 + 0.75f * size, yb = y0 - 0.25f * size;
+        for (const Path& p : paths) {
+            if (p.x.size() != 2) continue;
+            const float mx = 0.5f * (p.x[0] + p.x[1]), my = 0.5f * (p.y[0] + p.y[1]);
+            EXPECT_FALSE(mx > x0 && mx < x1 && my > yb && my < y1)
+                << "a mark at (" << mx << ", " << my << ") on id " << m[3];
+        }
+    }
+    EXPECT_EQ(ids, 2);
     for (const char* t : {"'Theta'", "Command =  200", "'S1'", "'S2'", "'S3'"}) {
         SCOPED_TRACE(t);
         bool found = false;
