@@ -42,7 +42,9 @@ constexpr int kExitInterrupted = 130;  // exit status after a second Ctrl-C (128
 // and at most kMaxGroup batches.
 constexpr double kGroupWork = 4.0e6;
 constexpr int kMaxGroup = 32;
-constexpr int kPieceTensors = 16;  // tensors of one piece of a group's evaluation
+// Tensors of one piece of a group's evaluation: enough that two threads
+// rarely write into the same cache line of a group's arrays.
+constexpr int kPieceTensors = 64;
 constexpr float kNone = std::numeric_limits<float>::infinity();
 
 // Batches drawn ahead and evaluated on the pool: b1..b2, tensor f of the
@@ -89,6 +91,7 @@ class BatchLoop {
     bool in_turn(int itir, const Group* g);
     bool from_group(int itir, Group& g);
     void draw_group(Group& g, int b1);
+    void launch(Group& g);
     void evaluate(Group& g, int k1, int k2);
     void final_rows(int it1, int it2);
 
@@ -104,8 +107,9 @@ class BatchLoop {
     SttAxisCols axes_;  // rstt columns of the axes' azimuths and plunges (the live page)
 };
 
-// The groups' storage, kept from one run to the next (a few megabytes at most).
-Group g_groups[2];
+// The groups' storage, kept from one run to the next (a few megabytes at
+// most): one whose batches are done in turn, one on the pool, one drawn.
+Group g_groups[3];
 
 BatchLoop::BatchLoop(const BatchPlan& p) : p_(p), plot_(search_plot()), pool_(search_pool()) {
     cut_short_ = [this] { return watch_.count() >= 2; };
@@ -282,7 +286,7 @@ bool BatchLoop::from_group(int itir, Group& g) {
 }
 
 // Draws the uniform numbers of the batches from b1 on, as many as make a
-// group, and hands their evaluation to the pool.
+// group.
 void BatchLoop::draw_group(Group& g, int b1) {
     const Fsblk1& fb = fsblk1;
     const int planes = fsinvblk.ifp2inva <= 2 ? 1 : std::max(fb.nmultfs, 1);
@@ -334,6 +338,10 @@ void BatchLoop::draw_group(Group& g, int b1) {
         }
         g.after.push_back(random_state());
     }
+}
+
+// Hands the evaluation of group g, drawn, to the pool.
+void BatchLoop::launch(Group& g) {
     g.body = [this, &g](int k1, int k2) { evaluate(g, k1, k2); };
     pool_.start(0, static_cast<int>(g.pieces.size()) - 1, 1, g.body, cut_short_);
 }
@@ -389,13 +397,21 @@ BatchOutcome BatchLoop::run() {
         return out;
     }
     binned_ = plot_.search_bins(bins_[0], bins_[1]);
+    // Group cur is evaluated on the pool while the one after it is drawn;
+    // then the pool takes that one while the next is drawn and the batches
+    // of cur are done in turn.
     Group* cur = &g_groups[0];
     Group* next = &g_groups[1];
+    Group* later = &g_groups[2];
     draw_group(*cur, 2);
+    launch(*cur);
+    bool more = cur->b2 < p_.ntir;
+    if (more) draw_group(*next, cur->b2 + 1);
     for (;;) {
         pool_.finish();
-        const bool more = cur->b2 < p_.ntir;
-        if (more) draw_group(*next, cur->b2 + 1);
+        if (more) launch(*next);
+        const bool after_next = more && next->b2 < p_.ntir;
+        if (after_next) draw_group(*later, next->b2 + 1);
         for (int itir = cur->b1; itir <= cur->b2; ++itir) {
             if (!from_group(itir, *cur)) continue;
             // Stopped: the numbers drawn for later batches are given back.
@@ -406,7 +422,11 @@ BatchOutcome BatchLoop::run() {
             return out;
         }
         if (!more) break;
-        std::swap(cur, next);
+        Group* done = cur;
+        cur = next;
+        next = later;
+        later = done;
+        more = after_next;
     }
     out.tried = nt1_;
     return out;
