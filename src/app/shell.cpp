@@ -271,8 +271,8 @@ Menu main_menu() {
     m.head = MenuHead::main;
     m.unknown = Unknown::silent;
     m.body_at_level2 = m.tail_at_level2 = true;
-    const std::string dash43(43, '-'), dash29(29, '-');
-    m.text(dash43).text("PLOT PARAMETERS").text(dash43);
+    const std::string dash29(29, '-');
+    m.text(kRule43).text("PLOT PARAMETERS").text(kRule43);
     m.text("Plot file prefix : " + plotnames.plotpref.str());
     m.text("plot file name : " + std::string(trim(plotnames.plotfile)));
     add_commands(m, 10, 30);
@@ -288,7 +288,7 @@ Menu main_menu() {
     });
     m.text(dash29);
     add_commands(m, 200, 290);
-    m.text(dash43);
+    m.text(kRule43);
     add_commands(m, 300, 310);
     add_commands(m, 5000, 5100);
     add_commands(m, 999, 999);

@@ -23,8 +23,6 @@ constexpr RoutineId kScol2var{"scol2var   ", " 3.2", "15-01-2008"};
 // The answer 99 leaves the dialog, so no variable may carry that number.
 constexpr int kMaxVar = kMaxFileCol - 1;
 
-const std::string kDashes(43, '-');
-
 // A name in 10 characters: blank-padded on the right or cut.
 std::string name10(std::string_view s) {
     return pad(s, 10);
@@ -81,11 +79,11 @@ Menu show(const Show& s, View1<int> jcol, View1<int> jfcol, View1<ColName> namva
     const auto say = [&m](std::string_view t) { m.text(t); };
     const auto pair = [](std::string_view label, int n) { return std::string(label) + " " + fmt_i(n, 3); };
     say("        PROGRAM            <-->  INPUT FILE");
-    say(kDashes);
+    say(kRule43);
     say("VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN");
     say("RECORD   <--> ARRAY LINE   <--> FILE LINE");
     say(" CAN ALTER THE COLUMN CORRESPONDANCE ONLY ");
-    say(kDashes);
+    say(kRule43);
     say("    Input file status");
     say("Input file name: " + std::string(textlen_view(filename)));
     say("Title: " + std::string(textlen_view(title)));
@@ -130,7 +128,7 @@ Menu show(const Show& s, View1<int> jcol, View1<int> jfcol, View1<ColName> namva
         say("------------------------------------------- |");
         say("Command to modify correspondance <----------+");
     } else {
-        say(kDashes);
+        say(kRule43);
     }
     if (s.imodcor == 4) m.item(200, "Change nb of variables to read", "", 36);
     m.item(300, "Change listing type ", "", 36);

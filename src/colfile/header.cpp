@@ -25,8 +25,6 @@ constexpr RoutineId kShowfhead1{"showfhead1 ", "3.00", "29-09-98  "};
 constexpr int kShowWidth = 400;  // characters of a line the display shows
 constexpr int kChunk = 100;      // characters per display line
 
-const std::string kDashes(43, '-');
-
 // Resets value to reset with a warning box: " name = value rel bound" and
 // " ===> RESET name = reset".
 void reset_value(std::string_view name, int& value, std::string_view rel, int bound, int reset) {
@@ -55,17 +53,17 @@ void check_lines(int& ititle, int& iheader, int iskip) {
 void help() {
     submenuhead(kSfheader1);
     say("          ACCEPTABLE FILE FORMAT           ");
-    say(kDashes);
+    say(kRule43);
     say("Default file header");
     say(Ln().a("line nb").a("content"));
-    say(kDashes);
+    say(kRule43);
     say(Ln().a("1").a("  'Title of the data set'"));
     say(Ln().a("2").a("  'header1'   'header2'   'header3'"));
     say(Ln().a("3").a("      65.3           5         6.3"));
-    say(kDashes);
+    say(kRule43);
     say("line nb for title  = 0 => do not read title");
     say("line nb for header = 0 => do not read header");
-    say(kDashes);
+    say(kRule43);
     say("numerical data are read in");
     say("  free format");
     say("  => they can be separated by tabs or spaces");
@@ -81,7 +79,7 @@ void help() {
 Menu menu(int nlindisp, int iskip, int ititle, int iheader) {
     Menu m{kSfheader1};
     m.unknown = Unknown::silent;
-    m.text("            FILE HEADER SET UP             ").text(kDashes);
+    m.text("            FILE HEADER SET UP             ").text(kRule43);
     m.item(100, "nb of lines to display in dialog", fmt_i(nlindisp, 3), 36);
     m.item(110, "nb of header lines without data ", fmt_i(iskip, 3), 36);
     m.item(120, "line nb to read title ", fmt_i(ititle, 3), 36);
@@ -109,7 +107,7 @@ void showfhead1(int& ier, std::string_view filename, int iunit, int nlindisp, in
     submenuhead(kShowfhead1);
     say("         DISPLAYING FILE HEADER            ");
     say_file("OF FILE:", filename, "");
-    say(kDashes);
+    say(kRule43);
     std::string line;
     for (int i = 1; i <= nlindisp; ++i) {
         if (i <= iskip) {

@@ -21,15 +21,13 @@ constexpr RoutineId kEndaltsi{"endaltsi   ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kMoutputn{"moutputn   ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kMoutput1{"moutput1   ", "1.0 ", "12-12-2026"};
 
-const std::string kDashes(43, '-');
-
 }  // namespace
 
 void altsio(int iunit, std::string& filename, int& irep, int mode) {
     // Any other answer asks again; in mode 1 it stops the run.
     Menu m{kAltsio};
     m.unknown = Unknown::pass;
-    m.text(kDashes).text("ALTERNATE STANDARD INPUT").text(kDashes);
+    m.text(kRule43).text("ALTERNATE STANDARD INPUT").text(kRule43);
     m.item(5001, "START COMMAND FILE ", "", 37);
     m.item(5002, "EXIT COMMAND FILE AND CONTINUE", "", 37);
     m.item(5003, "EXIT COMMAND FILE AND QUIT ", "", 37);
@@ -103,13 +101,13 @@ void moutputn(int) {
         Menu m{kMoutputn};
         m.unknown = Unknown::silent;
         m.tail_after_answer = true;
-        m.text(kDashes).text("STANDARD OUTPUT CONTROLS").text(kDashes);
+        m.text(kRule43).text("STANDARD OUTPUT CONTROLS").text(kRule43);
         m.text("|level|enabled|" + std::string(11, '.') + "command");
         for (int i = 1; i <= 3; ++i)
             m.item(i, "|  " + fmt_i(i, 1) + "  |   " + fmt_l(iocom.lwito(i), 1) + "   |", "", 33).code_field(2);
-        m.text(kDashes);
+        m.text(kRule43);
         m.item(99, "EXIT THIS SUBROUTINE ", "", 33);
-        m.text(kDashes);
+        m.text(kRule43);
         const int ans = m.ask();
         if (ans >= 1 && ans <= 3) {
             bool lval = iocom.lwito(ans);
@@ -132,8 +130,8 @@ void moutput1(bool& lval, int level, int mode) {
         Menu m{kMoutput1};
         m.unknown = Unknown::silent;
         m.tail_after_answer = true;
-        m.text(kDashes).text("STANDARD OUTPUT CONTROLS").text(std::string(30, '-'));
-        m.text("Output level = " + fmt_i(level, 4)).text("Enabled      = " + fmt_l(lval, 1)).text(kDashes);
+        m.text(kRule43).text("STANDARD OUTPUT CONTROLS").text(std::string(30, '-'));
+        m.text("Output level = " + fmt_i(level, 4)).text("Enabled      = " + fmt_l(lval, 1)).text(kRule43);
         m.item(10, "Modify set up ", "", 29);
         m.item(99, "SET & EXIT ", "", 29);
         const int ans = m.ask();

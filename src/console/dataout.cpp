@@ -93,7 +93,7 @@ bool dataout_write(DataOutput& o, const std::string& proposed, const std::functi
     say(Ln().a("OUTPUT FILE NAME =").a(dataout_name_field(o)));
     say("WRITING COMPLETED");
     if (ndata >= 0) say(Ln().a("NUMBER OF SAVED DATA =").i(ndata, 6));
-    say(std::string(43, '-'));
+    say(kRule43);
     if (!o.ask_close || ask_yes("close output file", true)) close_output(o, false);
     menutail();
     return true;
@@ -105,7 +105,7 @@ Menu dataout_menu_table(const DataOutput& o, int nfmt, const FText<30>* names,
     lines(m);
     m.text("Format......................Command");
     for (int i = 1; i <= nfmt; ++i) m.item(i, names[i - 1].view(), "", 35).code_field(2);
-    m.text(std::string(43, '-'));
+    m.text(kRule43);
     m.item(kAnsExit, "EXIT", "", 35);
     m.item(kAnsWrite, "SET UP IS OK ==> WRITE TO FILE", "", 35);
     return m;

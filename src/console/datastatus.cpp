@@ -16,7 +16,6 @@ namespace {
 constexpr RoutineId kDatastatus{"datastatus ", "1.0 ", "12-12-2026"};
 constexpr RoutineId kTypestatus{"typestatus1", "1.0 ", "12-12-2026"};
 
-const std::string kDashes(43, '-');
 const std::string kBox = "|-----------------------------------------|";
 
 struct Report {
@@ -37,9 +36,9 @@ std::string_view column_name(const Report& r, int k, int c) {
 }
 
 void block(const Report& r, int u) {
-    put(u, Ln().a(kDashes));
+    put(u, Ln().a(kRule43));
     put(u, Ln().a(std::string(textlen_view(r.dataname)) + " DATA STATUS"));
-    put(u, Ln().a(kDashes));
+    put(u, Ln().a(kRule43));
     put(u, Ln().a("type name      :").a(textlen_view(r.typname)));
     put(u, Ln().a("type index     :").i(r.type_id, 5));
     put(u, Ln().a("nb of variables:").i(r.nvar, 5));
@@ -98,18 +97,18 @@ bool display_menu(int& ilist) {
     m.head = MenuHead::none;
     m.lo = 99;
     m.hi = 100;
-    m.text(kDashes).item(100, "Change display and show again", "", 36).item(99, "EXIT AND PROCEED ", "", 36);
+    m.text(kRule43).item(100, "Change display and show again", "", 36).item(99, "EXIT AND PROCEED ", "", 36);
     if (m.ask() != 100) return false;
     Menu d{kDatastatus, "your choice", ilist};
     d.head = MenuHead::none;
     d.tail = false;
     d.lo = 0;
     d.hi = 3;
-    d.text(kDashes).text("           DISPLAY SET UP").text("current = " + fmt_i(ilist, 5)).text(kDashes);
+    d.text(kRule43).text("           DISPLAY SET UP").text("current = " + fmt_i(ilist, 5)).text(kRule43);
     d.text("Format......................Command");
     d.item(0, "Basic", "", 35).item(1, "Basic + Variables list ", "", 35).item(2, "Basic + Array list ", "", 35);
     d.item(3, "Basic + Variables + Array list ", "", 35);
-    d.text(kDashes);
+    d.text(kRule43);
     ilist = d.ask();
     return true;
 }
@@ -172,10 +171,10 @@ std::vector<std::string> typestatus_lines(std::string_view title, std::string_vi
     std::vector<std::string> l;
     // Each line without the leading blank that say() and put() add.
     auto add = [&l](const Ln& ln) { l.push_back(ln.s.substr(1)); };
-    if (lv >= 2 && lv <= 4) l.push_back(kDashes);
+    if (lv >= 2 && lv <= 4) l.emplace_back(kRule43);
     if (lv <= 3) {
         l.push_back(std::string(textlen_view(title)) + " " + std::string(textlen_view(dataname)) + " DATA TYPE");
-        l.push_back(kDashes);
+        l.emplace_back(kRule43);
     }
     if (lv <= 7) add(Ln().a("Type name    :").a(textlen_view(typname)));
     if (lv <= 6) {
@@ -183,7 +182,7 @@ std::vector<std::string> typestatus_lines(std::string_view title, std::string_vi
         add(Ln().a("Type index   :").i(index, 3));
     }
     if (lv <= 5) add(Ln().a("Maximum index:").i(imax, 3));
-    if (lv == 2) l.push_back(kDashes);
+    if (lv == 2) l.emplace_back(kRule43);
     return l;
 }
 

@@ -49,7 +49,7 @@ void typeselect1(int& index, int& id, std::string_view dataname, const FText<25>
         m.text("SELECT DATA TYPE:").text("Name" + std::string(21, ' ') + "ID=command");
         for (int i = 1; i <= imax; ++i)  // a long name keeps one dot
             m.item(idtype[i], textlen_view(name(i)), "", kNameDots + 3).code_field(3);
-        m.text(std::string(43, '-'));
+        m.text(kRule43);
         m.item(99, "EXIT ", "", 35);
         const int ans = m.ask();
         if (ans == 99) return;

@@ -31,7 +31,7 @@ namespace {
 constexpr RoutineId kFpsbchbll{"fpsbchbll  ", " 7.0", "01-05-2010"};
 constexpr int kNetsPerPage = 20;
 constexpr int kRowsPerPage = 5;
-const std::string kDash43(43, '-'), kDash32(32, '-'), kColons43(43, ':');
+const std::string kDash32(32, '-'), kColons43(43, ':');
 
 // Symbol size, text size and alignment found on entry or at the opening,
 // put back on leaving with the plot open.
@@ -54,7 +54,7 @@ Menu bb_menu(int nmax, int n, bool radians) {
     Menu m{kFpsbchbll, "your choice", 99};
     m.body_at_level2 = true;
     m.unknown = Unknown::silent;
-    m.text(kDash43).text("SET UP:").text(kDash32).text("DATA:");
+    m.text(kRule43).text("SET UP:").text(kDash32).text("DATA:");
     m.text("maximum nb of data = " + fmt_i(nmax, 6));
     m.text("current nb of data = " + fmt_i(n, 6));
     m.text(std::string("angles in radians  : ") + (radians ? "T" : "F"));
@@ -63,7 +63,7 @@ Menu bb_menu(int nmax, int n, bool radians) {
     m.item(10, "open plot file  ", "", 32).item(11, "scaling ", "", 32).item(12, "plot parameters ", "", 32);
     m.item(20, "close file = end plot ", "", 32).item(300, "stereo type", "", 32);
     m.item(310, "symbol types ", "", 32);
-    m.text(kDash43).item(1000, "RUN = PLOT FPS ", "", 32).item(99, "EXIT ", "", 32);
+    m.text(kRule43).item(1000, "RUN = PLOT FPS ", "", 32).item(99, "EXIT ", "", 32);
     return m;
 }
 

@@ -26,7 +26,6 @@ namespace {
 constexpr RoutineId kFsrangene{"fsrangene  ", " 1.0", "12-06-2007"};
 constexpr int kIdPlaneOnly = 400;  // no slip: the rake goes to a work column
 constexpr int kWorkCol = 10;       // real work column of the generation
-const std::string kDashes43(43, '-');
 const std::string kDashes35(35, '-');
 
 // Table index of type id (index 1 when the table does not hold it).
@@ -50,7 +49,7 @@ void set_defaults() {
 Menu gen_menu() {
     Menu m{kFsrangene, "your choice", kMenuUnknown};
     m.body_at_level2 = m.tail_at_level2 = true;
-    m.text(kDashes43).text("SYNTHETIC FAULT DATA GENERATION").text(kDashes43);
+    m.text(kRule43).text("SYNTHETIC FAULT DATA GENERATION").text(kRule43);
     m.block([] {
         int ilist = 0;
         fs_status(ilist, iocom.lunout, 1);
@@ -64,7 +63,7 @@ Menu gen_menu() {
     m.text(kDashes35);
     m.item(10, "Number of data to generate ", fmt_i(fsgenblk.igen2, 6), 35);
     m.item(20, "Set data type to generate ", "", 35);
-    m.text(kDashes43);
+    m.text(kRule43);
     m.item(100, "GENERATE SYNTHETIC DATA ", "", 35);
     m.item(99, "EXIT", "", 35);
     return m;
@@ -76,13 +75,13 @@ void choose_type() {
     m.head = MenuHead::none;
     m.tail = false;
     m.unknown = Unknown::silent;
-    m.text(kDashes43).text("TYPE OF DATA TO GENERATE").text(kDashes43);
+    m.text(kRule43).text("TYPE OF DATA TO GENERATE").text(kRule43);
     m.text("Data type...................Command");
     for (int k = 0; k < kNgenFs; ++k) {
         const int idx = fsgenblk.idxtype[static_cast<std::size_t>(k)];
         m.item(fsblk1.idtypfs(idx), fsblk2.typfsnam(idx).view(), "", 35).code_field(3);
     }
-    m.text(kDashes43);
+    m.text(kRule43);
     const int ans = m.ask();
     if (std::find(std::begin(kGenIdsFs), std::end(kGenIdsFs), ans) == std::end(kGenIdsFs)) {
         warning_box(kFsrangene, {"WRONG TYPE ==> NO ACTION"});

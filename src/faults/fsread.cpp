@@ -26,7 +26,6 @@ namespace {
 
 constexpr std::string_view kDataName = "FAULT";
 constexpr std::string_view kDashes35 = "-----------------------------------";
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 constexpr std::string_view kSpaced43 = "- - - - - - - - - - - - - - - - - - - - - -";
 constexpr int kPromptLen = 35;
 constexpr int kFirstId = 100;  // type offered when the set is empty
@@ -129,12 +128,12 @@ Menu read_menu(const Chosen& c) {
     m.text("Can read at most " + fmt_i(kMaxFs, 6) + " data");
     m.text(kDashes35).text("Change .....................Command");
     m.item(100, "Data type ", "", 35);
-    m.text(kDashes43).text("READY TO READ FAULT DATA FORMAT").text(kDashes43);
+    m.text(kRule43).text("READY TO READ FAULT DATA FORMAT").text(kRule43);
     m.text("Format name  : " + fsblk2.fmtfsnam(b.ifmtfs).str());
     m.text("Format index : " + fmt_i(b.ifmtfs, 6));
     m.text(kDashes35).text("Change format for ..........Command");
     for (int i = 1; i <= b.nfmtfs; ++i) m.item(i, fsblk2.fmtfsnam(i).view(), "", 35).code_field(2);
-    m.text(kDashes43);
+    m.text(kRule43);
     m.item(1000, "TYPE+FORMAT OK => READ FILE ", "", 35);
     m.item(99, "EXIT ", "", 35);
     return m;

@@ -22,7 +22,6 @@ namespace {
 
 constexpr RoutineId kFswrite{"fswrite    ", " 8.4", "12-05-2010"};
 constexpr std::string_view kDefaultName = "vok.fs.dat";
-const std::string kDashes(43, '-');
 
 // The output formats of each type, in menu order (no writer: listed, but
 // not written); the names are held cut to the 30 characters of fmtfsnam.
@@ -74,13 +73,13 @@ std::vector<std::string> type_lines(std::initializer_list<std::string_view> more
 
 Menu write_menu() {
     return dataout_menu_table(fsoutblk.out, fsblk1.nfmtfs, fsblk2.fmtfsnam.ptr(1), [](Menu& m) {
-        m.text(kDashes).text("FAULT DATA OUTPUT").text(kDashes);
+        m.text(kRule43).text("FAULT DATA OUTPUT").text(kRule43);
         m.text("Output file name    : " + dataout_name_field(fsoutblk.out));
         m.block([] {
             int ilist = 0;
             fs_status(ilist, iocom.lunout, 1);
         });
-        m.text(kDashes);
+        m.text(kRule43);
         m.text("Current format name : " + fsblk2.fmtfsnam(fsblk1.ifmtfsw).str());
         m.text("Current format index: " + fmt_i(fsblk1.ifmtfsw, 6));
         m.text("modify data format:");

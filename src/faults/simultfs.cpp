@@ -16,7 +16,6 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kSimultfs{"simultfs   ", " 1.3", "27-02-2009"};
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 
 // A plane number from a caller, brought to the nearest of 1 and nmultfs.
 void check_plane(int& iplan) {
@@ -32,7 +31,7 @@ void check_plane(int& iplan) {
 void plane_table(int iplan, bool inline_table) {
     const int nmult = fsblk1.nmultfs;
     if (inline_table)
-        say(kDashes43);
+        say(kRule43);
     else
         submenuhead(kSimultfs);
     if (nmult == 1) {
@@ -42,13 +41,13 @@ void plane_table(int iplan, bool inline_table) {
     } else {
         warning_box(kSimultfs, {"UNEXPECTED NB OF FAULT PLANE PER DATA", "number of planes = " + fmt_i(nmult, 3)});
     }
-    say(kDashes43);
+    say(kRule43);
     say(Ln().a("nb of available planes:").i(nmult, 3));
     say("index name                      active?");
     const int rows = nmult < kMaxPlanFs ? nmult : kMaxPlanFs;
     for (int p = 1; p <= rows; ++p)
         put(iocom.lunout, "  " + fmt_i(p, 2) + "   " + fsblk2.fsfsnam(p).str() + (p == iplan ? " YES" : " NO "));
-    say(kDashes43);
+    say(kRule43);
 }
 
 void no_plane_to_choose() {

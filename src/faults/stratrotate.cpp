@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kIdBedding = 150;
 constexpr int kIdRotated = 200;
-constexpr std::string_view kDashes43 = "-------------------------------------------";
 
 }  // namespace
 
@@ -50,13 +49,13 @@ void fs_rotate_command(const RoutineId& caller) {
     }
     int id = kIdRotated;
     fstype(id, 11);
-    say(kDashes43);
+    say(kRule43);
     say("ROTATING DATA");
     auto col = [&](int var) { return b.rfs.col(b.jfsacol(var)); };
     stratrotate(col(b.ivazi(2)), col(b.ivdip(2)), col(b.ivrak(2)), b.egfs.ptr(1, 1, 1, 2), col(b.ivazi(1)),
                 col(b.ivdip(1)), col(b.ivrak(1)), b.egfs.ptr(1, 1, 1, 1), col(b.ivazst), col(b.ivdipst), b.nfs, kMaxFs);
     put(iocom.lunout, Ln().a("DONE:  nb of rotated data =").a(fmt_i(b.nfs, 4)));
-    say(kDashes43);
+    say(kRule43);
 }
 
 }  // namespace vok

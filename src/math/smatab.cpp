@@ -25,15 +25,14 @@ void smatab33(Mat3& aba, int mode) {
         put(u, Ln().a("INITIALIZING Ab matrix: Ab = Identity"));
     }
     if (mode % 2 == 0) {
-        const std::string rule(43, '-');
         for (;;) {
             Menu m{kSmatab33};
-            m.text(rule).text("Ab MATRIX SET UP").text(rule);
+            m.text(kRule43).text("Ab MATRIX SET UP").text(kRule43);
             for (int k = 1; k <= 9; ++k) {
                 const int i = (k - 1) / 3 + 1, j = (k - 1) % 3 + 1;
                 m.item(k, "Ab(" + std::to_string(i) + "," + std::to_string(j) + ")", fmt_f(aba(i, j), 8, 3), 13);
             }
-            m.text(rule).item(99, "UPDATE & EXIT ", "", 24);
+            m.text(kRule43).item(99, "UPDATE & EXIT ", "", 24);
             const int ians = m.ask();
             if (ians == 99) break;
             if (ians >= 1 && ians <= 9) {

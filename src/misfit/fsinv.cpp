@@ -39,7 +39,6 @@ constexpr float kEpsCheck = 0.0001f;  // data checks
 constexpr float kEpsEdit = 0.001f;    // menu edit of the percentage
 constexpr int kExit = 99;
 
-const std::string kDashes43(43, '-');
 const std::string kDashes33(33, '-');
 
 // ---- line layouts ----------------------------------------------------------
@@ -173,19 +172,19 @@ Menu inv_menu(float pc, int ifp, int iftm, int iglob) {
     const Fsinvblk& b = fsinvblk;
     Menu m{kSfsinv, "your choice", kExit};
     m.unknown = Unknown::silent;
-    m.text(kDashes43).text("INVERSION PARAMETERS").text(kDashes43);
+    m.text(kRule43).text("INVERSION PARAMETERS").text(kRule43);
     m.block([=] { switch_block(iocom.lunout, ifp, iftm, iglob); });
-    m.text(kDashes43).text("fault plane choice");
+    m.text(kRule43).text("fault plane choice");
     const int nplanes = fsblk1.nmultfs < 2 ? 1 : kMaxPlaneChoice;
     for (int k = 1; k <= 5; ++k)  // the hidden ones are answered by a warning
         m.item(100 + k, pad(b.namfp2inv(k).view(), 21), "", 33, k <= nplanes).code_field(3);
-    m.text(kDashes43).text("fault plane error");
+    m.text(kRule43).text("fault plane error");
     for (int k = 1; k <= 3; ++k) m.item(200 + k, pad(b.namftm2inv(k).view(), 21), "", 33).code_field(3);
-    m.text(kDashes43).text("global error");
+    m.text(kRule43).text("global error");
     for (int k = 1; k <= 2; ++k) m.item(300 + k, pad(b.namftmg2inv(k).view(), 21), "", 33).code_field(3);
     m.text(kDashes33);
     m.item(10, "% of data to explain ", fmt_f(pc, 7, 1), 33);
-    m.text(kDashes43);
+    m.text(kRule43);
     m.item(kExit, "EXIT ", "", 33);
     return m;
 }
@@ -233,15 +232,15 @@ void menu(float& pc, int& ifp, int& iftm, int& iglob) {
 
 void listing(int unit) {
     const Fsinvblk& b = fsinvblk;
-    text(unit, kDashes43);
+    text(unit, kRule43);
     text(unit, "INVERSION PARAMETERS");
-    text(unit, kDashes43);
+    text(unit, kRule43);
     switch_block(unit, b.ifp2inva, b.iftm2inva, b.iftmg2inva);
     label_text(unit, "data   error:", b.namdaterr2inv.view());
     label_text(unit, "global error:", b.namsetup2inv.view());
     label_real(unit, "%  of data to explain:", b.pcdat2exp);
     label_int(unit, "nb of data to explain:", b.nbdat2exp);
-    text(unit, kDashes43);
+    text(unit, kRule43);
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ void srepyregime(float& yfr0min, float& yfr0max, float& yfr0inc, std::string& yf
         for (int pass = 0; pass < kMaxPasses; ++pass) {
             Menu m{kSrepyregime, "your choice", 99};
             m.unknown = Unknown::pass;
-            m.text("r0 - Gamma BOX AXIS SET UP").text(std::string(43, '-'));
+            m.text("r0 - Gamma BOX AXIS SET UP").text(kRule43);
             m.item(100, "Horizontal  r0 axis ", "", 30).item(200, "Vertical Gamma axis ", "", 30);
-            m.text(std::string(43, '-')).item(99, "EXIT ", "", 30);
+            m.text(kRule43).item(99, "EXIT ", "", 30);
             const int c = m.ask();
             if (c == 99) break;
             if (c == 100)

@@ -22,7 +22,6 @@ namespace {
 
 constexpr RoutineId kStt2shv{"stt2shv    ", " 1.0", "12-12-2026"};
 constexpr RoutineId kSiap2sv{"siap2sv    ", " 1.0", "12-12-2026"};
-const std::string kDashes43(43, '-');
 
 // A number line of the computation's boxes: the label, one blank, the number
 // right-aligned in 10.
@@ -80,13 +79,13 @@ bool shsv_cols(ShsvCols& c) {
 
 void compute(const ShsvCols& c) {
     Sttblk1& b = sttblk1;
-    say(kDashes43);
+    say(kRule43);
     say("Projecting S1,S2,S3 -> Sh1,Sh2,Sv");
     siap2sv2(b.rstt.col(c.azsh), b.istt.col(c.isv), b.istt.col(c.ivql), b.rstt.col(c.az[0]), b.rstt.col(c.pl[0]),
              b.rstt.col(c.az[1]), b.rstt.col(c.pl[1]), b.rstt.col(c.az[2]), b.rstt.col(c.pl[2]), shsvpar.plsvminr,
              b.nstt);
     say("nb of projected data = " + fmt_i(b.nstt, 6));
-    say(kDashes43);
+    say(kRule43);
 }
 
 // The listing of shallow vertical axes; rule: the dashes first (item 110).
@@ -97,7 +96,7 @@ void listing(bool rule) {
         return;
     }
     const Sttblk1& b = sttblk1;
-    if (rule) say(kDashes43);
+    if (rule) say(kRule43);
     say("minimum Sv plunge required = " + fmt_f(shsvpar.plsvmin, 10, 3));
     say("data with plunge lower than minimum:");
     writepbsv2(b.rstt.col(c.azsh), b.istt.col(c.isv), b.istt.col(c.ivql), b.rstt.col(c.az[0]), b.rstt.col(c.pl[0]),
@@ -133,7 +132,7 @@ bool compute_item() {
 int menu_choice() {
     submenuhead(kStt2shv);
     if (iocom.lwito(2)) {
-        say(kDashes43);
+        say(kRule43);
         say("PARAMS");
         say(dotted("Minimum Sv plunge ", 50, 30) + " " + fmt_f(shsvpar.plsvmin, 10, 3));
         say(dotted("List low plunge ", 51, 30) + " " + (shsvpar.llistlowpl ? "T" : "F"));
@@ -144,8 +143,8 @@ int menu_choice() {
     m.head = MenuHead::none;
     m.unknown = Unknown::silent;  // any other number: the menu again
     m.body_at_level2 = true;
-    m.text(kDashes43).item(100, "COMPUTE Sv,Sh ", "", 30).item(110, "LIST LOW PLUNGE ", "", 30);
-    m.item(99, "EXIT ", "", 30).text(kDashes43);
+    m.text(kRule43).item(100, "COMPUTE Sv,Sh ", "", 30).item(110, "LIST LOW PLUNGE ", "", 30);
+    m.item(99, "EXIT ", "", 30).text(kRule43);
     m.item(50, "", "", 30, false).item(51, "", "", 30, false);
     return m.ask();
 }

@@ -37,7 +37,7 @@ namespace {
 
 constexpr RoutineId kSttdisplay{"sttdisplay ", "11.0", "02-10-2009"};
 constexpr int kMaxPasses = 100000;  // menu passes of one visit
-const std::string kDashes30(30, '-'), kDashes43(43, '-');
+const std::string kDashes30(30, '-');
 
 int type_index() {
     const Sttblk1& b = sttblk1;
@@ -102,13 +102,13 @@ Menu display_menu(const SttView& v) {
         int ilist = 0;
         stt_status(ilist, iocom.lunout, 1);
     });
-    m.text(kDashes43).text("STRESS PARAMETERS");
+    m.text(kRule43).text("STRESS PARAMETERS");
     m.text("nb of tensors to display: " + fmt_i(v.n(), 6));
     m.item(61, "initial tensor to display ", fmt_i(v.i1, 6));
     m.item(62, "final   tensor to display ", fmt_i(v.i2, 6));
     m.item(65, "stress axis symbol ").item(66, "plot stress id ", fmt_i(p.iplotid, 3));
     m.item(67, "Coord to plot ", fmt_i(p.icoordplt, 3)).item(68, "auto scale stress axis ", tf(p.lautoax));
-    m.text(kDashes43).text("PLOT STRESS TENSOR");
+    m.text(kRule43).text("PLOT STRESS TENSOR");
     const bool r0 = r0_ok(v), ax = axes_ok(v), cc = ax && v.ncc >= 1;
     m.item(100, "Si+ r0 + Yreg + Froh ", "", 29, r0).item(102, "Si+ r0 + Yreg + Froh cc ", "", 29, r0);
     m.item(101, "Si+ r0 his + Yreg + Froh", "", 29, r0);
@@ -119,7 +119,7 @@ Menu display_menu(const SttView& v) {
     m.item(223, "S3(az,plunge,coord) ", "", 29, cc).item(230, "coords histo ", "", 29, cc);
     m.item(600, "Tectonic regime plot ", "", 29, shsv_ok(v)).item(700, "Frohlich triangles ", "", 29, ax);
     m.item(800, "Parameters screen list ", "", 29, r0);
-    m.text(kDashes43).item(99, "EXIT ", "", 31);
+    m.text(kRule43).item(99, "EXIT ", "", 31);
     return m;
 }
 

@@ -30,7 +30,6 @@ namespace {
 constexpr std::string_view kDataName = "STRESS TENSOR";
 
 const std::string kDash35(35, '-');
-const std::string kDash43(43, '-');
 constexpr std::string_view kSpacedDashes = "- - - - - - - - - - - - - - - - - - - - - -";
 
 // How a format is read: the column file, or line by line (P,T-only
@@ -120,15 +119,15 @@ Menu read_menu(const Chosen& c) {
     m.text("Can read at most " + fmt_i(kMaxStt, 6) + " data lines");
     m.text(kDash35).text("Change .....................Command");
     m.item(100, "Data type ", "", 35);
-    m.text(kDash43).text("READY TO READ STRESS TENSOR DATA FORMAT").text(kDash43);
+    m.text(kRule43).text("READY TO READ STRESS TENSOR DATA FORMAT").text(kRule43);
     m.text("Format name  : " + sttblk2.fmtsttnam(b.ifmtstt).str());
     m.text("Format index : " + fmt_i(b.ifmtstt, 6));
     m.text(kDash35).text("Change format for ..........Command");
     for (int i = 1; i <= b.nfmtstt; ++i) m.item(i, sttblk2.fmtsttnam(i).view(), "", 35).code_field(2);
     const bool r0 = c.id == 253 && path_of(c.id, b.ifmtstt) == Path::cmt;
-    if (r0) m.text(kDash43);
+    if (r0) m.text(kRule43);
     m.item(200, "Arbitrary value for r0 ", trim(fmt_g(sttreadset.r0arb, 10, 3)), 35, r0);
-    m.text(kDash43);
+    m.text(kRule43);
     m.item(1000, "TYPE+FORMAT OK => READ FILE ", "", 35);
     m.item(99, "EXIT ", "", 35);
     return m;

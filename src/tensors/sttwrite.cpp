@@ -18,7 +18,6 @@ namespace vok {
 namespace {
 
 constexpr RoutineId kSttwrite{"sttwrite   ", " 5.6", "12-05-2010"};
-const std::string kDash43(43, '-');
 
 // The layouts each type offers, in menu order, with their file-name
 // suffixes; the Euler type and the axis type of the same variables offer
@@ -54,7 +53,7 @@ void cannot_write() {
 Menu write_menu() {
     const Sttblk1& b = sttblk1;
     return dataout_menu_table(sttoutblk.out, b.nfmtstt, sttblk2.fmtsttnam.ptr(1), [&](Menu& m) {
-        m.text(kDash43).text("STRESS TENSOR DATA OUTPUT").text(kDash43);
+        m.text(kRule43).text("STRESS TENSOR DATA OUTPUT").text(kRule43);
         m.text("Output file name    : " + dataout_name_field(sttoutblk.out));
         m.block([] {
             int ilist = 0;
