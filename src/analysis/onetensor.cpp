@@ -268,6 +268,15 @@ void axis_label(int iaxis, const std::string& text) {
     std::string l = pad(text, kAxisLabel);
     s1axlabel(l, iaxis, 1);
 }
+// Pages 345 and 346 set the boxes of the right column beside the nets and
+// the Mohr diagram of the left one, 2 cm apart.  The nets' right-hand labels
+// ("East", the corner labels) and the Mohr diagram's circles and points reach
+// into that gap, so these boxes put their y titles on their right side,
+// where the page is free; the rake box beside the fault net, whose "East"
+// meets its left numbers, numbers its right side only.
+bool beside_left_column(const Fsxsttvisit& v) {
+    return v.icommand == 345 || v.icommand == 346;
+}
 
 // Panel 2: the per-datum misfit (with both planes displayed, first the angle
 // between shear and slip of each plane in its colour).
@@ -275,7 +284,7 @@ void misfit_box(const Fsxsttvisit& v, int it) {
     select(v.icommand == 345 ? 29 : 13);
     if (frame_due(v, it)) {
         axis_label(kAxError, v.namdaterr);
-        framed_box(kAxFault, kAxError);
+        framed_box(kAxFault, kAxError, beside_left_column(v) ? BoxSides::title_right : BoxSides::both);
     }
     Curves c;
     if (fsxsttanal.lbothnp) {
@@ -354,7 +363,7 @@ void activation_box(const Fsxsttvisit& v, int it, bool s0) {
         scratch_axis(kAxS0, lo, 1.1f, "s0 to activate");
     else
         scratch_axis(kAxR0, 0.0f, hi, "mu to activate", 0.1f, 1, 2);
-    framed_box(kAxFault, kAxScratch);
+    framed_box(kAxFault, kAxScratch, beside_left_column(v) ? BoxSides::title_right : BoxSides::both);
     for (int p = v.iplan1; p <= v.iplan2; ++p) {
         line_colour(fsxsttparam1.icolornp(p));
         for (int f = 1; f <= c.n; ++f) c.y(f) = val(f, p);
@@ -408,7 +417,7 @@ void r0_match_box(const Fsxsttvisit& v, int it) {
 void rake_box(const Fsxsttvisit& v, int it) {
     select(v.icommand == 345 || v.icommand == 346 ? 30 : 14);
     axis_label(kAxRake, "Rake");
-    framed_box(kAxFault, kAxRake);
+    framed_box(kAxFault, kAxRake, beside_left_column(v) ? BoxSides::right : BoxSides::both);
     Curves c;
     for (int p = v.iplan1; p <= v.iplan2; ++p) {
         line_colour(fsxsttparam1.icolornp(p));

@@ -192,7 +192,7 @@ void mohr_window() {
     sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
 }
 
-void framed_box(int ix, int iy, bool right_numbers) {
+void framed_box(int ix, int iy, BoxSides sides) {
     s1bx2ax(ix, iy, 1, 1);
     float x0 = 0, y0 = 0, xl = 0, yl = 0, xu1 = 0, xu2 = 0, yu1 = 0, yu2 = 0;
     int iso = 0;
@@ -201,16 +201,19 @@ void framed_box(int ix, int iy, bool right_numbers) {
     g1axbd(yu1, yu2, iy);
     iso = 0;
     sus2cm3(x0, y0, xl, yl, xu1, xu2, yu1, yu2, iso, 1);
-    if (right_numbers) {
-        d1bx2d(1);
+    if (sides == BoxSides::both || sides == BoxSides::title_right) {
+        d1bx2d(1, sides == BoxSides::title_right);
         return;
     }
-    // The right side a plain line for this box only.
+    // One side a plain line for this box only.
     int bx = 0, by = 0, bl = 0, br = 0, bb = 0, bt = 0, clip = 0, mark = 0;
     std::string label(25, ' ');
     s1bx2d(bx, by, bl, br, bb, bt, clip, mark, label, 1, 3);
     int plain = 0;
-    s1bx2d(bx, by, bl, plain, bb, bt, clip, mark, label, 1, 1);
+    if (sides == BoxSides::left)
+        s1bx2d(bx, by, bl, plain, bb, bt, clip, mark, label, 1, 1);
+    else
+        s1bx2d(bx, by, plain, br, bb, bt, clip, mark, label, 1, 1);
     d1bx2d(1);
     s1bx2d(bx, by, bl, br, bb, bt, clip, mark, label, 1, 1);
 }

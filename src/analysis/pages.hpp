@@ -129,10 +129,16 @@ void mohr_window();
 
 // Box 1 with x axis ix and y axis iy, in the current subplot: its user
 // window becomes the two axes' user ranges in its centimetre box, each axis
-// on its own scale, and the box is drawn.  Without right_numbers its right
-// side is a plain line: a panel with another beside it on its right leaves
-// that room to the other's axis numbers and title.
-void framed_box(int ix, int iy, bool right_numbers = true);
+// on its own scale, and the box is drawn with its y sides as `sides` says.
+// A panel with another figure close beside it leaves the gap between them
+// to the figure on the other side of the gap.
+enum class BoxSides {
+    both,         // numbered on both sides, the title on the left
+    left,         // numbered on the left, the right side a plain line
+    right,        // the left side a plain line, numbers and title on the right
+    title_right,  // numbered on both sides, the title on the right
+};
+void framed_box(int ix, int iy, BoxSides sides = BoxSides::both);
 
 // ---- all tensors (200, 201, 205, 210) ----------------------------------------
 void alltensor_pages(Fsxsttvisit& v);

@@ -81,7 +81,7 @@ void observed_rake_marks(float rake) {
 // only: the right column's axis titles stand in the gap between them.
 void r0_curve(int isub, int iy, const Arr1<float, kNR0>& r0, const Arr1<float, kNR0>& y) {
     ssubplot(isub, 1);
-    framed_box(kAxR0, iy, isub > 9);
+    framed_box(kAxR0, iy, isub > 9 ? BoxSides::both : BoxSides::left);
     usline(r0.ptr(), y.ptr(), kNR0);
 }
 

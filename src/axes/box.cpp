@@ -197,7 +197,7 @@ void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int mode) {
     b.iyaxbox(1) = iyaxis;
 }
 
-void d1bx2d(int ibox) {
+void d1bx2d(int ibox, bool title_right) {
     if (!box_ok(kD1bx2d, ibox)) return;
     const Axisblk7a& b = axisblk7a;
     int ix = b.ixaxbox(1), iy = b.iyaxbox(1);
@@ -216,7 +216,8 @@ void d1bx2d(int ibox) {
         return AxisAnnot{b.wau1(i),   b.wau2(i),  b.waud(i),     axisblk7b.walab(i).view(),
                          b.nawdig(i), b.walas(i), b.nasubint(i), b.nlabintk(i)};
     };
-    usbax6(b.usa1(ix), b.usa2(ix), b.usa1(iy), b.usa2(iy), annot(ix), annot(iy), b.imarkbox(1), bt, bb, bl, br);
+    usbax6(b.usa1(ix), b.usa2(ix), b.usa1(iy), b.usa2(iy), annot(ix), annot(iy), b.imarkbox(1), bt, bb, bl, br,
+           title_right);
 }
 
 }  // namespace vok

@@ -23,6 +23,8 @@ void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int mode);
 // Draws box ibox in the current subplot and its user units: the frame over
 // the user ranges of its two axes, annotated as the catalogue says.  A box
 // never set up draws with its defaults (axes 1 and 2, four annotated sides).
-void d1bx2d(int ibox);
+// The y title stands on the left side, or with title_right on the right one
+// (usbax6).
+void d1bx2d(int ibox, bool title_right = false);
 
 }  // namespace vok

@@ -32,7 +32,7 @@ void side(bool six, int ib, float x1, float y1, float x2, float y2, float tic, i
 }
 
 void frame(bool six, float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay,
-           int imark, int ibtop, int ibbottom, int ibleft, int ibright) {
+           int imark, int ibtop, int ibbottom, int ibleft, int ibright, bool title_right) {
     Arr1<float, 2> v0{};
     Mat2 m{};
     splotunits(v0, m, 1, 3);
@@ -53,7 +53,7 @@ void frame(bool six, float xmin, float xmax, float ymin, float ymax, const AxisA
     const int ibxmin = xflip ? ibright : ibleft, ibxmax = xflip ? ibleft : ibright;
     // Where both opposite sides are annotated, their common title is drawn
     // once only, on the side lower on the page (x sides) or further left
-    // (y sides); the numbers stay on both.  Two titles per direction would
+    // (y sides; further right with title_right); the numbers stay on both.  Two titles per direction would
     // run into the titles of boxes stacked close above, below or beside.
     float px[3] = {0, 0, 0}, py[3] = {0, 0, 0};
     us2cm(px[0], py[0], xmin, ymin);
@@ -61,7 +61,7 @@ void frame(bool six, float xmin, float xmax, float ymin, float ymax, const AxisA
     us2cm(px[2], py[2], xmax, ymin);
     AxisAnnot axmin = ax, axmax = ax, aymin = ay, aymax = ay;
     if (ibymin != 0 && ibymax != 0) (py[0] <= py[1] ? axmax : axmin).walab = {};
-    if (ibxmin != 0 && ibxmax != 0) (px[0] <= px[2] ? aymax : aymin).walab = {};
+    if (ibxmin != 0 && ibxmax != 0) ((px[0] <= px[2]) != title_right ? aymax : aymin).walab = {};
     side(six, ibymax, xmin, ymax, xmax, ymax, T, 2, axmax);
     side(six, ibymin, xmin, ymin, xmax, ymin, -T, 2, axmin);
     side(six, ibxmin, xmin, ymin, xmin, ymax, T, 1, aymin);
@@ -75,13 +75,13 @@ void frame(bool six, float xmin, float xmax, float ymin, float ymax, const AxisA
 }  // namespace
 
 void usbax6(float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay, int imark,
-            int ibtop, int ibbottom, int ibleft, int ibright) {
-    frame(true, xmin, xmax, ymin, ymax, ax, ay, imark, ibtop, ibbottom, ibleft, ibright);
+            int ibtop, int ibbottom, int ibleft, int ibright, bool title_right) {
+    frame(true, xmin, xmax, ymin, ymax, ax, ay, imark, ibtop, ibbottom, ibleft, ibright, title_right);
 }
 
 void usbax5(float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay, int imark,
-            int ibtop, int ibbottom, int ibleft, int ibright) {
-    frame(false, xmin, xmax, ymin, ymax, ax, ay, imark, ibtop, ibbottom, ibleft, ibright);
+            int ibtop, int ibbottom, int ibleft, int ibright, bool title_right) {
+    frame(false, xmin, xmax, ymin, ymax, ax, ay, imark, ibtop, ibbottom, ibleft, ibright, title_right);
 }
 
 }  // namespace vok

@@ -26,10 +26,13 @@ struct AxisAnnot {
 // value, ibleft at the lower x value.  imark 1 adds the lines X = 0 and Y = 0
 // where 0 lies strictly between min and max.  usbax6 numbers every
 // nlabintk-th tick; usbax5 numbers every tick and takes nsub as a count of
-// sub-ticks.
+// sub-ticks.  Where both x sides are annotated their common title is drawn
+// once, on the lower side; where both y sides are, on the side further left,
+// or with title_right on the side further right (a frame whose left side
+// faces the labels of another figure).
 void usbax6(float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay, int imark,
-            int ibtop, int ibbottom, int ibleft, int ibright);
+            int ibtop, int ibbottom, int ibleft, int ibright, bool title_right = false);
 void usbax5(float xmin, float xmax, float ymin, float ymax, const AxisAnnot& ax, const AxisAnnot& ay, int imark,
-            int ibtop, int ibbottom, int ibleft, int ibright);
+            int ibtop, int ibbottom, int ibleft, int ibright, bool title_right = false);
 
 }  // namespace vok

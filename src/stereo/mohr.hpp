@@ -22,7 +22,8 @@ void mohr_defaults();
 // Draws the frame for the stress ratio r0 in user units where both axes have
 // one unit per unit of reduced stress: the normal-stress axis to 1.05, the
 // shear axis to 0.53 (from -0.53 for a full frame), the three circles
-// (upper halves, or full), "r0 = " with r0, the axis and general labels.
+// (upper halves, or full), "r0 = " with r0 (at the top right, above the
+// frame when the outer circle would cross it), the axis and general labels.
 // Frame kind 0 draws nothing.  The text angle and alignment are restored.
 void repmohr2(float r0);
 // Friction lines tau = mu (sn + 1/s0(i) - 1) from sn = 0 towards sn = 1, cut

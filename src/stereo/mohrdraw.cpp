@@ -1,5 +1,8 @@
 // Drawing of the reduced Mohr frame and of friction lines.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "axes/figures.hpp"
 #include "axes/runpoint.hpp"
@@ -8,7 +11,9 @@
 #include "console/menu.hpp"
 #include "math/angles.hpp"
 #include "plot/attributes.hpp"
+#include "plot/blocks.hpp"
 #include "plot/draw.hpp"
+#include "plot/transform.hpp"
 #include "stereo/blocks.hpp"
 #include "stereo/mohr.hpp"
 
@@ -17,6 +22,28 @@ namespace vok {
 namespace {
 constexpr RoutineId kS0line{"s0line     ", " 2.0", "05-10-2009"};
 constexpr float kTauTop = 0.53f;  // top of the shear-stress axis, reduced stress
+
+// The height at which the r0 label, right-aligned at sigma_n = 1 and centred
+// on tau = 0.5, is drawn: there, unless the outer circle passes through it
+// (a diagram a few centimetres wide, where the label reaches over the
+// circle's top); then just above the frame, clear of the circles, of the
+// friction lines and of the shear axis, which all end by tau = 0.53.  The
+// label's box, as the device sets it, runs from 0.7 of the text height below
+// its anchor to 0.1 above.
+float r0_label_height(std::string_view text) {
+    const float h = plt2blk.txtheight;  // read, not fetched: a fetch is sent to the device again
+    float ax = 0.0f, ay = 0.0f;
+    us2cm(ax, ay, 1.0f, 0.5f);
+    float left = 0.0f, bottom = 0.0f;
+    cm2us(left, bottom, ax - cmtextwidth(text), ay - 0.7f * h);
+    const float dx = std::max(left - 0.5f, 0.0f);
+    const float circle = dx < 0.5f ? std::sqrt(0.25f - dx * dx) : 0.0f;
+    if (bottom >= circle) return 0.5f;
+    float tx = 0.0f, top = 0.0f, y = 0.0f;
+    us2cm(tx, top, 1.0f, kTauTop);
+    cm2us(tx, y, ax, top + 0.8f * h);
+    return y;
+}
 }  // namespace
 
 void repmohr2(float r0) {
@@ -54,7 +81,8 @@ void repmohr2(float r0) {
     al = -7;
     stextangle(a0, 1);
     stextalign(al, 1);
-    ustext2(1.0f, 0.5f, "r0 = " + r0text.substr(0, static_cast<std::size_t>(nchar)));
+    const std::string r0label = "r0 = " + r0text.substr(0, static_cast<std::size_t>(nchar));
+    ustext2(1.0f, r0_label_height(r0label), r0label);
     al = -10;
     stextalign(al, 1);
     ustext2(0.5f, full ? -0.55f : -0.05f, f.labmohr.view());

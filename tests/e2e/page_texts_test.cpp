@@ -155,7 +155,7 @@ const std::vector<PageRun> kRuns = {
     {"analysis",
      {"tests/fixtures/analysis/west_bohemia_fps.txt", "examples/stress_axes.txt"},
      kAnalysis,
-     {200, 300, 301, 310, 350, 360, 370, 400, 401},
+     {200, 300, 301, 310, 345, 346, 350, 360, 370, 400, 401},
      "fsxstt"},
 };
 
