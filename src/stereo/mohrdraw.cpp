@@ -28,20 +28,21 @@ constexpr float kTauTop = 0.53f;  // top of the shear-stress axis, reduced stres
 // (a diagram a few centimetres wide, where the label reaches over the
 // circle's top); then just above the frame, clear of the circles, of the
 // friction lines and of the shear axis, which all end by tau = 0.53.  The
-// label's box, as the device sets it, runs from 0.7 of the text height below
-// its anchor to 0.1 above.
+// label ("r0 = " and digits) has no descenders: its ink stands on its
+// baseline, half the text height below the anchor; a twentieth of the height
+// below that is kept clear.
 float r0_label_height(std::string_view text) {
     const float h = plt2blk.txtheight;  // read, not fetched: a fetch is sent to the device again
     float ax = 0.0f, ay = 0.0f;
     us2cm(ax, ay, 1.0f, 0.5f);
     float left = 0.0f, bottom = 0.0f;
-    cm2us(left, bottom, ax - cmtextwidth(text), ay - 0.7f * h);
+    cm2us(left, bottom, ax - cmtextwidth(text), ay - 0.55f * h);
     const float dx = std::max(left - 0.5f, 0.0f);
     const float circle = dx < 0.5f ? std::sqrt(0.25f - dx * dx) : 0.0f;
     if (bottom >= circle) return 0.5f;
     float tx = 0.0f, top = 0.0f, y = 0.0f;
     us2cm(tx, top, 1.0f, kTauTop);
-    cm2us(tx, y, ax, top + 0.8f * h);
+    cm2us(tx, y, ax, top + 0.75f * h);
     return y;
 }
 }  // namespace

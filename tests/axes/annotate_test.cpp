@@ -224,7 +224,8 @@ TEST_F(Framed, SideTitlesClearTheNumbersAndBreakWhenLong) {
 TEST_F(Framed, OppositeSidesShareOneTitleBelowAndLeft) {
     // All four sides annotated, every direction of ranges and of the page's
     // y axis: numbers on all four sides, each title once, below the frame
-    // and left of it.
+    // and left of it, or right of it when the frame asks for its y title on
+    // the right (a frame whose left side faces another figure's labels).
     struct Case {
         float x1, x2, y1, y2;
     } cases[] = {{0, 10, 0, 10}, {10, 0, 0, 10}, {0, 10, 10, 0}, {10, 0, 10, 0}};
@@ -232,27 +233,38 @@ TEST_F(Framed, OppositeSidesShareOneTitleBelowAndLeft) {
         float x0 = 2, y0 = flip ? 14.0f : 2.0f, xx = 1, xy = 0, yx = 0, yy = flip ? -1.0f : 1.0f;
         sus2cm1(x0, y0, xx, xy, yx, yy, 1);
         const float ya = flip ? 40.0f : 20.0f;  // frame: x 20..120, y ya..ya + 100 (device units)
-        for (const auto& c : cases) {
-            usbax6(c.x1, c.x2, c.y1, c.y2, annot("X", 2), annot("Y", 2), 0, 1, 1, 1, 1);
-            int nx = 0, ny = 0, above = 0, below = 0, left = 0, right = 0;
-            for (const auto& e : extents(trace())) {
-                if (e.s == "X") {
-                    ++nx;
-                    EXPECT_LT(e.y, ya) << flip << " " << c.x1 << " " << c.y1;
-                } else if (e.s == "Y") {
-                    ++ny;
-                    EXPECT_LT(e.x1, 20.0f) << flip << " " << c.x1 << " " << c.y1;
-                } else {
-                    above += e.y > ya + 100.0f;
-                    below += e.y < ya;
-                    left += e.x1 < 20.0f;
-                    right += e.x0 > 120.0f;
+        for (const bool title_right : {false, true})
+            for (const auto& c : cases) {
+                SCOPED_TRACE(::testing::Message() << flip << " " << title_right << " " << c.x1 << " " << c.y1);
+                usbax6(c.x1, c.x2, c.y1, c.y2, annot("X", 2), annot("Y", 2), 0, 1, 1, 1, 1, title_right);
+                int nx = 0, ny = 0, above = 0, below = 0, left = 0, right = 0;
+                float right_numbers = -1e9f;
+                std::vector<Extent> titles;
+                for (const auto& e : extents(trace())) {
+                    if (e.s == "X") {
+                        ++nx;
+                        EXPECT_LT(e.y, ya);
+                    } else if (e.s == "Y") {
+                        ++ny;
+                        titles.push_back(e);
+                    } else {
+                        above += e.y > ya + 100.0f;
+                        below += e.y < ya;
+                        left += e.x1 < 20.0f;
+                        right += e.x0 > 120.0f;
+                        if (e.x0 > 120.0f) right_numbers = std::max(right_numbers, e.x1);
+                    }
                 }
+                for (const auto& e : titles) {
+                    if (title_right)
+                        EXPECT_GT(e.x0, right_numbers);  // beyond the right side's numbers
+                    else
+                        EXPECT_LT(e.x1, 20.0f);
+                }
+                EXPECT_EQ(nx, 1);
+                EXPECT_EQ(ny, 1);
+                EXPECT_TRUE(above && below && left && right) << above << below << left << right;
             }
-            EXPECT_EQ(nx, 1);
-            EXPECT_EQ(ny, 1);
-            EXPECT_TRUE(above && below && left && right) << above << below << left << right;
-        }
     }
 }
 

@@ -1,6 +1,6 @@
 // The pages of the fault display (main menu 111), the tensor display (211),
-// the optimal planes and stresses (155, 255) and the tensor optimisation
-// (260), drawn by the real vok from real data sets on the recording device:
+// the analysis (300), the optimal planes and stresses (155, 255) and the
+// tensor optimisation (260), drawn by the real vok from real data sets on the recording device:
 // no two texts of a page overlap, none leaves the page, no tick or mark
 // crosses a label or an id, and the count written on a net or a rose is the
 // count it shows.  Text boxes are measured as the device measures them (its
@@ -134,6 +134,11 @@ const std::string kAnalysis =
     "\n100\n1000\nwest_bohemia_fps.txt\n99\n99\n\n99\n200\n100\n250\n99\n1000\nstress_axes.txt\n\n\n\n99\n300\n"
     "62\n1\n52\n1\n";
 
+// The forty graben faults (one plane each) against the same tensor.
+const std::string kGraben =
+    "\n100\n1000\ngraben_faults.txt\n99\n99\n\n99\n200\n100\n250\n99\n1000\nstress_axes.txt\n\n\n\n99\n300\n"
+    "62\n1\n52\n1\n";
+
 const std::vector<PageRun> kRuns = {
     // Focal mechanisms, two planes: every stereonet and histogram page.
     {"hash",
@@ -150,13 +155,15 @@ const std::vector<PageRun> kRuns = {
      {100, 101, 102, 200, 201, 205, 206, 210, 215, 600, 700},
      "stt"},
     {"axes", {"examples/stress_axes.txt"}, kAxes, {100, 201, 210, 215}, "stt"},
-    // The analysis pages: nets side by side, the columns of page 360 and the
-    // panels of the r0 pages.
+    // The analysis pages: nets side by side, the small boxes beside the nets
+    // (345, 346), the columns of page 360 and the panels of the r0 pages.
     {"analysis",
      {"tests/fixtures/analysis/west_bohemia_fps.txt", "examples/stress_axes.txt"},
      kAnalysis,
      {200, 300, 301, 310, 345, 346, 350, 360, 370, 400, 401},
      "fsxstt"},
+    // The small boxes beside the nets and the Mohr diagram, forty data.
+    {"graben", {"examples/graben_faults.txt", "examples/stress_axes.txt"}, kGraben, {345, 346}, "fsxstt"},
 };
 
 // No layout text of the page over another, none off the page.
@@ -418,6 +425,31 @@ TEST(PageTexts, RoseLabelsWholeAndClearOfTheTicks) {
     }
     EXPECT_EQ(files, 9);     // the azimuth roses of both pages, the plunge roses of the first
     EXPECT_EQ(weighted, 3);  // the three weighted plunge roses
+}
+
+// Pages 345 and 346 set four small boxes beside two nets and a Mohr diagram
+// 6 cm wide: no line of the page crosses a label (the boxes' titles keep
+// clear of the nets' ticks and of the Mohr circles, the Mohr diagram's r0
+// clear of its outer circle and friction lines).  The nets' "North" stands
+// on its tick by design and is left out.
+TEST(PageTexts, SmallBoxesBesideNetsAndMohrClearOfTheLines) {
+    const Drawing d =
+        drawing_of(run("beside345", {"tests/fixtures/analysis/west_bohemia_fps.txt", "examples/stress_axes.txt"},
+                       kAnalysis + page_answers({345, 346}), "fsxstt"));
+    int r0 = 0;
+    for (std::size_t i = 0; i < d.texts.size(); ++i) {
+        const Text& t = d.texts[i].first;
+        if (!layout_text(t) || t.s == "North") continue;
+        r0 += t.s == "r0 = 0.30";
+        for (std::size_t k = 0; k < d.segments.size(); ++k) {
+            if (d.segment_page[k] != d.text_page[i]) continue;
+            const auto& s = d.segments[k];
+            EXPECT_FALSE(crosses(s, t)) << "page " << d.text_page[i] << ": '" << t.s << "' at (" << t.x0 << ", " << t.y0
+                                        << ") crossed by (" << s[0] << ", " << s[1] << ")-(" << s[2] << ", " << s[3]
+                                        << ")";
+        }
+    }
+    EXPECT_EQ(r0, 4);  // on the axis net and on the Mohr diagram of both pages
 }
 
 }  // namespace
