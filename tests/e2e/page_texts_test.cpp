@@ -428,14 +428,15 @@ TEST(PageTexts, RoseLabelsWholeAndClearOfTheTicks) {
 }
 
 // Pages 345 and 346 set four small boxes beside two nets and a Mohr diagram
-// 6 cm wide: no line of the page crosses a label (the boxes' titles keep
-// clear of the nets' ticks and of the Mohr circles, the Mohr diagram's r0
-// clear of its outer circle and friction lines).  The nets' "North" stands
-// on its tick by design and is left out.
+// 6 cm wide; page 401 has a Mohr diagram of that size too: no line of these
+// pages crosses a label (the boxes' titles keep clear of the nets' ticks and
+// of the Mohr circles, the Mohr diagram's r0 clear of its outer circle and
+// friction lines).  The nets' "North" stands on its tick by design and is
+// left out.
 TEST(PageTexts, SmallBoxesBesideNetsAndMohrClearOfTheLines) {
     const Drawing d =
         drawing_of(run("beside345", {"tests/fixtures/analysis/west_bohemia_fps.txt", "examples/stress_axes.txt"},
-                       kAnalysis + page_answers({345, 346}), "fsxstt"));
+                       kAnalysis + page_answers({345, 346, 401}), "fsxstt"));
     int r0 = 0;
     for (std::size_t i = 0; i < d.texts.size(); ++i) {
         const Text& t = d.texts[i].first;
@@ -449,7 +450,7 @@ TEST(PageTexts, SmallBoxesBesideNetsAndMohrClearOfTheLines) {
                                         << ")";
         }
     }
-    EXPECT_EQ(r0, 4);  // on the axis net and on the Mohr diagram of both pages
+    EXPECT_EQ(r0, 6);  // on the axis net and on the Mohr diagram of each page
 }
 
 }  // namespace
