@@ -120,35 +120,43 @@ struct Numbering {
     float h;
 };
 
-// The numbering of an axis whose numbers run along it centred on their
-// ticks, spacing cm apart, ntics of them: a number is written at ticks 1,
-// 1 + k, 1 + 2k, ... for the smallest multiple k of nlabintk that leaves at
-// least a blank (in the text height h in force) between two numbers.  When
-// every k that still numbers two ticks leaves them closer, the largest such
-// k is taken and the numbers are written smaller, so that they keep the
-// blank between them.  Measured with the device's text widths.
-Numbering apart_numbering(int ntics, float spacing, int nlabintk, float h, double wau1, double d, int nawdig) {
+// The numbering of an axis of direction A (degrees) whose numbers are
+// centred on their ticks, spacing cm apart, ntics of them: a number is
+// written at ticks 1, 1 + k, 1 + 2k, ... for the smallest multiple k of
+// nlabintk that numbers three ticks or more and leaves at least a blank (in
+// the text height h in force) between two numbers; failing that, the two
+// ticks furthest apart that such a k numbers (the ends for nlabintk 1), their
+// numbers written smaller if they still come closer than the blank.  Texts
+// are drawn upright, so a number takes its width along a horizontal axis and
+// its height along a vertical one.  Measured with the device's text widths.
+Numbering apart_numbering(float A, int ntics, float spacing, int nlabintk, float h, double wau1, double d, int nawdig) {
     Numbering best{nlabintk, h};
     if (ntics - 1 < nlabintk) return best;  // one number only
-    std::vector<float> w(static_cast<std::size_t>(ntics));
-    for (int j = 0; j < ntics; ++j) w[static_cast<std::size_t>(j)] = cmtextwidth(number_text(wau1 + j * d, nawdig));
+    const double a = static_cast<double>(A) * Anglerad{}.degtorad;
+    const float c = static_cast<float>(std::fabs(std::cos(a))), s = static_cast<float>(std::fabs(std::sin(a)));
+    std::vector<float> along(static_cast<std::size_t>(ntics));
+    for (int j = 0; j < ntics; ++j)
+        along[static_cast<std::size_t>(j)] = c * cmtextwidth(number_text(wau1 + j * d, nawdig)) + s * h;
     const float blank = cmtextwidth(" ");
     // The scale of the numbers that fits them k ticks apart: 1 or more fits.
     const auto fit = [&](int k) {
         float f = 1.0e30f;
         for (int j = 0; j + k < ntics; j += k) {
-            const float need = 0.5f * (w[static_cast<std::size_t>(j)] + w[static_cast<std::size_t>(j + k)]) + blank;
+            const float need =
+                0.5f * (along[static_cast<std::size_t>(j)] + along[static_cast<std::size_t>(j + k)]) + blank;
             if (need > 0.0f) f = std::min(f, static_cast<float>(k) * spacing / need);
         }
         return f;
     };
-    float f = 0.0f;
-    for (int k = nlabintk; k <= ntics - 1; k += nlabintk) {
+    // Three numbers or more while they can keep apart; else the two that
+    // lie furthest apart, at the ends for an interval of 1.
+    for (int k = nlabintk; 2 * k <= ntics - 1; k += nlabintk) {
         best.step = k;
-        f = fit(k);
-        if (f >= 1.0f) return best;
+        if (fit(k) >= 1.0f) return best;
     }
-    best.h = h * f;
+    best.step = (ntics - 1) / nlabintk * nlabintk;
+    const float f = fit(best.step);
+    if (f < 1.0f) best.h = h * f;
     return best;
 }
 
@@ -246,7 +254,7 @@ void axis(const RoutineId& who, float xcm1, float ycm1, float xcm2, float ycm2, 
         stextsize(hh, 1);
         int step = nlabintk;
         if (apart && ianpos == 2) {
-            const Numbering nb = apart_numbering(ntics, std::hypot(daxtic[0], daxtic[1]), nlabintk, h,
+            const Numbering nb = apart_numbering(A, ntics, std::hypot(daxtic[0], daxtic[1]), nlabintk, h,
                                                  static_cast<double>(wau1), d, nawdig);
             step = nb.step;
             if (nb.h != h) {
