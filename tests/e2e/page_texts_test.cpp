@@ -259,6 +259,23 @@ TEST(PageTexts, LivePageHistogramNumbersKeepApart) {
     expect_numbers_apart(pages[0]);
 }
 
+// The fault display's dip histogram on an axis its user set to 90 bins, a
+// tick at each: its numbers, one every third tick as the display asks, would
+// run into each other every 3 degrees; they go to every 18 degrees, and the
+// page's texts keep apart.
+TEST(PageTexts, CrowdedHistogramAxisOfTheFaultDisplay) {
+    const std::string answers = "\n12\n5\n110\n400\n90\n450\n1\n99\n99\n99\n" + kHash + page_answers({100});
+    const std::vector<Page> pages =
+        pages_of(run("crowded", {"tests/fixtures/faults/northridge_1994_hash.txt"}, answers, "fs"));
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::string> dip;
+    for (const Text& t : pages[0].texts)
+        if (t.y0 > 380.0f && t.y0 < 420.0f && std::regex_match(t.s, std::regex("[0-9]+\\.[0-9]"))) dip.push_back(t.s);
+    EXPECT_EQ(dip, (std::vector<std::string>{"0.0", "18.0", "36.0", "54.0", "72.0", "90.0"}));
+    expect_texts_apart(pages[0]);
+    expect_numbers_apart(pages[0]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, PageTexts, ::testing::ValuesIn(kRuns),
                          [](const ::testing::TestParamInfo<PageRun>& i) { return std::string(i.param.name); });
 
