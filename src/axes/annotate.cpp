@@ -114,6 +114,8 @@ void side_title(float x, float y, bool leftward, float walas, std::string_view t
     }
 }
 
+constexpr float kLeastTextHeight = 0.02f;  // cm, the least the plot core takes
+
 // Numbers kept apart along an axis: every step-th tick numbered, in height h.
 struct Numbering {
     int step;
@@ -126,9 +128,11 @@ struct Numbering {
 // nlabintk that numbers three ticks or more and leaves at least a blank (in
 // the text height h in force) between two numbers; failing that, the two
 // ticks furthest apart that such a k numbers (the ends for nlabintk 1), their
-// numbers written smaller if they still come closer than the blank.  Texts
-// are drawn upright, so a number takes its width along a horizontal axis and
-// its height along a vertical one.  Measured with the device's text widths.
+// numbers written smaller if they still come closer than the blank (not
+// below the least text height: on an axis a few millimetres long they may
+// still meet).  Texts are drawn upright, so a number takes its width along a
+// horizontal axis and its height along a vertical one.  Measured with the
+// device's text widths.
 Numbering apart_numbering(float A, int ntics, float spacing, int nlabintk, float h, double wau1, double d, int nawdig) {
     Numbering best{nlabintk, h};
     if (ntics - 1 < nlabintk) return best;  // one number only
@@ -155,8 +159,9 @@ Numbering apart_numbering(float A, int ntics, float spacing, int nlabintk, float
         if (fit(k) >= 1.0f) return best;
     }
     best.step = (ntics - 1) / nlabintk * nlabintk;
+    // Smaller, down to the least text height the plot core takes.
     const float f = fit(best.step);
-    if (f < 1.0f) best.h = h * f;
+    if (f < 1.0f) best.h = std::min(h, std::max(h * f, kLeastTextHeight));
     return best;
 }
 

@@ -246,7 +246,15 @@ TEST_F(Annotate, NumbersAlongTheAxisKeepABlankApart) {
                 EXPECT_GE(e[i].y - e[i - 1].y - size, blank - 0.01f) << e[i - 1].s << " " << e[i].s;
             }
         }
+        EXPECT_EQ(out(), "");
     }
+    // On an axis a fifth of a millimetre long the two ends are written in the least
+    // text height, without a box.
+    cmaxis11(0, 0, 0.02f, 0, -90, 1, 1, 1000, 2000, 1000, 1, 1.0f, 2, "", true);
+    const std::string t = trace();
+    EXPECT_EQ(texts(t).size(), 2u);
+    EXPECT_NE(t.find("font Geneva 0.16\n"), std::string::npos) << t;  // 0.02 cm
+    EXPECT_EQ(out(), "");
 }
 
 TEST_F(Framed, SideTitlesClearTheNumbersAndBreakWhenLong) {
