@@ -114,8 +114,59 @@ void side_title(float x, float y, bool leftward, float walas, std::string_view t
     }
 }
 
+constexpr float kLeastTextHeight = 0.02f;  // cm, the least the plot core takes
+
+// Numbers kept apart along an axis: every step-th tick numbered, in height h.
+struct Numbering {
+    int step;
+    float h;
+};
+
+// The numbering of an axis of direction A (degrees) whose numbers are
+// centred on their ticks, spacing cm apart, ntics of them: a number is
+// written at ticks 1, 1 + k, 1 + 2k, ... for the smallest multiple k of
+// nlabintk that numbers three ticks or more and leaves at least a blank (in
+// the text height h in force) between two numbers; failing that, the two
+// ticks furthest apart that such a k numbers (the ends for nlabintk 1), their
+// numbers written smaller if they still come closer than the blank (not
+// below the least text height: on an axis a few millimetres long they may
+// still meet).  Texts are drawn upright, so a number takes its width along a
+// horizontal axis and its height along a vertical one.  Measured with the
+// device's text widths.
+Numbering apart_numbering(float A, int ntics, float spacing, int nlabintk, float h, double wau1, double d, int nawdig) {
+    Numbering best{nlabintk, h};
+    if (ntics - 1 < nlabintk) return best;  // one number only
+    const double a = static_cast<double>(A) * Anglerad{}.degtorad;
+    const float c = static_cast<float>(std::fabs(std::cos(a))), s = static_cast<float>(std::fabs(std::sin(a)));
+    std::vector<float> along(static_cast<std::size_t>(ntics));
+    for (int j = 0; j < ntics; ++j)
+        along[static_cast<std::size_t>(j)] = c * cmtextwidth(number_text(wau1 + j * d, nawdig)) + s * h;
+    const float blank = cmtextwidth(" ");
+    // The scale of the numbers that fits them k ticks apart: 1 or more fits.
+    const auto fit = [&](int k) {
+        float f = 1.0e30f;
+        for (int j = 0; j + k < ntics; j += k) {
+            const float need =
+                0.5f * (along[static_cast<std::size_t>(j)] + along[static_cast<std::size_t>(j + k)]) + blank;
+            if (need > 0.0f) f = std::min(f, static_cast<float>(k) * spacing / need);
+        }
+        return f;
+    };
+    // Three numbers or more while they can keep apart; else the two that
+    // lie furthest apart, at the ends for an interval of 1.
+    for (int k = nlabintk; 2 * k <= ntics - 1; k += nlabintk) {
+        best.step = k;
+        if (fit(k) >= 1.0f) return best;
+    }
+    best.step = (ntics - 1) / nlabintk * nlabintk;
+    // Smaller, down to the least text height the plot core takes.
+    const float f = fit(best.step);
+    if (f < 1.0f) best.h = std::min(h, std::max(h * f, kLeastTextHeight));
+    return best;
+}
+
 void axis(const RoutineId& who, float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, int nlabintk,
-          float wau1, float wau2, float waud, int nawdig, float walas, int ianpos, std::string_view walab) {
+          float wau1, float wau2, float waud, int nawdig, float walas, int ianpos, std::string_view walab, bool apart) {
     float h0 = 0.0f, a0 = 0.0f;
     int j0 = 0;
     stextsize(h0, 3);
@@ -206,9 +257,19 @@ void axis(const RoutineId& who, float xcm1, float ycm1, float xcm2, float ycm2, 
         }
         float hh = h;
         stextsize(hh, 1);
+        int step = nlabintk;
+        if (apart && ianpos == 2) {
+            const Numbering nb = apart_numbering(A, ntics, std::hypot(daxtic[0], daxtic[1]), nlabintk, h,
+                                                 static_cast<double>(wau1), d, nawdig);
+            step = nb.step;
+            if (nb.h != h) {
+                hh = nb.h;
+                stextsize(hh, 1);
+            }
+        }
         stextangle(B, 1);
         stextalign(align, 1);
-        for (int j = 1; j <= ntics; j += nlabintk) {
+        for (int j = 1; j <= ntics; j += step) {
             float x = oaxis[0] + 1.5f * t * vtic0[0] + static_cast<float>(j - 1) * daxtic[0];
             float y = oaxis[1] + 1.5f * t * vtic0[1] + static_cast<float>(j - 1) * daxtic[1];
             const std::string num = number_text(static_cast<double>(wau1) + (j - 1) * d, nawdig);
@@ -283,12 +344,13 @@ void cmtic2(const float orig[2], const float cmaxtic[2], const float dtic[2], fl
 
 void cmaxis01(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, float wau1, float wau2,
               float waud, int nawdig, float walas, int ianpos, std::string_view walab) {
-    axis(kCmaxis01, xcm1, ycm1, xcm2, ycm2, ticang, nsubint, 1, wau1, wau2, waud, nawdig, walas, ianpos, walab);
+    axis(kCmaxis01, xcm1, ycm1, xcm2, ycm2, ticang, nsubint, 1, wau1, wau2, waud, nawdig, walas, ianpos, walab, false);
 }
 
 void cmaxis11(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, int nlabintk, float wau1,
-              float wau2, float waud, int nawdig, float walas, int ianpos, std::string_view walab) {
-    axis(kCmaxis11, xcm1, ycm1, xcm2, ycm2, ticang, nsubint, nlabintk, wau1, wau2, waud, nawdig, walas, ianpos, walab);
+              float wau2, float waud, int nawdig, float walas, int ianpos, std::string_view walab, bool apart) {
+    axis(kCmaxis11, xcm1, ycm1, xcm2, ycm2, ticang, nsubint, nlabintk, wau1, wau2, waud, nawdig, walas, ianpos, walab,
+         apart);
 }
 
 float cmaxis_side_reach(float walas, std::string_view widest_number, std::string_view title) {

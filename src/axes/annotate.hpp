@@ -31,11 +31,17 @@ void cmtic2(const float orig[2], const float cmaxtic[2], const float dtic[2], fl
 // walab: title, drawn trimmed.  Equal bounds draw the line and title only,
 // with a warning; more than 1000 ticks are cut to 1000 with a warning.
 // cmaxis01 numbers every tick, cmaxis11 ticks 1, 1 + nlabintk, ...
-// (nlabintk below 1 counts as 1).
+// (nlabintk below 1 counts as 1).  cmaxis11 with apart and ianpos 2 keeps
+// the numbers at least a blank apart (measured with the device's text
+// widths): where they would come closer it numbers every second, third ...
+// multiple of nlabintk ticks instead, the smallest that keeps three numbers
+// or more apart; failing that, the two ticks furthest apart (the ends for
+// nlabintk 1), their numbers written smaller if they still come closer.
+// Numbers that keep apart as given are drawn as without apart.
 void cmaxis01(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, float wau1, float wau2,
               float waud, int nawdig, float walas, int ianpos, std::string_view walab);
 void cmaxis11(float xcm1, float ycm1, float xcm2, float ycm2, float ticang, int nsubint, int nlabintk, float wau1,
-              float wau2, float waud, int nawdig, float walas, int ianpos, std::string_view walab);
+              float wau2, float waud, int nawdig, float walas, int ianpos, std::string_view walab, bool apart = false);
 
 // How far beyond the axis line, in cm, the annotation of a side whose ticks
 // run across the page (numbers along the ticks) reaches: the widest number

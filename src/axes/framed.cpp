@@ -26,7 +26,7 @@ void side(bool six, int ib, float x1, float y1, float x2, float y2, float tic, i
     us2cm(cx2, cy2, x2, y2);
     if (six)
         cmaxis11(cx1, cy1, cx2, cy2, tic, a.nsub, a.nlabintk, a.wau1, a.wau2, a.waud, a.nawdig, a.walas, ianpos,
-                 a.walab);
+                 a.walab, a.apart);
     else
         cmaxis01(cx1, cy1, cx2, cy2, tic, a.nsub + 1, a.wau1, a.wau2, a.waud, a.nawdig, a.walas, ianpos, a.walab);
 }

@@ -17,6 +17,7 @@ struct AxisAnnot {
     float walas = 0.5f;      // annotation size, cm
     int nsub = 1;            // usbax6: sub-intervals between ticks; usbax5: sub-ticks between ticks
     int nlabintk = 1;        // usbax6 only: ticks per number
+    bool apart = false;      // usbax6 only: numbers along the axis kept a blank apart (cmaxis11)
 };
 
 // Frame x = xmin..xmax, y = ymin..ymax (user units; a max below its min runs

@@ -20,7 +20,10 @@ namespace vok {
 // 1 up to 5 counts, 5 up to 25, 10 up to 50, 50 up to 250, ... 10000 up to
 // 50000, 50000 up to 250000 and so on) in nytichst0 and 1 in nylabhst0, also for a plot type outside 1..9,
 // which is reported and draws nothing.  A zero-height y range is drawn as
-// ymin..ymin + 1; a rose radius is at least 1.
+// ymin..ymin + 1; a rose radius is at least 1.  The x axis numbers every
+// nlab-th major tick, or every second, third ... multiple of nlab where its
+// numbers would come within a blank of each other (measured with the page
+// device's text widths), else the two ends, smaller if need be.
 void hstfrmplt(int nb);
 
 // The counts of histogram nb by its plot type and style: 0 outline along the

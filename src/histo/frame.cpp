@@ -231,6 +231,7 @@ void xy_frame(int nb, const YTick& yt) {
     ax.walas = h;
     ax.nsub = t.nxtichst0.at(ix);
     ax.nlabintk = t.nxlabhst0.at(ix);
+    ax.apart = true;  // numbers never run together, however many bins and digits
     AxisAnnot ay;
     ay.wau1 = ymin;
     ay.wau2 = ymax;

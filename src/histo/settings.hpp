@@ -26,7 +26,8 @@ void shstxind(int& ix, int& nb, int mode);
 // Range, equal bins, ticks and x label of the axis that histogram nb uses.
 // xmin < xmax (finite; else error box and 0..10), nbin 1..180 bins (else error
 // box and 180), ntic bins per major tick 1..nbin (else warning and nbin), nlab
-// major intervals between labels (not tested); xlabel is stored as label 5 of
+// major intervals between labels (not tested; the frame numbers fewer ticks
+// where the numbers would run together); xlabel is stored as label 5 of
 // nb (25 characters) and fetched cut or blank-padded to its own length.
 // Defaults: 0, 10, 10 bins, 5, 1, "X-undefined".  nb as for shstxind.  When
 // the bins of the axis change, every histogram on that axis is cleared.  Bound

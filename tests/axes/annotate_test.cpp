@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "axes/framed.hpp"
 #include "axes_fixture.hpp"
@@ -191,6 +192,69 @@ std::vector<Extent> extents(const std::string& trace) {
         out.push_back(e);
     }
     return out;
+}
+
+// Numbers kept apart (cmaxis11 with apart, numbers along the axis): where
+// they would come within a blank of each other, a number goes to every
+// second, third ... multiple of the label interval, the smallest that keeps
+// them apart; where the two that remain would still meet, they are written
+// smaller.  Numbers that keep apart as given are drawn exactly as without.
+TEST_F(Annotate, NumbersAlongTheAxisKeepABlankApart) {
+    struct Case {
+        const char* what;
+        float x2, y2;  // the axis from (0, 0) cm to here
+        int nlab;
+        float w1, w2, wd;
+        int dig;
+        std::vector<std::string> numbers;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"numbers that fit", 10, 0, 1, 0, 10, 2, 0, {"0", "2", "4", "6", "8", "10"}, false},
+        {"every second", 10, 0, 1, 0, 180, 30, 1, {"0.0", "60.0", "120.0", "180.0"}, false},
+        {"multiples of the interval", 10, 0, 2, 0, 180, 15, 1, {"0.0", "60.0", "120.0", "180.0"}, false},
+        {"a backward axis", -10, 0, 1, 180, 0, -30, 1, {"180.0", "120.0", "60.0", "0.0"}, false},
+        {"two that still meet", 2.5f, 0, 1, 1000, 2000, 1000, 1, {"1000.0", "2000.0"}, true},
+        {"upright numbers up an axis", 0, 10, 1, 0, 100, 5, 0, {"0", "15", "30", "45", "60", "75", "90"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cmaxis11(0, 0, c.x2, c.y2, -90, 1, c.nlab, c.w1, c.w2, c.wd, c.dig, 1.0f, 2, "", false);
+        const std::string as_given = trace();
+        cmaxis11(0, 0, c.x2, c.y2, -90, 1, c.nlab, c.w1, c.w2, c.wd, c.dig, 1.0f, 2, "", true);
+        const std::string t = trace();
+        const auto e = extents(t);
+        std::vector<std::string> numbers;
+        for (const auto& x : e) numbers.push_back(x.s);
+        EXPECT_EQ(numbers, c.numbers);
+        if (&c == &cases[0]) {
+            EXPECT_EQ(t, as_given);
+        }
+        // The size of the numbers: the last font set before the first.
+        const auto size_of = [](const std::string& tr) {
+            const std::size_t f = tr.rfind("font ", tr.find("text "));
+            return std::stof(tr.substr(tr.rfind(' ', tr.find('\n', f)) + 1));
+        };
+        const float size = size_of(t);
+        EXPECT_EQ(size < size_of(as_given), c.smaller) << size;
+        const float blank = 0.6f * size;
+        for (std::size_t i = 1; i < e.size(); ++i) {
+            const Extent &a = c.x2 >= 0 ? e[i - 1] : e[i], &b = c.x2 >= 0 ? e[i] : e[i - 1];
+            if (c.y2 == 0) {
+                EXPECT_GE(b.x0 - a.x1, blank - 0.01f) << a.s << " " << b.s;
+            } else {
+                EXPECT_GE(e[i].y - e[i - 1].y - size, blank - 0.01f) << e[i - 1].s << " " << e[i].s;
+            }
+        }
+        EXPECT_EQ(out(), "");
+    }
+    // On an axis a fifth of a millimetre long the two ends are written in the least
+    // text height, without a box.
+    cmaxis11(0, 0, 0.02f, 0, -90, 1, 1, 1000, 2000, 1000, 1, 1.0f, 2, "", true);
+    const std::string t = trace();
+    EXPECT_EQ(texts(t).size(), 2u);
+    EXPECT_NE(t.find("font Geneva 0.16\n"), std::string::npos) << t;  // 0.02 cm
+    EXPECT_EQ(out(), "");
 }
 
 TEST_F(Framed, SideTitlesClearTheNumbersAndBreakWhenLong) {

@@ -182,6 +182,26 @@ void expect_texts_apart(const Page& p) {
         }
 }
 
+// The numbers of an axis keep at least a blank apart: numbers on one line
+// in one size, each from the next to its right.  Numbers that ran into each
+// other read as one ("120.0150.0180.0").
+void expect_numbers_apart(const Page& p) {
+    SCOPED_TRACE(p.command);
+    static const std::regex number(R"(-?[0-9]+(\.[0-9]+)?)");
+    vok::RecordingDevice measure;
+    std::vector<const Text*> t;
+    for (const Text& x : p.texts)
+        if (layout_text(x) && std::regex_match(x.s, number)) t.push_back(&x);
+    for (const Text* u : t) {
+        const Text* next = nullptr;
+        for (const Text* v : t)
+            if (v->y0 == u->y0 && v->size == u->size && v->x0 > u->x0 && (!next || v->x0 < next->x0)) next = v;
+        if (!next) continue;
+        EXPECT_GE(next->x0 - u->x1, measure.text_width(" ", u->size))
+            << "'" << u->s << "' then '" << next->s << "' at (" << u->x0 << ", " << u->y0 << ")";
+    }
+}
+
 class PageTexts : public ::testing::TestWithParam<PageRun> {};
 
 TEST_P(PageTexts, NoTextOverAnotherNorOffThePage) {
@@ -192,6 +212,7 @@ TEST_P(PageTexts, NoTextOverAnotherNorOffThePage) {
         const Page& p = pages[i];
         EXPECT_NE(p.command.find(std::to_string(r.pages[i])), std::string::npos);
         expect_texts_apart(p);
+        expect_numbers_apart(p);
     }
 }
 
@@ -227,6 +248,39 @@ TEST(PageTexts, R0PageAfterAMohrDiagramInItsRakePanel) {
     SCOPED_TRACE(pages[1].command);
     EXPECT_NE(pages[1].command.find("400"), std::string::npos);
     expect_texts_apart(pages[1]);
+}
+
+// The live page of a random search (250, plot during drawing): the misfit
+// histogram's numbers, 0 to 180 every 30 in one decimal, are too wide for
+// every tick and go to every second one.
+TEST(PageTexts, LivePageHistogramNumbersKeepApart) {
+    const std::string answers =
+        "\n100\n1000\nstriated_faults.txt\n99\n99\n\n99\n250\n2\n300\n100\ny\nlive\n20\n\n99\n9999\n";
+    const std::vector<Page> pages = pages_of(run("live", {"examples/striated_faults.txt"}, answers, "random.tensor"));
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::string> misfit;
+    for (const Text& t : pages[0].texts)
+        if (t.s.find('.') != std::string::npos && t.y0 < 400.0f && std::regex_match(t.s, std::regex("[0-9.]+")))
+            misfit.push_back(t.s);
+    EXPECT_EQ(misfit, (std::vector<std::string>{"0.0", "60.0", "120.0", "180.0"}));
+    expect_numbers_apart(pages[0]);
+}
+
+// The fault display's dip histogram on an axis its user set to 90 bins, a
+// tick at each: its numbers, one every third tick as the display asks, would
+// run into each other every 3 degrees; they go to every 18 degrees, and the
+// page's texts keep apart.
+TEST(PageTexts, CrowdedHistogramAxisOfTheFaultDisplay) {
+    const std::string answers = "\n12\n5\n110\n400\n90\n450\n1\n99\n99\n99\n" + kHash + page_answers({100});
+    const std::vector<Page> pages =
+        pages_of(run("crowded", {"tests/fixtures/faults/northridge_1994_hash.txt"}, answers, "fs"));
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::string> dip;
+    for (const Text& t : pages[0].texts)
+        if (t.y0 > 380.0f && t.y0 < 420.0f && std::regex_match(t.s, std::regex("[0-9]+\\.[0-9]"))) dip.push_back(t.s);
+    EXPECT_EQ(dip, (std::vector<std::string>{"0.0", "18.0", "36.0", "54.0", "72.0", "90.0"}));
+    expect_texts_apart(pages[0]);
+    expect_numbers_apart(pages[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageTexts, ::testing::ValuesIn(kRuns),

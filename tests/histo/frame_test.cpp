@@ -1,8 +1,14 @@
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "histo/draw.hpp"
 #include "histo/draw_fixture.hpp"
+#include "plot/attributes.hpp"
+#include "plot/cairo_device.hpp"
+#include "plot/draw.hpp"
 
 namespace vok {
 namespace {
@@ -150,6 +156,82 @@ TEST_F(FrameTest, XYBoxAnnotatedByTheAxisAndTheYRange) {
     hstfrmplt(5);
     EXPECT_NE(dev.trace().find("'1'"), std::string::npos);
     EXPECT_EQ(blkhst8.nytichst0(5), 1);
+}
+
+// A recording device that measures texts as the device of the PDF and PNG
+// pages does, with the glyphs of its font.
+class GlyphMeasured : public RecordingDevice {
+  public:
+    float text_width(std::string_view s, float size) override { return glyphs_.text_width(s, size); }
+
+  private:
+    CairoDevice glyphs_;
+};
+
+// The x numbers of the misfit axis (0 to 180 in 90 bins, a tick every 15
+// bins, 30 degrees, a number at each) in boxes of several widths, measured
+// by the recording device's estimate and by glyphs: every number that the
+// box has room for, else every second tick's, else the two ends', else the
+// two ends smaller; never two closer than a blank.  The glyphs of the
+// numbers are narrower than the estimate: a box 5.2 cm wide holds all seven
+// of them.
+TEST_F(FrameTest, XNumbersKeepABlankApartAsTheDeviceMeasuresThem) {
+    const std::vector<std::string> all = {"0.0", "30.0", "60.0", "90.0", "120.0", "150.0", "180.0"},
+                                   second = {"0.0", "60.0", "120.0", "180.0"}, ends = {"0.0", "180.0"};
+    struct Case {
+        float width;  // cm
+        std::vector<std::string> estimated, glyphs;
+        bool smaller;
+    };
+    const Case cases[] = {{9.0f, all, all, false},
+                          {5.2f, second, all, false},
+                          {3.5f, second, second, false},
+                          {0.8f, ends, ends, false},
+                          {0.5f, ends, ends, true}};
+    axis(1, 1, 0.0f, 180.0f, 90);
+    blkhst8.nxtichst0(1) = 15;
+    blkhst8.nxlabhst0(1) = 1;
+    blkhst8.ymaxhst0(1) = 5.0f;
+    float h = 0.4f;
+    stextsize(h, 1);
+    GlyphMeasured glyphs;
+    for (const Case& c : cases) {
+        for (RecordingDevice* d : {static_cast<RecordingDevice*>(&dev), static_cast<RecordingDevice*>(&glyphs)}) {
+            SCOPED_TRACE(std::to_string(c.width) + (d == &dev ? " cm, estimated" : " cm, glyphs"));
+            plot_set_device(d);
+            float x0 = 0, y0 = 0, xl = c.width, yl = 6, x1 = 0, x2 = 180, y1 = 0, y2 = 5;
+            int iso = 0;
+            sus2cm3(x0, y0, xl, yl, x1, x2, y1, y2, iso, 1);
+            d->clear();
+            hstfrmplt(1);
+            // The x numbers (one decimal) and their sizes; the y numbers' size.
+            struct Number {
+                std::string s;
+                float x, size;
+            };
+            std::vector<Number> x;
+            float size = 0.0f, ysize = 0.0f;
+            for (const std::string& l : d->lines()) {
+                if (l.rfind("font ", 0) == 0) size = std::stof(l.substr(l.rfind(' ') + 1));
+                if (l.rfind("text ", 0) != 0) continue;
+                const std::string s = l.substr(l.find('\'') + 1, l.size() - l.find('\'') - 2);
+                if (s.find('.') != std::string::npos)
+                    x.push_back({s, std::stof(l.substr(5)), size});
+                else if (s == "0")
+                    ysize = size;
+            }
+            std::vector<std::string> numbers;
+            for (const Number& n : x) numbers.push_back(n.s);
+            EXPECT_EQ(numbers, d == &dev ? c.estimated : c.glyphs);
+            ASSERT_FALSE(x.empty());
+            EXPECT_EQ(x[0].size < ysize, c.smaller) << x[0].size << " " << ysize;
+            for (std::size_t i = 1; i < x.size(); ++i) {
+                const float gap = x[i].x - (x[i - 1].x + d->text_width(x[i - 1].s, x[i - 1].size));
+                EXPECT_GE(gap, d->text_width(" ", x[i].size) - 0.02f) << x[i - 1].s << " " << x[i].s;
+            }
+        }
+    }
+    plot_set_device(&dev);
 }
 
 TEST_F(FrameTest, ABadNumberDrawsNothing) {
