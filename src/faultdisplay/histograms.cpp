@@ -20,6 +20,7 @@
 #include "histo/table.hpp"
 #include "plot/attributes.hpp"
 #include "plot/draw.hpp"
+#include "plot/layout.hpp"
 #include "plot/transform.hpp"
 
 namespace vok {
@@ -90,24 +91,6 @@ void draw(int nb) {
     hstvalplt(nb);
 }
 
-// The widest number of a count axis from y0 to y1 (integers).
-std::string widest_count(float y0, float y1) {
-    auto text = [](float y) {
-        const double c = std::trunc(std::clamp(static_cast<double>(y), -2.0e9, 2.0e9));
-        return std::to_string(static_cast<long long>(c));
-    };
-    const std::string a = text(y0), b = text(y1);
-    return a.size() >= b.size() ? a : b;
-}
-
-// Row (1 bottom .. 3 top) of a box of the page's two columns, 0 for any
-// other subplot; left tells the column.
-int row_of(int isub, bool& left) {
-    left = isub >= 7 && isub <= 9;
-    if (left) return isub - 6;
-    return isub >= 10 && isub <= 12 ? isub - 9 : 0;
-}
-
 // Frame and counts of histogram nb in subplot isub, with the user window
 // x0..x1 by y0..y1 in the subplot's stored box (unequal scales), and the
 // counts of histogram over (0: none) on the same frame.  An x-y histogram
@@ -126,20 +109,13 @@ void framed(FsdPass& pass, int isub, int nb, float x0, float x1, float y0, float
     bool left = false;
     int type = 0;
     shstplotype(type, nb, 3);
-    const int row = type == 1 ? row_of(isub, left) : 0;
+    const int row = type == 1 ? panel_row(isub, left) : 0;
     float h = 0;
     stextsize(h, 3);
-    const std::string widest = widest_count(y0, y1);
     if (row != 0 && !left) {
-        std::string title(kLenHstLabel, ' ');
-        int on = 0, index = 8, nbl = nb;
-        shstlabel(title, on, index, nbl, 3);
-        const float need = pass.row_right(row) + kPanelsApart - (xcm0 - cmaxis_side_reach(h, widest, title));
-        if (need > 0.0f) {
-            const float dx = std::min(need, 0.5f * xl);
-            xcm0 += dx;
-            xl -= dx;
-        }
+        const float dx = hst_clear_left(h, nb, y0, y1, xcm0, xl, pass.row_right(row) + kPanelsApart);
+        xcm0 += dx;
+        xl -= dx;
     }
     iso = 0;
     float u0 = x0, u1 = x1, v0 = y0, v1 = y1;
@@ -169,8 +145,7 @@ void framed(FsdPass& pass, int isub, int nb, float x0, float x1, float y0, float
     if (over != 0) hstvalplt(over);
     float hr = h;
     stextsize(hr, 1);
-    if (row != 0 && left)
-        pass.row_right(row) = std::max(pass.row_right(row), xcm0 + xl + cmaxis_side_reach(h, widest, ""));
+    if (row != 0 && left) pass.row_right(row) = std::max(pass.row_right(row), xcm0 + xl + hst_y_reach(h, y0, y1, 0));
     if (xcm0 != bx0) {
         float sx0 = bx0, sxl = bxl;
         u0 = x0, u1 = x1, v0 = y0, v1 = y1;

@@ -26,9 +26,6 @@ struct FsdPass {
     Arr1<float, 3> row_right{{kNothingLeft, kNothingLeft, kNothingLeft}};
 };
 
-// Space kept, page cm, between the texts of two panels side by side.
-inline constexpr float kPanelsApart = 0.3f;
-
 // Pages with the run and data caption block; the plane caption.
 void caption_stage(const FsdPass& pass);
 // Stereonets of pages 100..152 and 300..315; page 316 starts the beach balls.

@@ -11,6 +11,7 @@
 #include "faults/blocks.hpp"
 #include "faults/fsstatus.hpp"
 #include "plot/attributes.hpp"
+#include "plot/layout.hpp"
 #include "plot/transform.hpp"
 #include "stereo/faultnets.hpp"
 #include "stereo/frame.hpp"

@@ -36,4 +36,15 @@ void hstfrmplt(int nb);
 // 0..max(ymax, 1), the base included.
 void hstvalplt(int nb);
 
+// How far, page cm, the y annotation of an x-y histogram with the counts
+// y0..y1 reaches beyond the side of its frame in the text height h (cm):
+// its widest number, and the y title (label 8) of histogram title_of when
+// title_of is not 0.
+float hst_y_reach(float h, float y0, float y1, int title_of);
+// How far, page cm, the left side x0 of the box (width xl) of x-y histogram
+// nb with the counts y0..y1 moves right so that its y numbers and title, in
+// the text height h, begin at limit or right of it: 0 when they do already,
+// at most half the width.
+float hst_clear_left(float h, int nb, float y0, float y1, float x0, float xl, float limit);
+
 }  // namespace vok

@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "axes/annotate.hpp"
 #include "axes/framed.hpp"
 #include "console/fmt.hpp"
 #include "console/ftext.hpp"
 #include "histo/common.hpp"
 #include "histo/draw.hpp"
+#include "histo/settings.hpp"
 #include "math/angles.hpp"
 #include "math/vector.hpp"
 #include "plot/attributes.hpp"
@@ -260,6 +262,27 @@ void hstfrmplt(int nb) {
     } else {
         warning_box(kHstfrmplt, {li("plot type =", type), range_text(1, 9, "is outside ["), "==> NO ACTION"});
     }
+}
+
+float hst_y_reach(float h, float y0, float y1, int title_of) {
+    // The widest number of the counts' axis: the longer of its ends.
+    auto text = [](float y) {
+        const double c = std::trunc(std::clamp(static_cast<double>(y), -2.0e9, 2.0e9));
+        return std::to_string(static_cast<long long>(c));
+    };
+    const std::string a = text(y0), b = text(y1);
+    std::string title;
+    if (title_of != 0) {
+        title.assign(kLenHstLabel, ' ');
+        int on = 0, index = 8, nb = title_of;
+        shstlabel(title, on, index, nb, 3);
+    }
+    return cmaxis_side_reach(h, a.size() >= b.size() ? a : b, title);
+}
+
+float hst_clear_left(float h, int nb, float y0, float y1, float x0, float xl, float limit) {
+    const float need = limit - (x0 - hst_y_reach(h, y0, y1, nb));
+    return need > 0.0f ? std::min(need, 0.5f * xl) : 0.0f;
 }
 
 }  // namespace vok

@@ -232,4 +232,10 @@ void svokplot(int mode) {
     }
 }
 
+int panel_row(int isub, bool& left) {
+    left = isub >= 7 && isub <= 9;
+    if (left) return isub - 6;
+    return isub >= 10 && isub <= 12 ? isub - 9 : 0;
+}
+
 }  // namespace vok

@@ -21,4 +21,11 @@ struct SubplotDefault {
 };
 SubplotDefault subplot_default(int n);
 
+// Subplots 7..9 and 10..12 are the left and right columns of three boxes
+// (row 1 at the bottom) that the display pages draw their panels in.  The
+// row (1..3) of subplot isub, 0 for any other; left tells the column.
+int panel_row(int isub, bool& left);
+// Space kept, page cm, between the texts of two panels side by side.
+inline constexpr float kPanelsApart = 0.3f;
+
 }  // namespace vok

@@ -23,6 +23,7 @@
 #include "math/angles.hpp"
 #include "plot/attributes.hpp"
 #include "plot/draw.hpp"
+#include "plot/layout.hpp"
 #include "plot/symbols.hpp"
 #include "plot/transform.hpp"
 #include "stereo/triangle.hpp"
@@ -86,24 +87,6 @@ Box stored_box(int isub) {
     return b;
 }
 
-// The widest number of a count axis from y0 to y1 (integers).
-std::string widest_count(float y0, float y1) {
-    auto text = [](float y) {
-        const double c = std::trunc(std::clamp(static_cast<double>(y), -2.0e9, 2.0e9));
-        return std::to_string(static_cast<long long>(c));
-    };
-    const std::string a = text(y0), b = text(y1);
-    return a.size() >= b.size() ? a : b;
-}
-
-// Row (1 bottom .. 3 top) of a box of the page's two columns, 0 for any
-// other subplot; left tells the column.
-int row_of(int isub, bool& left) {
-    left = isub >= 7 && isub <= 9;
-    if (left) return isub - 6;
-    return isub >= 10 && isub <= 12 ? isub - 9 : 0;
-}
-
 float text_height() {
     float h = 0;
     stextsize(h, 3);
@@ -114,7 +97,7 @@ float text_height() {
 // end when it is drawn in subplot isub of the left column.
 float right_numbers_end(int isub, float y0, float y1) {
     const Box b = stored_box(isub);
-    return b.x0 + b.xl + cmaxis_side_reach(text_height(), widest_count(y0, y1), "");
+    return b.x0 + b.xl + hst_y_reach(text_height(), y0, y1, 0);
 }
 
 // Frame and counts of histogram nb over its extent in the current subplot
@@ -132,19 +115,13 @@ void histogram(int nb, bool rose, int isub, int over = 0) {
     const Box stored = stored_box(isub);
     Box b = stored;
     bool left = false;
-    const int row = rose ? 0 : row_of(isub, left);
+    const int row = rose ? 0 : panel_row(isub, left);
     PanelRoom& room = panel_room();
     if (row != 0 && !left) {
-        std::string title(kLenHstLabel, ' ');
-        int on = 0, index = 8, nbl = nb;
-        shstlabel(title, on, index, nbl, 3);
-        const float reach = cmaxis_side_reach(text_height(), widest_count(ymin, ymax), title);
-        const float need = room.left_col_right(row) + kPanelsApart - (b.x0 - reach);
-        if (need > 0.0f) {
-            const float dx = std::min(need, 0.5f * b.xl);
-            b.x0 += dx;
-            b.xl -= dx;
-        }
+        const float dx =
+            hst_clear_left(text_height(), nb, ymin, ymax, b.x0, b.xl, room.left_col_right(row) + kPanelsApart);
+        b.x0 += dx;
+        b.xl -= dx;
     }
     int iso = 0;
     float u0 = xmin, u1 = xmax, v0 = ymin, v1 = ymax;
@@ -421,7 +398,7 @@ void panel_triangle(const SttView& v, int isub) {
     // kPanelsApart before the net's labels begin.
     const float h0 = text_height();
     bool left = false;
-    const int row = row_of(isub, left);
+    const int row = panel_row(isub, left);
     if (row != 0 && left) {
         for (float f = 1.0f; f > 0.575f; f -= 0.05f) {
             float hf = h0 * f;

@@ -40,8 +40,6 @@ struct PanelRoom {
     Arr1<float, 3> right_col_left{{kNone, kNone, kNone}};
 };
 PanelRoom& panel_room();
-// Space kept, page cm, between the texts of two panels side by side.
-inline constexpr float kPanelsApart = 0.3f;
 
 // Stereonets of S1, S2, S3 in subplots 6, 5, 4 (command 100, 101 or 102:
 // 102 projects the stress frames, the others the stored angles).
