@@ -14,6 +14,7 @@
 #include "analysis/pages.hpp"
 #include "console/stop.hpp"
 #include "support/golden.hpp"
+#include "support/transcript.hpp"
 
 namespace vok::test {
 namespace {
@@ -24,13 +25,7 @@ class AnalysisMenusTranscript : public AnalysisTest {
     // joins the transcript under a title line.
     void visit(const std::string& title, const std::string& answers, const std::function<void()>& run) {
         keyboard(answers);
-        transcript_ += "######## " + title + "\n";
-        try {
-            run();
-        } catch (const RunStop&) {
-            ADD_FAILURE() << title << ": the keyboard ran out";
-        }
-        transcript_ += out();
+        visit_into(transcript_, title, run, [this] { return out(); });
     }
 
     std::string transcript_;

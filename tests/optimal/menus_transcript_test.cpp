@@ -5,9 +5,8 @@
 // is compared byte for byte with the golden file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +15,9 @@
 #include "optimal/optimal_fixture.hpp"
 #include "optimal/stt2cps.hpp"
 #include "plot/layout.hpp"
-#include "plot/page.hpp"
-#include "plot/recording.hpp"
 #include "stereo/blocks.hpp"
 #include "support/golden.hpp"
+#include "support/transcript.hpp"
 
 namespace vok::test {
 namespace {
@@ -32,23 +30,11 @@ class OptimalMenusTranscript : public OptimalTest {
         set_optimal_plot(nullptr);
         svokplot(5);
         stereo_reset();
-        // A plot opened from a menu draws on a recording device, in a folder
-        // of its own.
-        plot_device_maker([] { return std::make_unique<RecordingDevice>(); });
-        dir_ = std::filesystem::path(::testing::TempDir()) / "vok_optimal_menus_transcript";
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        home_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
+        plots_.emplace("optimal-menus");
         out();
     }
     void TearDown() override {
-        page_reset();
-        plot_device_maker(nullptr);
-        plot_reset();
-        iocom.lplotop = false;
-        std::filesystem::current_path(home_);
-        std::filesystem::remove_all(dir_);
+        plots_.reset();
         OptimalTest::TearDown();
     }
 
@@ -56,17 +42,11 @@ class OptimalMenusTranscript : public OptimalTest {
     // joins the transcript under a title line.
     void visit(const std::string& title, const std::string& answers, const std::function<void()>& run) {
         keyboard(answers);
-        transcript_ += "######## " + title + "\n";
-        try {
-            run();
-        } catch (const RunStop&) {
-            ADD_FAILURE() << title << ": the keyboard ran out";
-        }
-        transcript_ += out();
+        visit_into(transcript_, title, run, [this] { return out(); });
     }
 
     std::string transcript_;
-    std::filesystem::path dir_, home_;
+    std::optional<RecordingPlots> plots_;
 };
 
 const std::vector<Fault> kFaults = {{10, 60, -85}, {25, 55, -95}, {40, 50, -90}, {200, 80, 170}};

@@ -5,9 +5,8 @@
 // console output is compared byte for byte with the golden file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "axes/blocks.hpp"
@@ -15,8 +14,6 @@
 #include "histo/blocks.hpp"
 #include "plot/blocks.hpp"
 #include "plot/layout.hpp"
-#include "plot/page.hpp"
-#include "plot/recording.hpp"
 #include "search/blocks.hpp"
 #include "search/evaluate.hpp"
 #include "search/optim.hpp"
@@ -25,6 +22,7 @@
 #include "search/searchdraw.hpp"
 #include "stereo/blocks.hpp"
 #include "support/golden.hpp"
+#include "support/transcript.hpp"
 #include "tensors/sttframes.hpp"
 
 namespace vok {
@@ -42,23 +40,11 @@ class SearchMenusTranscript : public test::SearchTest {
         histo_reset();
         stereo_reset();
         install_search_drawing();
-        // A plot opened from a menu draws on a recording device, in a folder
-        // of its own.
-        plot_device_maker([] { return std::make_unique<RecordingDevice>(); });
-        dir_ = std::filesystem::path(::testing::TempDir()) / "vok_search_menus_transcript";
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        home_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
+        plots_.emplace("search-menus");
         out();
     }
     void TearDown() override {
-        page_reset();
-        plot_device_maker(nullptr);
-        plot_reset();
-        iocom.lplotop = false;
-        std::filesystem::current_path(home_);
-        std::filesystem::remove_all(dir_);
+        plots_.reset();
         SearchTest::TearDown();
     }
 
@@ -66,13 +52,7 @@ class SearchMenusTranscript : public test::SearchTest {
     // joins the transcript under a title line.
     void visit(const std::string& title, const std::string& answers, const std::function<void()>& run) {
         keyboard(answers);
-        transcript_ += "######## " + title + "\n";
-        try {
-            run();
-        } catch (const RunStop&) {
-            ADD_FAILURE() << title << ": the keyboard ran out";
-        }
-        transcript_ += out();
+        test::visit_into(transcript_, title, run, [this] { return out(); });
     }
 
     // The type of the fault set or the tensor set (0: none), the set emptied.
@@ -97,7 +77,7 @@ class SearchMenusTranscript : public test::SearchTest {
     }
 
     std::string transcript_;
-    std::filesystem::path dir_, home_;
+    std::optional<test::RecordingPlots> plots_;
 };
 
 TEST_F(SearchMenusTranscript, EveryMenuEnteredEveryItemChosenThenLeft) {
